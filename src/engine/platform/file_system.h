@@ -1,0 +1,48 @@
+// The game's files. Every operation throws when it fails, and any thread may call them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+class IFileSystem {
+ public:
+  virtual ~IFileSystem() = default;
+
+  // The folder that holds everything the game writes, and the two nested in it. None ends in a slash.
+  virtual std::string GameFolder() const = 0;
+  virtual std::string PrivateFilesFolder() const = 0;
+  virtual std::string PersistentDataFolder() const = 0;
+
+  virtual bool FileExists(const std::string& path) const = 0;
+  virtual bool FolderExists(const std::string& path) const = 0;
+  // The full paths of what lies directly in the folder, sorted.
+  virtual std::vector<std::string> List(const std::string& folder) const = 0;
+  virtual std::string Read(const std::string& path) const = 0;
+  virtual int64_t FreeBytes() const = 0;
+
+  // Creates or truncates the file.
+  virtual void Write(const std::string& path, std::string_view bytes) = 0;
+  virtual void Append(const std::string& path, std::string_view bytes) = 0;
+  // Returns once the file's content is on the disk.
+  virtual void Sync(const std::string& path) = 0;
+  // Replaces `to` in one atomic step.
+  virtual void Rename(const std::string& from, const std::string& to) = 0;
+  // A file, or a folder with all in it. What is not there is no error.
+  virtual void Remove(const std::string& path) = 0;
+  // With its parents.
+  virtual void CreateFolder(const std::string& path) = 0;
+
+  // Whenever it is interrupted, the file is wholly old or wholly new.
+  void WriteAtomically(const std::string& path, std::string_view bytes) {
+    const std::string scratch = path + ".tmp";
+    Write(scratch, bytes);
+    Sync(scratch);
+    Rename(scratch, path);
+  }
+};
+
+}  // namespace bw
