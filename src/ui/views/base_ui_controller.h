@@ -1,0 +1,104 @@
+// The base of every window and panel. A show locks the view's clicks, plays its animation and unlocks; a hide locks,
+// plays and reports. The view manager creates and destroys views: they never do so themselves.
+#pragma once
+
+#include <any>
+
+#include "engine/core/inject.h"
+#include "engine/events/event.h"
+#include "ui/views/base_viewer_controller.h"
+#include "ui/views/view_ids.h"
+
+namespace bw {
+class Sequence;
+}
+namespace bw::ui {
+class CanvasGroup;
+}
+
+namespace bw::UI {
+
+class BaseWindowView;
+
+// Travels with a window request into the view, which only stores it.
+class IWindowClosedCallbackReceiver {
+ public:
+  virtual ~IWindowClosedCallbackReceiver() = default;
+  virtual void OnWindowClosed(Window window, bool wasWindowActionSuccessful) = 0;
+};
+
+class BaseUIController : public BaseViewerController {
+ public:
+  Task<> Show() override;
+  Task<> Hide() override;
+  // The view manager's way in: hands over the payload, then runs `Show`.
+  virtual Task<> ShowWith(std::any args, Ref<IWindowClosedCallbackReceiver> receiver, Window window);
+
+  // True for a view that times its own show, and calls `TriggerShown` when that is over.
+  virtual bool CustomAnimationDuration() const { return false; }
+  void TriggerShown() { ShowAnimationsComplete(); }
+  // Puts the texts that the view composes itself into the current language.
+  virtual void TranslateTerms() {}
+
+  bool UiActive() const { return GetNode().ActiveSelf() && !HideInProcess; }
+  const Ref<ui::CanvasGroup>& CanvasGroup() const { return _canvasGroup; }
+
+  // The click lock. It needs a canvas group on the view's node.
+  bool LocalLock() const { return _localLock; }
+  void SetLocalLock(bool locked);
+  void UpdateLock();
+  void EnableScrollRects(bool active);
+
+  Event<> OnShow;  // Not raised when a hide began first.
+  Event<> OnHide;
+  Event<> ShowAnimationsComplete;
+
+  bool ShowStarted = false;
+  bool Shown = false;
+  bool HideInProcess = false;
+  bool AnimationsComplete = false;
+  // Clicks come back when the show animation ends, not half a second after it began.
+  bool UnlockClickingAfterAnim = false;
+  UiPanel ThisPanel = UiPanel::Empty;
+  Window ThisWindow = Window::Empty;
+
+ protected:
+  void OnCreate() override { PrepareLinks(); }
+  // The place to subscribe to buttons. An override calls this one first.
+  virtual void PrepareLinks();
+  // These append the standard window animation when the node has a `BaseWindowView`.
+  virtual void MakeShowAnimation(Sequence& sequence);
+  virtual void MakeHideAnimation(Sequence& sequence);
+
+  Ref<IWindowClosedCallbackReceiver> _windowClosedCallbackReceiver;
+
+ private:
+  float BuildShowAnimation(Sequence& sequence);
+
+  Ref<ui::CanvasGroup> _canvasGroup;
+  Ref<BaseWindowView> _view;
+  bool _localLock = false;
+};
+
+// A view with a payload. One of any other type, or none, arrives as `T{}`.
+template <class T>
+class BaseUIControllerOf : public BaseUIController {
+ public:
+  Task<> ShowWith(std::any args, Ref<IWindowClosedCallbackReceiver> receiver, Window window) override {
+    T* payload = std::any_cast<T>(&args);
+    HandleArguments(payload ? std::move(*payload) : T{});
+    return BaseUIController::ShowWith({}, std::move(receiver), window);
+  }
+
+ protected:
+  // Runs before `Show`.
+  virtual void HandleArguments(T data) { Argument = std::move(data); }
+  virtual T DefaultArgument() const { return T{}; }
+
+  T Argument{};
+};
+
+// The panel that dims the screen behind a window.
+class BlockingBackground final : public BaseUIController {};
+
+}  // namespace bw::UI
