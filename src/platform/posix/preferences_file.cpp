@@ -1,0 +1,54 @@
+#include "platform/posix/preferences_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/file_system.h"
+
+namespace bw {
+
+using nlohmann::json;
+
+PreferencesFile::PreferencesFile(IFileSystem& files) : _files(files), _path(files.GameFolder() + "/preferences.json") {
+  try {
+    if (files.FileExists(_path)) _values = _saved = json::parse(files.Read(_path)).get<Values>();
+  } catch (const std::exception& error) {
+    Log::Warning("The preferences cannot be read and start afresh: " + std::string(error.what()));
+  }
+}
+
+std::optional<std::string> PreferencesFile::Find(const std::string& key) const {
+  const std::scoped_lock lock(_valuesMutex);
+  const auto found = _values.find(key);
+  return found == _values.end() ? std::nullopt : std::optional(found->second);
+}
+
+void PreferencesFile::SetString(const std::string& key, std::string value) {
+  const std::scoped_lock lock(_valuesMutex);
+  _values[key] = std::move(value);
+}
+
+void PreferencesFile::DeleteKey(const std::string& key) {
+  const std::scoped_lock lock(_valuesMutex);
+  _values.erase(key);
+}
+
+void PreferencesFile::DeleteAll() {
+  const std::scoped_lock lock(_valuesMutex);
+  _values.clear();
+}
+
+void PreferencesFile::Save() {
+  const std::scoped_lock lock(_fileMutex);
+  Values values = Snapshot();
+  if (values == _saved) return;
+  _files.WriteAtomically(_path, json(values).dump(2, ' ', false, json::error_handler_t::replace));
+  _saved = std::move(values);
+}
+
+PreferencesFile::Values PreferencesFile::Snapshot() const {
+  const std::scoped_lock lock(_valuesMutex);
+  return _values;
+}
+
+}  // namespace bw

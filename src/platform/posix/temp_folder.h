@@ -1,0 +1,30 @@
+// A new, empty folder that goes with everything in it when this object does.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace bw {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "brasswick-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
+    _path = pattern;
+  }
+  TempFolder(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+}  // namespace bw

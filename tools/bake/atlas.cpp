@@ -1,0 +1,69 @@
+#include "bake/atlas.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+namespace bw::bake {
+namespace {
+
+// Pages are laid out in cells of one texel of the smallest mipmap, and every image is ringed by one cell of bleed.
+constexpr int Cell = 4;
+constexpr int PageColumns = 2048 / Cell;
+constexpr int PageRows = 4096 / Cell;
+
+int CellsFor(int pixels) { return (pixels + Cell - 1) / Cell + 2; }
+
+// How far down each column of a page is filled. An image goes wherever it comes to lie highest.
+class Skyline {
+ public:
+  std::optional<PixelRect> Place(int width, int height) {
+    const int columns = CellsFor(width), rows = CellsFor(height);
+    int bestColumn = 0, bestRow = PageRows;
+    for (int column = 0; column + columns <= PageColumns; ++column) {
+      if (column > 0 && _filled[column] == _filled[column - 1]) continue;
+      const int row = *std::max_element(_filled.begin() + column, _filled.begin() + column + columns);
+      if (row < bestRow) bestColumn = column, bestRow = row;
+    }
+    if (bestRow + rows > PageRows) return std::nullopt;
+    std::fill_n(_filled.begin() + bestColumn, columns, bestRow + rows);
+    return PixelRect{(bestColumn + 1) * Cell, (bestRow + 1) * Cell, width, height};
+  }
+
+  Bitmap BlankPage() const {
+    const auto columns = std::ranges::find(_filled, 0) - _filled.begin();
+    return {static_cast<int>(columns) * Cell, std::ranges::max(_filled) * Cell};
+  }
+
+ private:
+  std::vector<int> _filled = std::vector<int>(PageColumns);
+};
+
+Placement PlaceOnFirstFit(std::vector<Skyline>& pages, const Bitmap& image) {
+  for (int page = 0;; ++page) {
+    if (page == std::ssize(pages)) pages.emplace_back();
+    if (const auto area = pages[page].Place(image.Width, image.Height)) return {page, *area};
+  }
+}
+
+}  // namespace
+
+Atlas PackAtlas(const std::vector<Bitmap>& images) {
+  std::vector<size_t> tallestFirst(images.size());
+  std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
+  std::ranges::stable_sort(tallestFirst, std::greater{}, [&](size_t index) { return images[index].Height; });
+
+  Atlas atlas;
+  atlas.Placements.resize(images.size());
+  std::vector<Skyline> skylines;
+  for (const size_t index : tallestFirst) atlas.Placements[index] = PlaceOnFirstFit(skylines, images[index]);
+
+  for (const Skyline& skyline : skylines) atlas.Pages.push_back(skyline.BlankPage());
+  for (size_t index = 0; index < images.size(); ++index) {
+    const auto& [page, area] = atlas.Placements[index];
+    atlas.Pages[page].Paste(images[index], area.X, area.Y, Cell);
+  }
+  return atlas;
+}
+
+}  // namespace bw::bake

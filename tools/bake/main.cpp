@@ -1,0 +1,23 @@
+#include <fmt/format.h>
+
+#include <span>
+
+#include "bake/steps.h"
+
+int main(int argc, char** argv) {
+  const std::span arguments(argv + 1, argc - 1);
+  if (arguments.size() != 2) {
+    fmt::print(stderr, "Usage: brasswick-bake SOURCES OUTPUT\nTurns the asset sources into what the game loads.\n");
+    return 2;
+  }
+  try {
+    bw::bake::Bake(arguments[0], arguments[1], bw::bake::Cache::UserFolder());
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
+// librsvg and GLib keep their tables until the process ends, which a sanitized build would count as a failure.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
