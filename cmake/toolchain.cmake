@@ -11,9 +11,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Fused multiply-add would make the game's arithmetic differ from one processor to the next.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -ffunction-sections -fdata-sections)
+add_compile_options(-pthread)  # Some libraries ask for it, and the precompiled header must agree with all its users.
 add_link_options(-Wl,--gc-sections)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Wno-deprecated-declarations)  # libstdc++ 12 warns of its own insides in std::stable_sort.
   add_compile_options(-Wno-missing-designated-field-initializers -fdebug-compilation-dir=.
                       "SHELL:-Xclang -fno-pch-timestamp")
 endif()

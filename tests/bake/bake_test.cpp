@@ -38,7 +38,8 @@ TEST(Rasterise, SheetSpritesAreFramedByTheirBoxOrTheirInkAndNeverShowEachOther) 
 }
 
 TEST(Rasterise, RigPartsPivotOnTheDocumentsOriginEvenFromOutsideItsFrame) {
-  const auto parts = Rasterise(Svg(R"(<g id="head"><rect x="-19" y="-199" width="38" height="48"/></g>)"), "hero", SvgKind::Rig);
+  const auto parts =
+      Rasterise(Svg(R"(<g id="head"><rect x="-19" y="-199" width="38" height="48"/></g>)"), "hero", SvgKind::Rig);
 
   EXPECT_EQ(parts.at(0).Name, "hero/head");
   EXPECT_THAT(parts[0].Size, ElementsAre(40, 50));
@@ -104,8 +105,9 @@ TEST_F(BakeTest, NamesEveryFaultySourceInOneRun) {
   Put("art/core/icons.sheet.svg", Svg("<g id='blank'/>"));
   Put("config/shop.json", "{,}");
 
-  EXPECT_THAT([&] { Run(); }, ThrowsMessage<std::runtime_error>(AllOf(
-                                  HasSubstr("torn.svg: line 2"), HasSubstr("blank: it draws nothing"), HasSubstr("shop.json"))));
+  EXPECT_THAT([&] { Run(); },
+              ThrowsMessage<std::runtime_error>(
+                  AllOf(HasSubstr("torn.svg: line 2"), HasSubstr("blank: it draws nothing"), HasSubstr("shop.json"))));
 }
 
 }  // namespace

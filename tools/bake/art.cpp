@@ -98,8 +98,9 @@ json MakeAtlas(json sprites) {
   }
   json pages = json::array();
   for (const Bitmap& page : atlas.Pages)
-    pages.push_back(
-        {{"file", fmt::format("atlas{}.png", pages.size())}, {"size", {page.Width, page.Height}}, {"png", AsPng(page)}});
+    pages.push_back({{"file", fmt::format("atlas{}.png", pages.size())},
+                     {"size", {page.Width, page.Height}},
+                     {"png", AsPng(page)}});
   return {{"pages", std::move(pages)}, {"sprites", std::move(sprites)}};
 }
 

@@ -60,7 +60,8 @@ Bitmap Bitmap::FromPng(std::string_view png) {
   if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) throw std::runtime_error(image.message);
   image.format = PNG_FORMAT_BGRA;
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  if (!png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr)) throw std::runtime_error(image.message);
+  if (!png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr))
+    throw std::runtime_error(image.message);
   return bitmap;
 }
 

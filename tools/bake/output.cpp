@@ -20,7 +20,8 @@ void Output::AddAtlas(const std::string& group, nlohmann::json atlas) {
   const std::scoped_lock lock(_mutex);
   for (auto& page : atlas.at("pages")) {
     const auto& png = page.at("png").get_binary();
-    Write(_folder / group / page.at("file").get<std::string>(), {reinterpret_cast<const char*>(png.data()), png.size()});
+    Write(_folder / group / page.at("file").get<std::string>(),
+          {reinterpret_cast<const char*>(png.data()), png.size()});
     page.erase("png");
   }
   _indexes[group].update(atlas);

@@ -29,7 +29,8 @@ void ForEachInParallel(std::vector<Item>& items, Work work) {
     }
   };
   {
-    std::vector<std::jthread> workers(std::min<size_t>(items.size(), std::max(1u, std::thread::hardware_concurrency())));
+    std::vector<std::jthread> workers(
+        std::min<size_t>(items.size(), std::max(1u, std::thread::hardware_concurrency())));
     for (auto& worker : workers) worker = std::jthread(takeTurns);
   }
   if (!failures.empty()) throw std::runtime_error(failures);

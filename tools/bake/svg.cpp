@@ -51,7 +51,8 @@ std::array<double, 2> ReadPivot(pugi::xml_node element) {
 
 // Pixels a unit: what the element or its document asks for, or as many as fit a page.
 double ReadScale(pugi::xml_node element, Box frame) {
-  const double wanted = element.attribute("data-scale").as_double(element.parent().attribute("data-scale").as_double(1));
+  const double wanted =
+      element.attribute("data-scale").as_double(element.parent().attribute("data-scale").as_double(1));
   if (wanted <= 0) throw std::runtime_error("data-scale is not above 0");
   return std::min(wanted, (MaxSpritePixels - 2) / std::max(frame.width, frame.height));
 }

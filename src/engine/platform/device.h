@@ -11,7 +11,7 @@ namespace bw {
 struct DeviceFacts {
   std::string UniqueId;  // The same at every start; tells nothing about the machine.
   std::string Kind = "Desktop";
-  std::string Model;
+  std::string Name, Model;
   std::string OperatingSystem;
   std::string OperatingSystemFamily = "Linux";
   std::string Language = "English";  // As an English word.

@@ -21,7 +21,10 @@ uint8_t ToByte(float fraction) { return fraction > 0 ? static_cast<uint8_t>(std:
 Point Between(const Point& a, const Point& b, float t) {
   const auto mix = [t](float from, float to) { return std::lerp(from, to, t); };
   const auto channel = [&](uint8_t Pixel::* of) { return static_cast<uint8_t>(mix(a.Tint.*of, b.Tint.*of) + 0.5f); };
-  return {mix(a.X, b.X), mix(a.Y, b.Y), mix(a.U, b.U), mix(a.V, b.V),
+  return {mix(a.X, b.X),
+          mix(a.Y, b.Y),
+          mix(a.U, b.U),
+          mix(a.V, b.V),
           {channel(&Pixel::R), channel(&Pixel::G), channel(&Pixel::B), channel(&Pixel::A)}};
 }
 
@@ -143,7 +146,8 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
     return;
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3)
-    AddClipped(batch, {_points.at(first + indices[i]), _points.at(first + indices[i + 1]), _points.at(first + indices[i + 2])},
+    AddClipped(batch,
+               {_points.at(first + indices[i]), _points.at(first + indices[i + 1]), _points.at(first + indices[i + 2])},
                clip);
 }
 
@@ -151,7 +155,10 @@ Point DrawList::Place(const Vertex& vertex, const Paint& paint) const {
   const Vec2 position = Current.Transform.Apply(vertex.Position);
   const Color tint = vertex.Tint * paint.Tint * Current.Tint;
   const float cover = paint.Blend == BlendMode::Additive ? 0 : tint.a;
-  return {position.x, _screenSize.y - position.y, std::clamp(vertex.Uv.x, 0.f, 1.f), std::clamp(vertex.Uv.y, 0.f, 1.f),
+  return {position.x,
+          _screenSize.y - position.y,
+          std::clamp(vertex.Uv.x, 0.f, 1.f),
+          std::clamp(vertex.Uv.y, 0.f, 1.f),
           {ToByte(tint.r * tint.a), ToByte(tint.g * tint.a), ToByte(tint.b * tint.a), ToByte(cover)}};
 }
 
@@ -161,8 +168,11 @@ DrawList::Extent DrawList::ClipExtent() const {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Paint& paint, const Extent& extent) {
-  const auto cell = [](float at, float length, int cells) { return std::min(static_cast<int>(at / length * cells), cells - 1); };
-  const int left = cell(extent.Left, _screenSize.x, GridColumns), right = cell(extent.Right, _screenSize.x, GridColumns);
+  const auto cell = [](float at, float length, int cells) {
+    return std::min(static_cast<int>(at / length * cells), cells - 1);
+  };
+  const int left = cell(extent.Left, _screenSize.x, GridColumns),
+            right = cell(extent.Right, _screenSize.x, GridColumns);
   const int top = cell(extent.Top, _screenSize.y, GridRows), bottom = cell(extent.Bottom, _screenSize.y, GridRows);
   int16_t* const grid = _topBatch.data();
 

@@ -26,9 +26,9 @@ class DrawList {
  public:
   // What applies to everything added. The screen is measured in pixels from its bottom left.
   struct State {
-    Affine Transform;       // From the shapes' coordinates to the screen.
+    Affine Transform;    // From the shapes' coordinates to the screen.
     Color Tint = White;  // On top of each shape's own.
-    Rect Clip;              // On the screen.
+    Rect Clip;           // On the screen.
   };
 
   // Puts the state back as it was when this was made.

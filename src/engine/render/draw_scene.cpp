@@ -37,9 +37,8 @@ void Collect(const Node& node, const Camera& camera, std::vector<Entry>& sibling
 }
 
 void DrawInOrder(std::vector<Entry>& entries, const Affine& view, DrawList& list) {
-  std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
-    return std::pair(entry.Place->SortingLayer, entry.Place->SortingOrder);
-  });
+  std::ranges::stable_sort(
+      entries, {}, [](const Entry& entry) { return std::pair(entry.Place->SortingLayer, entry.Place->SortingOrder); });
   for (Entry& entry : entries) {
     if (!entry.Picture) {
       DrawInOrder(entry.Members, view, list);
