@@ -1,0 +1,38 @@
+#include "engine/json/serialize.h"
+
+namespace bw::detail {
+
+std::string_view NextMemberName(std::string_view& list) {
+  size_t end = 0;
+  for (int depth = 0; end < list.size() && (depth > 0 || list[end] != ','); ++end) {
+    depth += (list[end] == '(') - (list[end] == ')');
+  }
+  const std::string_view name = list.substr(0, end);
+  list.remove_prefix(std::min(end + 1, list.size()));
+  return name.substr(name.starts_with(' '));
+}
+
+const JsonIn* MemberReader::Take(std::string_view name) {
+  const JsonIn* found = nullptr;
+  for (size_t i = 0; i < _members.size(); ++i) {
+    const std::string_view key = _members[i].Key();
+    if (!EqualsIgnoreCase(key, name)) continue;
+    _taken[i] = true;
+    if (!found || key == name) found = &_members[i];
+  }
+  return found;
+}
+
+void MemberReader::ReportUnknownKeys() const {
+  for (size_t i = 0; i < _members.size(); ++i) {
+    if (!_taken[i]) UnknownKeyWatch::Report(_members[i]);
+  }
+}
+
+int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typeName) {
+  const std::string text = in.String();
+  if (const auto value = table.ValueOf(text)) return *value;
+  in.Fail(Format("\"{0}\" is no {1}", text, typeName));
+}
+
+}  // namespace bw::detail

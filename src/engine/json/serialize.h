@@ -1,0 +1,239 @@
+// Records to and from JSON. Include it in source files only: it is heavy, and needs every member's type complete.
+//
+// Reading ignores letter case and unknown keys, and merges: absent keys keep their values, an object that exists is
+// filled in place, a list is appended to, a map's entries are replaced. `null` empties. Enums are written as numbers
+// and read by number or name; as keys of a map they are names.
+#pragma once
+
+#include <limits>
+
+#include "engine/core/strings.h"
+#include "engine/json/json.h"
+#include "engine/json/record_traits.h"
+
+namespace bw {
+
+template <class T>
+void ReadValue(const JsonIn& in, T& value);
+template <class T>
+void WriteValue(JsonWriter& out, const T& value);
+
+template <class T>
+T ReadAs(const JsonIn& in) {
+  T value{};
+  ReadValue(in, value);
+  return value;
+}
+
+template <class T>
+void ReadJsonInto(std::string_view text, T& value, std::string_view fileName = "JSON") {
+  const Json tree = Json::Parse(text, fileName);
+  ReadValue(JsonIn(tree, fileName), value);
+}
+
+template <class T>
+T FromJson(std::string_view text, std::string_view fileName = "JSON") {
+  T value{};
+  ReadJsonInto(text, value, fileName);
+  return value;
+}
+
+template <class T>
+std::string ToJson(const T& value) {
+  JsonWriter out;
+  WriteValue(out, value);
+  return out.Take();
+}
+
+namespace detail {
+
+class MemberReader : public MemberVisitor<MemberReader> {
+ public:
+  explicit MemberReader(const JsonIn& in) : _members(in.Members()), _taken(_members.size()) {}
+
+  template <class T, Use use, class Converter>
+  void Visit(const Field<T, use, Converter>& field) {
+    if constexpr (use != Use::Neither) {
+      [[maybe_unused]] const JsonIn* in = Take(field.Name);
+      if constexpr (!std::is_void_v<Converter>) {
+        if (in) Converter::Read(*in, field.Value);
+      } else if constexpr (use == Use::Both) {
+        if (in) ReadValue(*in, field.Value);
+      }
+    }
+  }
+
+  // The member of that name, preferring the exact spelling.
+  const JsonIn* Take(std::string_view name);
+  void ReportUnknownKeys() const;
+
+ private:
+  std::vector<JsonIn> _members;
+  std::vector<bool> _taken;
+};
+
+class MemberWriter : public MemberVisitor<MemberWriter> {
+ public:
+  // `skipped` names a member that has been written already.
+  MemberWriter(JsonWriter& out, std::string_view skipped) : _out(out), _skipped(skipped) {}
+
+  template <class T, Use use, class Converter>
+  void Visit(const Field<T, use, Converter>& field) {
+    if constexpr (use != Use::Neither) {
+      if (field.Name == _skipped) return;
+      _out.Key(field.Name);
+      if constexpr (requires { Converter::Write(_out, field.Value); }) {
+        Converter::Write(_out, field.Value);
+      } else {
+        WriteValue(_out, field.Value);
+      }
+    }
+  }
+
+ private:
+  JsonWriter& _out;
+  std::string_view _skipped;
+};
+
+int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typeName);
+
+template <class K>
+K ReadMapKey(const JsonIn& member) {
+  std::optional<K> key;
+  if constexpr (NamedEnum<K>) {
+    key = ParseEnum<K>(member.Key());
+  } else if constexpr (std::is_arithmetic_v<K>) {
+    key = ParseNumber<K>(member.Key());
+  } else {
+    key = member.Key();
+  }
+  if (!key) member.Fail(Format("the key is no {0}", KeyOf<K>.Name));
+  return *key;
+}
+
+}  // namespace detail
+
+// A record's own members, whatever converter its type has. `tagKey` names a key that is known although not listed.
+template <class T>
+void ReadMembers(const JsonIn& in, T& record, std::string_view tagKey) {
+  detail::MemberReader reader(in);
+  record.Describe(reader);
+  reader.Take(tagKey);
+  reader.ReportUnknownKeys();
+  if constexpr (requires { record.AfterRead(); }) record.AfterRead();
+}
+
+// The keys and values of a record, without the braces.
+template <class T>
+void WriteMembers(JsonWriter& out, const T& record, std::string_view skippedKey) {
+  detail::MemberWriter writer(out, skippedKey);
+  const_cast<T&>(record).Describe(writer);
+}
+
+template <class T>
+void ReadValue(const JsonIn& in, T& value) {
+  using namespace detail;
+  if constexpr (requires { JsonConverter<T>::Read(in, value); }) {
+    JsonConverter<T>::Read(in, value);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    value = in.Value();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    value = in.Bool();
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!std::in_range<T>(in.Integer())) in.Fail("the number is out of range");
+    value = static_cast<T>(in.Integer());
+  } else if constexpr (std::is_floating_point_v<T>) {
+    value = static_cast<T>(in.Number());
+  } else if constexpr (NamedEnum<T>) {
+    value = static_cast<T>(ReadEnumValue(in, EnumTable::Of<T>(), KeyOf<T>.Name));
+  } else if constexpr (std::is_enum_v<T>) {
+    value = static_cast<T>(ReadAs<std::underlying_type_t<T>>(in));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    value = in.String();
+  } else if constexpr (Described<T, MemberReader>) {
+    if (!in.IsNull()) ReadMembers(in, value);
+  } else if constexpr (Pointer<T>) {
+    using Target = typename T::element_type;
+    if (in.IsNull()) {
+      value = nullptr;
+    } else if constexpr (Polymorphic<Target> && (std::is_abstract_v<Target> || HeadsItsFamily<Target>)) {
+      value = std::dynamic_pointer_cast<Target>(Target::Kinds().Read(in));
+    } else {
+      if (!value) value = Make<Target>();
+      ReadValue(in, *value);
+    }
+  } else if constexpr (IsA<T, std::optional>) {
+    if (in.IsNull()) return value.reset();
+    ReadValue(in, value ? *value : value.emplace());
+  } else if constexpr (Observed<T>) {
+    // An observable is an object with the key "Value"; the bare value will do as well.
+    const bool wrapped = in.Value().Find("Value") != nullptr;
+    value.Set(ReadAs<typename T::ObservedType>(wrapped ? in.At("Value") : in));
+  } else if constexpr (IsA<T, ObservableList>) {
+    ReadValue(in, RecordAccess::Items(value));
+  } else if constexpr (Mapping<T>) {
+    if (in.IsNull()) return value.clear();
+    for (const JsonIn& member : in.Members()) {
+      auto entry = ReadAs<typename T::mapped_type>(member);
+      value[ReadMapKey<typename T::key_type>(member)] = std::move(entry);
+    }
+  } else if constexpr (requires { std::tuple_size<T>::value; }) {
+    const auto elements = in.Elements();
+    if (elements.size() != value.size()) in.Fail(Format("expected {0} elements", value.size()));
+    for (size_t i = 0; i < elements.size(); ++i) ReadValue(elements[i], value[i]);
+  } else {
+    static_assert(Listing<T>, "The type has no BW_RECORD, or its header is not included");
+    if (in.IsNull()) return value.clear();
+    for (const JsonIn& element : in.Elements()) value.insert(value.end(), ReadAs<typename T::value_type>(element));
+  }
+}
+
+template <class T>
+void WriteValue(JsonWriter& out, const T& value) {
+  using namespace detail;
+  if constexpr (requires { JsonConverter<T>::Write(out, value); }) {
+    JsonConverter<T>::Write(out, value);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    out.Tree(value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out.Bool(value);
+  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    out.Integer(static_cast<int64_t>(value));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out.Number(value);
+  } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+    out.String(value);
+  } else if constexpr (Described<T, MemberWriter>) {
+    out.BeginObject();
+    WriteMembers(out, value);
+    out.EndObject();
+  } else if constexpr (Pointer<T> || IsA<T, std::optional>) {
+    using Target = std::remove_cvref_t<decltype(*value)>;
+    if (!value) {
+      out.Null();
+    } else if constexpr (Polymorphic<Target>) {
+      Target::Kinds().Write(out, *value);
+    } else {
+      WriteValue(out, *value);
+    }
+  } else if constexpr (Observed<T>) {
+    out.BeginObject();
+    out.Key("Value");
+    WriteValue(out, value.Value());
+    out.EndObject();
+  } else if constexpr (Mapping<T>) {
+    out.BeginObject();
+    for (const auto& [key, entry] : value) {
+      out.Key(ToText(key));
+      WriteValue(out, entry);
+    }
+    out.EndObject();
+  } else {
+    static_assert(Listing<T>, "The type has no BW_RECORD, or its header is not included");
+    out.BeginArray();
+    for (const typename T::value_type& element : value) WriteValue(out, element);
+    out.EndArray();
+  }
+}
+
+}  // namespace bw

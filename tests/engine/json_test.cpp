@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/format.h"
+#include "engine/json/deep_copy.h"
+#include "engine/json/serialize.h"
+
+namespace bw {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+BW_ENUM(Metal, Tin, Brass = 10, Gold);
+
+struct Part {
+  virtual ~Part() = default;
+  static const KindTable<Part>& Kinds();
+  int Weight = 1;
+  BW_RECORD(Weight);
+};
+struct Cog : Part {
+  int Teeth = 0;
+  BW_RECORD(Teeth, Inherit<Part>(this));
+};
+struct Spring : Part {};
+
+const KindTable<Part>& Part::Kinds() {
+  static const auto kinds = KindTable<Part>("Type").Add<Cog>(Metal::Brass).Add<Spring>();
+  return kinds;
+}
+
+struct Clock {
+  int64_t Serial = 0;
+  float Rate = 1;
+  std::string name = "plain";
+  OrderedMap<Metal, int> Stock;
+  std::vector<Ptr<Part>> Parts;
+  std::optional<std::vector<int>> Chimes;
+  Observable<int> Hour;
+  Ptr<Clock> Master;
+  int reads = 0;
+  BW_RECORD(Serial, Rate, Key("Name", name), Stock, Parts, Chimes, Hour, Unsaved(Master), Computed("Odd", Serial % 2));
+  void AfterRead() { ++reads; }
+};
+
+TEST(JsonTest, ReadsLooselyAndWritesInDeclarationOrder) {
+  std::vector<std::string> unknown;
+  UnknownKeyWatch watch([&](const std::string& where) { unknown.push_back(where); });
+  const auto clock = FromJson<Clock>(R"({"parts": [{"type": "brass", "teeth": 12}, {"Type": "Spring", "Coils": 3}],
+      "SERIAL": 9007199254740993, "rate": 0.1, "Stock": {"Gold": 2, "0": 5}, "Hour": 4, "Odd": 0})",
+                                     "clock");
+  const std::string text = ToJson(clock);
+  EXPECT_EQ(text, R"({"Serial":9007199254740993,"Rate":0.1,"Name":"plain","Stock":{"Gold":2,"Tin":5},)"
+                  R"("Parts":[{"Type":10,"Teeth":12,"Weight":1},{"Type":"Spring","Weight":1}],)"
+                  R"("Chimes":null,"Hour":{"Value":4},"Odd":1})");
+  EXPECT_EQ(ToJson(FromJson<Clock>(text)), text);
+  EXPECT_EQ(clock.reads, 1);
+  EXPECT_THAT(unknown, ElementsAre("clock: parts[1].Coils"));
+}
+
+TEST(JsonTest, MergesIntoWhatExists) {
+  auto clock = FromJson<Ptr<Clock>>(R"({"Name": "old", "Stock": {"Tin": 1, "Gold": 1}, "Chimes": [1]})");
+  const Clock* identity = clock.get();
+  ReadJsonInto(R"({"Stock": {"Tin": 7}, "Chimes": [2]})", clock);
+  EXPECT_EQ(clock.get(), identity);
+  EXPECT_EQ(clock->name, "old");
+  EXPECT_EQ(ToJson(clock->Stock), R"({"Tin":7,"Gold":1})");
+  EXPECT_THAT(*clock->Chimes, ElementsAre(1, 2));
+}
+
+TEST(JsonTest, ErrorsNameTheFileAndThePath) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"Parts": [{"Type": 10, "Teeth": "many"}]})", "clock: Parts[0].Teeth: expected a whole number"},
+      {R"({"Parts": [{"Type": 10, "Teeth": 3000000000}]})", "out of range"},
+      {R"({"Parts": [{"Type": "Bell"}]})", "clock: Parts[0].Type: unknown kind"},
+      {R"({"Stock": {"Iron": 1}})", "clock: Stock.Iron: the key is no Metal"},
+      {R"({"Serial": 1,)", "clock: parse error"},
+      {"", "clock: parse error"},
+      {std::string(1'000'000, '['), "clock: nested too deeply"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { FromJson<Clock>(text, "clock"); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+  }
+}
+
+TEST(JsonTest, WhateverIsWrittenCanBeReadBack) {
+  const Clock clock{.Rate = INFINITY, .name = "\"\\\n\xff\xe6\x99\x82\xed\xa0"};
+  const auto back = FromJson<Clock>(ToJson(clock));
+  EXPECT_EQ(back.name, "\"\\\n\ufffd時\ufffd\ufffd");
+  EXPECT_EQ(back.Rate, INFINITY);
+}
+
+TEST(DeepCopyTest, KeepsAliasingAndCyclesAndDropsSubscribers) {
+  Scope scope;
+  const auto clock = Make<Clock>();
+  const auto cog = Make<Cog>();
+  clock->Parts = {cog, cog};
+  clock->Master = clock;
+  clock->Hour.Changed.Subscribe(scope, [] { FAIL(); });
+
+  const auto copy = DeepCopy(clock);
+  copy->Hour.Set(3);
+  EXPECT_TRUE(copy->Parts[0].As<Cog>());
+  EXPECT_NE(copy->Parts[0], cog);
+  EXPECT_EQ(copy->Parts[0], copy->Parts[1]);
+  EXPECT_EQ(copy->Master, copy);
+  clock->Master = copy->Master = nullptr;
+}
+
+TEST(FormatTest, ShowsValuesAsTheTextsExpect) {
+  EXPECT_EQ(Format("{0} {1} {2} {{{3}}}", 0.6f * 100, true, Metal::Gold, "x"), "60 True Gold {x}");
+  EXPECT_EQ(Format("{0:00}:{1:F2} {1:0.##} {2:0.#} {3:F0}", 7, 2.5f, 3.f, -0.2), "07:2.50 2.5 3 0");
+  EXPECT_THROW(Format("{1}", 0), std::invalid_argument);
+  EXPECT_THROW(Format("{0", 0), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace bw
