@@ -17,3 +17,6 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip zlib)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+
+# The mixer's own dependencies define feature macros that clash with the precompiled header's.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -59,3 +59,11 @@ function(bw_library name folder)
     bw_use_precompiled(${name} common)
   endif()
 endfunction()
+
+# A program that runs the game, and so needs the baked assets; further arguments are what it links.
+function(bw_program name main)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  bw_use_precompiled(${name} common)
+  add_dependencies(${name} assets)
+endfunction()

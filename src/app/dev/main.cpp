@@ -1,0 +1,4 @@
+#include "app/programs.h"
+#include "platform/desktop/desktop.h"
+
+int main() { return bw::RunOnDesktop(bw::DevGame()); }

@@ -1,0 +1,13 @@
+// The three programs that are built from this code.
+#pragma once
+
+#include "engine/app/application.h"
+
+namespace bw {
+
+// The version decides the kind of build: a third number above 0 brings the cheats and the test paths.
+Program ReleaseGame();
+Program DevGame();
+Program BalancingSimulator();
+
+}  // namespace bw

@@ -1,0 +1,103 @@
+#include "platform/desktop/desktop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/game_window.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/desktop/window_events.h"
+#include "platform/posix/console_log.h"
+#include "platform/posix/disk.h"
+#include "platform/posix/no_vibrator.h"
+#include "platform/posix/preferences_file.h"
+
+namespace bw {
+namespace {
+
+// How often a minimised game looks whether it is wanted back.
+constexpr int PausedFrameRate = 10;
+
+// Sleeps from one frame to the next. A late frame is not made up for.
+class Pacer {
+ public:
+  void Sleep(int framesPerSecond) {
+    if (framesPerSecond < 1) return;
+    _due = std::max(_due + Clock::duration(std::chrono::seconds(1)) / framesPerSecond, Clock::now());
+    std::this_thread::sleep_until(_due);
+  }
+
+  float TakeElapsedSeconds() {
+    const auto now = Clock::now();
+    return std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point _due = Clock::now(), _lastFrame = _due;
+};
+
+class Desktop final : public IPlatform {
+ public:
+  void Install(Container& container) override {
+    container.BindInstance<IClock>(_clock);
+    container.BindInstance<IFileSystem>(_disk);
+    container.BindInstance<IPreferences>(_preferences);
+    container.BindInstance<IDevice>(_device);
+    container.BindInstance<IVibrator>(_vibrator);
+  }
+
+  void Run(const Program& program) {
+    Application application(*this, program);
+    WindowEvents events(_window, application);
+    while (!events.CloseRequested() && !application.QuitRequested()) {
+      _window.Measure();
+      events.Pump();
+      const bool paused = _window.IsMinimised();
+      application.SetPaused(paused);
+      // As on a phone, a paused game stands still; but a save that the pause began is seen through.
+      if (!paused || application.IsBusy()) application.Step(_pacer.TakeElapsedSeconds());
+      if (!paused) Show(application.BuildFrame());
+      _pacer.Sleep(paused ? PausedFrameRate : _device.TargetFrameRate());
+    }
+    application.Quit([&] {
+      _pacer.Sleep(_device.TargetFrameRate());
+      application.Step(_pacer.TakeElapsedSeconds());
+    });
+  }
+
+ private:
+  void Show(const DrawList& frame) {
+    Painter& painter = _window.GetPainter();
+    painter.Prepare(Assets().ClaimedPages());
+    _window.Draw(frame);
+    if (const auto file = _device.TakeCaptureRequest()) Guarded([&] { painter.Capture(*file); });
+    painter.Present();
+  }
+
+  SystemClock _clock;
+  Disk _disk{sdl::Own(SDL_GetPrefPath("", "Brasswick"), "find a folder for the game").get()};
+  PreferencesFile _preferences{_disk};
+  GameWindow _window;
+  DesktopDevice _device{_disk};
+  NoVibrator _vibrator;
+  Pacer _pacer;
+};
+
+}  // namespace
+
+int RunOnDesktop(const Program& program) {
+  const ConsoleLog console;
+  try {
+    Desktop().Run(program);
+    return 0;
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+    return 1;
+  }
+}
+
+}  // namespace bw

@@ -1,0 +1,167 @@
+#include "platform/drawing/painter.h"
+
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include "engine/core/log.h"
+
+namespace bw {
+namespace {
+
+constexpr SDL_Color SideBarColor{0x0b, 0x19, 0x20, 0xff};
+constexpr uint64_t IdleFramesKept = 1800;
+// The baker leaves room between sprites for two halvings. The bias keeps small windows crisp.
+constexpr GLint LastMipmap = 2;
+constexpr GLfloat MipmapBias = -0.5f;
+
+// Shades cost no memory: the driver is told to read other channels. Green is near enough to brightness.
+constexpr GLint Swizzles[][4] = {
+    {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA},
+    {GL_GREEN, GL_GREEN, GL_GREEN, GL_ALPHA},
+    {GL_ALPHA, GL_ALPHA, GL_ALPHA, GL_ALPHA},
+};
+
+// SDL's renderer has neither mipmaps nor swizzles, but lends its textures to those who ask OpenGL themselves.
+class BoundTexture {
+ public:
+  explicit BoundTexture(SDL_Texture* texture) : _texture(texture) { SDL_GL_BindTexture(texture, nullptr, nullptr); }
+  ~BoundTexture() { SDL_GL_UnbindTexture(_texture); }
+
+  template <class... Args>
+  void Call(const char* function, Args... args) const {
+    if (void* address = SDL_GL_GetProcAddress(function))
+      reinterpret_cast<void (*)(GLenum, Args...)>(address)(GL_TEXTURE_2D, args...);
+  }
+
+ private:
+  SDL_Texture* _texture;
+};
+
+void MakeMipmaps(SDL_Texture* texture) {
+  const BoundTexture bound(texture);
+  bound.Call("glTexParameteri", GLenum{GL_TEXTURE_MAX_LEVEL}, LastMipmap);
+  bound.Call("glGenerateMipmap");
+  bound.Call("glTexParameteri", GLenum{GL_TEXTURE_MIN_FILTER}, GLint{GL_LINEAR_MIPMAP_LINEAR});
+  bound.Call("glTexParameterf", GLenum{GL_TEXTURE_LOD_BIAS}, MipmapBias);
+}
+
+// Colours are premultiplied, so plain and additive drawing are one mode.
+SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
+  return SDL_ComposeCustomBlendMode(batch.Multiplies ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+sdl::Owned<SDL_Surface> Decode(const std::filesystem::path& file, int width, int height) {
+  auto image = sdl::Own(IMG_Load(file.c_str()), "load " + file.string());
+  if (image->w != width || image->h != height || image->format->format != SDL_PIXELFORMAT_RGBA32)
+    throw std::runtime_error(file.string() + " is not the page that its index describes");
+  return image;
+}
+
+void CopyRows(const Texture& texture, Texture::Rows rows, SDL_Texture* target) {
+  if (rows.Count == 0 || texture.Pixels().empty()) return;
+  const SDL_Rect area{0, rows.First, texture.Width(), rows.Count};
+  SDL_UpdateTexture(target, &area, &texture.Pixels()[static_cast<size_t>(rows.First) * texture.Width()],
+                    texture.Width() * static_cast<int>(sizeof(Pixel)));
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window& window) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  return SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Window& window) : _renderer(sdl::Own(CreateRenderer(window), "start OpenGL")) {
+  IMG_Init(IMG_INIT_PNG);  // Here, or the decoding threads would race to do it.
+}
+
+void Painter::Prepare(std::span<const Texture* const> pages) {
+  for (const Texture* page : pages) CopyOf(*page);
+}
+
+void Painter::Draw(const DrawList& list, SDL_Rect area) {
+  SDL_Renderer* renderer = _renderer.get();
+  SDL_SetRenderDrawColor(renderer, SideBarColor.r, SideBarColor.g, SideBarColor.b, SideBarColor.a);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, &area);
+  for (const DrawList::Batch& batch : list.Batches())
+    if (batch.Source) CopyOf(*batch.Source);  // Pages that are still on disk are then decoded side by side.
+  for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, list.Points());
+
+  ++_frame;
+  std::erase_if(_copies, [this](const auto& entry) { return _frame - entry.second.LastUse > IdleFramesKept; });
+}
+
+void Painter::DrawBatch(const DrawList::Batch& batch, std::span<const DrawList::Point> points) {
+  SDL_Texture* source = nullptr;
+  if (batch.Source) {
+    Copy& copy = CopyOf(*batch.Source);
+    Upload(*batch.Source, copy);
+    if (!copy.Uploaded) return;
+    SetShade(copy, batch.Shade);
+    source = copy.Uploaded.get();
+    SDL_SetTextureBlendMode(source, BlendModeOf(batch));
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer.get(), BlendModeOf(batch));
+  }
+
+  constexpr int Stride = sizeof(DrawList::Point);
+  const DrawList::Point& first = points.front();
+  SDL_RenderGeometryRaw(_renderer.get(), source, &first.X, Stride, reinterpret_cast<const SDL_Color*>(&first.Tint),
+                        Stride, &first.U, Stride, static_cast<int>(points.size()), batch.Indices.data(),
+                        static_cast<int>(batch.Indices.size()), sizeof(int));
+}
+
+Painter::Copy& Painter::CopyOf(const Texture& texture) {
+  const auto [entry, isNew] = _copies.try_emplace(texture.Id());
+  Copy& copy = entry->second;
+  if (isNew && !texture.File().empty())
+    copy.Decoding = std::async(std::launch::async, Decode, texture.File(), texture.Width(), texture.Height());
+  copy.LastUse = _frame;
+  return copy;
+}
+
+// A page that cannot be had is reported once and then left out of the picture.
+void Painter::Upload(const Texture& texture, Copy& copy) try {
+  const auto create = [&] {
+    copy.Uploaded = sdl::Own(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture.Width(), texture.Height()),
+                             "make a texture");
+  };
+  if (texture.File().empty()) {
+    const Texture::Rows changed = texture.TakeChangedRows();
+    if (copy.Uploaded) return CopyRows(texture, changed, copy.Uploaded.get());
+    create();
+    CopyRows(texture, {0, texture.Height()}, copy.Uploaded.get());
+  } else if (copy.Decoding.valid()) {
+    const auto image = copy.Decoding.get();
+    create();
+    SDL_UpdateTexture(copy.Uploaded.get(), nullptr, image->pixels, image->pitch);
+    MakeMipmaps(copy.Uploaded.get());
+  }
+} catch (const std::exception& error) {
+  Log::Error(error.what());
+}
+
+void Painter::SetShade(Copy& copy, Shade shade) {
+  if (std::exchange(copy.Shade, shade) == shade) return;
+  BoundTexture(copy.Uploaded.get())
+      .Call("glTexParameteriv", GLenum{GL_TEXTURE_SWIZZLE_RGBA}, Swizzles[static_cast<size_t>(shade)]);
+}
+
+void Painter::Capture(const std::filesystem::path& file) {
+  SDL_Rect area;
+  SDL_RenderGetViewport(_renderer.get(), &area);
+  const auto image = sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGB24), "make an image");
+  if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) != 0)
+    sdl::Fail("read the screen");
+  if (IMG_SavePNG(image.get(), file.c_str()) != 0) sdl::Fail("write " + file.string());
+}
+
+void Painter::Present() { SDL_RenderPresent(_renderer.get()); }
+
+}  // namespace bw

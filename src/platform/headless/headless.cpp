@@ -1,0 +1,65 @@
+#include "platform/headless/headless.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "platform/drawing/painter.h"
+
+namespace bw {
+namespace {
+
+std::string ClockFile(const IFileSystem& files) { return files.GameFolder() + "/stepped_clock"; }
+
+int64_t StoredTime(const IFileSystem& files) {
+  const std::string stored = files.FileExists(ClockFile(files)) ? files.Read(ClockFile(files)) : "";
+  return ParseNumber<int64_t>(stored).value_or(SteppedClock::DefaultStart);
+}
+
+}  // namespace
+
+struct Headless::Offscreen {
+  Offscreen(int width, int height)
+      : Window(sdl::Own(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL), "open an offscreen window")) {}
+
+  sdl::Video Video;
+  sdl::Owned<SDL_Window> Window;
+  Painter Paint{*Window};
+};
+
+Headless::Headless(Settings settings) : _settings(std::move(settings)), _clock(StoredTime(_disk)) {
+  Random::Seed(_settings.Seed);
+  Screen::Current = {.Size = {static_cast<float>(_settings.Width), static_cast<float>(_settings.Height)}};
+}
+
+Headless::~Headless() {
+  Guarded([&] { _disk.Write(ClockFile(_disk), std::to_string(_clock.UnixMilliseconds())); });
+  Screen::Current = {};
+}
+
+void Headless::Install(Container& container) {
+  Loop::Current().KeepWorkersInStep(true);
+  container.BindInstance<IClock>(_clock);
+  container.BindInstance<IFileSystem>(_disk);
+  container.BindInstance<IPreferences>(_preferences);
+  container.BindInstance<IDevice>(_device);
+  container.BindInstance<IVibrator>(_vibrator);
+}
+
+void Headless::Step(Application& application) {
+  _clock.Advance(FrameSeconds);
+  application.Step(static_cast<float>(FrameSeconds));
+  for (const std::string& file : std::exchange(_device.CaptureRequests, {})) Guarded([&] { Shoot(application, file); });
+}
+
+void Headless::Shoot(Application& application, const std::filesystem::path& file) {
+  if (!_offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    _offscreen = std::make_unique<Offscreen>(_settings.Width, _settings.Height);
+  }
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  _offscreen->Paint.Draw(application.BuildFrame(), {0, 0, _settings.Width, _settings.Height});
+  _offscreen->Paint.Capture(file);
+}
+
+}  // namespace bw

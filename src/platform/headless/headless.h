@@ -1,0 +1,54 @@
+// The platform without a display: real files, a clock that moves only with the frames, and OpenGL only from the first
+// picture that somebody asks for. With one seed and the same input it plays the same game every time.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/application.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/stepped_clock.h"
+#include "platform/posix/disk.h"
+#include "platform/posix/no_vibrator.h"
+#include "platform/posix/preferences_file.h"
+
+namespace bw {
+
+class Headless final : public IPlatform {
+ public:
+  static constexpr double FrameSeconds = 1.0 / 60;
+
+  struct Settings {
+    std::filesystem::path Folder;
+    uint64_t Seed = 1;
+    int Width = 1080, Height = 2400;
+    bool Offline = false;
+  };
+
+  // The wall clock goes on from where the last game in that folder left it.
+  explicit Headless(Settings settings);
+  ~Headless() override;
+
+  void Install(Container& container) override;
+
+  // One frame of the clock and of the application.
+  void Step(Application& application);
+  // Draws the application as it stands into a PNG file.
+  void Shoot(Application& application, const std::filesystem::path& file);
+
+  SteppedClock& Clock() { return _clock; }
+  HeadlessDevice& Device() { return _device; }
+
+ private:
+  struct Offscreen;
+
+  Settings _settings;
+  Disk _disk{_settings.Folder};
+  SteppedClock _clock;
+  PreferencesFile _preferences{_disk};
+  HeadlessDevice _device;
+  NoVibrator _vibrator;
+  std::unique_ptr<Offscreen> _offscreen;
+};
+
+}  // namespace bw
