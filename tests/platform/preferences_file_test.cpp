@@ -1,0 +1,68 @@
+#include "platform/posix/preferences_file.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/posix/disk.h"
+#include "platform/posix/temp_folder.h"
+
+namespace bw {
+namespace {
+
+// Runs out of room halfway through every write while it is full.
+class FillingDisk : public Disk {
+ public:
+  using Disk::Disk;
+
+  void Write(const std::string& path, std::string_view bytes) override {
+    Disk::Write(path, bytes.substr(0, Full ? bytes.size() / 2 : bytes.size()));
+    if (Full) throw std::runtime_error("No space left");
+  }
+
+  bool Full = false;
+};
+
+class PreferencesFileTest : public testing::Test {
+ protected:
+  TempFolder folder;
+  FillingDisk disk{folder.Path()};
+  PreferencesFile preferences{disk};
+};
+
+TEST_F(PreferencesFileTest, AFailedSaveLeavesTheOldValuesAndTheNextOneMakesUpForIt) {
+  preferences.SetString("Language", "日本語");
+  preferences.Save();
+
+  preferences.SetString("Language", "English");
+  disk.Full = true;
+  EXPECT_THROW(preferences.Save(), std::runtime_error);
+  EXPECT_EQ(PreferencesFile(disk).GetString("Language"), "日本語");
+
+  disk.Full = false;
+  preferences.Save();
+  EXPECT_EQ(PreferencesFile(disk).GetString("Language"), "English");
+}
+
+TEST_F(PreferencesFileTest, ADamagedFileCountsAsEmpty) {
+  disk.Write(disk.GameFolder() + "/preferences.json", R"({"EnterCount": "3", "Lang)");
+  EXPECT_FALSE(PreferencesFile(disk).HasKey("EnterCount"));
+}
+
+TEST_F(PreferencesFileTest, ThreadsThatSetAndSaveAtOnceLoseNothing) {
+  const auto count = [this](const std::string& key) {
+    for (int value = 1; value <= 10; ++value) {
+      preferences.SetInt(key, value);
+      preferences.Save();
+    }
+  };
+  {
+    const std::jthread first(count, "First"), second(count, "Second");
+  }
+  const PreferencesFile reread(disk);
+  EXPECT_EQ(reread.GetInt("First"), 10);
+  EXPECT_EQ(reread.GetInt("Second"), 10);
+}
+
+}  // namespace
+}  // namespace bw

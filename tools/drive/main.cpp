@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "drive/script.h"
+
+int main(int argc, char** argv) try {
+  bw::drive::Options options;
+  std::string script;
+  std::pair size{options.Width, options.Height};
+
+  CLI::App app("Plays the game without a display, from a script. docs/tools.md lists the commands.");
+  app.add_option("script", script, "Without it, commands come from standard input")->check(CLI::ExistingFile);
+  app.add_option("--data", options.Data, "The game's folder; without it, a temporary one");
+  app.add_option("--seed", options.Seed, "The same seed and script play the same game");
+  app.add_option("--size", size, "The screen in pixels, as WxH")->delimiter('x')->check(CLI::PositiveNumber);
+  auto* dev = app.add_flag_callback("--dev", [&] { options.Program = bw::DevGame(); }, "The dev build");
+  app.add_flag_callback("--simulator", [&] { options.Program = bw::BalancingSimulator(); }, "The balancing simulator")
+      ->excludes(dev);
+  app.add_flag("--offline", options.Offline, "No network");
+  app.add_flag("--log", options.EchoLog, "Print the game's log as it is written");
+  CLI11_PARSE(app, argc, argv);
+  std::tie(options.Width, options.Height) = size;
+
+  bw::drive::Driver game(options);
+  std::ifstream file(script);
+  bw::drive::RunScript(game, script.empty() ? std::cin : file, std::cout);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}

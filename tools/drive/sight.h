@@ -1,0 +1,28 @@
+// The scene tree as a player sees it. Positions are the engine's: screen pixels from the bottom left.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace bw::drive {
+
+// In tree order, with its depth: every active node that is neither faded out nor on a layer that the camera leaves out.
+void ForEachVisible(const std::function<void(Node&, int)>& visit);
+
+// Nothing for a node that has no extent of its own.
+std::optional<Rect> ScreenArea(const Node& node);
+std::optional<std::string> TextOn(const Node& node);
+
+// Where to put a finger to tap a node, or what is in the way.
+struct Aim {
+  Vec2 Position;
+  std::string Obstacle;
+
+  explicit operator bool() const { return Obstacle.empty(); }
+};
+Aim AimAt(const Node& node);
+
+}  // namespace bw::drive
