@@ -72,7 +72,7 @@ TEST_F(DrawListTest, SliceBordersKeepTheirSizeAndShrinkOnlyWhereTheyDoNotFit) {
   frame.Size = {100, 100};
   frame.Slice = {.Left = 10, .Top = 30, .Right = 20, .Bottom = 10};
 
-  list.AddSprite(frame, {0, 0, 400, 20});
+  list.AddSprite(frame, Rect{0, 0, 400, 20});
 
   EXPECT_THAT(Drawn(&DrawList::Point::X), ElementsAre(0, 10, 380, 400));
   EXPECT_THAT(Drawn(&DrawList::Point::Y), ElementsAre(980, 995, 1000));
