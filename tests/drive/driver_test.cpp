@@ -58,8 +58,9 @@ TEST_F(DriverTest, AFailedCommandTellsItsLineWhatIsOpenAndWhatWasLogged) {
     Log::Info("Shop opened");
   });
 
-  EXPECT_THAT([&] { Run("until ShopWindow/Close  # comes\n\nuntil Camera/Close 2"); },
-              ThrowsMessage<Failure>(AllOf(HasSubstr("Line 3"), HasSubstr("open: ShopWindow"), HasSubstr("Shop opened"))));
+  EXPECT_THAT(
+      [&] { Run("until ShopWindow/Close  # comes\n\nuntil Camera/Close 2"); },
+      ThrowsMessage<Failure>(AllOf(HasSubstr("Line 3"), HasSubstr("open: ShopWindow"), HasSubstr("Shop opened"))));
   for (const char* line : {"wait soon", "wait", "dance 3", "tap Nothing"}) EXPECT_THROW(Run(line), Failure) << line;
 }
 

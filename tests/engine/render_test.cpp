@@ -132,7 +132,9 @@ TEST_F(SceneDrawingTest, AScreenPointFindsTheCollidersUnderItThroughTheCamera) {
   Node& cell = root.AddChild("Cell");
   cell.SetPosition({100, 500});
   auto& oval = cell.Add<Collider>(Rect{-50, -50, 100, 100}, Collider::Shape::Ellipse);
-  const auto under = [&](Vec2 fromCentre) { return Collider::AllAt(camera.ScreenToWorld(Screen::Size() / 2 + fromCentre)); };
+  const auto under = [&](Vec2 fromCentre) {
+    return Collider::AllAt(camera.ScreenToWorld(Screen::Size() / 2 + fromCentre));
+  };
 
   EXPECT_THAT(under({290, 0}), ElementsAre(&oval));
   EXPECT_THAT(under({290, 90}), ElementsAre());

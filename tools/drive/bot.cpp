@@ -37,7 +37,8 @@ Bot::Tally Bot::Play(int runs) {
     if (Game.Seconds() - lastMove > LongestIdle)
       Game.Fail(fmt::format("The bot has stalled: it found nothing to do for {} s", LongestIdle));
     if (Game.Seconds() - runBegan > LongestRun)
-      Game.Fail(fmt::format("The bot is going in circles: no run ended in {} s; it last acted on {}", LongestRun, _lastScreen));
+      Game.Fail(fmt::format("The bot is going in circles: no run ended in {} s; it last acted on {}", LongestRun,
+                            _lastScreen));
   }
   return Score;
 }

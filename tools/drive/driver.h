@@ -1,5 +1,6 @@
 // The real game on the headless platform, played from code. Touches go through the real hit test and input gate;
-// nothing is drawn but for `Shot`. Only one can live at a time; while it does, `Resolve<T>()` gives the game's services.
+// nothing is drawn but for `Shot`. Only one can live at a time; while it does, `Resolve<T>()` gives the game's
+// services.
 //
 // A node is named by its own name, or as "Ancestor/Name" to tell it from others. Points are screen pixels from the top
 // left, as in a shot. Times are seconds of unscaled game time.

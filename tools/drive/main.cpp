@@ -16,7 +16,8 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", options.Seed, "The same seed and script play the same game");
   app.add_option("--size", size, "The screen in pixels, as WxH")->delimiter('x')->check(CLI::PositiveNumber);
   auto* dev = app.add_flag_callback("--dev", [&] { options.Program = bw::DevGame(); }, "The dev build");
-  app.add_flag_callback("--simulator", [&] { options.Program = bw::BalancingSimulator(); }, "The balancing simulator")
+  app.add_flag_callback(
+         "--simulator", [&] { options.Program = bw::BalancingSimulator(); }, "The balancing simulator")
       ->excludes(dev);
   app.add_flag("--offline", options.Offline, "No network");
   app.add_flag("--log", options.EchoLog, "Print the game's log as it is written");

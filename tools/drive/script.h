@@ -1,4 +1,5 @@
-// Plays the commands of docs/tools.md, one a line, as they arrive. The first that fails throws a Failure naming its line.
+// Plays the commands of docs/tools.md, one a line, as they arrive. The first that fails throws a Failure naming its
+// line.
 #pragma once
 
 #include <iosfwd>

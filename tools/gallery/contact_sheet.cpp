@@ -23,7 +23,8 @@ void DrawCell(cairo_t* pen, const std::filesystem::path& file) {
   cairo_show_text(pen, file.stem().c_str());
 
   const Surface picture(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
-  if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Cannot read " + file.string());
+  if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("Cannot read " + file.string());
   const double scale = double{PictureWidth} / cairo_image_surface_get_width(picture.get());
   cairo_translate(pen, 0, Caption);
   cairo_scale(pen, scale, scale);

@@ -12,9 +12,9 @@ namespace bw {
 namespace {
 
 constexpr std::pair<std::string_view, const char*> Languages[] = {
-    {"de", "German"},  {"en", "English"}, {"es", "Spanish"},    {"fr", "French"},  {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"}, {"uk", "Ukrainian"},
-    {"zh", "Chinese"},
+    {"de", "German"},   {"en", "English"},   {"es", "Spanish"}, {"fr", "French"},     {"it", "Italian"},
+    {"ja", "Japanese"}, {"ko", "Korean"},    {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"},
+    {"tr", "Turkish"},  {"uk", "Ukrainian"}, {"zh", "Chinese"},
 };
 
 // The rest of the first line that begins with `key`, after any colon.

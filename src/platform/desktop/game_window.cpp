@@ -36,7 +36,8 @@ GameWindow::GameWindow() : _window(sdl::Own(OpenWindow(), "open a window")), _pa
 void GameWindow::Measure() {
   _points = SizeFrom(SDL_GetWindowSize, _window.get());
   _pixels = SizeFrom(SDL_GL_GetDrawableSize, _window.get());
-  const Vec2 size{std::ceil(std::min(_pixels.x, _pixels.y * Widest)), std::ceil(std::min(_pixels.y, _pixels.x / Narrowest))};
+  const Vec2 size{std::ceil(std::min(_pixels.x, _pixels.y * Widest)),
+                  std::ceil(std::min(_pixels.y, _pixels.x / Narrowest))};
   const Vec2 bars = (_pixels - size) / 2;
   _area = {FloorToInt(bars.x), FloorToInt(bars.y), RoundToInt(size.x), RoundToInt(size.y)};
   if (size == Screen::Size()) return;

@@ -156,7 +156,8 @@ void Painter::SetShade(Copy& copy, Shade shade) {
 void Painter::Capture(const std::filesystem::path& file) {
   SDL_Rect area;
   SDL_RenderGetViewport(_renderer.get(), &area);
-  const auto image = sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGB24), "make an image");
+  const auto image =
+      sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGB24), "make an image");
   if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) != 0)
     sdl::Fail("read the screen");
   if (IMG_SavePNG(image.get(), file.c_str()) != 0) sdl::Fail("write " + file.string());
