@@ -51,6 +51,7 @@ std::string ToText(double value) { return Significant(value, 15); }
 
 std::string FormatArguments(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
   std::string result;
+  size_t nextUnnumbered = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     const bool doubledBrace = (c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c;
@@ -61,7 +62,7 @@ std::string FormatArguments(std::string_view pattern, std::initializer_list<Form
     }
     const size_t close = pattern.find('}', i);
     const auto sides = Split(pattern.substr(i + 1, close - i - 1), ':');
-    const auto index = ParseNumber<size_t>(sides[0]);
+    const auto index = sides[0].empty() ? nextUnnumbered++ : ParseNumber<size_t>(sides[0]);
     if (close == pattern.npos || !index || *index >= arguments.size()) {
       throw std::invalid_argument("Bad placeholder in the text: " + std::string(pattern));
     }

@@ -1,0 +1,47 @@
+// Passing remarks that are no windows: why a thing is locked, what a reward holds. There is one at most, and a press
+// anywhere else removes it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/inject.h"
+#include "engine/platform/input.h"
+#include "engine/scene/node.h"
+
+namespace bw::Game {
+struct RewardModel;
+}
+namespace bw::UI {
+class CameraManager;
+class ViewManager;
+}  // namespace bw::UI
+
+namespace bw::Core {
+
+class IResourceManager;
+
+class PopupController final : public Scoped {
+ public:
+  PopupController();
+
+  // At that offset from the middle of the screen. It goes by itself after a moment, or when `lifetime` ends.
+  void ShowTextPopup(const std::string& title, Vec2 offset = {}, Scope* lifetime = nullptr);
+  // At a position in the world.
+  void ShowPopup(const std::string& title, const std::string& desc, Vec2 pos);
+  void ShowRewardPopup(const Game::RewardModel& rewardModel, Vec2 pos);
+  void CleanPopup();
+
+ private:
+  template <class View>
+  View& Replace(const std::string& templateName, Vec2 position);
+  void OnTouch(Touch touch);
+
+  Inject<IResourceManager> _resourceManager;
+  Inject<UI::ViewManager> _viewManager;
+  Inject<UI::CameraManager> _cameraManager;
+  Inject<Input> _input;
+
+  Ref<Node> _popup;
+};
+
+}  // namespace bw::Core

@@ -1,0 +1,49 @@
+// Units of time, and how countdowns and dates are written. Divisions truncate.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bw::Core::TimeUtility {
+
+inline constexpr int HoursInDay = 24;
+inline constexpr int MinutesInHour = 60;
+inline constexpr int SecondsInMinute = 60;
+inline constexpr int MillisecondsInSecond = 1000;
+inline constexpr int MinutesInDay = MinutesInHour * HoursInDay;
+inline constexpr int64_t SecondsInHour = int64_t{SecondsInMinute} * MinutesInHour;
+inline constexpr int64_t SecondsInDay = SecondsInHour * HoursInDay;
+inline constexpr int64_t MillisecondsInMinute = int64_t{MillisecondsInSecond} * SecondsInMinute;
+inline constexpr int64_t MillisecondsInHour = MillisecondsInMinute * MinutesInHour;
+inline constexpr int64_t MillisecondsInDay = MillisecondsInHour * HoursInDay;
+inline constexpr std::string_view TimerDelimiter = ":";
+
+constexpr int64_t ConvertMinutesToMilliseconds(int64_t minutes) { return minutes * MillisecondsInMinute; }
+constexpr int64_t ConvertMinutesToSeconds(int minutes) { return int64_t{minutes} * SecondsInMinute; }
+constexpr int64_t ConvertMillisecondsToMinutes(int64_t milliseconds) { return milliseconds / MillisecondsInMinute; }
+constexpr float ConvertMillisecondsToHours(int64_t milliseconds) {
+  return static_cast<float>(milliseconds) / MillisecondsInMinute / MinutesInHour;
+}
+// Whole hours.
+constexpr int FormatMillisecondsToHours(int64_t milliseconds) {
+  return static_cast<int>(milliseconds / MillisecondsInHour);
+}
+
+// The number of the day that `userTime` (Unix milliseconds) falls in, when days begin at that hour, UTC.
+constexpr int GetCurrentDay(int64_t userTime, int atHour) {
+  return static_cast<int>((userTime - atHour * MillisecondsInHour) / MillisecondsInDay);
+}
+// Despite its name, the seconds since midnight of a date and time that is given in seconds since 1970.
+constexpr int64_t GetTotalMilliseconds(int64_t dateTime) {
+  return (dateTime % SecondsInDay + SecondsInDay) % SecondsInDay;
+}
+
+// "01:02:03". Hours do not wrap, and a countdown that has run out stays at zero.
+std::string FormatMillisecondsToHoursMinSec(int64_t milliseconds);
+// "2031.07.09 18:05" in the device's time zone. Despite its name, it takes Unix seconds.
+std::string FormatMillisecondsToDayTime(int64_t seconds);
+// By the device's clock.
+int64_t GetUnixTimeSeconds();
+
+}  // namespace bw::Core::TimeUtility

@@ -1,0 +1,120 @@
+#include "state/wallet/user_currency_data.h"
+
+#include "engine/async/wait.h"
+
+namespace bw::Core {
+namespace {
+
+void Increase(CurrencyData& entry, int64_t amount) { entry.SetValue(entry.Value() + amount); }
+
+int64_t SumOf(const auto& delays, CurrencyData::Types type) {
+  int64_t sum = 0;
+  for (const CurrencyDataDelay& delay : delays) sum += delay.Type == type ? delay.Value : 0;
+  return sum;
+}
+
+}  // namespace
+
+int64_t UserCurrencyData::GetValue(Types type) const {
+  const auto entry = Currencies.find(type);
+  return entry == Currencies.end() ? 0 : entry->second.Value();
+}
+
+int64_t UserCurrencyData::GetDelayedValues(Types type) const {
+  int64_t sum = SumOf(_waits.DelaysByTime, type);
+  for (const auto& [source, delays] : _delaysById) sum += SumOf(delays, type);
+  return sum;
+}
+
+bool UserCurrencyData::IsMoneyExist(Types type) const {
+  return Currencies.contains(type) && SpendCurrencies.contains(type) && ReceivedCurrencies.contains(type);
+}
+
+void UserCurrencyData::RemoveMoney(Types type) {
+  for (auto* amounts : {&Currencies, &SpendCurrencies, &ReceivedCurrencies}) amounts->erase(type);
+}
+
+bool UserCurrencyData::EnoughMoney(const CurrencyData& product, bool isUserAction) const {
+  const int64_t have = GetValue(product.type);
+  if (have >= product.Value()) return true;
+  if (isUserAction) NotEnoughMoney(product.type, have, product.Value() - have);
+  return false;
+}
+
+bool UserCurrencyData::SpendMoney(const CurrencyData& currency, const std::string& target, float delay,
+                                  RewardSource rewardSource, bool isUserAction) {
+  if (!EnoughMoney(currency, isUserAction)) return false;
+
+  // Read first: the price may be the wallet's own entry, as when everything is spent.
+  const Types type = currency.type;
+  const int64_t amount = currency.Value();
+  const int64_t old = GetValue(type);
+  Increase(Currencies.at(type), -amount);
+  Increase(SpendCurrencies.at(type), amount);
+  if (delay > 0) {
+    AddDelayWithTime({type, -amount}, delay);
+  } else {
+    ViewMoneyAmountChanged(type, old, old - amount);
+  }
+  MoneyAmountChanged(type, old, old - amount, target, rewardSource, "");
+  return true;
+}
+
+void UserCurrencyData::Add(const CurrencyData& currency, const std::string& target, RewardSource source,
+                           const std::string& additionalSource) {
+  const CurrencyDataDelay added{currency.type, currency.Value()};
+  AddValue(currency, target, source, additionalSource);
+  if (source == RewardSource::NONE) {
+    ViewMoneyAmountChanged(added.Type, GetValue(added.Type) - added.Value, GetValue(added.Type));
+  } else {
+    _delaysById[source].push_back(added);
+  }
+}
+
+void UserCurrencyData::AddValue(const CurrencyData& currency, const std::string& target, RewardSource source,
+                                const std::string& additionalSource) {
+  const int64_t amount = currency.Value();
+  const int64_t old = GetValue(currency.type);
+  Increase(Currencies.at(currency.type), amount);
+  Increase(ReceivedCurrencies.at(currency.type), amount);
+  MoneyAmountChanged(currency.type, old, old + amount, target, source, additionalSource);
+}
+
+Task<> UserCurrencyData::ReleaseDelayedCurrencies(RewardSource delayId, float delay) {
+  return _delaysById.contains(delayId) ? Release(_waits.Running, delayId, delay) : Task<>();
+}
+
+void UserCurrencyData::AddDelayWithTime(CurrencyDataDelay delayedCurrency, float delay) {
+  HoldBack(_waits.Running, delayedCurrency, delay);
+}
+
+void UserCurrencyData::AfterRead() {
+  for (const Types type : EnumValues<Types>()) {
+    // Totals without a balance mean nothing.
+    if (!Currencies.contains(type)) RemoveMoney(type);
+    for (auto* amounts : {&Currencies, &SpendCurrencies, &ReceivedCurrencies}) amounts->try_emplace(type, type, 0);
+  }
+  _waits.Running.Clear();
+  _waits.DelaysByTime.clear();
+}
+
+Task<> UserCurrencyData::HoldBack(Scope&, CurrencyDataDelay amount, float delay) {
+  const auto entry = _waits.DelaysByTime.insert(_waits.DelaysByTime.end(), amount);
+  co_await Delay(delay);
+  _waits.DelaysByTime.erase(entry);
+  Reveal(amount);
+}
+
+Task<> UserCurrencyData::Release(Scope&, RewardSource source, float delay) {
+  co_await Delay(delay);
+  if (const auto released = _delaysById.extract(source)) {
+    for (const CurrencyDataDelay amount : released.mapped()) Reveal(amount);
+  }
+}
+
+void UserCurrencyData::Reveal(CurrencyDataDelay amount) const {
+  const int64_t view = GetViewValue(amount.Type);
+  ViewMoneyAmountChanged(amount.Type, view - amount.Value, view);
+}
+
+}  // namespace bw::Core
