@@ -11,7 +11,7 @@ Input::Input() {
   Loop::Current().Every(Phase::Input, *this, [this] { Deliver(); });
 }
 
-bool Input::WentDown(Key key) const { return std::ranges::count(_wentDown, key) > 0; }
+bool Input::WentDown(KeyCode key) const { return std::ranges::count(_wentDown, key) > 0; }
 
 void Input::Deliver() {
   _wentDown.clear();
@@ -19,7 +19,7 @@ void Input::Deliver() {
     Guarded([&] { std::visit([this](const auto& happened) { Raise(happened); }, raw); });
 }
 
-void Input::Raise(Key key) {
+void Input::Raise(KeyCode key) {
   _wentDown.push_back(key);
   KeyPressed(key);
 }

@@ -26,33 +26,33 @@ struct WheelTurn {
   float Notches;
 };
 
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Paste, F12 };
+enum class KeyCode { Backspace, Delete, Enter, Escape, Left, Right, Paste, F12 };
 
 class Input : public Scoped {
  public:
   // A string is typed text, in UTF-8.
-  using Raw = std::variant<Touch, WheelTurn, Key, std::string>;
+  using Raw = std::variant<Touch, WheelTurn, KeyCode, std::string>;
 
   Input();
 
   void Feed(Raw raw) { _waiting.push_back(std::move(raw)); }
   // In this frame.
-  bool WentDown(Key key) const;
+  bool WentDown(KeyCode key) const;
 
   Event<Touch> Touched;
   Event<WheelTurn> WheelTurned;
-  Event<Key> KeyPressed;
+  Event<KeyCode> KeyPressed;
   Event<std::string> TextTyped;
 
  private:
   void Deliver();
   void Raise(Touch touch) { Touched(touch); }
   void Raise(WheelTurn turn) { WheelTurned(turn); }
-  void Raise(Key key);
+  void Raise(KeyCode key);
   void Raise(const std::string& text) { TextTyped(text); }
 
   std::vector<Raw> _waiting;
-  std::vector<Key> _wentDown;
+  std::vector<KeyCode> _wentDown;
 };
 
 }  // namespace bw

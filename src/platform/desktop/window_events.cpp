@@ -8,10 +8,10 @@
 namespace bw {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_F12, Key::F12},
+constexpr std::pair<SDL_Keycode, KeyCode> Keys[] = {
+    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete}, {SDLK_RETURN, KeyCode::Enter},
+    {SDLK_KP_ENTER, KeyCode::Enter},      {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},         {SDLK_F12, KeyCode::F12},
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
 }
 
 void WindowEvents::HandleKey(SDL_Keysym key) {
-  if (key.sym == SDLK_v && key.mod & KMOD_CTRL) return _application.Feed(Key::Paste);
+  if (key.sym == SDLK_v && key.mod & KMOD_CTRL) return _application.Feed(KeyCode::Paste);
   for (const auto& [code, meaning] : Keys)
     if (code == key.sym) _application.Feed(meaning);
 }

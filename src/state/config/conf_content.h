@@ -6,11 +6,10 @@
 
 #include "abilities/characters/character_enums.h"
 #include "engine/json/record.h"
+#include "run/cells/cell_types.h"
 #include "state/resources/resource_group.h"
 
 namespace bw::Core {
-
-BW_ENUM(CellType, None, ChangeStats, Choice, MiniGame, Heal, Enemy, MiniBoss, Boss, Elixir, Gold, Exp, SkillsMiniGame);
 
 struct ConfLocation {
   int Index = 0;
@@ -35,7 +34,7 @@ struct CellEquatable {
   size_t GetHashCode() const;
 
   int LocationIndex = 0;
-  Core::CellType CellType = Core::CellType::None;
+  Game::CellType CellType = Game::CellType::None;
   std::string CellGroup;
   BW_RECORD(LocationIndex, CellType, CellGroup);
 };
