@@ -22,7 +22,7 @@ std::string GroupOf(const fs::path& relative) {
   const bool nested = parts.size() > 2;
   if (top == "sounds" || top == "fonts.json" || (top == "texts" && nested)) return "";
   if ((top == "rigs" || top == "art") && nested) return parts[1];
-  if (top == "levels") return "levels";
+  if (top == "levels" || top == "fonts") return top;
   if (top == "effects") return "vfx";
   return "configs";
 }

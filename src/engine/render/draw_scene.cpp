@@ -31,7 +31,10 @@ void Collect(const Node& node, const Camera& camera, std::vector<Entry>& sibling
     auto* renderer = dynamic_cast<Renderer*>(component.get());
     if (!renderer) continue;
     if (renderer->Enabled() && camera.Draws(node.Layer())) entries->push_back({renderer, renderer});
-    if (renderer->DrawsChildren()) return;
+    if (!renderer->DrawsChildren()) continue;
+    for (Renderer* inner : renderer->SortedApart())
+      if (camera.Draws(node.Layer())) entries->push_back({inner, inner});
+    return;
   }
   for (int index = 0; index < node.ChildCount(); ++index) Collect(node.Child(index), camera, *entries);
 }

@@ -1,6 +1,8 @@
 // The components that put something on the screen, and the group that sorts several of them as one.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/layers.h"
 #include "engine/scene/component.h"
 
@@ -22,6 +24,8 @@ class Renderer : public Sorted {
 
   // True of one that draws all that is on and below its node by itself, as a canvas does.
   virtual bool DrawsChildren() const { return false; }
+  // The renderers below such a one that it leaves out, because they take their own places in the order.
+  virtual std::vector<Renderer*> SortedApart() const { return {}; }
 };
 
 // Everything on and below its node is sorted among itself, and drawn together at the group's place in the order.

@@ -1,0 +1,148 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+
+#include "engine/assets/sprite.h"
+#include "engine/text/font.h"
+#include "engine/text/text_engine.h"
+
+namespace bw {
+namespace {
+
+constexpr float InlineSpriteAdvance = 1.25f;
+constexpr float ShrinkStep = 0.95f;
+// Text that was measured and then given exactly that room must not wrap for a rounding error.
+constexpr float Tolerance = 0.01f;
+
+constexpr std::u32string_view NeverStartsLine =
+    U"、。，．・：；？！ー…〜）」』】〉》％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;!?)%";
+constexpr std::u32string_view NeverEndsLine = U"（「『【〈《(";
+
+bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == U'\u3000'; }
+bool IsIdeographic(char32_t code) { return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (IsSpace(after)) return false;
+  if (IsSpace(before)) return true;
+  if (NeverStartsLine.find(after) != NeverStartsLine.npos || NeverEndsLine.find(before) != NeverEndsLine.npos) {
+    return false;
+  }
+  return (before == '-' && after >= 'A') || IsIdeographic(before) || IsIdeographic(after);
+}
+
+}  // namespace
+
+ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format(format) {
+  TextEngine& engine = Texts();
+  Font& preferred = engine.GetFont(format.Font);
+  _items.reserve(text.Symbols.size());
+  char32_t previous = '\n';
+  for (const Symbol& symbol : text.Symbols) {
+    Item item{.Quad = {.Tint = symbol.Tint, .Link = symbol.Link},
+              .Scale = symbol.Scale,
+              .BreaksBefore = MayBreakBetween(previous, symbol.Code),
+              .EndsLine = symbol.Code == '\n'};
+    GlyphQuad& quad = item.Quad;
+    if (symbol.Sprite != Symbol::None) {
+      quad.Picture = engine.FindInlineSprite(format.SpriteSet, text.Sprites.at(symbol.Sprite));
+      quad.IsVisible = quad.Picture != nullptr;
+      quad.Advance = quad.IsVisible ? InlineSpriteAdvance : 0;
+    } else if (!item.EndsLine) {
+      const char32_t code = symbol.Code == '\t' ? ' ' : symbol.Code;
+      Font& font = engine.FontFor(code, preferred);
+      const GlyphMetrics metrics = font.Measure(code);
+      quad.IsVisible = !IsSpace(code);
+      quad.Face = &font;
+      quad.Glyph = metrics.Index;
+      quad.Advance = metrics.Advance;
+      if (!_items.empty() && _items.back().Quad.Face == &font) {
+        item.Kerning = font.Kerning(_items.back().Quad.Glyph, quad.Glyph);
+      }
+    }
+    _items.push_back(item);
+    previous = symbol.Code;
+  }
+}
+
+Vec2 ShapedText::Measure(float width) const { return BreakLines(width / _format.Size).Extent * _format.Size; }
+
+std::vector<GlyphQuad> ShapedText::Place(Rect box) const {
+  const float size = FittingSize(box);
+  const Paragraph paragraph = BreakLines(box.width / size);
+  std::vector<GlyphQuad> quads;
+  quads.reserve(_items.size());
+
+  float top = box.y + box.height - (box.height - paragraph.Extent.y * size) * (1 - _format.Align.y);
+  for (const Line& line : paragraph.Lines) {
+    const float middle = top - line.Height * size / 2;
+    float pen = box.x + (box.width - line.Width * size) * _format.Align.x;
+    for (size_t i = line.Begin; i < line.End; ++i) {
+      GlyphQuad quad = _items[i].Quad;
+      quad.Size = size * _items[i].Scale;
+      const float left = pen + _items[i].Kerning * quad.Size;
+      const float half = quad.Size / 2;
+      pen = left + quad.Advance * quad.Size;
+      quad.Corners = {{{left, middle - half}, {left, middle + half}, {pen, middle + half}, {pen, middle - half}}};
+      quads.push_back(quad);
+    }
+    top -= line.Height * size;
+  }
+  return quads;
+}
+
+ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
+  Paragraph paragraph;
+  size_t begin = 0;
+  const auto endLineAt = [&](size_t end) {
+    const Line& line = paragraph.Lines.emplace_back(MakeLine(begin, end));
+    paragraph.Extent = {std::max(paragraph.Extent.x, line.Width), paragraph.Extent.y + line.Height};
+    begin = end;
+  };
+
+  while (begin < _items.size()) {
+    size_t end = begin;
+    size_t lastBreak = begin;
+    for (float pen = 0; end < _items.size();) {
+      const Item& item = _items[end];
+      if (item.BreaksBefore) lastBreak = end;
+      pen += item.Width();
+      if (_format.Wrap && item.Quad.IsVisible && end > begin && pen > widthInEms + Tolerance) {
+        paragraph.SplitsWord |= lastBreak == begin;
+        if (lastBreak > begin) end = lastBreak;
+        break;
+      }
+      ++end;
+      if (item.EndsLine) break;
+    }
+    endLineAt(end);
+  }
+  return paragraph;
+}
+
+// Trailing white space hangs outside the line, so that it does not shift centred text.
+ShapedText::Line ShapedText::MakeLine(size_t begin, size_t end) const {
+  Line line{begin, end};
+  float pen = 0;
+  for (size_t i = begin; i < end; ++i) {
+    pen += _items[i].Width();
+    if (_items[i].Quad.IsVisible) line.Width = pen;
+    line.Height = std::max(line.Height, _items[i].Scale * _format.LineHeight);
+  }
+  return line;
+}
+
+float ShapedText::FittingSize(Rect box) const {
+  float size = _format.Size;
+  while (_format.MinSize > 0 && size > _format.MinSize) {
+    const Paragraph paragraph = BreakLines(box.width / size);
+    const float spareLeading = _format.LineHeight - 1;
+    if (!paragraph.SplitsWord && paragraph.Extent.x <= box.width / size + Tolerance &&
+        paragraph.Extent.y - spareLeading <= box.height / size + Tolerance) {
+      break;
+    }
+    size = std::max(size * ShrinkStep, _format.MinSize);
+  }
+  return size;
+}
+
+}  // namespace bw

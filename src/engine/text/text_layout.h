@@ -1,0 +1,84 @@
+// Breaks rich text into lines and places it in a box. Lines break at spaces, after hyphens and between Japanese
+// characters (never before closing punctuation or a small kana); a word wider than the box is split.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/text/markup.h"
+
+namespace bw {
+
+class Font;
+struct Sprite;
+
+struct TextFormat {
+  std::string Font = "body";
+  std::string SpriteSet = "icons";
+  float Size = 40;
+  float MinSize = 0;  // when above 0, the text shrinks as far as this to fit its box
+  bool Wrap = true;
+  Vec2 Align{0.5f, 0.5f};  // 0 is left or bottom, 1 right or top
+  float LineHeight = 1.25f;
+};
+
+// One character where it stands. Its cell is as wide as its advance and one em tall, centred on the capitals; whoever
+// moves or turns the corners takes the picture along.
+struct GlyphQuad {
+  enum Corner { BottomLeft, TopLeft, TopRight, BottomRight };
+
+  Vec2 Center() const { return (Corners[BottomLeft] + Corners[TopRight]) * 0.5f; }
+
+  std::array<Vec2, 4> Corners;
+  bool IsVisible = false;  // false for white space
+  float Size = 0;          // units to the em
+  float Advance = 0;       // in ems
+  const Font* Face = nullptr;
+  uint32_t Glyph = 0;
+  const Sprite* Picture = nullptr;  // in place of a glyph
+  std::optional<Color> Tint;
+  int Link = Symbol::None;
+};
+
+// Text that has been matched with its fonts, ready to be measured and placed at any size.
+class ShapedText {
+ public:
+  ShapedText(const RichText& text, const TextFormat& format);
+
+  // The room it takes at the format's size within `width`.
+  Vec2 Measure(float width) const;
+  // One quad for each symbol, in order.
+  std::vector<GlyphQuad> Place(Rect box) const;
+
+ private:
+  struct Item {
+    GlyphQuad Quad;
+    float Scale = 1;
+    float Kerning = 0;
+    bool BreaksBefore = false;
+    bool EndsLine = false;
+
+    float Width() const { return (Kerning + Quad.Advance) * Scale; }
+  };
+  struct Line {
+    size_t Begin = 0, End = 0;
+    float Width = 0, Height = 0;  // in ems
+  };
+  struct Paragraph {
+    std::vector<Line> Lines;
+    Vec2 Extent;  // in ems
+    bool SplitsWord = false;
+  };
+
+  Paragraph BreakLines(float widthInEms) const;
+  Line MakeLine(size_t begin, size_t end) const;
+  float FittingSize(Rect box) const;
+
+  TextFormat _format;
+  std::vector<Item> _items;
+};
+
+}  // namespace bw

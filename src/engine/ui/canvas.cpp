@@ -1,0 +1,157 @@
+#include "engine/ui/canvas.h"
+
+#include <ranges>
+
+#include "engine/async/loop.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+
+namespace bw::ui {
+namespace {
+
+constexpr float FaintestAlpha = 0.004f;
+
+std::vector<Canvas*> enabledCanvases;
+
+template <class T>
+T* EnabledOn(const Node& node) {
+  T* component = node.TryGet<T>();
+  return component && component->Enabled() ? component : nullptr;
+}
+
+bool BelongsToBranch(const Node& child) { return child.ActiveSelf() && !EnabledOn<Canvas>(child); }
+
+// What the groups and masks on one node do to all that is drawn from there down.
+void ApplyGroupAndMask(const Node& node, const Affine& view, DrawList& list) {
+  list.Current.Transform = view * node.WorldTransform();
+  if (const auto* group = EnabledOn<CanvasGroup>(node)) list.Current.Tint.a *= group->Alpha;
+  if (const auto* mask = EnabledOn<RectMask>(node)) list.ClipTo(mask->GetRect().Bounds());
+}
+
+void DrawBranch(const Node& node, const Affine& view, DrawList& list) {
+  const auto saved = list.Save();
+  ApplyGroupAndMask(node, view, list);
+  if (list.Current.Tint.a < FaintestAlpha || list.Current.Clip.Empty()) return;
+
+  for (const auto& component : node.Components()) {
+    if (dynamic_cast<RectTransform*>(component.get()) || dynamic_cast<Canvas*>(component.get())) continue;
+    auto* renderer = dynamic_cast<Renderer*>(component.get());
+    if (!renderer || !renderer->Enabled()) continue;
+    const auto own = list.Save();
+    renderer->Draw(list);
+    if (renderer->DrawsChildren()) return;
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (BelongsToBranch(node.Child(i))) DrawBranch(node.Child(i), view, list);
+  }
+}
+
+bool Covers(const RectTransform& rect, Vec2 world, float margin) {
+  const Affine& transform = rect.GetNode().WorldTransform();
+  if (transform.xAxis == Vec2{} || transform.yAxis == Vec2{}) return false;
+  return Insets(-margin).Inside(rect.Bounds()).Contains(rect.GetNode().ToLocal(world));
+}
+
+Node* HitBranch(Node& node, Vec2 world) {
+  if (const auto* group = EnabledOn<CanvasGroup>(node); group && !group->BlocksTouches) return nullptr;
+  if (const auto* mask = EnabledOn<RectMask>(node); mask && !Covers(mask->GetRect(), world, 0)) return nullptr;
+  for (int i = node.ChildCount() - 1; i >= 0; --i) {
+    if (!BelongsToBranch(node.Child(i))) continue;
+    if (Node* hit = HitBranch(node.Child(i), world)) return hit;
+  }
+  const auto* rect = node.TryGet<RectTransform>();
+  return rect && rect->Touchable && Covers(*rect, world, rect->TouchMargin) ? &node : nullptr;
+}
+
+}  // namespace
+
+Canvas::Canvas(Camera& camera) : _camera(camera) {
+  SortingLayer = SortingLayer::UI;
+  CoverCamera();
+  Loop::Current().Every(Phase::Layout, *this, [this] { CoverCamera(); });
+}
+
+void Canvas::OnEnable() { enabledCanvases.push_back(this); }
+void Canvas::OnDisable() { std::erase(enabledCanvases, this); }
+
+void Canvas::CoverCamera() {
+  if (!_camera) return;
+  const Vec2 screen = Screen::Size();
+  const float height = Width * screen.y / screen.x;
+  GetRect().SetLength(Axis::X, Width);
+  GetRect().SetLength(Axis::Y, height);
+  GetNode().SetPosition(_camera->GetNode().Position());
+  GetNode().SetLocalScale(2 * _camera->OrthographicSize / height);
+}
+
+void Canvas::Draw(DrawList& list) {
+  RectTransform::RebuildLayouts();
+  for (const Node* above = GetNode().Parent(); above; above = above->Parent()) {
+    if (const auto* group = EnabledOn<CanvasGroup>(*above)) list.Current.Tint.a *= group->Alpha;
+  }
+  DrawBranch(GetNode(), Camera::Main()->View(), list);
+}
+
+std::vector<Renderer*> Canvas::SortedApart() const {
+  std::vector<Renderer*> inner;
+  for (Canvas* canvas : enabledCanvases) {
+    if (canvas != this && canvas->GetNode().IsWithin(GetNode())) inner.push_back(canvas);
+  }
+  return inner;
+}
+
+bool Canvas::TakesTouches() const {
+  for (const Node* node = &GetNode(); node; node = node->Parent()) {
+    if (const auto* canvas = EnabledOn<Canvas>(*node); canvas && !canvas->ReceivesTouches) return false;
+  }
+  return true;
+}
+
+Node* Canvas::HitTest(Vec2 screen) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return nullptr;
+  RectTransform::RebuildLayouts();
+
+  auto canvases = enabledCanvases;
+  std::ranges::stable_sort(canvases, {},
+                           [](const Canvas* canvas) { return std::pair(canvas->SortingLayer, canvas->SortingOrder); });
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    if (!(*canvas)->TakesTouches()) continue;
+    if (Node* hit = HitBranch((*canvas)->GetNode(), camera->ScreenToWorld(screen))) return hit;
+  }
+  return nullptr;
+}
+
+void SafeAreaFitter::Fit() {
+  const Vec2 perPixel{1 / Screen::Size().x, 1 / Screen::Size().y};
+  const Vec2 min = Screen::SafeArea().Min() * perPixel, max = Screen::SafeArea().Max() * perPixel;
+  if (min != GetRect().AnchorMin() || max != GetRect().AnchorMax()) GetRect().SetAnchors(min, max);
+}
+
+bool IsInteractable(const Node& node) {
+  if (const auto* group = EnabledOn<CanvasGroup>(node); group && !group->Interactable) return false;
+  return !node.Parent() || IsInteractable(*node.Parent());
+}
+
+std::optional<Rect> VisibleScreenRect(const Node& node) {
+  const Camera* camera = Camera::Main();
+  const auto* rect = node.TryGet<RectTransform>();
+  if (!camera || !rect || !node.ActiveInHierarchy() || !camera->Draws(node.Layer())) return std::nullopt;
+  RectTransform::RebuildLayouts();
+
+  Rect visible = rect->WorldBounds().Intersection(camera->VisibleWorld());
+  float alpha = 1;
+  bool masked = true;
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (const auto* group = EnabledOn<CanvasGroup>(*above)) alpha *= group->Alpha;
+    if (const auto* mask = EnabledOn<RectMask>(*above); mask && masked) {
+      visible = visible.Intersection(mask->GetRect().WorldBounds());
+    }
+    masked &= !EnabledOn<Canvas>(*above);
+  }
+  if (visible.Empty() || alpha < FaintestAlpha) return std::nullopt;
+  return camera->View().Bounds(visible);
+}
+
+}  // namespace bw::ui

@@ -1,0 +1,77 @@
+// A canvas draws everything below it in tree order, later over earlier, and finds what a touch meets there.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace bw {
+class Camera;
+}
+
+namespace bw::ui {
+
+// One inside another takes its branch out of the tree order, to be drawn and touched at its own sorting layer and
+// order; disable it to put the branch back.
+class Canvas final : public WithRect<Renderer> {
+ public:
+  // A canvas on the screen is this wide, and as tall as the screen's shape makes it.
+  static constexpr float Width = 1080;
+
+  // One that stays where its node is: in the world, or inside another canvas.
+  Canvas() = default;
+  // One that covers the camera's view wherever that goes, so the interface and the world share their coordinates.
+  explicit Canvas(Camera& camera);
+
+  // The touchable node that is topmost at a point of the screen, over all canvases; null for none.
+  static Node* HitTest(Vec2 screen);
+
+  // Also governs the canvases inside it.
+  bool ReceivesTouches = true;
+
+  void Draw(DrawList& list) override;
+  bool DrawsChildren() const override { return true; }
+  std::vector<Renderer*> SortedApart() const override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void CoverCamera();
+  bool TakesTouches() const;
+
+  Ref<Camera> _camera;
+};
+
+// Fades, locks or opens to touches everything on and below its node.
+class CanvasGroup final : public Component {
+ public:
+  float Alpha = 1;
+  // When false, controls still stop touches but do not react.
+  bool Interactable = true;
+  // When false, touches pass through.
+  bool BlocksTouches = true;
+};
+
+// Nothing below its node is drawn or touched outside its rectangle.
+class RectMask final : public WithRect<> {};
+
+// Keeps its rectangle on the part of its parent, a screen canvas, that no notch covers.
+class SafeAreaFitter final : public WithRect<> {
+ public:
+  SafeAreaFitter() { Fit(); }
+
+ private:
+  void OnLateUpdate() override { Fit(); }
+  void Fit();
+};
+
+// False when a canvas group on or above the node is not interactable.
+bool IsInteractable(const Node& node);
+
+// The part of a rectangle that can be seen, in screen pixels; nothing when it is off, faded out or clipped away. What
+// lies over it is not considered.
+std::optional<Rect> VisibleScreenRect(const Node& node);
+
+}  // namespace bw::ui
