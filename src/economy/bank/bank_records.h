@@ -22,7 +22,7 @@ struct BankItemModel : IPurchasable {
 
   int GetPrice() const override { return Price; }
 
-  BW_RECORD(NameKey, With<Core::InventoryItemsListConvertor>("Items", Items), Price, MaxLots);
+  BW_RECORD(NameKey, Items, Price, MaxLots);
 };
 
 struct BankGoods {
@@ -59,8 +59,8 @@ struct LootBoxModel {
 
 struct BankModel {
   std::vector<LootBoxModel> LootBoxes;
-  std::vector<BankItemModel> Items;
-  std::vector<BankItemModel> FirstItems;  // the selection of the very first day
+  std::vector<Ptr<BankItemModel>> Items;
+  std::vector<Ptr<BankItemModel>> FirstItems;  // the selection of the very first day
   std::vector<BankGoods> Goods;
 
   const BankGoods* GetGoodsByPackId(const std::string& packId) const { return FindGoods(&BankGoods::PackId, packId); }

@@ -7,6 +7,7 @@
 
 #include "economy/energy/energy_records.h"
 #include "economy/rewards/reward_enums.h"
+#include "engine/async/task.h"
 #include "engine/core/inject.h"
 #include "engine/events/observable.h"
 #include "shell/logging/logger.h"

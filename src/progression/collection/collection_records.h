@@ -6,7 +6,7 @@
 
 #include "economy/rewards/reward.h"
 #include "engine/core/ordered_map.h"
-#include "run/cards/card_model.h"
+#include "run/cards/card_enums.h"
 
 namespace bw::Game {
 

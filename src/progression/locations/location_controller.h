@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/inject.h"
-#include "engine/core/ptr.h"
 #include "shell/startup/base_controller.h"
 
 namespace bw::Core {
@@ -23,8 +22,8 @@ class LocationController : public Core::BaseController {
   int CurrentLocationIndex() const;
   int MaxCompletedLocationIndex() const;
   Core::LocationData& CurrentLocation() const;
-  Ptr<Core::ConfLocation> GetConfLocationByIndex(int index) const;
-  Ptr<Core::ConfLocation> CurrentConfLocation() const { return GetConfLocationByIndex(CurrentLocationIndex()); }
+  const Core::ConfLocation* GetConfLocationByIndex(int index) const;  // null when there is none
+  const Core::ConfLocation* CurrentConfLocation() const { return GetConfLocationByIndex(CurrentLocationIndex()); }
 
   // After a won run, also one of an older location. Always true.
   bool SetNextLocation();

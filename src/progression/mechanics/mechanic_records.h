@@ -7,7 +7,7 @@
 #include "engine/core/ptr.h"
 #include "home_ui/tabs/meta_tabs.h"
 #include "progression/mechanics/mechanic_type.h"
-#include "run/cards/card_model.h"
+#include "run/cards/card_enums.h"
 
 namespace bw::Game {
 

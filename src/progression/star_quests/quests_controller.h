@@ -2,6 +2,7 @@
 // falls, pays the stars, and hands out the rewards of the star tasks.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,6 @@ namespace bw::Game {
 
 class LocationController;
 class RewardController;
-struct LevelData;
 
 struct QuestTaskViewModel {
   std::string Id;
@@ -44,7 +44,7 @@ class IQuestsController {
   virtual int CompletedQuestsCount() const = 0;
   virtual int TotalQuestsCount() const = 0;
   virtual const Game::QuestSettingsModel& QuestSettingsModel() const = 0;
-  virtual std::vector<QuestData> GetQuestsByLocationIndex(int locationIndex) const = 0;
+  virtual std::vector<Ptr<QuestData>> GetQuestsByLocationIndex(int locationIndex) const = 0;
   virtual std::string GetStataString(int locationIndex) const = 0;
 
   virtual bool HasTaskRewardAvailable() const = 0;
@@ -68,7 +68,7 @@ class QuestsController : public Core::BaseController, public IQuestsController {
   int CompletedQuestsCount() const override;
   int TotalQuestsCount() const override;
   const Game::QuestSettingsModel& QuestSettingsModel() const override;
-  std::vector<QuestData> GetQuestsByLocationIndex(int locationIndex) const override;
+  std::vector<Ptr<QuestData>> GetQuestsByLocationIndex(int locationIndex) const override;
   std::string GetStataString(int locationIndex) const override;
 
   bool HasTaskRewardAvailable() const override;
@@ -103,8 +103,7 @@ class QuestsController : public Core::BaseController, public IQuestsController {
   Inject<UI::IViewManager> _viewManager;
   Inject<LocationController> _locationController;
   Inject<RewardController> _rewardController;
-  Inject<LevelData> _levelData;
-  std::string _levelGuid;  // of the last run
+  std::optional<std::string> _levelGuid;  // of the last run
   Subscription _bossWatch;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/async/task.h"
 #include "progression/tasks/game_tasks_controller.h"
 #include "shell/logging/logger.h"
 

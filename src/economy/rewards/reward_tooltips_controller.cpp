@@ -1,0 +1,22 @@
+#include "economy/rewards/reward_tooltips_controller.h"
+
+#include "ui/rewards/reward_window_params.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::Game {
+
+void RewardTooltipsController::ShowTooltip(const Ptr<IReward>& reward, Node& anchor) {
+  if (const auto item = reward.As<EquipReward>()) {
+    if (item->Equip) _viewManager->Show(UI::UiPanel::MetaRewardEquipItemPanel, item->Equip);
+  } else if (!reward.As<ChestReward>()) {
+    _viewManager->Show(UI::UiPanel::MetaRewardResourceTooltipPanel, UI::ResourceTooltipArgs{reward, anchor});
+  }
+}
+
+void RewardTooltipsController::ShowMultipleResourcesTooltip(const RewardModel& rewardModel, Node& anchor,
+                                                            const std::string& title, const std::string& description) {
+  _viewManager->Show(UI::UiPanel::MultipleResourcesDescriptionPanel,
+                     UI::MultipleResourcesTooltipArgs{title, description, rewardModel, anchor});
+}
+
+}  // namespace bw::Game
