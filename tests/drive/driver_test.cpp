@@ -9,6 +9,8 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/event_system.h"
 
 namespace bw::drive {
 namespace {
@@ -62,6 +64,29 @@ TEST_F(DriverTest, AFailedCommandTellsItsLineWhatIsOpenAndWhatWasLogged) {
       [&] { Run("until ShopWindow/Close  # comes\n\nuntil Camera/Close 2"); },
       ThrowsMessage<Failure>(AllOf(HasSubstr("Line 3"), HasSubstr("open: ShopWindow"), HasSubstr("Shop opened"))));
   for (const char* line : {"wait soon", "wait", "dance 3", "tap Nothing"}) EXPECT_THROW(Run(line), Failure) << line;
+}
+
+TEST_F(DriverTest, ATapIsOneClickThroughTheHitTestAndFailsOnACoveredOrDisabledTarget) {
+  Node& canvas = Stage::Root().AddChild("Canvas");
+  canvas.Add<ui::Canvas>(*Camera::Main());
+  canvas.Add<ui::EventSystem>();
+  const ui::Builder screen(canvas);
+  auto& play = screen.Box("Play").At(ui::TopLeft).Size(200).GetNode().Add<ui::Button>();
+  int clicks = 0;
+  play.Clicked.Subscribe(canvas, [&] { ++clicks; });
+
+  EXPECT_THAT(Run("tap Play\ntap 50 50\ntap 50 1150\ntree"), HasSubstr("Play [0 0 100x100]"));
+  EXPECT_EQ(clicks, 2);
+
+  play.SetInteractable(false);
+  EXPECT_THAT([&] { game.Tap("Play"); }, ThrowsMessage<Failure>(HasSubstr("disabled")));
+  play.SetInteractable(true);
+  screen.Box("Shade").GetNode().Add<ui::Button>();
+  EXPECT_THAT([&] { game.Tap("Play"); }, ThrowsMessage<Failure>(HasSubstr("covered by")));
+  EXPECT_EQ(clicks, 2);
+
+  canvas.Add<ui::CanvasGroup>().Alpha = 0;
+  EXPECT_FALSE(game.IsVisible("Play"));
 }
 
 TEST_F(DriverTest, TheBotTakesTheMostUrgentScreenThatHasAMove) {

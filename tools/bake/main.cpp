@@ -18,6 +18,3 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
-
-// librsvg and GLib keep their tables until the process ends, which a sanitized build would count as a failure.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }

@@ -9,7 +9,7 @@
 
 namespace bw::drive {
 
-// In tree order, with its depth: every active node that is neither faded out nor on a layer that the camera leaves out.
+// In tree order, with its depth: every active node that is not faded out, off the screen or on a hidden layer.
 void ForEachVisible(const std::function<void(Node&, int)>& visit);
 
 // Nothing for a node that has no extent of its own.

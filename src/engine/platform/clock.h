@@ -13,7 +13,7 @@ class IClock {
   virtual int64_t UnixMilliseconds() const = 0;
   // Since some moment in the past; it only ever goes forward.
   virtual int64_t MonotonicMilliseconds() const = 0;
-  // What local time is ahead of UTC.
+  // What local time is ahead of UTC, daylight saving not counted.
   virtual int UtcOffsetSeconds() const = 0;
 
   int64_t UnixSeconds() const { return UnixMilliseconds() / 1000; }

@@ -39,7 +39,7 @@ void TextField::Focus() {
   if (std::exchange(_isFocused, true)) return;
   if (_device) _device->SetTyping(true);
   _input->TextTyped.Subscribe(_typing, [this](const std::string& typed) { Type(typed); });
-  _input->KeyPressed.Subscribe(_typing, [this](Key key) { OnKey(key); });
+  _input->KeyPressed.Subscribe(_typing, [this](KeyCode key) { OnKey(key); });
   if (EventSystem* events = EventSystem::Current()) {
     events->Pressed.Subscribe(_typing, [this](const PointerEvent& event) {
       if (!event.Over || !event.Over->IsWithin(GetNode())) Blur();
@@ -67,19 +67,19 @@ void TextField::Type(std::string_view typed) {
   SetText(text);
 }
 
-void TextField::OnKey(Key key) {
-  if (key == Key::Backspace) {
+void TextField::OnKey(KeyCode key) {
+  if (key == KeyCode::Backspace) {
     std::string text = Text();
     EraseLastCodePoint(text);
     SetText(text);
-  } else if (key == Key::Paste && _device) {
+  } else if (key == KeyCode::Paste && _device) {
     Type(_device->Clipboard());
-  } else if (key == Key::Enter && Multiline) {
+  } else if (key == KeyCode::Enter && Multiline) {
     Type("\n");
-  } else if (key == Key::Enter) {
+  } else if (key == KeyCode::Enter) {
     Submitted(Text());
     Blur();
-  } else if (key == Key::Escape) {
+  } else if (key == KeyCode::Escape) {
     Blur();
   }
 }

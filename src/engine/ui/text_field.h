@@ -12,7 +12,7 @@
 namespace bw {
 class IDevice;
 class Input;
-enum class Key;
+enum class KeyCode;
 }  // namespace bw
 
 namespace bw::ui {
@@ -44,7 +44,7 @@ class TextField final : public WithRect<>, public IPointerClickHandler {
   void OnDisable() override { Blur(); }
   void OnLateUpdate() override;
   void Type(std::string_view typed);
-  void OnKey(Key key);
+  void OnKey(KeyCode key);
 
   LazyInject<Input> _input;
   LazyInject<IDevice> _device;

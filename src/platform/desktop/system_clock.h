@@ -14,9 +14,8 @@ class SystemClock final : public IClock {
   int64_t MonotonicMilliseconds() const override { return Read(CLOCK_BOOTTIME); }
 
   int UtcOffsetSeconds() const override {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+    tzset();
+    return -static_cast<int>(timezone);
   }
 
  private:
