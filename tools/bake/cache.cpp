@@ -8,7 +8,7 @@ namespace bw::bake {
 namespace {
 
 // Raise this with any change to the baker that alters what it makes of the same sources.
-constexpr std::string_view Edition = "1";
+constexpr std::string_view Edition = "2";
 constexpr std::chrono::weeks ShelfLife{2};
 
 }  // namespace

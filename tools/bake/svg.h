@@ -1,4 +1,4 @@
-// No sprite is rasterised larger than this on either side: with its bleed it fills an atlas page.
+// No sprite is rasterised larger than this on either side, so that four of the largest share an atlas page.
 #pragma once
 
 #include <array>
