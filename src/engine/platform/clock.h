@@ -15,6 +15,8 @@ class IClock {
   virtual int64_t MonotonicMilliseconds() const = 0;
   // What local time is ahead of UTC, daylight saving not counted.
   virtual int UtcOffsetSeconds() const = 0;
+  // The same without daylight saving.
+  virtual int StandardUtcOffsetSeconds() const { return UtcOffsetSeconds(); }
 
   int64_t UnixSeconds() const { return UnixMilliseconds() / 1000; }
 };

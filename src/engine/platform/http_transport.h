@@ -1,0 +1,69 @@
+// Carries HTTP requests to a host and brings back what it answers. A status such as 404 is an answer; only an
+// exchange that yields no answer at all is a failure. Time limits are kept by the transport, in real time.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+namespace bw {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+  HttpMethod Method = HttpMethod::Get;
+  std::string Url;
+  std::string ContentType;
+  std::string Body;
+  std::optional<std::chrono::milliseconds> Timeout;  // for the whole exchange
+};
+
+enum class HttpFailure {
+  None,
+  Connection,  // no route, refused, reset, cut short, or a host that cannot prove who it is
+  TimedOut,
+  Cancelled,
+  Refused,  // the transport will not send this request, such as plain HTTP to another machine
+};
+
+struct HttpResponse {
+  int Status = 0;
+  std::string ContentType;
+  std::string Body;
+  HttpFailure Failure = HttpFailure::None;
+  std::string Error;  // says what failed
+
+  static HttpResponse Failed(HttpFailure failure, std::string error) {
+    return {.Failure = failure, .Error = std::move(error)};
+  }
+  bool IsAnswered() const { return Failure == HttpFailure::None; }
+  bool IsSuccess() const { return IsAnswered() && Status >= 200 && Status <= 299; }
+  // Why it is no success.
+  std::string Problem() const { return IsAnswered() ? "HTTP status " + std::to_string(Status) : Error; }
+};
+
+// A request under way. Dropping it abandons the request.
+class IHttpExchange {
+ public:
+  virtual ~IHttpExchange() = default;
+  virtual bool IsDone() const = 0;
+  virtual std::int64_t DownloadedBytes() const = 0;
+  // Once, after IsDone().
+  virtual HttpResponse TakeResponse() = 0;
+};
+
+class IHttpTransport {
+ public:
+  virtual ~IHttpTransport() = default;
+  // False when the device has no network at all.
+  virtual bool IsNetworkReachable() const = 0;
+  // For the main thread: returns at once, and the exchange is polled frame by frame.
+  virtual std::unique_ptr<IHttpExchange> Start(HttpRequest request) = 0;
+  // For any thread: blocks until the exchange ends or a stop is requested.
+  virtual HttpResponse Send(const HttpRequest& request, std::stop_token stop) = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,35 @@
+// What differs between one publisher's build and another's: hosts, web addresses and SDK keys. They come from the
+// shipped "settings.json"; one in the game's folder overrides the values that it names.
+#pragma once
+
+#include <string>
+
+#include "engine/core/ordered_map.h"
+#include "engine/json/record.h"
+
+namespace bw {
+
+struct Settings {
+  // A scheme and a host, without a path. Where one is left empty, the built-in back end stands in.
+  std::string StaticHost;  // the time, soft updates and content packs
+  std::string ApiHost;
+  std::string AnalyticsHost;
+  // A PEM file with the authorities to trust, in place of the system's.
+  std::string CertificateFile;
+
+  std::string TermsUrl;
+  std::string PrivacyUrl;
+  std::string CommunityUrl;
+
+  std::string AppId;
+  std::string AttributionDevKey;
+  std::string AdsSdkKey;
+  std::string AdNetworkGameId;
+  // The ad network's id for each ad unit that the configuration names. A unit that is not listed goes by its name.
+  OrderedMap<std::string, std::string> AdUnitIds;
+
+  BW_RECORD(StaticHost, ApiHost, AnalyticsHost, CertificateFile, TermsUrl, PrivacyUrl, CommunityUrl, AppId,
+            AttributionDevKey, AdsSdkKey, AdNetworkGameId, AdUnitIds);
+};
+
+}  // namespace bw

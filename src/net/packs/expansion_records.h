@@ -1,0 +1,38 @@
+// The configuration file "expansions", and the player's record of the content packs that they have.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/json/record.h"
+#include "state/resources/resource_group.h"
+
+namespace bw::Core {
+
+struct ExpansionModel {
+  ResourceGroup ExpansionId = ResourceGroup::none;
+  bool AutoLoadToMemory = false;  // as soon as it is downloaded
+  int LevelTrigger = 2;
+  int RemoveAfter = -1;
+
+  BW_RECORD(ExpansionId, AutoLoadToMemory, LevelTrigger, RemoveAfter);
+};
+
+struct ExpansionsModel {
+  std::vector<ExpansionModel> Expansions;
+
+  BW_RECORD(Expansions);
+};
+
+struct ExpansionsData {
+  std::vector<ResourceGroup> Exp;
+
+  bool Has(ResourceGroup group) const { return std::ranges::find(Exp, group) != Exp.end(); }
+  void AddedExpansion(ResourceGroup group) {
+    if (!Has(group)) Exp.push_back(group);
+  }
+
+  BW_RECORD(Exp);
+};
+
+}  // namespace bw::Core
