@@ -10,9 +10,6 @@
 namespace bw {
 namespace {
 
-// Bones that share a motion are this far out of step with their neighbours, so that a figure does not tick as one.
-constexpr float MotionStagger = 0.37f;
-
 float TimeInClip(const RigTrack& track) {
   return track.Loop && track.Duration > 0 ? std::fmod(track.Time, track.Duration) : track.Time;
 }
@@ -153,9 +150,9 @@ void Rig::MixClips() {
 
 BonePose Rig::MotionOf(const RigData::Bone& bone) const {
   BonePose motion;
-  for (const auto& [index, channel, curve] : bone.Motion) {
-    const double time = curve.Duration() > 0 ? std::fmod(_motionTime + index * MotionStagger, curve.Duration()) : 0;
-    motion.*channel = curve.At(static_cast<float>(time));
+  for (const BoneCurve& lap : bone.Motion) {
+    const double time = lap.Curve.Duration() > 0 ? std::fmod(_motionTime, lap.Curve.Duration()) : 0;
+    motion.*lap.Channel = lap.Curve.At(static_cast<float>(time));
   }
   return motion;
 }

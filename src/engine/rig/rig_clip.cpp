@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "engine/tween/ease.h"
 
 namespace bw {
 namespace {
@@ -14,14 +15,15 @@ struct NamedEase {
   float (*Function)(float);
 };
 
+template <Ease Kind>
+float Eased(float t) {
+  return Evaluate(Kind, t);
+}
+
 // The first is the default.
 constexpr NamedEase Eases[] = {
-    {"smooth", [](float t) { return (1 - std::cos(Pi * t)) / 2; }},
-    {"linear", [](float t) { return t; }},
-    {"in", [](float t) { return t * t; }},
-    {"out", [](float t) { return t * (2 - t); }},
-    {"back", [](float t) { return 1 + (t - 1) * (t - 1) * (2.7f * t - 1); }},
-    {"step", [](float) { return 0.f; }},
+    {"smooth", Eased<Ease::InOutSine>}, {"linear", Eased<Ease::Linear>}, {"in", Eased<Ease::InQuad>},
+    {"out", Eased<Ease::OutQuad>},      {"back", Eased<Ease::OutBack>},  {"step", [](float) { return 0.f; }},
 };
 
 }  // namespace
