@@ -75,7 +75,21 @@ void ShowHero(Driver& game) {
   game.Step();
 }
 
+void ShowProps(Driver& game) {
+  constexpr float Settled = 2;
+  LineUp lineUp;
+  for (const char* skin : {"simple", "rare", "gold", "rune"}) lineUp.Add("chest", "idle").SetSkin(skin);
+  for (const char* skin : {"simple", "rare", "gold", "rune"}) lineUp.Add("chest", "open", Settled).SetSkin(skin);
+  for (const char* skin : {"grey", "green", "blue", "purple"}) lineUp.Add("item_glow", "idle").SetSkin(skin);
+  for (int face = 1; face <= 6; ++face) lineUp.Add("dice", fmt::format("dice_{}", face), Settled);
+  lineUp.Add("island_lock", "unlock", 0.6f);
+  lineUp.Add("weapon_flourish", "first_skill_2", 0.5f).SetSkin("hammer");
+  lineUp.Add("duel_hero", "idle");
+  game.Step();
+}
+
 const Rows<Scene> FigureScenes{
+    {"figures_props", ShowProps, EmptyStage},
     {"figures_hero", ShowHero, EmptyStage},
     IslandFigures(1),
     IslandFigures(2),
