@@ -96,9 +96,9 @@ const Sprite* RewardController::GetSpriteForReward(IReward& reward) const {
   return FindSprite(replacement ? *replacement : reward.GetViewKey(), EnumName(Core::ResourceGroup::core));
 }
 
-const std::string& RewardController::GetVisual(const IReward& reward) const {
+const Prefab& RewardController::GetVisual(const IReward& reward) const {
   const std::string* unique = _visuals.UniqueVisuals.Find(reward.Type());
-  return unique ? *unique : _visuals.DefaulVisual;
+  return _templates->Get(unique ? *unique : _visuals.DefaulVisual);
 }
 
 std::string RewardController::GetStataForRewards(const RewardModel& rewardModel) {

@@ -15,8 +15,10 @@
 #include "ui/views/view_ids.h"
 
 namespace bw {
+class TemplateRegistry;
+struct Prefab;
 struct Sprite;
-}
+}  // namespace bw
 namespace bw::Core {
 class IResourceManager;
 class IUserController;
@@ -76,13 +78,14 @@ class RewardController : public Core::BaseController {
   void ReleaseReward(RewardSource source, float delay = 0, const std::string& additionalRewardSource = {});
 
   const Sprite* GetSpriteForReward(IReward& reward) const;  // null when the art is missing
-  const std::string& GetVisual(const IReward& reward) const;
+  const Prefab& GetVisual(const IReward& reward) const;     // the template of its tile
   static std::string GetStataForRewards(const RewardModel& rewardModel);
 
  private:
   Inject<Core::IUserController> _userController;
   Inject<Core::IResourceManager> _resourceManager;
   Inject<UI::IViewManager> _viewManager;
+  Inject<TemplateRegistry> _templates;
   std::vector<std::unique_ptr<IReleaseReward>> _releasers;
   RewardVisualConfig _visuals;
 };
