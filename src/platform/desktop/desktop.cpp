@@ -10,7 +10,10 @@
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window_events.h"
+#include "platform/local/local_services.h"
+#include "platform/local/loopback_server.h"
 #include "platform/posix/console_log.h"
+#include "platform/posix/curl_transport.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/no_vibrator.h"
 #include "platform/posix/preferences_file.h"
@@ -48,6 +51,9 @@ class Desktop final : public IPlatform {
     container.BindInstance<IPreferences>(_preferences);
     container.BindInstance<IDevice>(_device);
     container.BindInstance<IVibrator>(_vibrator);
+    container.BindInstance<IHttpTransport>(_transport);
+    if (_services.NeedsBackEnd()) StartBackEnd();
+    _services.Install(container);
   }
 
   void Run(const Program& program) {
@@ -70,6 +76,14 @@ class Desktop final : public IPlatform {
   }
 
  private:
+  // Without a port the hosts stay empty, and the game plays as it does offline.
+  void StartBackEnd() {
+    Guarded([this] {
+      _backEndServer.emplace(std::bind_front(&BackEnd::Handle, &_services.GetBackEnd()));
+      _services.UseBackEndAt(_backEndServer->Address());
+    });
+  }
+
   void Show(const DrawList& frame) {
     Painter& painter = _window.GetPainter();
     painter.Prepare(Assets().ClaimedPages());
@@ -84,6 +98,9 @@ class Desktop final : public IPlatform {
   GameWindow _window;
   DesktopDevice _device{_disk};
   NoVibrator _vibrator;
+  LocalServices _services{_disk, _clock};
+  CurlTransport _transport{_services.GetSettings().CertificateFile};
+  std::optional<LoopbackServer> _backEndServer;
   Pacer _pacer;
 };
 

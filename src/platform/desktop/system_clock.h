@@ -14,6 +14,13 @@ class SystemClock final : public IClock {
   int64_t MonotonicMilliseconds() const override { return Read(CLOCK_BOOTTIME); }
 
   int UtcOffsetSeconds() const override {
+    const time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+  }
+
+  int StandardUtcOffsetSeconds() const override {
     tzset();
     return -static_cast<int>(timezone);
   }

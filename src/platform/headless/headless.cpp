@@ -43,6 +43,10 @@ void Headless::Install(Container& container) {
   container.BindInstance<IPreferences>(_preferences);
   container.BindInstance<IDevice>(_device);
   container.BindInstance<IVibrator>(_vibrator);
+  container.BindInstance<IHttpTransport>(_transport);
+  container.BindInstance(_transport);
+  _services.UseBackEndAt(SteppedTransport::BackEndAddress);
+  _services.Install(container);
 }
 
 void Headless::Step(Application& application) {

@@ -8,6 +8,9 @@
 #include "engine/app/application.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/stepped_clock.h"
+#include "platform/headless/stepped_transport.h"
+#include "platform/local/local_services.h"
+#include "platform/posix/curl_transport.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/no_vibrator.h"
 #include "platform/posix/preferences_file.h"
@@ -48,6 +51,9 @@ class Headless final : public IPlatform {
   PreferencesFile _preferences{_disk};
   HeadlessDevice _device;
   NoVibrator _vibrator;
+  LocalServices _services{_disk, _clock};
+  CurlTransport _sockets{_services.GetSettings().CertificateFile};
+  SteppedTransport _transport{_services.GetBackEnd(), _sockets, _settings.Offline};
   std::unique_ptr<Offscreen> _offscreen;
 };
 

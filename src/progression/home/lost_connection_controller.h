@@ -10,7 +10,7 @@ class IServerController;
 }
 
 namespace bw::UI {
-class IViewManager;
+class ViewManager;
 }
 
 namespace bw::Game {
@@ -27,7 +27,7 @@ class LostConnectionController : public Scoped {
   bool ShowPopupUnless(bool isOnline);
 
   Inject<Core::IServerController> _serverController;
-  Inject<UI::IViewManager> _viewManager;
+  Inject<UI::ViewManager> _viewManager;
 };
 
 }  // namespace bw::Game

@@ -1,6 +1,8 @@
 // The keeper of the player record: loads or creates it, and saves it.
 #pragma once
 
+#include <functional>
+
 #include "engine/async/task.h"
 #include "state/player/user_data.h"
 
@@ -18,6 +20,12 @@ class IUserController {
 
   // Queues a save; there is no need to await it. The two flags change nothing.
   virtual Task<> SaveUserData(bool sendServer = false, bool addDelay = false) = 0;
+  // Runs `change` at once. However often it asks for a save, no save holds only a part of it; the task ends when all
+  // of it is on the disk.
+  virtual Task<> SaveAtomically(const std::function<void()>& change) {
+    change();
+    return SaveUserData();
+  }
 
   // Steps of start-up: read the save or begin a new game, give a new game its test branch's overlay, and migrate.
   virtual void Init() = 0;

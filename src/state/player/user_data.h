@@ -2,7 +2,6 @@
 // and then asks the user controller to save. The member list is the save file's format.
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +57,7 @@ struct BankData {
 
 // Reads a set in place of the one that is there, where the plain rule would merge the two.
 struct HashSetJsonConverter {
-  static void Read(const JsonIn& in, std::set<std::string>& set);
+  static void Read(const JsonIn& in, std::vector<std::string>& set);
 };
 
 struct UserData {
@@ -119,8 +118,8 @@ struct UserData {
   Ptr<Game::UserEnergyData> EnergyData;
   Ptr<Game::OffersSaveData> OffersSave;
   std::vector<std::string> CompletedTutorials;
-  // The store's transactions that have been granted.
-  std::set<std::string> ProcessedTransactionIds;
+  // The store's transactions that have been granted, oldest first.
+  std::vector<std::string> ProcessedTransactionIds;
   // The number of runs won.
   int MaxCompletedLevel = 0;
 

@@ -1,0 +1,171 @@
+#include "net/packs/content_catalogue.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
+#include "engine/async/wait.h"
+#include "engine/core/log.h"
+#include "engine/json/serialize.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/settings.h"
+#include "net/http/exchange.h"
+#include "net/soft_update/archive.h"
+#include "net/soft_update/staged_folder.h"
+#include "shell/version_origin.h"
+
+namespace bw::Core {
+
+struct RemotePackList {
+  std::vector<RemotePack> Packs;
+
+  BW_RECORD(Packs);
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* ListFile = "catalog.json";
+constexpr const char* CrcFile = ".crc";  // in a cached pack's folder: which edition it is
+constexpr std::chrono::seconds ListLimit{4};
+
+// A name and a CRC become parts of paths and addresses, so they may hold nothing that means something there.
+bool IsPlainWord(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+RemotePackList ParseList(const std::string& text) {
+  auto list = FromJson<RemotePackList>(text);
+  for (const RemotePack& pack : list.Packs) {
+    if (!IsPlainWord(pack.Name) || !IsPlainWord(pack.Crc) || pack.Size <= 0)
+      throw std::runtime_error(fmt::format("The entry \"{}\" is not valid", pack.Name));
+  }
+  return list;
+}
+
+}  // namespace
+
+Task<> ContentCatalogue::Refresh(bool isOnline) {
+  const fs::path listPath = CacheFolder() / ListFile;
+  std::optional<std::string> list;
+  if (isOnline) list = co_await FetchList();
+  try {
+    if (list) {
+      _files->CreateFolder(CacheFolder());
+      _files->WriteAtomically(listPath, *list);
+    }
+    if (_files->FileExists(listPath)) AdoptList(_files->Read(listPath));
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("The stored list of content packs is unusable: {}", error.what()));
+  }
+}
+
+Task<std::optional<std::string>> ContentCatalogue::FetchList() {
+  HttpResponse response =
+      co_await Exchange(*_transport, {.Url = ExpansionsPath() + "/" + ListFile, .Timeout = ListLimit});
+  if (!response.IsSuccess()) co_return std::nullopt;
+  try {
+    ParseList(response.Body);
+    co_return std::move(response.Body);
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("The host's list of content packs is unusable: {}", error.what()));
+    co_return std::nullopt;
+  }
+}
+
+void ContentCatalogue::AdoptList(const std::string& text) {
+  for (const RemotePack& pack : ParseList(text).Packs) {
+    if (HasKey(pack.Name)) continue;
+    _remotePacks[pack.Name] = pack;
+    MountIfCached(pack);
+  }
+}
+
+void ContentCatalogue::MountIfCached(const RemotePack& pack) {
+  try {
+    if (IsCached(pack)) Assets().Mount(CacheFolder() / pack.Name);
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("The cached pack {} is damaged: {}", pack.Name, error.what()));
+    ClearCache(pack.Name);
+  }
+}
+
+bool ContentCatalogue::HasKey(const std::string& name) const { return IsRemote(name) || Assets().HasGroup(name); }
+
+std::string ContentCatalogue::AddressOf(const std::string& name) const {
+  return fmt::format("{}/{}-{}.zip", ExpansionsPath(), name, _remotePacks.at(name).Crc);
+}
+
+std::int64_t ContentCatalogue::GetDownloadSize(const std::string& name) const {
+  const RemotePack& pack = _remotePacks.at(name);
+  return IsCached(pack) ? 0 : pack.Size;
+}
+
+Ptr<const PackDownload> ContentCatalogue::StartDownload(const std::string& name) {
+  const auto download = Make<PackDownload>();
+  Download(_remotePacks.at(name), download);
+  return download;
+}
+
+Task<> ContentCatalogue::Download(RemotePack pack, Ptr<PackDownload> download) {
+  const fs::path folder = CacheFolder() / pack.Name;
+  try {
+    const std::unique_ptr<IHttpExchange> exchange = _transport->Start({.Url = AddressOf(pack.Name)});
+    co_await WaitUntil([&] {
+      download->DownloadedBytes = std::min(exchange->DownloadedBytes(), pack.Size);
+      return exchange->IsDone();
+    });
+    HttpResponse response = exchange->TakeResponse();
+    if (!response.IsSuccess()) throw std::runtime_error(response.Problem());
+
+    co_await RunOnWorker([archive = std::move(response.Body), crc = pack.Crc, folder] {
+      if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error("The archive does not match its CRC");
+      ReplaceFolder(folder, [&](const fs::path& staged) { Archive::Unzip(archive, staged, Archive::Layout::Folders); });
+    });
+    Assets().Mount(folder);
+    // Last of all, so that only a pack that could be mounted counts as cached.
+    _files->Write(folder / CrcFile, pack.Crc);
+  } catch (const std::exception& error) {
+    download->Error = fmt::format("{}: {}", AddressOf(pack.Name), error.what());
+  }
+  download->IsDone = true;
+}
+
+bool ContentCatalogue::ClearCache(const std::string& name) {
+  if (!IsRemote(name)) return false;
+  Assets().Unmount(name);
+  std::error_code error;
+  fs::remove_all(CacheFolder() / name, error);
+  return !error;
+}
+
+void ContentCatalogue::ClearAllCaches() {
+  for (const auto& [name, pack] : _remotePacks) Assets().Unmount(name);
+  _files->Remove(CacheFolder());
+}
+
+std::int64_t ContentCatalogue::CacheBytes() const {
+  std::int64_t bytes = 0;
+  std::error_code noCache;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(CacheFolder(), noCache))
+    if (entry.is_regular_file()) bytes += static_cast<std::int64_t>(entry.file_size());
+  return bytes;
+}
+
+bool ContentCatalogue::IsCached(const RemotePack& pack) const {
+  const fs::path crcFile = CacheFolder() / pack.Name / CrcFile;
+  return _files->FileExists(crcFile) && _files->Read(crcFile) == pack.Crc;
+}
+
+std::string ContentCatalogue::ExpansionsPath() const {
+  constexpr const char* mainUrl = "/projects/brasswick/expansions";
+  constexpr const char* testUrl = "/projects/brasswick-test/expansions";
+  return fmt::format("{}{}/Android", _settings->StaticHost, VersionOrigin::IsReleaseVersion() ? mainUrl : testUrl);
+}
+
+fs::path ContentCatalogue::CacheFolder() const { return fs::path(_files->PersistentDataFolder()) / "packs"; }
+
+}  // namespace bw::Core

@@ -1,0 +1,91 @@
+#include "net/soft_update/archive.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace bw::Core::Archive {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t CopyBufferSize = 2048;
+
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using ZipEntry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+Zip Open(std::string_view bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  const std::unique_ptr<zip_error_t, decltype(&zip_error_fini)> errorOwner(&error, zip_error_fini);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  Zip zip(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr, zip_discard);
+  if (!zip) {
+    zip_source_free(source);
+    throw std::runtime_error(zip_error_strerror(&error));
+  }
+  return zip;
+}
+
+bool StaysInside(const fs::path& name) {
+  return !name.has_root_path() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
+}
+
+// Reading an entry to its end also checks it against its own CRC.
+void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path) {
+  const ZipEntry entry(zip_fopen_index(zip, index, 0), zip_fclose);
+  if (!entry) throw std::runtime_error(zip_strerror(zip));
+  std::ofstream file(path, std::ios::binary);
+  std::array<char, CopyBufferSize> buffer;
+  while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
+    if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
+    file.write(buffer.data(), count);
+  }
+  if (!file.flush()) throw std::runtime_error(fmt::format("Could not write {}", path.string()));
+}
+
+std::uint32_t ParseHexadecimal(std::string_view text) {
+  constexpr std::string_view space = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(space);
+  if (first != std::string_view::npos) {
+    const char* end = text.data() + text.find_last_not_of(space) + 1;
+    std::uint32_t value = 0;
+    const auto parsed = std::from_chars(text.data() + first, end, value, 16);
+    if (parsed.ec == std::errc() && parsed.ptr == end) return value;
+  }
+  throw std::runtime_error(fmt::format("\"{}\" is not a hexadecimal CRC", text));
+}
+
+}  // namespace
+
+bool MatchesCrc(std::string_view bytes, std::string_view hexadecimalCrc) {
+  return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) == ParseHexadecimal(hexadecimalCrc);
+}
+
+void Unzip(std::string_view bytes, const fs::path& to, Layout layout) {
+  // The library would take no bytes for an archive with no entries.
+  if (bytes.empty()) throw std::runtime_error("Not a zip archive");
+  const Zip zip = Open(bytes);
+  const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  bool hasFiles = false, hasUnsafeNames = false;
+  for (zip_int64_t index = 0; index < count; ++index) {
+    const char* storedName = zip_get_name(zip.get(), index, 0);
+    if (!storedName) throw std::runtime_error(zip_strerror(zip.get()));
+    const fs::path name = storedName;
+    hasUnsafeNames |= !StaysInside(name);
+    if (!name.has_filename() || !StaysInside(name)) continue;
+    if (layout == Layout::Folders) fs::create_directories((to / name).parent_path());
+    Extract(zip.get(), index, to / name);
+    hasFiles = true;
+  }
+  if (hasUnsafeNames && !hasFiles) throw std::runtime_error("The archive holds nothing but names that lead out of it");
+}
+
+}  // namespace bw::Core::Archive

@@ -1,0 +1,139 @@
+#include "net/soft_update/soft_update_controller.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/json/serialize.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "net/http/exchange.h"
+#include "net/http/text_decoding.h"
+#include "net/soft_update/archive.h"
+#include "net/soft_update/staged_folder.h"
+#include "shell/version_origin.h"
+
+namespace bw::Core {
+
+// The manifest, "update.json".
+struct SoftUpdateJsonWrapper {
+  int version = 0;
+  bool needValidate = false;
+  std::string crc;  // of the whole archive, in hexadecimal
+
+  BW_RECORD(version, needValidate, crc);
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* GameVersionKey = "GameVersion";
+constexpr std::chrono::seconds RequestLimit{4};
+
+std::string ArchiveName(const SoftUpdateJsonWrapper& manifest) { return fmt::format("{}.zip", manifest.version); }
+
+}  // namespace
+
+int SoftUpdateController::GetSoftUpdateVersion() { return Resolve<IPreferences>().GetInt(SoftUpdateKey); }
+
+void SoftUpdateController::SetSoftUpdateVersion(int version) { Resolve<IPreferences>().SetInt(SoftUpdateKey, version); }
+
+std::string SoftUpdateController::Get(const std::string& filename) const {
+  return DecodeText(_files->Read(_updateFiles.at(filename)));
+}
+
+std::unique_ptr<std::istream> SoftUpdateController::GetStream(const std::string& filename) const {
+  auto stream = std::make_unique<std::ifstream>(VersionFolder() / filename, std::ios::binary);
+  if (!*stream) throw std::runtime_error("The soft update has no file " + filename);
+  return stream;
+}
+
+Task<> SoftUpdateController::InitAsync(bool hasInternet) {
+  _logger.Log("soft");
+  if (hasInternet) co_await CheckAsync();
+  CheckFiles();
+}
+
+Task<> SoftUpdateController::CheckAsync() {
+  try {
+    co_await FetchAndInstall();
+  } catch (const HttpTimeLimitError& error) {
+    _logger.LogWarn("soft update: {0}", error.what());
+  } catch (const HttpRequestError& error) {
+    _logger.LogWarn("soft update Ошибка HTTP-запроса: {0}", error.what());
+  } catch (const HttpCancelledError& error) {
+    _logger.LogWarn("soft update Запрос был отменен: {0}", error.what());
+  } catch (const std::exception& error) {
+    _logger.LogWarn("soft update Неожиданная ошибка: {0}", error.what());
+  }
+}
+
+Task<> SoftUpdateController::FetchAndInstall() {
+  _client->SetTimeout(RequestLimit);
+  const UniResponse response = co_await _client->GetAsync(BaseUrl() + "update.json", {.TimeLimit = RequestLimit});
+  if (!response.IsSuccessStatusCode) {
+    RemoveUpdatesOfOlderApp();
+    _logger.Log("soft update: network error or no soft updates, code: {0}", response.StatusCode);
+    co_return;
+  }
+
+  const auto manifest = FromJson<SoftUpdateJsonWrapper>(response.GetString());
+  if (_files->FileExists(VersionFolder() / ArchiveName(manifest))) co_return RememberInstalled(manifest.version);
+
+  const HttpResponse download =
+      co_await Exchange(*_transport, {.Url = BaseUrl() + ArchiveName(manifest), .Timeout = RequestLimit});
+  if (!download.IsSuccess()) {
+    _logger.Log(download.Problem());
+    _logger.LogError("soft update: zip error");
+    co_return;
+  }
+  if (Archive::MatchesCrc(download.Body, manifest.crc)) Install(manifest, download.Body);
+}
+
+// The archive is kept beside its files: its presence marks the update as installed.
+void SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, const std::string& archive) {
+  ReplaceFolder(VersionFolder(), [&](const fs::path& folder) {
+    Archive::Unzip(archive, folder, Archive::Layout::Flat);
+    _files->Write(folder / ArchiveName(manifest), archive);
+  });
+  _needValidateState = manifest.needValidate;
+  RememberInstalled(manifest.version);
+}
+
+void SoftUpdateController::RemoveUpdatesOfOlderApp() {
+  if (!_preferences->HasKey(SoftUpdateKey) || !_preferences->HasKey(GameVersionKey)) return;
+  if (_preferences->GetInt(GameVersionKey) == VersionOrigin::GetIntAppVersion()) return;
+  std::error_code ignored;
+  fs::remove_all(UpdatesFolder(), ignored);
+  RememberInstalled(0);
+}
+
+void SoftUpdateController::RememberInstalled(int version) {
+  SetSoftUpdateVersion(version);
+  _preferences->SetInt(GameVersionKey, VersionOrigin::GetIntAppVersion());
+}
+
+void SoftUpdateController::CheckFiles() {
+  try {
+    if (!_files->FolderExists(VersionFolder())) return;
+    for (const std::string& path : _files->List(VersionFolder()))
+      if (_files->FileExists(path)) _updateFiles[fs::path(path).stem()] = path;
+  } catch (const std::exception&) {
+    _logger.Log("soft update scan error");
+  }
+}
+
+std::string SoftUpdateController::BaseUrl() const {
+  return fmt::format("{}/projects/brasswick{}/softupdates/android/{}/", _settings->StaticHost,
+                     VersionOrigin::IsReleaseVersion() ? "" : "-test", VersionOrigin::GetIntAppVersion());
+}
+
+fs::path SoftUpdateController::UpdatesFolder() const { return fs::path(_files->PersistentDataFolder()) / "updates"; }
+
+fs::path SoftUpdateController::VersionFolder() const {
+  return UpdatesFolder() / std::to_string(VersionOrigin::GetIntAppVersion());
+}
+
+}  // namespace bw::Core

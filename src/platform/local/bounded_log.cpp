@@ -1,0 +1,40 @@
+#include "platform/local/bounded_log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace bw {
+
+namespace fs = std::filesystem;
+
+BoundedLog::BoundedLog(fs::path file, std::uintmax_t fileBytes) : _path(std::move(file)), _fileBytes(fileBytes) {}
+
+void BoundedLog::Write(std::string_view entry) {
+  std::string line(entry.substr(0, _fileBytes - 1));
+  std::ranges::replace(line, '\n', ' ');
+  line += '\n';
+
+  const std::scoped_lock lock(_mutex);
+  if (!_file.is_open()) Open();
+  if (_size + line.size() > _fileBytes) Rotate();
+  _file << line << std::flush;
+  _size += line.size();
+}
+
+// A log that cannot be written is no reason to disturb the game, so errors are ignored throughout.
+void BoundedLog::Open() {
+  std::error_code error;
+  fs::create_directories(_path.parent_path(), error);
+  const std::uintmax_t size = fs::file_size(_path, error);
+  _size = error ? 0 : size;
+  _file.open(_path, std::ios::app | std::ios::binary);
+}
+
+void BoundedLog::Rotate() {
+  _file.close();
+  std::error_code ignored;
+  fs::rename(_path, fs::path(_path) += ".old", ignored);
+  Open();
+}
+
+}  // namespace bw

@@ -1,0 +1,64 @@
+#include "platform/local/local_services.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/container.h"
+#include "engine/core/log.h"
+#include "engine/json/serialize.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/file_system.h"
+#include "platform/local/sandbox_ads.h"
+#include "platform/local/sandbox_consent.h"
+#include "platform/local/sandbox_reporting.h"
+#include "platform/local/sandbox_screens.h"
+#include "platform/local/sandbox_store.h"
+
+namespace bw {
+namespace {
+
+Settings LoadSettings(const IFileSystem& files) {
+  const auto shipped = FromJson<Settings>(ReadTextAsset("settings"), "settings");
+  const std::string path = files.GameFolder() + "/settings.json";
+  if (!files.FileExists(path)) return shipped;
+  try {
+    Settings overridden = shipped;
+    ReadJsonInto(files.Read(path), overridden, path);
+    for (std::string* host : {&overridden.StaticHost, &overridden.ApiHost, &overridden.AnalyticsHost})
+      while (host->ends_with('/')) host->pop_back();
+    return overridden;
+  } catch (const std::exception& error) {
+    Log::Warning(Format("The shipped settings stay in force: {0}", error.what()));
+    return shipped;
+  }
+}
+
+}  // namespace
+
+LocalServices::LocalServices(IFileSystem& files, const IClock& clock)
+    : _settings(LoadSettings(files)),
+      _backEnd(files.GameFolder() + "/back_end", files.GameFolder() + "/logs/analytics.log",
+               [&clock] { return clock.UnixMilliseconds(); }),
+      _sdkLog(files.GameFolder() + "/logs/sdks.log") {}
+
+bool LocalServices::NeedsBackEnd() const {
+  return _settings.StaticHost.empty() || _settings.ApiHost.empty() || _settings.AnalyticsHost.empty();
+}
+
+void LocalServices::UseBackEndAt(std::string_view address) {
+  for (std::string* host : {&_settings.StaticHost, &_settings.ApiHost, &_settings.AnalyticsHost})
+    if (host->empty()) *host = address;
+}
+
+void LocalServices::Install(Container& container) {
+  container.BindInstance(_settings);
+  container.BindInstance(_sdkLog);
+  container.BindInterfacesAndSelf<SandboxStore, IStoreSdk>();
+  container.BindInterfacesAndSelf<SandboxRewardedAds, IRewardedAdsSdk>();
+  container.BindInterfacesAndSelf<SandboxAdNetwork, IAdNetworkSdk>();
+  container.BindInterfacesAndSelf<SandboxConsent, IConsentSdk>();
+  container.BindInterfacesAndSelf<SandboxAttribution, IAttributionSdk>();
+  container.BindInterfacesAndSelf<SandboxAppEvents, IAppEventsSdk>();
+  container.BindInterfacesAndSelf<SandboxAnalytics, IAnalyticsSdk>();
+  container.BindInterfacesAndSelf<SandboxCrashReports, ICrashReportsSdk>();
+}
+
+}  // namespace bw

@@ -1,0 +1,70 @@
+// A store that charges nothing. It behaves as a real one does: it answers in a later frame, gives every order an id
+// of its own, and keeps a paid order on disk, delivering it at every start, until the game confirms it.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/inject.h"
+#include "engine/json/record.h"
+#include "engine/sdk/store_sdk.h"
+
+namespace bw {
+
+class IClock;
+class IFileSystem;
+class ISandboxScreens;
+
+class SandboxStore final : public IStoreSdk, public Scoped {
+ public:
+  // What a test can make go wrong.
+  struct {
+    bool CannotConnect = false;
+    bool CannotFetchProducts = false;
+    std::optional<PurchaseFailureReason> Payment;
+  } Faults;
+
+  void SetReconnectionPolicy(std::shared_ptr<IRetryPolicy> policy) override { _reconnection = std::move(policy); }
+  Task<> Connect() override;
+  void FetchProducts(std::vector<ProductDefinition> definitions) override { DeliverProducts(std::move(definitions)); }
+  void FetchPurchases() override { DeliverPurchases(); }
+  void PurchaseProduct(std::string productId) override { Sell(std::move(productId)); }
+  void ConfirmPurchase(Order order) override { Finish(std::move(order)); }
+  void RestoreTransactions(RestoreCallback callback) override { Restore(std::move(callback)); }
+
+  // Drops the connection, and then tries to connect again as the policy allows.
+  Task<> Disconnect(std::string reason);
+
+ private:
+  struct PaidOrder {
+    std::string TransactionId, ProductId;
+    BW_RECORD(TransactionId, ProductId);
+  };
+  struct Ledger {
+    int OrderCount = 0;
+    std::vector<PaidOrder> Unconfirmed;
+    BW_RECORD(OrderCount, Unconfirmed);
+  };
+
+  Task<> DeliverProducts(std::vector<ProductDefinition> definitions);
+  Task<> DeliverPurchases();
+  Task<> Sell(std::string productId);
+  Task<std::optional<PurchaseFailureReason>> TakePayment(std::string productId);
+  Task<> Finish(Order order);
+  Task<> Restore(RestoreCallback callback);
+
+  std::vector<Order> RedeliverUnconfirmed();
+  Order OrderOf(const PaidOrder& paid) const;
+  std::string LedgerPath() const;
+  Ledger ReadLedger() const;
+  void WriteLedger(const Ledger& ledger);
+
+  Inject<IClock> _clock;
+  Inject<IFileSystem> _files;
+  Inject<ISandboxScreens> _screens;
+  std::shared_ptr<IRetryPolicy> _reconnection;
+  OrderedMap<std::string, StoreProduct> _products;
+  std::optional<std::string> _productOnSheet;
+  bool _isConnected = false;
+};
+
+}  // namespace bw
