@@ -9,12 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-json ParseFile(const fs::path& file, const json::parser_callback_t& watch = nullptr) try {
-  return json::parse(ReadFile(file), watch);
-} catch (const std::exception& error) {
-  throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-}
-
 // The asset group of a JSON file, from its path inside the sources; empty for a file that another step reads.
 std::string GroupOf(const fs::path& relative) {
   const std::vector<std::string> parts(relative.begin(), relative.end());

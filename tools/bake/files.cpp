@@ -17,6 +17,12 @@ std::string ReadFile(const fs::path& file) {
   return bytes;
 }
 
+nlohmann::json ParseFile(const fs::path& file, const nlohmann::json::parser_callback_t& watch) try {
+  return nlohmann::json::parse(ReadFile(file), watch);
+} catch (const std::exception& error) {
+  throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+}
+
 void WriteFile(const fs::path& file, std::string_view bytes) {
   if (fs::exists(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes) return;
   fs::create_directories(file.parent_path());

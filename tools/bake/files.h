@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ namespace bw::bake {
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& file);
+
+nlohmann::json ParseFile(const fs::path& file, const nlohmann::json::parser_callback_t& watch = nullptr);
 
 // Leaves an identical file untouched, and replaces any other in one step, so that neither a running game nor a
 // second baker sharing the cache ever reads half a file.

@@ -50,7 +50,8 @@ void BakeSounds(const Job& job) {
     }
     for (const auto& [name, recipe] : book.items()) {
       if (!recipe.contains("Variants")) clips.push_back({name, recipe, 0});
-      for (int i = 0; i < recipe.value("Variants", 0); ++i) clips.push_back({fmt::format("{}_{:02}", name, i + 1), recipe, i});
+      for (int i = 0; i < recipe.value("Variants", 0); ++i)
+        clips.push_back({fmt::format("{}_{:02}", name, i + 1), recipe, i});
     }
   }
 

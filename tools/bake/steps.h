@@ -21,6 +21,8 @@ void BakeData(const Job& job);
 void BakeLanguages(const Job& job);
 // The system's fonts that fonts.json names.
 void BakeFonts(const Job& job);
+// sounds/: a WAV file for each recipe.
+void BakeSounds(const Job& job);
 
 // Runs all the steps.
 void Bake(const fs::path& sources, const fs::path& output, const fs::path& cache);

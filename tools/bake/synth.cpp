@@ -89,7 +89,8 @@ void AddTone(Samples& out, const json& tone, const Note& note, Noise& noise) {
   const Wave wave = tone.value("Wave", Wave::Sine);
   const Glide pitch(tone, "Pitch", 1), low(tone, "Low", 0), band(tone, "Band", 0), high(tone, "High", 0);
   const double attack = tone.value("Attack", 0.002), decay = tone.value("Decay", 0.1), q = tone.value("Q", 0.8);
-  const double held = attack + (tone.value("Sustain", false) ? std::max(note.seconds - attack, 0.0) : tone.value("Hold", 0.0));
+  const double held =
+      attack + (tone.value("Sustain", false) ? std::max(note.seconds - attack, 0.0) : tone.value("Hold", 0.0));
   const double length = held + decay, glide = tone.value("Glide", length), gain = tone.value("Gain", 1.0) * note.gain;
   const auto [bellRatio, bellDepth] = tone.value("Bell", std::pair(0.0, 0.0));
   const auto [vibratoRate, vibratoDepth] = tone.value("Vibrato", std::pair(0.0, 0.0));
@@ -101,7 +102,8 @@ void AddTone(Samples& out, const json& tone, const Note& note, Noise& noise) {
   for (size_t i = 0; i < count; ++i) {
     const double time = i / Rate, progress = time / glide, left = 1 - std::max(time - held, 0.0) / decay;
     const double envelope = std::min(time / attack, 1.0) * left * std::exp(4 * (left - 1));
-    const double step = note.hertz * pitch.At(progress) * (1 + vibratoDepth * std::sin(Turn * vibratoRate * time)) / Rate;
+    const double step =
+        note.hertz * pitch.At(progress) * (1 + vibratoDepth * std::sin(Turn * vibratoRate * time)) / Rate;
     phase += step;
     double sample = Oscillate(wave, phase + bellDepth * envelope * std::sin(Turn * phase * bellRatio), step, noise);
     if (low.from > 0) sample = lowPass.Run(sample, low.At(progress), q).low;

@@ -8,6 +8,7 @@
 #include "engine/assets/catalogue.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/game_window.h"
+#include "platform/desktop/loudspeaker.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window_events.h"
 #include "platform/local/local_services.h"
@@ -54,6 +55,7 @@ class Desktop final : public IPlatform {
     container.BindInstance<IHttpTransport>(_transport);
     if (_services.NeedsBackEnd()) StartBackEnd();
     _services.Install(container);
+    if (_loudspeaker) container.BindInstance<IAudioOutput>(*_loudspeaker);
   }
 
   void Run(const Program& program) {
@@ -64,6 +66,7 @@ class Desktop final : public IPlatform {
       events.Pump();
       const bool paused = _window.IsMinimised();
       application.SetPaused(paused);
+      if (_loudspeaker) _loudspeaker->SetPaused(paused);
       // As on a phone, a paused game stands still; but a save that the pause began is seen through.
       if (!paused || application.IsBusy()) application.Step(_pacer.TakeElapsedSeconds());
       if (!paused) Show(application.BuildFrame());
@@ -101,6 +104,7 @@ class Desktop final : public IPlatform {
   LocalServices _services{_disk, _clock};
   CurlTransport _transport{_services.GetSettings().CertificateFile};
   std::optional<LoopbackServer> _backEndServer;
+  std::unique_ptr<Loudspeaker> _loudspeaker = Loudspeaker::Open();
   Pacer _pacer;
 };
 

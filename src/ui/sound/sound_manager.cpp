@@ -8,7 +8,7 @@
 #include "shell/startup/base_controller.h"
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
-#include "state/resources/resource_manager_interface.h"
+#include "state/resources/resource_manager.h"
 
 namespace bw::UI {
 namespace {
