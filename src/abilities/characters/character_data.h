@@ -50,7 +50,7 @@ struct ICharacterData {
 
   // The rest lives for one run and is never saved.
 
-  std::vector<Ptr<StatModifier>> StatsModifiers;
+  std::vector<StatModifier> StatsModifiers;
   std::vector<Ptr<CardModel>> HoldCards;
   std::vector<Ptr<CardModel>> ToUseCards;
   std::set<CharacterStatus> Statuses;

@@ -23,7 +23,7 @@ class CharacterStatsController {
   void SetStat(StatName name, float newValue);
 
   // Returns the id to remove it by.
-  int AddStartModifier(Ptr<StatModifier> modifier);
+  int AddStartModifier(StatModifier modifier);
   void RemoveStartModifier(int id);
 
  private:

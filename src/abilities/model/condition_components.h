@@ -3,7 +3,7 @@
 
 #include "abilities/characters/stat_name.h"
 #include "abilities/model/ability_component.h"
-#include "run/level/level_models.h"
+#include "run/cells/cell_types.h"
 
 namespace bw::Game {
 

@@ -83,7 +83,6 @@ class BaseBattleSystem : public ISystem {
   Game::BattleState _delayState = Game::BattleState::Delay;
   Game::BattleState _battleState = Game::BattleState::None;
   bool _isPaused = false;
-  bool _disposed = false;
 };
 
 // Counts battle time, then enters the machine's `DelayState`.

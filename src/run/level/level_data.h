@@ -63,6 +63,7 @@ class VFXManager {
  public:
   // Numbers the request, from 1 in each run, and queues it.
   VfxHideData AddVFX(Ptr<VfxData> vfx);
+  VfxHideData AddVFX(VfxData vfx) { return AddVFX(Make<VfxData>(std::move(vfx))); }
   void HideRequest(VfxHideData vfxId) { VFXToHide.push_back(std::move(vfxId)); }
   void Remove(const Ptr<VfxData>& vfx) { VFX.Remove(vfx); }
 

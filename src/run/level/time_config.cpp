@@ -26,7 +26,8 @@ float TimeConfig::GetTimeDelta() const { return Time::Delta() * _timeMultiplier;
 float TimeConfig::GetTimeDeltaWithoutMultiplier() const { return Time::Delta(); }
 
 void TimeConfig::CacheBattleMultiplier() {
-  _battleMultiplier = _timeMultiplier;
+  // A fight can end while a menu holds the speed at 0; the next one must not start frozen.
+  if (_timeMultiplier > 0) _battleMultiplier = _timeMultiplier;
   SetTimeMultiplier(1);
 }
 

@@ -82,6 +82,12 @@ class BaseCoreSceneBehaviour : public UI::BaseViewerController {
     }
     return nullptr;
   }
+  // For one that must be there.
+  template <class T>
+  T& RequireSystem() const {
+    if (T* found = GetSystem<T>()) return *found;
+    ThrowAbsent(KeyOf<T>.Name);
+  }
 
   bool IsPause() const { return _isPause; }
   virtual void SetPause(bool value, bool showScreen);

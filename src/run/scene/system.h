@@ -19,8 +19,8 @@ class ISystem : public Scoped {
   virtual void Pause() {}
   virtual void UnPause() {}
   virtual void Stop() {}
-  // Twice: when the scene is left, and when it is destroyed.
-  virtual void Dispose() {}
+  // Ends its subscriptions and waits. Twice: when the scene is left, and when it is destroyed.
+  virtual void Dispose() { GetScope().End(); }
 };
 
 class SystemFactory {

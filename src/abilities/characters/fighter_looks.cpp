@@ -1,0 +1,43 @@
+#include "abilities/characters/fighter_looks.h"
+
+#include "abilities/characters/character_view.h"
+#include "engine/assets/assets.h"
+#include "engine/json/serialize.h"
+#include "engine/rig/rig.h"
+
+namespace bw::Game {
+
+Ptr<const FighterLooks> FighterLooks::Load() {
+  return Make<FighterLooks>(FromJson<FighterLooks>(ReadTextAsset("fighters").value(), "fighters"));
+}
+
+void BuildFighter(BaseCharacter& view, const std::string& rig, const FighterMoves& moves) {
+  Rig& figure = view.GetNode().AddChild("Figure").Add<Rig>(rig);
+  view.SkeletonAnimation = figure;
+  view.AnimationData = Make<CharacterAnimationData>(moves.Animations);
+  view.TimingsDictionary = moves.Timings;
+  view.RangeAttackDelay = moves.RangeAttackDelay;
+
+  const auto anchorOn = [&](const std::string& bone) -> Ref<Node> {
+    Node& anchor = view.GetNode().AddChild(bone);
+    anchor.SetLocalPosition(figure.RestPosition(bone));
+    return anchor;
+  };
+  const Ref<Node> center = anchorOn("center");
+  view.HealthBarTransform = anchorOn("root");
+  view.DamageTransform = anchorOn("top");
+  view.MeleeDamagePoint = anchorOn("front");
+  view.ShootTransform = view.RangeAttackTransform = anchorOn("muzzle");
+  view.TargetObject = view.VfxTransform = center;
+  // Effects are drawn around the middle of a body, and those that rise from the ground reach down to it by themselves.
+  view.TransformDictionary = {{CharacterTransform::Legs, center}, {CharacterTransform::Body, center}, {CharacterTransform::FirstSkill, center}};
+  view.BonesDictionary = {{CharacterBones::Attack, "muzzle"}, {CharacterBones::DamageParticle, "center"}, {CharacterBones::Weapon, "weapon"}, {CharacterBones::Buff, "center"}};
+}
+
+void BuildHero(BaseCharacter& view, const FighterLooks& looks) {
+  BuildFighter(view, "hero", looks.HeroMoves);
+  view.CharacterSoundData = looks.MakeSounds("hero");
+  view.GetNode().Add<CharacterSkin>(view.SkeletonAnimation);
+}
+
+}  // namespace bw::Game
