@@ -7,6 +7,7 @@
 
 #include "abilities/characters/character_data.h"
 #include "abilities/characters/damage_info.h"
+#include "engine/async/task.h"
 #include "engine/core/inject.h"
 
 namespace bw::Core {

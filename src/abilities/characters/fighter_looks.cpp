@@ -8,7 +8,7 @@
 namespace bw::Game {
 
 Ptr<const FighterLooks> FighterLooks::Load() {
-  return Make<FighterLooks>(FromJson<FighterLooks>(ReadTextAsset("fighters").value(), "fighters"));
+  return Make<FighterLooks>(FromJson<FighterLooks>(ReadTextAsset("fighters"), "fighters"));
 }
 
 void BuildFighter(BaseCharacter& view, const std::string& rig, const FighterMoves& moves) {

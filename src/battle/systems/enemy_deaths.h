@@ -2,6 +2,8 @@
 // its death animation, its view goes back to the pool and its reward is due. A dead hero is the battle machine's affair.
 #pragma once
 
+#include "engine/async/task.h"
+#include "engine/core/inject.h"
 #include "run/level/level_data.h"
 
 namespace bw::Game {

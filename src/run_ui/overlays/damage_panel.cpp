@@ -1,5 +1,7 @@
 #include "run_ui/overlays/damage_panel.h"
 
+#include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/tweens.h"
 #include "shell/util/numbers.h"

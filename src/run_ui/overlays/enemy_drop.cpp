@@ -1,5 +1,6 @@
 #include "run_ui/overlays/enemy_drop.h"
 
+#include "engine/core/format.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/tweens.h"
 
