@@ -33,7 +33,8 @@ void BuildEffect(Node& node, const FighterLooks& looks, VFXType type) {
 }
 
 void BuildProjectile(Node& node, const FighterLooks& looks, ProjectileType type) {
-  BaseProjectile& projectile = type == ProjectileType::Shuriken ? node.Add<ShurikenProjectile>() : node.Add<DefaultProjectile>();
+  BaseProjectile& projectile =
+      type == ProjectileType::Shuriken ? node.Add<ShurikenProjectile>() : node.Add<DefaultProjectile>();
   projectile.ParticleSystem = node.Add<ParticleSystem>(node.Name());
   projectile.ParticleSystem->SortingOrder = ProjectileOrder;
   projectile.SoundData = looks.MakeSounds(looks.ProjectileSounds.at(type));
@@ -45,10 +46,12 @@ void RegisterAbilitiesTemplates(TemplateRegistry& registry) {
   const auto looks = FighterLooks::Load();
   registry.Add("CoreCharacter", "core_entities", [=](Node& node) { BuildHero(node.Add<CoreCharacter>(), *looks); });
   for (const auto& [group, enemies] : looks->Enemies) {
-    for (const auto& [rig, look] : enemies) registry.Add(rig, group, [=](Node& node) { BuildEnemy(node, *looks, rig, look); });
+    for (const auto& [rig, look] : enemies)
+      registry.Add(rig, group, [=](Node& node) { BuildEnemy(node, *looks, rig, look); });
   }
   for (const VFXType type : EnumValues<VFXType>()) {
-    if (type != VFXType::None) registry.Add("FX_" + EnumName(type), "vfx", [=](Node& node) { BuildEffect(node, *looks, type); });
+    if (type != VFXType::None)
+      registry.Add("FX_" + EnumName(type), "vfx", [=](Node& node) { BuildEffect(node, *looks, type); });
   }
 }
 

@@ -15,7 +15,8 @@ void CharacterAbilitiesController::AddAbility(Ptr<BaseAbility> ability) {
   }
   if (const auto* modifiers = data.GetAbilityModifiers(ability->Tag)) {
     for (const IModifier& modifier : *modifiers) {
-      if (const auto component = ability->Components.Find(modifier.TargetComponent->Kind())) component->ApplyModifier(modifier);
+      if (const auto component = ability->Components.Find(modifier.TargetComponent->Kind()))
+        component->ApplyModifier(modifier);
     }
   }
   data.Abilities.Add(ability->Id, ability);
@@ -35,6 +36,8 @@ void CharacterAbilitiesController::AddModifier(const std::string& tag, const Bas
   }
 }
 
-void CharacterAbilitiesController::RemoveAbility(const std::string& abilityId) { _character.Data().Abilities.erase(abilityId); }
+void CharacterAbilitiesController::RemoveAbility(const std::string& abilityId) {
+  _character.Data().Abilities.erase(abilityId);
+}
 
 }  // namespace bw::Game

@@ -53,7 +53,8 @@ void CharacterAnimationController::TransitionToState(AnimationKey state) {
 
 bool CharacterAnimationController::Refuses(AnimationKey state) const {
   if (_currentState == Attack || _currentState == TakeDamage) return false;
-  return state == _currentState || (state == Idle && _currentState == Victory) || (state == TakeDamage && _currentState == Block);
+  return state == _currentState || (state == Idle && _currentState == Victory) ||
+         (state == TakeDamage && _currentState == Block);
 }
 
 void CharacterAnimationController::Play(AnimationKey state) {
@@ -64,7 +65,8 @@ void CharacterAnimationController::Play(AnimationKey state) {
 
   const bool loops = state == Idle || state == Walk;
   figure.Play(clip, loops);
-  if (!loops && state != Die) _completion = figure.Completed.Subscribe(*this, &CharacterAnimationController::OnCompleted);
+  if (!loops && state != Die)
+    _completion = figure.Completed.Subscribe(*this, &CharacterAnimationController::OnCompleted);
 }
 
 void CharacterAnimationController::OnCompleted(const std::string& clip) {
@@ -78,7 +80,9 @@ void CharacterAnimationController::OnCompleted(const std::string& clip) {
   }
 }
 
-VFXType CharacterAnimationController::GetVfxForLastAnimation(AnimationKey key) const { return _view->AnimationData->GetLastPlayedVfx(key); }
+VFXType CharacterAnimationController::GetVfxForLastAnimation(AnimationKey key) const {
+  return _view->AnimationData->GetLastPlayedVfx(key);
+}
 
 Task<> CharacterAnimationController::ShakeAnimation() {
   if (!std::exchange(_canShake, false)) co_return;

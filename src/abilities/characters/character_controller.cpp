@@ -18,7 +18,8 @@ constexpr float LeastShareOfAHit = 0.25f;
 
 }  // namespace
 
-BaseCharacterController::BaseCharacterController(Ref<BaseCharacter> view, LevelData& levelData, BaseCoreSceneBehaviour& scene)
+BaseCharacterController::BaseCharacterController(Ref<BaseCharacter> view, LevelData& levelData,
+                                                 BaseCoreSceneBehaviour& scene)
     : _levelData(levelData), _characterView(std::move(view)), _coreSceneBehaviour(scene) {}
 
 BaseCharacterController::~BaseCharacterController() = default;
@@ -78,7 +79,8 @@ void BaseCharacterController::ShowHit(const DamageInfo& hit) {
   } else {
     _animationController->TakeDamageAnimation();
   }
-  _levelData.VFXManager.AddVFX({.Type = hit.IsRage ? VFXType::RageDamage : VFXType::Damage, .BaseCharacter = shared_from_this()});
+  _levelData.VFXManager.AddVFX(
+      {.Type = hit.IsRage ? VFXType::RageDamage : VFXType::Damage, .BaseCharacter = shared_from_this()});
   if (_characterView->DamageVfx != VFXType::None) {
     _levelData.VFXManager.AddVFX({.Type = _characterView->DamageVfx, .BaseCharacter = shared_from_this()});
   }

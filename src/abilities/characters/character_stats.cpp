@@ -32,10 +32,8 @@ float CharacterStatsController::Changed(StatName name, float change, float baseV
   switch (name) {
     case Damage:
     case Protection:
-    case SpellDamage:
-      return baseValue + RoundMinOne(change * baseValue);
-    case MaxShield:
-      return std::max(RoundMinOne(_character.GetStatValue(MaxHealth) * change), 0.f);
+    case SpellDamage: return baseValue + RoundMinOne(change * baseValue);
+    case MaxShield: return std::max(RoundMinOne(_character.GetStatValue(MaxHealth) * change), 0.f);
     case MaxHealth: {
       const float maxHealth = std::max((change + 1) * baseValue, 1.f);
       StatValue& health = _character.Data().Stat(CurrentHealth);
@@ -47,28 +45,22 @@ float CharacterStatsController::Changed(StatName name, float change, float baseV
     case RageChargeStart:
     case InstantKillActive:
     case InstantKillReduction:
-    case CounterResist:
-      return baseValue;
-    default:
-      return baseValue + change;
+    case CounterResist: return baseValue;
+    default: return baseValue + change;
   }
 }
 
 float CharacterStatsController::Clamped(StatName name, float value) {
   switch (name) {
-    case Damage:
-      return std::max(value, 1.f);
-    case Protection:
-      return std::max(value, 0.f);
-    case CurrentRage:
-      return std::min(value, 1.f);
+    case Damage: return std::max(value, 1.f);
+    case Protection: return std::max(value, 0.f);
+    case CurrentRage: return std::min(value, 1.f);
     case MaxShield: {
       const float shield = value < 1 ? 0 : value;
       SetStat(CurrentShield, shield);
       return shield;
     }
-    default:
-      return value;
+    default: return value;
   }
 }
 

@@ -26,6 +26,8 @@ void CharacterStatusController::RemoveStatus(CharacterStatus status) {
   }
 }
 
-bool CharacterStatusController::HasStatus(CharacterStatus status) const { return _character.Data().Statuses.contains(status); }
+bool CharacterStatusController::HasStatus(CharacterStatus status) const {
+  return _character.Data().Statuses.contains(status);
+}
 
 }  // namespace bw::Game

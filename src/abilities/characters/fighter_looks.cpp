@@ -30,8 +30,12 @@ void BuildFighter(BaseCharacter& view, const std::string& rig, const FighterMove
   view.ShootTransform = view.RangeAttackTransform = anchorOn("muzzle");
   view.TargetObject = view.VfxTransform = center;
   // Effects are drawn around the middle of a body, and those that rise from the ground reach down to it by themselves.
-  view.TransformDictionary = {{CharacterTransform::Legs, center}, {CharacterTransform::Body, center}, {CharacterTransform::FirstSkill, center}};
-  view.BonesDictionary = {{CharacterBones::Attack, "muzzle"}, {CharacterBones::DamageParticle, "center"}, {CharacterBones::Weapon, "weapon"}, {CharacterBones::Buff, "center"}};
+  view.TransformDictionary = {
+      {CharacterTransform::Legs, center}, {CharacterTransform::Body, center}, {CharacterTransform::FirstSkill, center}};
+  view.BonesDictionary = {{CharacterBones::Attack, "muzzle"},
+                          {CharacterBones::DamageParticle, "center"},
+                          {CharacterBones::Weapon, "weapon"},
+                          {CharacterBones::Buff, "center"}};
 }
 
 void BuildHero(BaseCharacter& view, const FighterLooks& looks) {

@@ -31,7 +31,9 @@ struct EnemyLook {
 struct FighterLooks {
   static Ptr<const FighterLooks> Load();
   // Throws when there is no such set.
-  Ptr<CharacterSoundData> MakeSounds(const std::string& name) const { return Make<CharacterSoundData>(Sounds.at(name)); }
+  Ptr<CharacterSoundData> MakeSounds(const std::string& name) const {
+    return Make<CharacterSoundData>(Sounds.at(name));
+  }
 
   FighterMoves HeroMoves, EnemyMoves;
   // By asset group, then by the name of the rig, which is also that of the template.

@@ -23,7 +23,8 @@ class IPoolableObject {
 template <class T>
 class ObjectPool {
  public:
-  ObjectPool(Prefab prefab, Node& parent, int initialCapacity) : _prefab(std::move(prefab)), _poolObject(parent.AddChild("Pool")) {
+  ObjectPool(Prefab prefab, Node& parent, int initialCapacity)
+      : _prefab(std::move(prefab)), _poolObject(parent.AddChild("Pool")) {
     _poolObject->SetPosition(ParkingPosition);
     for (int i = 0; i < initialCapacity; ++i) _pool.push_back(Create());
   }

@@ -8,7 +8,8 @@ namespace bw::Game {
 
 PoolManager::PoolManager(const ProjectilesDictionary& projectiles, Node& stage) : _poolObject(stage.AddChild("Pools")) {
   constexpr int SpareProjectiles = 2;
-  for (const auto& [type, prefab] : projectiles) _projectilePools.try_emplace(type, prefab, *_poolObject, SpareProjectiles);
+  for (const auto& [type, prefab] : projectiles)
+    _projectilePools.try_emplace(type, prefab, *_poolObject, SpareProjectiles);
 }
 
 void PoolManager::CreateVfxPool(VFXType type, const Prefab& prefab, int capacity) {
@@ -24,13 +25,17 @@ void PoolManager::ReturnVfx(VFXType type, BaseVfx& vfx) { _vfxPools.at(type).Ret
 
 BaseProjectile& PoolManager::GetProjectile(ProjectileType type) { return _projectilePools.at(type).Get(); }
 
-void PoolManager::ReturnProjectile(ProjectileType type, BaseProjectile& projectile) { _projectilePools.at(type).Return(projectile); }
+void PoolManager::ReturnProjectile(ProjectileType type, BaseProjectile& projectile) {
+  _projectilePools.at(type).Return(projectile);
+}
 
 BaseEnemy& PoolManager::GetEnemy(const std::string& enemyName, const Prefab& prefab) {
   return _enemiesPools.try_emplace(enemyName, prefab, *_poolObject, 0).first->second.Get();
 }
 
-void PoolManager::ReturnEnemy(const std::string& enemyName, BaseEnemy& enemy) { _enemiesPools.at(enemyName).Return(enemy); }
+void PoolManager::ReturnEnemy(const std::string& enemyName, BaseEnemy& enemy) {
+  _enemiesPools.at(enemyName).Return(enemy);
+}
 
 void PoolManager::Dispose() {
   if (_poolObject) _poolObject->Destroy();

@@ -61,7 +61,9 @@ class CharacterSoundData {
 
  private:
   using Picker = std::optional<Core::RandomList<UI::AudioClipType>>;
-  static UI::AudioClipType Draw(Picker& picker) { return picker ? picker->GetRandomElement() : UI::AudioClipType::None; }
+  static UI::AudioClipType Draw(Picker& picker) {
+    return picker ? picker->GetRandomElement() : UI::AudioClipType::None;
+  }
 
   Picker _attack, _hit, _death;
 };

@@ -13,7 +13,8 @@ namespace bw::Game {
 // Plays one of its clips, chosen at random, once on each of its figures.
 class SpineVfx : public BaseVfx {
  public:
-  SpineVfx(std::vector<Ref<Rig>> figures, std::vector<std::string> animations) : _figures(std::move(figures)), _animations(std::move(animations)) {}
+  SpineVfx(std::vector<Ref<Rig>> figures, std::vector<std::string> animations)
+      : _figures(std::move(figures)), _animations(std::move(animations)) {}
 
   void Init(bool hasTransform, const std::string& bone) override;
   void Reset() override;

@@ -33,7 +33,9 @@ void BaseVfx::SortingChanged(int order) {
   _oldSortingOrder = order;
 }
 
-UI::AudioClipType BaseVfx::GetSound() const { return SoundData ? SoundData->GetRandomHitSound() : UI::AudioClipType::None; }
+UI::AudioClipType BaseVfx::GetSound() const {
+  return SoundData ? SoundData->GetRandomHitSound() : UI::AudioClipType::None;
+}
 
 void BaseVfx::Reset() {
   _sorting.Dispose();

@@ -17,7 +17,20 @@ KindTable<BaseAbilityComponent> TableOf() {
 }  // namespace
 
 const KindTable<BaseAbilityComponent>& BaseAbilityComponent::Kinds() {
-  static const auto kinds = TableOf<HitVfxComponent, CastVfxComponent, IdleVfxComponent, ExitVfxComponent, ForeverVfxComponent, ChangeCharacterHitVfxComponent, PreloadVfxComponent, CharacterAnimationComponent, ChangeCustomAttackKeyComponent, DamagePercentComponent, StartDamageComponent, FinishDamageComponent, ElementalTypeComponent, DamageChanceComponent, DamageByMaxHpComponent, StartDamageByHpModifierComponent, DamageDelayComponent, DurationComponent, CustomAttackComponent, HealComponent, FinishHealComponent, ProjectileComponent, ProjectileCountComponent, FakeProjectileComponent, UseProjectileComponent, UseFakeProjectileComponent, AddBuffsComponent, DisableAddBuffComponent, BuffComponent, RoundsDurationComponent, RoundsIncreaseComponent, FinishEarlyByTriggersComponent, OverlayDamagePercentMultiplyComponent, OverlayStatMultiplyComponent, StartChangeStatComponent, StartAddPermStatComponent, StatChanceComponent, StatChangeEventComponent, AddStatusComponent, EnemyFreezeComponent, RoundConditionComponent, HitsConditionComponent, StatConditionComponent, ElementalTypeConditionComponent, BuffConditionComponent, EnemiesFilterComponent, UseCountComponent, TriggerDelayComponent>();
+  static const auto kinds =
+      TableOf<HitVfxComponent, CastVfxComponent, IdleVfxComponent, ExitVfxComponent, ForeverVfxComponent,
+              ChangeCharacterHitVfxComponent, PreloadVfxComponent, CharacterAnimationComponent,
+              ChangeCustomAttackKeyComponent, DamagePercentComponent, StartDamageComponent, FinishDamageComponent,
+              ElementalTypeComponent, DamageChanceComponent, DamageByMaxHpComponent, StartDamageByHpModifierComponent,
+              DamageDelayComponent, DurationComponent, CustomAttackComponent, HealComponent, FinishHealComponent,
+              ProjectileComponent, ProjectileCountComponent, FakeProjectileComponent, UseProjectileComponent,
+              UseFakeProjectileComponent, AddBuffsComponent, DisableAddBuffComponent, BuffComponent,
+              RoundsDurationComponent, RoundsIncreaseComponent, FinishEarlyByTriggersComponent,
+              OverlayDamagePercentMultiplyComponent, OverlayStatMultiplyComponent, StartChangeStatComponent,
+              StartAddPermStatComponent, StatChanceComponent, StatChangeEventComponent, AddStatusComponent,
+              EnemyFreezeComponent, RoundConditionComponent, HitsConditionComponent, StatConditionComponent,
+              ElementalTypeConditionComponent, BuffConditionComponent, EnemiesFilterComponent, UseCountComponent,
+              TriggerDelayComponent>();
   return kinds;
 }
 

@@ -16,7 +16,8 @@ bool Lists(const std::vector<T>& list, const T& item) {
 // Merges one list into another entry by entry. An entry adds its `amount` to the first one with its `key`, if
 // `absorbs` says so; otherwise the entry itself joins the list, and leaves it again when the merge is undone.
 template <class Entry, class Key, class Absorbs>
-void MergeLists(std::vector<Ptr<Entry>>& list, std::vector<Ptr<Entry>> source, int sign, Key Entry::* key, float Entry::* amount, Absorbs absorbs) {
+void MergeLists(std::vector<Ptr<Entry>>& list, std::vector<Ptr<Entry>> source, int sign, Key Entry::* key,
+                float Entry::* amount, Absorbs absorbs) {
   for (const Ptr<Entry>& entry : source) {
     const auto match = std::ranges::find_if(list, [&](const Ptr<Entry>& own) { return (*own).*key == (*entry).*key; });
     if (match != list.end() && absorbs(**match, *entry)) {
@@ -46,15 +47,18 @@ void HealComponent::Merge(const HealComponent& source, int sign) {
 }
 
 void AddBuffsComponent::Merge(const AddBuffsComponent& source, int sign) {
-  MergeLists(Buffs, source.Buffs, sign, &AddBuffModel::Id, &AddBuffModel::Chance, [](const AddBuffModel& own, const AddBuffModel&) { return !own.AddNew; });
+  MergeLists(Buffs, source.Buffs, sign, &AddBuffModel::Id, &AddBuffModel::Chance,
+             [](const AddBuffModel& own, const AddBuffModel&) { return !own.AddNew; });
 }
 
 void DisableAddBuffComponent::Merge(const DisableAddBuffComponent& source, int sign) {
-  MergeLists(Buffs, source.Buffs, sign, &AddBuffModel::Id, &AddBuffModel::Chance, [](const AddBuffModel& own, const AddBuffModel& added) { return own.Chance != added.Chance; });
+  MergeLists(Buffs, source.Buffs, sign, &AddBuffModel::Id, &AddBuffModel::Chance,
+             [](const AddBuffModel& own, const AddBuffModel& added) { return own.Chance != added.Chance; });
 }
 
 void StartChangeStatComponent::Merge(const StartChangeStatComponent& source, int sign) {
-  MergeLists(StatModifiers, source.StatModifiers, sign, &StatModifier::StatName, &StatModifier::Value, [](const StatModifier&, const StatModifier&) { return true; });
+  MergeLists(StatModifiers, source.StatModifiers, sign, &StatModifier::StatName, &StatModifier::Value,
+             [](const StatModifier&, const StatModifier&) { return true; });
 }
 
 void StatConditionComponent::Merge(const StatConditionComponent& source, int sign) {
@@ -64,12 +68,11 @@ void StatConditionComponent::Merge(const StatConditionComponent& source, int sig
 bool StatConditionComponent::IsMatch(const ICharacterData& character) const {
   if (!character.BaseStatsData.contains(StatName)) return false;
   const float stat = character.Stat(StatName).Value();
-  const float threshold = StatName == StatName::CurrentHealth ? Value * character.Stat(StatName::MaxHealth).Value() : Value;
+  const float threshold =
+      StatName == StatName::CurrentHealth ? Value * character.Stat(StatName::MaxHealth).Value() : Value;
   switch (Type) {
-    case StatConditionType::Less:
-      return stat < threshold;
-    case StatConditionType::More:
-      return stat > threshold;
+    case StatConditionType::Less: return stat < threshold;
+    case StatConditionType::More: return stat > threshold;
   }
   throw std::out_of_range("Unknown StatConditionType " + EnumName(Type));
 }

@@ -9,7 +9,8 @@
 
 namespace bw::Game {
 
-AbilitiesSystem::AbilitiesSystem(LevelData& levelData, const AbilitiesModel& abilitiesModel, BaseCoreSceneBehaviour& scene)
+AbilitiesSystem::AbilitiesSystem(LevelData& levelData, const AbilitiesModel& abilitiesModel,
+                                 BaseCoreSceneBehaviour& scene)
     : _levelData(levelData), _coreSceneBehaviour(scene) {
   for (const Ptr<BaseAbility>& ability : abilitiesModel.Abilities) _abilities[ability->Id] = DeepCopy(ability);
 }

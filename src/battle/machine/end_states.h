@@ -1,4 +1,5 @@
-// The states that end a fight. The board reads Waiting as a won fight, Win as a won boss fight and BattleOver as a loss.
+// The states that end a fight. The board reads Waiting as a won fight, Win as a won boss fight and BattleOver as a
+// loss.
 #pragma once
 
 #include "battle/machine/fight_state.h"

@@ -4,14 +4,18 @@
 
 namespace bw::Game {
 
-FightStateHandler::FightStateHandler(BaseBattleSystem& battleSystem, BaseCoreSceneBehaviour& scene) : BaseBattleStateHandler(battleSystem, scene.LevelData()), _scene(scene) {}
+FightStateHandler::FightStateHandler(BaseBattleSystem& battleSystem, BaseCoreSceneBehaviour& scene)
+    : BaseBattleStateHandler(battleSystem, scene.LevelData()), _scene(scene) {}
 
 CoreCharacterController& FightStateHandler::Hero() const { return *_levelData.LevelState.Character; }
 
-Ptr<IBaseCharacterController> FightStateHandler::TurnCharacter() const { return _levelData.LevelState.TurnCharacter.Value(); }
+Ptr<IBaseCharacterController> FightStateHandler::TurnCharacter() const {
+  return _levelData.LevelState.TurnCharacter.Value();
+}
 
 bool FightStateHandler::AnyEnemyLives() const {
-  return std::ranges::any_of(_levelData.EnemiesManager.Enemies, [](const auto& enemy) { return enemy->Data().IsActive() && !enemy->Data().IsDying; });
+  return std::ranges::any_of(_levelData.EnemiesManager.Enemies,
+                             [](const auto& enemy) { return enemy->Data().IsActive() && !enemy->Data().IsDying; });
 }
 
 void FightStateHandler::CheckDeath() {

@@ -25,7 +25,8 @@ std::vector<Ref<Node>> BuildLines(Node& parent, float side, Color tint) {
 
 }  // namespace
 
-void RageBackground::Bind(SpriteRenderer& background, const std::vector<Ref<Node>>& playerLines, const std::vector<Ref<Node>>& enemyLines) {
+void RageBackground::Bind(SpriteRenderer& background, const std::vector<Ref<Node>>& playerLines,
+                          const std::vector<Ref<Node>>& enemyLines) {
   _background = background;
   for (const Ref<Node>& line : playerLines) _playerLines.push_back({line, line->LocalPosition()});
   for (const Ref<Node>& line : enemyLines) _enemyLines.push_back({line, line->LocalPosition()});
@@ -52,7 +53,9 @@ void RageBackground::Darken(float untilSeconds, float timeMultiplier) {
 }
 
 Tween RageBackground::FadeBackground(float alpha) {
-  return tween::Value<float>(*this, [this] { return _background->Tint.a; }, [this](float value) { _background->Tint.a = value; }, alpha, FadeSeconds);
+  return tween::Value<float>(
+      *this, [this] { return _background->Tint.a; }, [this](float value) { _background->Tint.a = value; }, alpha,
+      FadeSeconds);
 }
 
 RageBackground& BuildRageBackground(Node& node) {

@@ -14,7 +14,8 @@ namespace bw::Game {
 class RageBackground final : public Component {
  public:
   // The hero's lines rush to the left, an enemy's to the right.
-  void Bind(SpriteRenderer& background, const std::vector<Ref<Node>>& playerLines, const std::vector<Ref<Node>>& enemyLines);
+  void Bind(SpriteRenderer& background, const std::vector<Ref<Node>>& playerLines,
+            const std::vector<Ref<Node>>& enemyLines);
 
   // Each plays at the speed that it is given.
   void Show(float timeMultiplier) { Rush(_playerLines, -1, timeMultiplier); }

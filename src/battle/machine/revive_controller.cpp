@@ -11,12 +11,14 @@
 namespace bw::Game {
 
 bool ReviveController::CanRevive(const IBaseCharacterController& character) const {
-  return character.GetStatValue(StatName::ReviveCount) < character.GetStatValue(StatName::ReviveMaxCount) && character.GetStatValue(StatName::Revive) >= 1;
+  return character.GetStatValue(StatName::ReviveCount) < character.GetStatValue(StatName::ReviveMaxCount) &&
+         character.GetStatValue(StatName::Revive) >= 1;
 }
 
 bool ReviveController::CanReviveForAd() const {
   if (_levelData.LevelState.ReviveAdShown) return false;
-  return _advertisingController->AdPlacementAvailable(_advertisingController->GetPlacementState<Core::LoseRespawnAdState>());
+  return _advertisingController->AdPlacementAvailable(
+      _advertisingController->GetPlacementState<Core::LoseRespawnAdState>());
 }
 
 Task<> ReviveController::Revive(Ptr<IBaseCharacterController> character) {
@@ -39,7 +41,9 @@ Task<> ReviveController::Raise(Ptr<IBaseCharacterController> character, float he
 
   data.Stat(StatName::CurrentHealth).Set(character->GetStatValue(StatName::MaxHealth) * healthShare);
   character->AnimationController().ReviveAnimation();
-  _levelData.VFXManager.AddVFX({.Type = VFXType::Revive, .BaseCharacter = character, .Transform = character->GetTransform(CharacterTransform::Legs)});
+  _levelData.VFXManager.AddVFX({.Type = VFXType::Revive,
+                                .BaseCharacter = character,
+                                .Transform = character->GetTransform(CharacterTransform::Legs)});
   co_await Delay(_levelData.TimeConfig.TimeMultiplier() * CoreConstants::ReviveAnimationDelay);
 }
 

@@ -64,7 +64,8 @@ void SpawnEnemiesStateHandler::ShowStage(const EnemyCharacterController& enemy) 
 }
 
 void PlayerRunStateHandler::OnEnter() {
-  if (std::get<bool>(_battleSystem.StateData())) _battleSystem.ChangeStateWithDelay(BattleState::Battle, CoreConstants::RunBeforeBattle);
+  if (std::get<bool>(_battleSystem.StateData()))
+    _battleSystem.ChangeStateWithDelay(BattleState::Battle, CoreConstants::RunBeforeBattle);
 }
 
 Task<> BattleStateHandler::Begin() {

@@ -12,7 +12,8 @@ void TurnStateHandler::UseAbilitiesThen(std::function<void()> next) {
   const auto character = TurnCharacter();
   // A hero who fell while using abilities is still in that state when revived, and could not be handed back to it.
   const CharacterState current = character->Data().CurrentState.Value();
-  _scene.RequireSystem<AbilitiesSystem>().SetNextState(current == CharacterState::UseAbilities ? CharacterState::Wait : current);
+  _scene.RequireSystem<AbilitiesSystem>().SetNextState(current == CharacterState::UseAbilities ? CharacterState::Wait
+                                                                                               : current);
   character->ChangeState(CharacterState::UseAbilities);
   character->Data().CurrentState.Subscribe(_whileCurrent, [next](CharacterState state) {
     if (state != CharacterState::UseAbilities) next();
@@ -39,7 +40,8 @@ void CheckSkillsBattleHandlerState::OnEnter() {
   UseAbilitiesThen([this] {
     const Ptr<BattleQueueData>& turn = _levelData.BattleContext.CurrentBattleQueueData;
     const bool isHeros = !turn || turn->Character->IsHero();
-    _battleSystem.ChangeStateWithDelay(isHeros ? BattleState::PlayerTurn : BattleState::EnemyTurn, CoreConstants::CheckSkills);
+    _battleSystem.ChangeStateWithDelay(isHeros ? BattleState::PlayerTurn : BattleState::EnemyTurn,
+                                       CoreConstants::CheckSkills);
   });
 }
 
@@ -86,7 +88,8 @@ void RageBattleHandlerState::OnEnter() {
 }
 
 bool RageBattleHandlerState::Rages(const IBaseCharacterController& character) const {
-  return character.GetStatValue(StatName::CurrentRage) >= 1 && _levelData.LevelState.MechanicIsOpen(MechanicType::Rage) && !character.StatusController().CantMove();
+  return character.GetStatValue(StatName::CurrentRage) >= 1 &&
+         _levelData.LevelState.MechanicIsOpen(MechanicType::Rage) && !character.StatusController().CantMove();
 }
 
 void RageBattleHandlerState::OnRageEnd() {

@@ -36,7 +36,8 @@ void CoreRewardsController::OnExpChanged() {
 
 Task<> CoreRewardsController::PresentWin(Scope& run) {
   try {
-    for (const UiPanel panel : {UiPanel::CoreProgressBar, UiPanel::CoreHitsPanel, UiPanel::SpeedButton}) _viewManager->Hide(panel);
+    for (const UiPanel panel : {UiPanel::CoreProgressBar, UiPanel::CoreHitsPanel, UiPanel::SpeedButton})
+      _viewManager->Hide(panel);
     co_await ShowPay(run);
     co_await VisualizeExpLevelsAndCardsAsync();
   } catch (const std::exception& failure) {

@@ -6,7 +6,8 @@
 
 namespace bw::Game {
 
-ExpController::ExpController(LevelData& levelData, Ptr<CoreProgressionModel> progressionModel) : _levelData(levelData), _progressionModel(std::move(progressionModel)) {}
+ExpController::ExpController(LevelData& levelData, Ptr<CoreProgressionModel> progressionModel)
+    : _levelData(levelData), _progressionModel(std::move(progressionModel)) {}
 
 void ExpController::AddExp(int exp) { AddScaledExp(_elixirsController ? _elixirsController->ScaleExp(exp) : exp); }
 
@@ -16,7 +17,8 @@ void ExpController::AddScaledExp(int exp) {
 
   LevelState& run = _levelData.LevelState;
   run.Exp += exp;
-  while (!_progressionModel->IsLastLevel(run.CurrentLevel) && CurrentLevelProgression() && ExpToNextLevelRemained() <= 0) {
+  while (!_progressionModel->IsLastLevel(run.CurrentLevel) && CurrentLevelProgression() &&
+         ExpToNextLevelRemained() <= 0) {
     run.Exp -= ExpToNextLevel();
     ++run.CurrentLevel;
   }
@@ -33,6 +35,8 @@ int ExpController::LastRewardedLevel() const { return _levelData.LevelState.Last
 
 void ExpController::SetLastRewardedLevel(int level) { _levelData.LevelState.LastRewardedLevel = level; }
 
-Ptr<CoreProgressionLevelModel> ExpController::CurrentLevelProgression() const { return _progressionModel->GetLevelProgression(CurrentLevel()); }
+Ptr<CoreProgressionLevelModel> ExpController::CurrentLevelProgression() const {
+  return _progressionModel->GetLevelProgression(CurrentLevel());
+}
 
 }  // namespace bw::Game

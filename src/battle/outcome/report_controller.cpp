@@ -7,7 +7,9 @@ namespace bw::Game {
 namespace {
 
 auto Recorder(std::vector<float>& byHero, std::vector<float>& byEnemies) {
-  return [&](const Ptr<IBaseCharacterController>& author, float damage) { (author && author->IsHero() ? byHero : byEnemies).push_back(damage); };
+  return [&](const Ptr<IBaseCharacterController>& author, float damage) {
+    (author && author->IsHero() ? byHero : byEnemies).push_back(damage);
+  };
 }
 
 }  // namespace

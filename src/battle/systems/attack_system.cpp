@@ -18,7 +18,8 @@ void CharactersTurnSystem::OnUpdate() {
   character->ChangeState(isArmed ? CharacterState::CustomAttack : CharacterState::Attack);
 }
 
-CharactersAttackSystem::CharactersAttackSystem(LevelData& levelData, PoolManager& poolManager) : AttackPerformer(levelData), _poolManager(poolManager) {
+CharactersAttackSystem::CharactersAttackSystem(LevelData& levelData, PoolManager& poolManager)
+    : AttackPerformer(levelData), _poolManager(poolManager) {
   FollowTurns();
 }
 
@@ -93,7 +94,8 @@ void CharactersAttackSystem::Shoot(const Ptr<IBaseCharacterController>& attacker
   Launch(_poolManager, MakeAttackRequest(attacker, targets));
 }
 
-void CharactersAttackSystem::AfterRangedAttack(const Ptr<IBaseCharacterController>& attacker, CharacterState nextState) {
+void CharactersAttackSystem::AfterRangedAttack(const Ptr<IBaseCharacterController>& attacker,
+                                               CharacterState nextState) {
   ICharacterData& data = attacker->Data();
   _levelData.BattleContext.OnAttack(attacker, _levelData.GetTargets(*attacker));
   attacker->AnimationController().IdleAnimation();
@@ -108,7 +110,8 @@ void CharactersAttackSystem::AfterRangedAttack(const Ptr<IBaseCharacterControlle
   attacker->ChangeState(data.IsCombo || HasAttacksLeft(*attacker) ? CharacterState::Attack : nextState);
 }
 
-Ptr<DamageData> CharactersAttackSystem::MakeAttackRequest(const Ptr<IBaseCharacterController>& attacker, Targets targets) {
+Ptr<DamageData> CharactersAttackSystem::MakeAttackRequest(const Ptr<IBaseCharacterController>& attacker,
+                                                          Targets targets) {
   const auto request = MakeHitRequest(attacker, std::move(targets));
   request->AfterHitVFX = attacker->Data().AfterHitVfx;
   return request;

@@ -15,7 +15,8 @@ void CustomAttackSystem::OnStateChanged(CharacterState state) {
 }
 
 void CustomAttackSystem::OnAttackStateChanged(AttackState state) {
-  if (state == AttackState::Custom && IsMelee()) Strike(_currentCharacter, _currentCharacter->Data().CustomAttackData.value());
+  if (state == AttackState::Custom && IsMelee())
+    Strike(_currentCharacter, _currentCharacter->Data().CustomAttackData.value());
 }
 
 Task<> CustomAttackSystem::Strike(Ptr<IBaseCharacterController> attacker, CustomAttackData strike) {
@@ -39,7 +40,11 @@ Task<> CustomAttackSystem::Strike(Ptr<IBaseCharacterController> attacker, Custom
 
 void CustomAttackSystem::WindUp(const Ptr<IBaseCharacterController>& attacker, const CustomAttackData& strike) {
   if (const Ptr<VfxData>& effect = strike.PreAttackVfxData) {
-    _levelData.VFXManager.AddVFX({.Type = effect->Type, .BaseCharacter = attacker, .Transform = effect->Transform, .Bone = effect->Bone, .UseOnlyPos = effect->UseOnlyPos});
+    _levelData.VFXManager.AddVFX({.Type = effect->Type,
+                                  .BaseCharacter = attacker,
+                                  .Transform = effect->Transform,
+                                  .Bone = effect->Bone,
+                                  .UseOnlyPos = effect->UseOnlyPos});
   }
   ShowSwing(attacker, strike.SlashVfx);
 }

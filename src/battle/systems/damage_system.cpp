@@ -20,7 +20,8 @@ DamageInfo PrepareHit(const DamageData& request, float damage) {
 
 bool RollCounter(const DamageInfo& hit) {
   const IBaseCharacterController& target = *hit.Character;
-  return !hit.InstantKill && target.StatusController().CanCounterAttack() && Roll(target.GetStatValue(StatName::CounterAttack));
+  return !hit.InstantKill && target.StatusController().CanCounterAttack() &&
+         Roll(target.GetStatValue(StatName::CounterAttack));
 }
 
 float ElementalMultiplier(const IBaseCharacterController& author, ElementalType element) {
@@ -61,7 +62,10 @@ void DamageSystem::Resolve(const Ptr<DamageData>& request) {
     _levelData.CombatData.DamageData.Remove(request);
     return;
   }
-  Announce(request, !request->IsCharacter ? MagicHit(request) : request->IsRage ? RageHit(request) : request->IsCustom ? CustomHit(request) : NormalHit(request));
+  Announce(request, !request->IsCharacter ? MagicHit(request)
+                    : request->IsRage     ? RageHit(request)
+                    : request->IsCustom   ? CustomHit(request)
+                                          : NormalHit(request));
 }
 
 void DamageSystem::Announce(const Ptr<DamageData>& request, HitResult result) {
@@ -124,7 +128,8 @@ void DamageSystem::RollCritical(const DamageData& request, DamageInfo& hit) {
 
 bool DamageSystem::RollDodge(DamageInfo& hit) {
   const auto& target = hit.Character;
-  if (hit.InstantKill || !target->StatusController().CanDodge() || !Roll(target->GetStatValue(StatName::Evasion))) return false;
+  if (hit.InstantKill || !target->StatusController().CanDodge() || !Roll(target->GetStatValue(StatName::Evasion)))
+    return false;
   ShowWord(target, ViewStatusType::Dodge);
   hit.IsMiss = true;
   _levelData.CombatData.EvadeData.Add(target);
@@ -199,7 +204,8 @@ HitResult DamageSystem::MagicHit(const Ptr<DamageData>& request) {
   return result;
 }
 
-void DamageSystem::Settle(std::string_view kind, const Ptr<DamageData>& request, const DamageInfo& hit, HitResult result) {
+void DamageSystem::Settle(std::string_view kind, const Ptr<DamageData>& request, const DamageInfo& hit,
+                          HitResult result) {
   request->Died = result.Died;
   _logger.Log("{0} damage: {1}, target died: {2}", kind, result.Damage, result.Died);
   _levelData.CombatData.DamageData.Remove(request);

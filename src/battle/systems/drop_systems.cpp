@@ -11,7 +11,8 @@
 
 namespace bw::Game {
 
-CharacterDropSystem::CharacterDropSystem(LevelData& levelData, ExpController& expController) : _levelData(levelData), _expController(expController) {
+CharacterDropSystem::CharacterDropSystem(LevelData& levelData, ExpController& expController)
+    : _levelData(levelData), _expController(expController) {
   levelData.CombatData.DieData.Added.Subscribe(*this, &CharacterDropSystem::Pay);
 }
 
@@ -25,7 +26,8 @@ void CharacterDropSystem::Pay(const DieData& death) {
   _levelData.CombatData.DieData.Remove(death);
 }
 
-EnemiesDropSystem::EnemiesDropSystem(UI::DropsCanvas& dropsCanvas, LevelData& levelData) : _dropsCanvas(dropsCanvas), _levelData(levelData) {
+EnemiesDropSystem::EnemiesDropSystem(UI::DropsCanvas& dropsCanvas, LevelData& levelData)
+    : _dropsCanvas(dropsCanvas), _levelData(levelData) {
   constexpr int SpareDrops = 10;
   dropsCanvas.Reserve(SpareDrops);
   levelData.CombatData.DropsData.Added.Subscribe(*this, &EnemiesDropSystem::Show);

@@ -19,7 +19,8 @@ Ptr<EnemyCharacterController> EnemiesSpawnSystem::SpawnEnemies(const BattleEnemy
   const auto data = Make<EnemyData>();
   data->Init(*battleEnemy.Data, model.Id);
 
-  BaseEnemy& view = _coreSceneBehaviour.PoolManager().GetEnemy(data->ViewType, _coreSceneBehaviour.EnemiesDictionary().at(data->ViewType));
+  BaseEnemy& view = _coreSceneBehaviour.PoolManager().GetEnemy(
+      data->ViewType, _coreSceneBehaviour.EnemiesDictionary().at(data->ViewType));
   const auto enemy = Make<EnemyCharacterController>(view, levelData, _coreSceneBehaviour);
   enemy->Init(data);
   Place(view);

@@ -10,7 +10,8 @@
 
 namespace bw::Game {
 
-EnemyDeaths::EnemyDeaths(Scope& owner, LevelData& levelData, PoolManager& poolManager) : Scoped(owner), _levelData(levelData), _poolManager(poolManager) {
+EnemyDeaths::EnemyDeaths(Scope& owner, LevelData& levelData, PoolManager& poolManager)
+    : Scoped(owner), _levelData(levelData), _poolManager(poolManager) {
   levelData.CombatData.DamageData.Removed.Subscribe(*this, &EnemyDeaths::OnHitSettled);
 }
 

@@ -1,5 +1,6 @@
 // What follows a hit that kills an enemy: at once, its death is announced and counted and it leaves the fight; after
-// its death animation, its view goes back to the pool and its reward is due. A dead hero is the battle machine's affair.
+// its death animation, its view goes back to the pool and its reward is due. A dead hero is the battle machine's
+// affair.
 #pragma once
 
 #include "engine/async/task.h"

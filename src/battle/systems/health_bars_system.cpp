@@ -13,13 +13,19 @@ using enum StatName;
 
 void Fill(UI::EnemyHealthBar& bar, const IBaseCharacterController& character) {
   const float health = character.GetStatValue(CurrentHealth), shield = character.GetStatValue(CurrentShield);
-  bar.ChangeValue({.Health = health, .HealthShare = health / character.GetStatValue(MaxHealth), .Shield = shield, .ShieldShare = shield / character.GetStatValue(MaxShield), .Rage = character.GetStatValue(CurrentRage)});
+  bar.ChangeValue({.Health = health,
+                   .HealthShare = health / character.GetStatValue(MaxHealth),
+                   .Shield = shield,
+                   .ShieldShare = shield / character.GetStatValue(MaxShield),
+                   .Rage = character.GetStatValue(CurrentRage)});
 }
 
 }  // namespace
 
 HealthBarsSystem::HealthBarsSystem(UI::HealthBarCanvas& healthBarCanvas, LevelData& levelData)
-    : _healthBarCanvas(healthBarCanvas), _levelData(levelData), _rageIsOpen(levelData.LevelState.MechanicIsOpen(MechanicType::Rage)) {
+    : _healthBarCanvas(healthBarCanvas),
+      _levelData(levelData),
+      _rageIsOpen(levelData.LevelState.MechanicIsOpen(MechanicType::Rage)) {
   constexpr int SpareBars = 10;
   healthBarCanvas.Reserve(SpareBars);
   levelData.CombatData.ActiveBuffs.Added.Subscribe(*this, &HealthBarsSystem::SubscribeToBuff);
@@ -36,7 +42,8 @@ void HealthBarsSystem::OnUpdate() {
     if (!view.GetNode().ActiveSelf()) {
       bar.SetPosition(ParkingPosition);
     } else if (character->Data().IsActive()) {
-      bar.SetPosition({view.HealthBarTransform->Position().x, view.Transform().Position().y + CoreConstants::HealthBarYPos});
+      bar.SetPosition(
+          {view.HealthBarTransform->Position().x, view.Transform().Position().y + CoreConstants::HealthBarYPos});
     } else {
       TakeBar(character);
     }

@@ -43,10 +43,13 @@ void CharacterHealthSystem::Heal(float healValue, IBaseCharacterController& targ
 Task<> CharacterHealthSystem::Show(HealData heal, float amount) {
   constexpr float ShowSeconds = 1;
   if (heal.ShowStatus) {
-    _levelData.StatusesManager.StatusTasks.Add({heal.Target, amount < 0 ? ViewStatusType::Damage : ViewStatusType::Heal, amount});
+    _levelData.StatusesManager.StatusTasks.Add(
+        {heal.Target, amount < 0 ? ViewStatusType::Damage : ViewStatusType::Heal, amount});
   }
   if (amount >= 0) {
-    _levelData.VFXManager.AddVFX({.Type = heal.VFXType, .BaseCharacter = heal.Target, .Transform = heal.Target->GetTransform(CharacterTransform::Legs)});
+    _levelData.VFXManager.AddVFX({.Type = heal.VFXType,
+                                  .BaseCharacter = heal.Target,
+                                  .Transform = heal.Target->GetTransform(CharacterTransform::Legs)});
   }
   _levelData.CombatData.IsHealActive = true;
   co_await Delay(ShowSeconds);

@@ -10,10 +10,12 @@
 
 namespace bw::Game {
 
-HitDisplay::HitDisplay(Scope& owner, LevelData& levelData, UI::DamageCanvas& canvas) : Scoped(owner), _levelData(levelData), _canvas(canvas) {
+HitDisplay::HitDisplay(Scope& owner, LevelData& levelData, UI::DamageCanvas& canvas)
+    : Scoped(owner), _levelData(levelData), _canvas(canvas) {
   constexpr int SparePanels = 2;
   canvas.Reserve(SparePanels);
-  if (const auto& hero = levelData.LevelState.Character; hero->GetStatValue(StatName::CurrentHealth) > 0) GivePanel(hero);
+  if (const auto& hero = levelData.LevelState.Character; hero->GetStatValue(StatName::CurrentHealth) > 0)
+    GivePanel(hero);
   levelData.EnemiesManager.Enemies.Added.Subscribe(*this, &HitDisplay::GivePanel);
   levelData.EnemiesManager.Enemies.Removed.Subscribe(*this, &HitDisplay::ReleasePanel);
 }

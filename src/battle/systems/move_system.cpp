@@ -10,9 +10,13 @@ namespace bw::Game {
 
 CharactersMoveSystem::CharactersMoveSystem(LevelData& levelData) : TurnFollower(levelData) { FollowTurns(); }
 
-void CharactersMoveSystem::OnStateChanged(CharacterState state) { CheckState(_currentCharacter->Data().AttackState.Value(), state); }
+void CharactersMoveSystem::OnStateChanged(CharacterState state) {
+  CheckState(_currentCharacter->Data().AttackState.Value(), state);
+}
 
-void CharactersMoveSystem::OnAttackStateChanged(AttackState state) { CheckState(state, _currentCharacter->Data().CurrentState.Value()); }
+void CharactersMoveSystem::OnAttackStateChanged(AttackState state) {
+  CheckState(state, _currentCharacter->Data().CurrentState.Value());
+}
 
 void CharactersMoveSystem::CheckState(AttackState attackState, CharacterState state) {
   const auto character = _currentCharacter;
@@ -31,7 +35,8 @@ void CharactersMoveSystem::CheckState(AttackState attackState, CharacterState st
 }
 
 bool CharactersMoveSystem::Dashes(const IBaseCharacterController& character, CharacterState state) {
-  return character.Data().AttackType == AttackType::Melee && (state == CharacterState::Attack || (state == CharacterState::Rage && character.IsEnemy()));
+  return character.Data().AttackType == AttackType::Melee &&
+         (state == CharacterState::Attack || (state == CharacterState::Rage && character.IsEnemy()));
 }
 
 Task<> CharactersMoveSystem::DashForward(Ptr<IBaseCharacterController> character) {

@@ -28,7 +28,8 @@ void ProjectileMoveSystem::Move(const std::vector<Ref<BaseProjectile>>& projecti
     if (!projectile || HasArrived(*projectile)) continue;
     const DamageData& request = *projectile->DamageData;
     const float sceneScale = _levelData.LevelState.SceneTransform->LocalScale().x;
-    const float step = shootTime * static_cast<float>(request.Speed) * sceneScale * _levelData.TimeConfig.GetTimeDelta();
+    const float step =
+        shootTime * static_cast<float>(request.Speed) * sceneScale * _levelData.TimeConfig.GetTimeDelta();
     Node& node = projectile->GetNode();
     node.SetPosition(MoveTowards(node.Position(), request.GetTargetPos(), step));
   }

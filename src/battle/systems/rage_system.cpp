@@ -28,7 +28,8 @@ void RageSystem::Charge(const DamageReceivedData& hit) {
 void RageSystem::OnStateChanged(CharacterState state) {
   if (state != CharacterState::Rage) return;
   const auto character = _currentCharacter;
-  _levelData.StatusesManager.StatusTasks.Add({character, character->IsHero() ? ViewStatusType::Ultimate : ViewStatusType::Rage});
+  _levelData.StatusesManager.StatusTasks.Add(
+      {character, character->IsHero() ? ViewStatusType::Ultimate : ViewStatusType::Rage});
   // A melee enemy first dashes up to the hero, and the dash starts its attack.
   if (character->IsHero() || !IsMelee()) character->ChangeAttackState(AttackState::Rage);
 }
@@ -56,12 +57,14 @@ void RageSystem::MeleeRage(const Ptr<IBaseCharacterController>& attacker) {
   const Targets targets = LivingTargets(attacker);
   if (targets.empty()) return attacker->AttackCompleted(CharacterState::TurnEnd);
   const auto timing = attacker->IsHero() ? CharacterTimings::UltimateAttackDelay : CharacterTimings::AttackMeleeDelay;
-  _timer.Start(HitDelay(*attacker, timing), [=, this] { _levelData.CombatData.DamageData.Add(MakeRageRequest(attacker, targets)); });
+  _timer.Start(HitDelay(*attacker, timing),
+               [=, this] { _levelData.CombatData.DamageData.Add(MakeRageRequest(attacker, targets)); });
 }
 
 Task<> RageSystem::AfterMeleeRage(Ptr<IBaseCharacterController> attacker, CharacterState nextState) {
   attacker->Data().NextState = nextState;
-  co_await BattleDelay(*this, _levelData, attacker->IsHero() ? CoreConstants::UltCompleteDelay : CoreConstants::RageCompleteDelay);
+  co_await BattleDelay(*this, _levelData,
+                       attacker->IsHero() ? CoreConstants::UltCompleteDelay : CoreConstants::RageCompleteDelay);
   if (!HasCharacter(_logger)) co_return;
 
   attacker->AnimationController().IdleAnimation();

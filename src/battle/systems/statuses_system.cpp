@@ -6,7 +6,8 @@
 
 namespace bw::Game {
 
-StatusesSystem::StatusesSystem(LevelData& levelData, UI::StatusesCanvas& statusesCanvas) : _levelData(levelData), _statusesCanvas(statusesCanvas) {
+StatusesSystem::StatusesSystem(LevelData& levelData, UI::StatusesCanvas& statusesCanvas)
+    : _levelData(levelData), _statusesCanvas(statusesCanvas) {
   constexpr int SparePanels = 2;
   statusesCanvas.Reserve(SparePanels);
   levelData.EnemiesManager.Enemies.Added.Subscribe(*this, &StatusesSystem::GivePanel);
@@ -15,7 +16,8 @@ StatusesSystem::StatusesSystem(LevelData& levelData, UI::StatusesCanvas& statuse
 }
 
 void StatusesSystem::OnUpdate() {
-  if (const auto& hero = _levelData.LevelState.Character; hero->GetStatValue(StatName::CurrentHealth) > 0) GivePanel(hero);
+  if (const auto& hero = _levelData.LevelState.Character; hero->GetStatValue(StatName::CurrentHealth) > 0)
+    GivePanel(hero);
   for (const auto& [character, panel] : OrderedMap(_charactersStatus)) {
     const BaseCharacter& view = *character->View();
     panel->GetNode().SetPosition(view.GetNode().ActiveSelf() ? view.DamageTransform->Position() : ParkingPosition);

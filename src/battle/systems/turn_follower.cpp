@@ -9,7 +9,9 @@
 
 namespace bw::Game {
 
-void TurnFollower::FollowTurns() { _levelData.LevelState.TurnCharacter.Subscribe(*this, &TurnFollower::OnTurnCharacterChanged); }
+void TurnFollower::FollowTurns() {
+  _levelData.LevelState.TurnCharacter.Subscribe(*this, &TurnFollower::OnTurnCharacterChanged);
+}
 
 void TurnFollower::OnTurnCharacterChanged(const Ptr<IBaseCharacterController>& character) {
   _turn.Clear();
@@ -44,7 +46,8 @@ Ptr<DamageData> AttackPerformer::MakeHitRequest(const Ptr<IBaseCharacterControll
   request->AttackDamage = attacker->GetStatValue(StatName::Damage);
   request->Speed = ShotSpeed;
   const float shotHeight = attacker->View()->RangeAttackTransform->Position().y;
-  for (const auto& target : targets) request->TargetsPos.push_back({target->View()->TargetObject->Position().x, shotHeight});
+  for (const auto& target : targets)
+    request->TargetsPos.push_back({target->View()->TargetObject->Position().x, shotHeight});
   request->Targets = std::move(targets);
   request->SetDamageTarget();
   return request;
@@ -64,7 +67,8 @@ void AttackPerformer::Launch(PoolManager& pools, const Ptr<DamageData>& request)
 
 void AttackPerformer::ShowSwing(const Ptr<IBaseCharacterController>& attacker, VFXType effect) {
   attacker->SoundController().PlayAttackSound();
-  _levelData.VFXManager.AddVFX({.Type = effect, .BaseCharacter = attacker, .Bone = CharacterBones::Attack, .NeedFlip = attacker->IsEnemy()});
+  _levelData.VFXManager.AddVFX(
+      {.Type = effect, .BaseCharacter = attacker, .Bone = CharacterBones::Attack, .NeedFlip = attacker->IsEnemy()});
 }
 
 float AttackPerformer::HitDelay(const IBaseCharacterController& attacker, CharacterTimings timing) {

@@ -7,7 +7,8 @@
 
 namespace bw::Game {
 
-VFXSystem::VFXSystem(LevelData& levelData, PoolManager& poolManager) : _levelData(levelData), _poolManager(poolManager) {
+VFXSystem::VFXSystem(LevelData& levelData, PoolManager& poolManager)
+    : _levelData(levelData), _poolManager(poolManager) {
   levelData.VFXManager.VFX.Added.Subscribe(*this, &VFXSystem::AddVfx);
   levelData.CombatData.CharacterDied.Subscribe(*this, &VFXSystem::OnDeath);
 }

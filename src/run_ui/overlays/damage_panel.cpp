@@ -23,12 +23,14 @@ Look LookOf(const Game::DamageInfo& hit) {
       {DamageType::Rage, {Color::Hex(0xff6a3d), 108}},
   };
   static const OrderedMap<ElementalType, Color> byElement{
-      {ElementalType::Fire, Color::Hex(0xff9a2e)}, {ElementalType::Water, Color::Hex(0x55b4f5)},
-      {ElementalType::Ice, Color::Hex(0x9fe4ff)}, {ElementalType::Electric, Color::Hex(0xfff36b)},
-      {ElementalType::Poison, Color::Hex(0x9bdc3c)}, {ElementalType::Curse, Color::Hex(0xc58af7)},
+      {ElementalType::Fire, Color::Hex(0xff9a2e)},    {ElementalType::Water, Color::Hex(0x55b4f5)},
+      {ElementalType::Ice, Color::Hex(0x9fe4ff)},     {ElementalType::Electric, Color::Hex(0xfff36b)},
+      {ElementalType::Poison, Color::Hex(0x9bdc3c)},  {ElementalType::Curse, Color::Hex(0xc58af7)},
       {ElementalType::Warrior, Color::Hex(0xff7a6a)},
   };
-  Look look = byType.at(hit.IsCrit ? DamageType::Crit : hit.IsRage || hit.InstantKill ? DamageType::Rage : DamageType::Normal);
+  Look look = byType.at(hit.IsCrit                      ? DamageType::Crit
+                        : hit.IsRage || hit.InstantKill ? DamageType::Rage
+                                                        : DamageType::Normal);
   if (const Color* tint = byElement.Find(hit.ElementType)) look.Tint = *tint;
   return look;
 }

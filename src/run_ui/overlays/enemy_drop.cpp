@@ -14,7 +14,9 @@ EnemyDrop::Line BuildLine(const ui::Builder& ui, float y, std::string_view icon,
 }
 
 void BuildEnemyDrop(EnemyDrop& view, ui::Builder& ui) {
-  view.Bind({.gold = BuildLine(ui, 80, "Gold", Color::Hex(0xffd24a)), .xp = BuildLine(ui, 10, "icon_exp", Color::Hex(0x8fdcff)), .text = BuildLine(ui, 45, "", White)});
+  view.Bind({.gold = BuildLine(ui, 80, "Gold", Color::Hex(0xffd24a)),
+             .xp = BuildLine(ui, 10, "icon_exp", Color::Hex(0x8fdcff)),
+             .text = BuildLine(ui, 45, "", White)});
 }
 
 }  // namespace

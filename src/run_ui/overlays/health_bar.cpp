@@ -30,16 +30,24 @@ void BuildBuff(HealthBarBuff& view, ui::Builder& ui) {
 void BuildHealthBar(EnemyHealthBar& view, ui::Builder& ui) {
   ui.Size(264, 54);
   const auto rageMeter = ui.Box("Rage").At(ui::Top, {0, -40}).Size(224, 38);
-  const auto rageFull = rageMeter.Image("kit_glow").Named("RageFull").Stretched().Size(340, 110).Tint(HeroRageColor).Additive();
+  const auto rageFull =
+      rageMeter.Image("kit_glow").Named("RageFull").Stretched().Size(340, 110).Tint(HeroRageColor).Additive();
   tween::Fade(rageFull.Get<ui::Image>(), 0.35f, 0.35f).SetLoops(Forever, LoopType::Yoyo);
   const auto rage = Gauge(rageMeter.Box("Frame").Background("fighter_bar_frame"), "Charge", 10);
 
   const auto frame = ui.Box("Frame").Background("fighter_bar_frame");
   const auto health = Gauge(frame, "Health", 10), shield = Gauge(frame, "Shield", 10, ShieldColor);
-  view.Bind({.slider = health, .shieldSlider = shield, .rageSlider = rage, .sliderImage = health, .rageSliderImage = rage,
-             .hpText = frame.Label("", Number).Named("HealthText"), .shieldText = shield.Box("Text").Fill(-10).Label("", Number).Named("ShieldText"),
-             .rageMeter = rageMeter, .rageFull = rageFull,
-             .buffRow = ui.Row({.gap = 6}).Named("Buffs").At(ui::Top, {0, -84}), .buff = ui::Template("Buff", BuildBuff)});
+  view.Bind({.slider = health,
+             .shieldSlider = shield,
+             .rageSlider = rage,
+             .sliderImage = health,
+             .rageSliderImage = rage,
+             .hpText = frame.Label("", Number).Named("HealthText"),
+             .shieldText = shield.Box("Text").Fill(-10).Label("", Number).Named("ShieldText"),
+             .rageMeter = rageMeter,
+             .rageFull = rageFull,
+             .buffRow = ui.Row({.gap = 6}).Named("Buffs").At(ui::Top, {0, -84}),
+             .buff = ui::Template("Buff", BuildBuff)});
 }
 
 }  // namespace
@@ -88,7 +96,8 @@ void EnemyHealthBar::AddBuff(const std::string& key, const Game::ActiveBuff& buf
   if (buff.Icon.empty()) return;
   RemoveBuff(key);
   auto& icon = _parts.buff.Instantiate<HealthBarBuff>(*_parts.buffRow);
-  icon.Init(buff.RoundsDuration.Value(), _resourceManager->GetSpriteByName(buff.Icon, Core::ResourceGroup::skills_icons));
+  icon.Init(buff.RoundsDuration.Value(),
+            _resourceManager->GetSpriteByName(buff.Icon, Core::ResourceGroup::skills_icons));
   _buffs[key] = icon;
 }
 
@@ -106,6 +115,7 @@ void EnemyHealthBar::Reset() {
   GetNode().SetActive(false);
 }
 
-HealthBarCanvas::HealthBarCanvas() : OverlayCanvas(ui::Template("HealthBar", BuildHealthBar), OverlayOrder::HealthBars) {}
+HealthBarCanvas::HealthBarCanvas()
+    : OverlayCanvas(ui::Template("HealthBar", BuildHealthBar), OverlayOrder::HealthBars) {}
 
 }  // namespace bw::UI

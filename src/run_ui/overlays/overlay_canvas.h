@@ -28,7 +28,9 @@ class OverlayCanvas : public Component {
   void Release(const Ref<Overlay>& overlay) { _spares.push_back(overlay); }
 
  protected:
-  OverlayCanvas(Prefab prefab, int sortingOrder) : _prefab(std::move(prefab)) { GetNode().template Add<ui::Canvas>().SortingOrder = sortingOrder; }
+  OverlayCanvas(Prefab prefab, int sortingOrder) : _prefab(std::move(prefab)) {
+    GetNode().template Add<ui::Canvas>().SortingOrder = sortingOrder;
+  }
 
  private:
   Overlay& Create() { return _prefab.Instantiate<Overlay>(GetNode()); }

@@ -19,12 +19,27 @@ struct Look {
 
 const Look& LookOf(ViewStatusType type) {
   using enum ViewStatusType;
-  constexpr Color Green = Color::Hex(0x8be36b), Red = Color::Hex(0xff6a52), Yellow = Color::Hex(0xffd24a), Blue = Color::Hex(0x8fdcff), Purple = Color::Hex(0xd39bff), Grey = Color::Hex(0xd9d2c4);
+  constexpr Color Green = Color::Hex(0x8be36b), Red = Color::Hex(0xff6a52), Yellow = Color::Hex(0xffd24a),
+                  Blue = Color::Hex(0x8fdcff), Purple = Color::Hex(0xd39bff), Grey = Color::Hex(0xd9d2c4);
   static const OrderedMap<ViewStatusType, Look> looks{
-      {Heal, {Green, false, true}}, {MaxHealth, {Green, true, true}}, {Defense, {Blue, true, true}}, {Attack, {Yellow, true, true}},
-      {Dodge, {Blue}}, {Counter, {Purple}}, {Crit, {Red}}, {Combo, {Yellow}}, {Miss, {Grey}},
-      {Exp, {Blue, false, true}}, {Gold, {Yellow, false, true}}, {LevelUp, {Yellow, true}},
-      {Sacrifice, {Purple}}, {Damage, {Red}}, {Rage, {Red}}, {Ultimate, {Yellow}}, {InstantKill, {Red}}, {InstantKillFail, {Grey}},
+      {Heal, {Green, false, true}},
+      {MaxHealth, {Green, true, true}},
+      {Defense, {Blue, true, true}},
+      {Attack, {Yellow, true, true}},
+      {Dodge, {Blue}},
+      {Counter, {Purple}},
+      {Crit, {Red}},
+      {Combo, {Yellow}},
+      {Miss, {Grey}},
+      {Exp, {Blue, false, true}},
+      {Gold, {Yellow, false, true}},
+      {LevelUp, {Yellow, true}},
+      {Sacrifice, {Purple}},
+      {Damage, {Red}},
+      {Rage, {Red}},
+      {Ultimate, {Yellow}},
+      {InstantKill, {Red}},
+      {InstantKillFail, {Grey}},
   };
   return looks.at(type);
 }
@@ -43,7 +58,10 @@ void BuildStatusPanel(StatusPanel& view, ui::Builder& ui) {
   const auto words = ui.Box("Words").Around(ui::Center, {0, 70}).Size(0);
   for (int i = 0; i < 3; ++i) {
     const auto item = words.Row({.gap = 8}).Named("Status").Group(0);
-    items.push_back(item.Add<StatusItem>(StatusItem::Parts{.text = item.Label("", Word), .group = item, .arrowUp = item.Image("status_arrow"), .arrowDown = item.Image("status_arrow").Scale(1, -1)}));
+    items.push_back(item.Add<StatusItem>(StatusItem::Parts{.text = item.Label("", Word),
+                                                           .group = item,
+                                                           .arrowUp = item.Image("status_arrow"),
+                                                           .arrowDown = item.Image("status_arrow").Scale(1, -1)}));
   }
   view.Bind(items);
 }
@@ -84,6 +102,7 @@ void StatusPanel::Present(const Game::StatusTask& task) {
   (*item)->PlayAppearAnimation();
 }
 
-StatusesCanvas::StatusesCanvas() : OverlayCanvas(ui::Template("StatusPanel", BuildStatusPanel), OverlayOrder::Statuses) {}
+StatusesCanvas::StatusesCanvas()
+    : OverlayCanvas(ui::Template("StatusPanel", BuildStatusPanel), OverlayOrder::Statuses) {}
 
 }  // namespace bw::UI
