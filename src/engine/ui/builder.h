@@ -25,6 +25,12 @@ namespace bw::ui {
 
 // How a label looks. The theme has a style for each purpose; these calls derive variants of one.
 struct TextStyle {
+  template <class T>
+  constexpr TextStyle With(T TextStyle::* field, T value) const {
+    TextStyle style = *this;
+    style.*field = value;
+    return style;
+  }
   constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
   constexpr TextStyle Colored(Color color) const { return With(&TextStyle::Tint, color); }
   constexpr TextStyle Aligned(Vec2 align) const { return With(&TextStyle::Align, align); }
@@ -36,14 +42,6 @@ struct TextStyle {
   std::string_view Material;
   Vec2 Align = Center;
   bool Wrap = true;
-
- private:
-  template <class T>
-  constexpr TextStyle With(T TextStyle::* field, T value) const {
-    TextStyle style = *this;
-    style.*field = value;
-    return style;
-  }
 };
 
 class Builder {

@@ -116,7 +116,7 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   Ref<BaseUIController> Show(UiPanel panel, Ref<Node> parent = {});
   // Refused, with an empty result, while the panel is up or hiding.
   template <class TParam>
-    requires(!std::is_convertible_v<TParam, Ref<Node>>)
+    requires(!std::is_convertible_v<TParam&, Ref<Node>>)
   Ref<BaseUIController> Show(UiPanel panel, TParam parameter, Ref<IWindowClosedCallbackReceiver> receiver = {}) {
     return ShowPanelWith(panel, std::move(parameter), std::move(receiver));
   }
@@ -161,8 +161,10 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
     bool InstantHide;
   };
   struct OpenWindow {
-    Window Id;
+    Window Id = Window::Empty;
     Ref<BaseUIController> View;
+
+    bool operator==(const OpenWindow&) const = default;
   };
 
   void Request(Window window, std::any argument, ShowOptions options) override;
@@ -172,9 +174,10 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   std::optional<WindowArguments> TakeNextRequest();
   void DropQueuedRequest(Window window);
   Task<> ShowWindow(WindowArguments request);
-  BaseUIController& OpenWindowView(const WindowArguments& request);
-  Task<> InternalAsyncHide(Window window);
+  Task<Ref<BaseUIController>> OpenWindowView(WindowArguments request);
+  Task<> HideView(OpenWindow closing);
   void AfterWindowClosed(Window window);
+  void RestorePanels(Window gone);
   bool HasBackground(Window window) const;
 
   Ref<BaseUIController> ShowPanelWith(UiPanel panel, std::any argument, Ref<IWindowClosedCallbackReceiver> receiver);

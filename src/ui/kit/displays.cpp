@@ -1,0 +1,115 @@
+#include "ui/kit/displays.h"
+
+#include "economy/rewards/reward_enums.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/camera.h"
+#include "ui/kit/buttons.h"
+
+namespace bw::kit {
+namespace {
+
+struct RarityLook {
+  std::string_view Frame;
+  Color Tint;
+};
+constexpr std::array<RarityLook, 7> RarityLooks{{
+    {"kit_tile_empty", theme::Parchment},
+    {"kit_tile_common", Color::Hex(0xc9d1d4)},
+    {"kit_tile_uncommon", theme::Lime},
+    {"kit_tile_rare", theme::Sky},
+    {"kit_tile_epic", theme::Violet},
+    {"kit_tile_legend", theme::Gold},
+    {"kit_tile_myth", theme::Coral},
+}};
+
+const RarityLook& LookOf(Game::Rarity rarity) { return RarityLooks.at(static_cast<size_t>(rarity)); }
+
+// The tail's sprite overlaps the bubble's outline, and stays clear of its round corners.
+constexpr float TailLength = 32, TailOverlap = 10, TailClearance = 64;
+
+}  // namespace
+
+Builder Amount(Builder parent, std::string_view icon, const ui::TextStyle& style) {
+  const Builder row = parent.Row({.gap = style.Size / 5});
+  row.Image(icon).Named("Icon").Size(style.Size * 1.45f);
+  row.Label("", style.Wrapped(false)).Named("Amount");
+  return row;
+}
+
+Builder Pill(Builder parent, std::string_view icon, bool plus) {
+  const Builder pill = parent.Box("Pill").Size(plus ? 290 : 250, 96);
+  pill.Image("kit_pill").Named("Back").Fill({30, 10, plus ? 20.f : 0, 10});
+  pill.Image(icon).Named("Icon").Size(96).Around(ui::Left, {48, 0});
+  pill.Label("", theme::Number.Sized(42)).Named("Amount").Fill({98, 16, plus ? 78.f : 22, 14});
+  if (plus) Knob(pill, "icon_plus", Go).Named("Plus").Size(84).Around(ui::Right, {-38, -1});
+  return pill;
+}
+
+Builder Bar(Builder parent, Color color, float height) {
+  const Builder bar = parent.Box("Bar").Background("kit_bar_track").Height(height);
+  const float scale = height / bar.Get<ui::Image>().Picture->Size.y;
+  const Builder fill = bar.Box("Groove").Fill(6 * scale).Image("kit_bar_fill").Named("Fill").Fill().Tint(color);
+  bar.Get<ui::Image>().BorderScale = fill.Get<ui::Image>().BorderScale = scale;
+  bar.Label("", theme::SmallNumber.Sized(std::max(32.f, height * 0.62f))).Named("Value").Fill({height / 2, -8});
+  bar.Add<ui::Slider>(fill.GetRect());
+  return bar;
+}
+
+void TileView::SetRarity(Game::Rarity rarity) { Frame->SetSprite(LookOf(rarity).Frame); }
+
+Builder Tile(Builder parent, Game::Rarity rarity, std::string_view icon, float size) {
+  const Builder tile = parent.Image(LookOf(rarity).Frame).Named("Tile").Size(size);
+  const ui::TextStyle style = theme::Number.Sized(std::max(32.f, size * 0.23f));
+  auto& view = tile.Add<TileView>();
+  view.Frame = tile;
+  view.Icon = tile.Image(icon).Named("Icon").Span({0.15f, 0.17f}, {0.85f, 0.87f});
+  view.Amount = tile.Label("", style.Aligned(ui::Right)).Named("Amount").Span({0.08f, 0.07f}, {0.9f, 0.33f});
+  view.Corner = tile.Label("", style.Aligned(ui::Left).Sized(32)).Named("Corner").Span({0.1f, 0.7f}, {0.9f, 0.94f});
+  view.Selection = tile.Image("kit_tile_selected").Named("Selection").Fill(-12).Hidden();
+  return tile;
+}
+
+Color ColorOf(Game::Rarity rarity) { return LookOf(rarity).Tint; }
+
+Builder Badge(Builder parent) {
+  const Builder badge = parent.Image("kit_badge").Named("Badge").Size(56).Around(ui::TopRight, {-12, -12});
+  badge.Label("!", theme::SmallNumber).Named("Count").Fill({8, 4, 8, 6});
+  return badge;
+}
+
+Builder Tag(Builder parent, const Words& words, Color color) {
+  const Builder tag = parent.Row({.padding = {20, 0, 20, 6}}).Named("Tag").Background("kit_tag", color);
+  Text(tag.FitWidth().Height(60), words, theme::SmallNumber);
+  return tag;
+}
+
+void TooltipView::PointAt(Rect worldArea) {
+  ui::RectTransform::RebuildLayouts();
+  Node& node = GetNode();
+  const Affine toParent = node.Parent()->WorldTransform().Inverse();
+  const Rect target = toParent.Bounds(worldArea);
+  const Rect room = ui::Insets(theme::Margin).Inside(toParent.Bounds(Camera::Main()->VisibleWorld()));
+  const Vec2 half = GetRect().Size() / 2;
+
+  const bool above = target.Max().y + TailLength + 2 * half.y <= room.Max().y;
+  const float side = above ? 1 : -1;
+  const Vec2 center{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
+                    target.Center().y + side * (target.height / 2 + TailLength + half.y)};
+  const Vec2 ownCenter = GetRect().Bounds().Center();
+  node.SetLocalPosition(center - ownCenter);
+
+  const float reach = std::max(0.f, half.x - TailClearance);
+  const float tailX = std::clamp(target.Center().x - center.x, -reach, reach);
+  _tail->SetLocalPosition(ownCenter + Vec2{tailX, -side * (half.y - TailOverlap)});
+  _tail->SetLocalScale({1, side});
+}
+
+Builder Tooltip(Builder parent, float width) {
+  const Builder bubble = parent.Column({.gap = theme::SmallGap, .padding = {36, 28, 36, 36}});
+  bubble.Named("Tooltip").Background("kit_tooltip").Width(width).Around(ui::Center).Blocking();
+  const Builder tail = bubble.Image("kit_tooltip_tail").Named("Tail").Around(ui::Bottom, {0, TailOverlap});
+  bubble.Add<TooltipView>(tail.Pivot(ui::Top).GetNode());
+  return bubble;
+}
+
+}  // namespace bw::kit

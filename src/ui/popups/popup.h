@@ -1,0 +1,52 @@
+// Small notices that tell the player something in passing. The popup controller places them and keeps one at a time.
+#pragma once
+
+#include <string>
+
+#include "engine/tween/tween.h"
+
+namespace bw::ui {
+class Label;
+}
+
+namespace bw::UI {
+
+inline constexpr float PopupGrowSeconds = 0.4f;
+
+// Grows in, stays for two seconds and shrinks away. What happens then is the caller's business.
+class Popup : public Component {
+ public:
+  struct Parts {
+    Ref<ui::Label> title, desc;
+  };
+  void Bind(Parts parts) { _parts = std::move(parts); }
+
+  void Init(std::string title, std::string description);
+  Sequence Show();
+
+ protected:
+  void Collapse();
+
+  Parts _parts;
+
+ private:
+  Vec2 _startScale{1, 1};
+};
+
+// A popup with a description alone.
+class TextPopup final : public Popup {
+ public:
+  void Init(std::string text);
+};
+
+// Marks where a popup should appear.
+class PopupPoser final : public Component {
+ public:
+  explicit PopupPoser(Vec2 offset = {}) : _offset(offset) {}
+  Vec2 GetPopupPos() const { return GetNode().Position() + _offset; }
+
+ private:
+  Vec2 _offset;
+};
+
+}  // namespace bw::UI

@@ -1,0 +1,93 @@
+#include "ui/views/base_ui_controller.h"
+
+#include "engine/async/wait.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "shell/logging/logger.h"
+#include "ui/views/base_window_view.h"
+
+namespace bw::UI {
+namespace {
+
+constexpr float UnlockSeconds = 0.5f;
+constexpr float FallbackShowSeconds = 0.5f;
+
+const Core::TypedLogger<BaseUIController> logger;
+
+}  // namespace
+
+void BaseUIController::PrepareLinks() {
+  _canvasGroup = GetNode().TryGet<ui::CanvasGroup>();
+  _view = GetNode().TryGet<BaseWindowView>();
+}
+
+void BaseUIController::SetLocalLock(bool locked) {
+  _localLock = locked;
+  UpdateLock();
+}
+
+void BaseUIController::UpdateLock() {
+  if (!_canvasGroup) return;
+  _canvasGroup->Interactable = !_localLock;
+  EnableScrollRects(!_localLock);
+}
+
+void BaseUIController::EnableScrollRects(bool active) {
+  for (auto* scroll : GetNode().FindAllInChildren<ui::ScrollView>()) scroll->SetEnabled(active);
+}
+
+Task<> BaseUIController::ShowWith(std::any, Ref<IWindowClosedCallbackReceiver> receiver, Window window) {
+  ThisWindow = window;
+  const Task<> show = Show();
+  _windowClosedCallbackReceiver = std::move(receiver);
+  return show;
+}
+
+Task<> BaseUIController::Show() {
+  SetLocalLock(true);
+  _windowClosedCallbackReceiver = nullptr;
+  ShowStarted = true;
+
+  const std::string id = GetNode().Name() + "_show_anim";
+  Sequence sequence(*this);
+  sequence.SetAutoKill(false).OnKill([id] { logger.Log(id + " was killed"); });
+  logger.Log(id + " was started");
+  const float duration = BuildShowAnimation(sequence);
+
+  if (!UnlockClickingAfterAnim) After(*this, UnlockSeconds, [this] { SetLocalLock(false); });
+  co_await Delay(duration);
+  sequence.Kill(true);
+  Shown = true;
+  if (UnlockClickingAfterAnim) SetLocalLock(false);
+  if (!HideInProcess) OnShow();
+}
+
+float BaseUIController::BuildShowAnimation(Sequence& sequence) {
+  try {
+    MakeShowAnimation(sequence);
+    return sequence.Duration();
+  } catch (const std::exception& error) {
+    logger.LogError(error.what());
+    return FallbackShowSeconds;
+  }
+}
+
+Task<> BaseUIController::Hide() {
+  SetLocalLock(true);
+  HideInProcess = true;
+  Sequence sequence(*this);
+  MakeHideAnimation(sequence);
+  co_await Delay(sequence.Duration());
+  SetLocalLock(false);
+  OnHide();
+}
+
+void BaseUIController::MakeShowAnimation(Sequence& sequence) {
+  if (_view) sequence.Append(_view->GetShowSequence());
+}
+
+void BaseUIController::MakeHideAnimation(Sequence& sequence) {
+  if (_view) sequence.Append(_view->GetHideSequence());
+}
+
+}  // namespace bw::UI
