@@ -56,9 +56,9 @@ void PaintText(DrawList& list, std::span<const GlyphQuad> quads, const FontMater
 
   // Every outline lies behind every letter, or it would bite into the neighbours.
   if (material.Outline > 0 || material.Drop > 0) {
-    const Paint ink = Tinted(paint, material.OutlineColor);
     for (const GlyphQuad& quad : quads) {
       if (!quad.IsVisible || quad.Picture) continue;
+      const Paint ink = Tinted(paint, material.OutlineColor * White.WithAlpha(quad.Tint.value_or(White).a));
       const CachedGlyph& outline = glyphOf(quad, material.Outline);
       if (material.Drop > 0) AddGlyph(list, quad, outline, material.Drop, ink);
       if (material.Outline > 0) AddGlyph(list, quad, outline, 0, ink);

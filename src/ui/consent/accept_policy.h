@@ -5,7 +5,9 @@
 #include "ui/views/base_ui_controller.h"
 
 namespace bw {
+class IDevice;
 class IPreferences;
+struct Settings;
 }
 namespace bw::Core {
 class StatisticGDPRController;
@@ -40,6 +42,8 @@ class AcceptPolicy final : public BaseUIController {
 
   Inject<Core::StatisticGDPRController> _statisticGdprController;
   Inject<IPreferences> _preferences;
+  Inject<IDevice> _device;
+  Inject<Settings> _settings;
   Parts _parts;
 };
 

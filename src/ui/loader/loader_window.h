@@ -13,6 +13,7 @@ enum class Scene;
 class LocaleController;
 }  // namespace bw::Core
 namespace bw::ui {
+class Builder;
 class Label;
 }
 
@@ -44,5 +45,7 @@ class LoaderWindow final : public Component {
   Parts _parts;
   Ref<BaseLoaderPresenter> _selectedPresenter;
 };
+
+void BuildLoader(LoaderWindow& view, ui::Builder& ui);
 
 }  // namespace bw::UI
