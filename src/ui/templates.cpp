@@ -1,9 +1,9 @@
+#include "ui/templates.h"
 #include "ui/consent/accept_policy.h"
 #include "ui/kit/kit.h"
 #include "ui/loader/loader_window.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/reward_popup.h"
-#include "ui/templates.h"
 #include "ui/views/view_template.h"
 
 namespace bw::UI {
@@ -44,7 +44,7 @@ void BuildRewardPopup(RewardPopup& view, ui::Builder& ui) {
 
 }  // namespace
 
-void RegisterUiTemplates(TemplateRegistry& registry) {
+void AddTemplates(TemplateRegistry& registry) {
   AddView(registry, "Loader", BuildLoader, "gui_loader");
   AddView(registry, "AcceptPolicy", BuildAcceptPolicy, "gui_loader");
   AddView(registry, UiPanel::BlockingBackground, BuildBlockingBackground);

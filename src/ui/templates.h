@@ -7,6 +7,6 @@ class TemplateRegistry;
 namespace bw::UI {
 
 // The templates of this folder: the loader, the consent window, the blocking background and the popups.
-void RegisterUiTemplates(TemplateRegistry& registry);
+void AddTemplates(TemplateRegistry& registry);
 
 }  // namespace bw::UI

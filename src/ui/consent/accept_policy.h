@@ -8,7 +8,7 @@ namespace bw {
 class IDevice;
 class IPreferences;
 struct Settings;
-}
+}  // namespace bw
 namespace bw::Core {
 class StatisticGDPRController;
 }

@@ -120,7 +120,9 @@ class TDLoaderPresenter final : public BaseLoaderPresenter {
  public:
   explicit TDLoaderPresenter(Ref<TDLoaderWindow> window) : _window(std::move(window)) {}
 
-  bool IsEnableCurrentPresenter(Core::Scene, Core::Scene newScene) const override { return newScene == Core::Scene::Core; }
+  bool IsEnableCurrentPresenter(Core::Scene, Core::Scene newScene) const override {
+    return newScene == Core::Scene::Core;
+  }
   Task<> StartLoad() override;
   Task<> EndLoad() override;
 

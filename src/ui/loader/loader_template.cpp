@@ -36,7 +36,8 @@ void Sky(Builder parent) {
   SeededRandom random(8);
   for (int i = 0; i < 46; ++i) {
     const Builder star = scenery.Image("kit_sparkle").Size(random.Float(12, 44));
-    star.Around({random.Float(0, 1), random.Float(0.35f, 1)}).Tint(theme::Parchment.WithAlpha(random.Float(0.2f, 0.8f)));
+    star.Around({random.Float(0, 1), random.Float(0.35f, 1)})
+        .Tint(theme::Parchment.WithAlpha(random.Float(0.2f, 0.8f)));
   }
 
   struct Cloud {
@@ -46,9 +47,8 @@ void Sky(Builder parent) {
   };
   constexpr Color Far = Color::Hex(0x6fb0c0, 0.22f), Middle = Color::Hex(0x2a6379), Near = theme::Night;
   constexpr Cloud Clouds[] = {
-      {{-430, 260}, 0.9f, Far},      {{460, 20}, 0.75f, Far},       {{-340, -330}, 1.1f, Far},
-      {{400, -520}, 1.6f, Middle},   {{-380, -570}, 1.7f, Middle},  {{-330, -740}, 1.9f, Near},
-      {{370, -730}, 1.8f, Near},
+      {{-430, 260}, 0.9f, Far},     {{460, 20}, 0.75f, Far},    {{-340, -330}, 1.1f, Far}, {{400, -520}, 1.6f, Middle},
+      {{-380, -570}, 1.7f, Middle}, {{-330, -740}, 1.9f, Near}, {{370, -730}, 1.8f, Near},
   };
   for (const Cloud& cloud : Clouds) {
     const Builder image = scenery.Image("loader_cloud").Around(ui::Center, cloud.Place).Scale(cloud.Scale);
@@ -164,7 +164,8 @@ void BuildLoader(LoaderWindow& view, Builder& ui) {
   ui.Add<TDLoaderPresenter>(runCurtain);
   ui.Add<TDToWorldLoaderPresenter>(runCurtain);
 
-  const Builder version = start.Label("", theme::LightCaption.Sized(32)).Named("Version").At(ui::BottomRight, {-28, 20});
+  const Builder version =
+      start.Label("", theme::LightCaption.Sized(32)).Named("Version").At(ui::BottomRight, {-28, 20});
   view.Bind({.versionText = version, .jpBack = {japanese}, .engBack = {english}});
 }
 

@@ -15,7 +15,7 @@ class LocaleController;
 namespace bw::ui {
 class Builder;
 class Label;
-}
+}  // namespace bw::ui
 
 namespace bw::UI {
 

@@ -45,7 +45,9 @@ void BuildPage(Builder ui) {
   const auto grid = list.Grid({.cell = {220, 220}, .gap = {24, 24}, .columns = 4});
   const char* icons[] = {"", "icon_sword", "icon_shield", "Runes", "Scrolls", "GoldKeys", "icon_heart"};
   for (const Game::Rarity rarity : EnumValues<Game::Rarity>()) {
-    kit::Tile(grid, rarity, icons[static_cast<int>(rarity)]).Get<kit::TileView>().SetSelected(rarity == Game::Rarity::Epic);
+    kit::Tile(grid, rarity, icons[static_cast<int>(rarity)])
+        .Get<kit::TileView>()
+        .SetSelected(rarity == Game::Rarity::Epic);
   }
   const auto tile = kit::Tile(grid, Game::Rarity::Legend, "Stars");
   SetText(tile.Find("Corner"), "Lv.12");
@@ -65,7 +67,8 @@ void BuildPage(Builder ui) {
 
   const auto plate = kit::Panel(list, kit::Surface::Plate);
   kit::Text(plate, Raw("Collect <sprite=0> 12 more for <color=yellow>a chest</color>."), theme::LightBody);
-  kit::Text(plate, Raw("サイコロを振って、浮かぶ島々の「真鍮の機械」を直しに行こう。ランプを灯せ！"), theme::LightCaption);
+  kit::Text(plate, Raw("サイコロを振って、浮かぶ島々の「真鍮の機械」を直しに行こう。ランプを灯せ！"),
+            theme::LightCaption);
   kit::Text(kit::Panel(list, kit::Surface::DarkCard), Raw("A dark card"), theme::Outlined);
   kit::Text(kit::Panel(list, kit::Surface::DarkInset), Raw("A dark inset"), theme::LightBody);
   kit::Heading(kit::Panel(list, kit::Surface::GoldCard), Raw("A gold card"));
@@ -78,7 +81,8 @@ void BuildDialog(Builder ui) {
   kit::Rays(prize, 520);
   prize.Image("Gems");
   kit::Heading(dialog, Raw("A heading"));
-  kit::Body(dialog, Raw("Body text wraps by itself, and may hold <color=red>colour</color> and <sprite=Gold> pictures."));
+  kit::Body(dialog,
+            Raw("Body text wraps by itself, and may hold <color=red>colour</color> and <sprite=Gold> pictures."));
 
   const auto inset = kit::Panel(dialog, kit::Surface::Inset);
   for (const bool on : {true, false}) {
