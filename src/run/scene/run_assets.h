@@ -11,9 +11,13 @@
 #include "engine/core/inject.h"
 #include "engine/scene/prefab.h"
 
+namespace bw {
+struct RigData;
+}
 namespace bw::Core {
 class IResourceManager;
-}
+struct PrefabHandle;
+}  // namespace bw::Core
 
 namespace bw::Game {
 
@@ -22,17 +26,22 @@ using EnemiesDictionary = std::map<std::string, Prefab>;
 using EventsDictionary = std::map<std::string, Prefab>;
 using VfxDictionary = std::map<VFXType, Prefab>;
 
+// The template that shows an event's view type. "DuelHero" alone is the enemy whom the hero fights there.
+std::string EventTemplateName(const std::string& viewType);
+
 class RunAssets : public Scoped {
  public:
-  using PendingLoads = std::map<std::string, Task<>>;
+  using PendingLoads = std::map<std::string, Task<Prefab>>;
 
   using Scoped::Scoped;
 
   // A template that cannot be loaded is logged and left out.
   Task<> LoadEnemy(std::string viewType);
   Task<> LoadEvent(std::string viewType);
-  // Throws when it cannot be loaded.
-  Task<Prefab> LoadPrefabWithCache(std::string prefabName);
+  // Fails when it cannot be loaded.
+  Task<Prefab> LoadPrefabWithCache(const std::string& prefabName);
+  // A figure's description, kept so that no spawn has to read it again. Throws when it cannot be loaded.
+  Ptr<const RigData> LoadAssetCached(const std::string& rigName);
 
   void Release();
 
@@ -43,7 +52,12 @@ class RunAssets : public Scoped {
   PendingLoads LoadingTasks;
 
  private:
+  Task<> LoadInto(std::map<std::string, Prefab>& dictionary, std::string name, std::string rigName);
+  Task<Prefab> LoadWithCache(std::string prefabName);
+
   LazyInject<Core::IResourceManager> _resourceManager;
+  std::vector<Ptr<Core::PrefabHandle>> _resourceHandlers;
+  std::map<std::string, Ptr<const RigData>> _resourceRefHandlers;
 };
 
 }  // namespace bw::Game

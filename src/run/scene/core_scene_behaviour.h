@@ -1,0 +1,94 @@
+// The scene of a run. `Show` builds all of it, in a fixed order: the run's record, the island, the board, the hero and
+// the systems. It then shows either the board or the stage on which fights and events play.
+#pragma once
+
+#include "run/board/board_statistics.h"
+#include "run/scene/base_core_scene_behaviour.h"
+#include "tutorial/tutorial_targets.h"
+
+namespace bw {
+class Camera;
+class IDevice;
+}  // namespace bw
+namespace bw::Core {
+class IResourceManager;
+class ISceneFlowManager;
+class IUserController;
+}  // namespace bw::Core
+namespace bw::UI {
+class CameraManager;
+class CoreTooltip;
+class ISoundManager;
+class ViewManager;
+}  // namespace bw::UI
+
+namespace bw::Game {
+
+class CameraGestureMoveController;
+class CellView;
+class FieldViewController;
+class LocationController;
+
+class CoreSceneBehaviour final : public BaseCoreSceneBehaviour, public ITutorialSceneTarget, public ITutorialActionController {
+ public:
+  struct Parts {
+    // The board
+    Ref<Node> fieldRefPoint;
+    Ref<CameraGestureMoveController> cameraController;
+    Ref<UI::CoreTooltip> chipTooltip;
+    // The stage, which goes wherever the camera is, and what stands on it
+    Ref<Node> stage, characterSpawnPoint, enemySpawnPoint, eventsTransform, coinsVfx;
+    Ref<Game::RageBackground> rageBackground;
+    // Keeps touches off the board while the stage is up.
+    Ref<Node> blockingClick;
+    Ref<Node> pauseObject;
+  };
+
+  explicit CoreSceneBehaviour(Parts parts);
+
+  Task<> Show() override;
+  Task<> Hide() override;
+
+  void MoveBattleBackground() override;
+  void ShowCorePanel(bool show, bool isBattle) override;
+  void SetPause(bool value, bool showScreen) override;
+  void ShowChipTooltip(const CellView& cellView);
+
+  // Knows "stopCell".
+  std::optional<TutorialPos> GetTutorialPos(const std::string& elementName) override;
+  // Knows "Pause" and "Resume".
+  Task<> CustomTutorialAction(std::string param) override;
+
+ private:
+  void OnDestroy() override;
+
+  void CreateRunRecord();
+  void CheckMechanics();
+  Task<> LoadResources();
+  Task<> LoadTemplates();
+  void CreateHero();
+  void CreateSystems();
+  void StartRun();
+  Task<> OpenRun();
+  Task<> LoadingEnd();
+  Task<> ShowObjectivePopup();
+
+  void ShowBattlePanels(bool show);
+  Camera& MainCamera() const;
+
+  Inject<Core::IResourceManager> _resourceManager;
+  Inject<Core::ISceneFlowManager> _sceneFlowManager;
+  Inject<Core::IUserController> _userController;
+  Inject<UI::CameraManager> _cameraManager;
+  Inject<UI::ISoundManager> _soundManager;
+  Inject<UI::ViewManager> _viewManager;
+  Inject<LocationController> _locationController;
+  Inject<SystemFactory> _systemFactory;
+  Inject<IDevice> _device;
+  BoardStatistics _statistics;
+
+  Parts _parts;
+  Ref<FieldViewController> _fieldViewController;
+};
+
+}  // namespace bw::Game

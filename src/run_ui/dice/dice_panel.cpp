@@ -1,0 +1,117 @@
+#include "run_ui/dice/dice_panel.h"
+
+#include "engine/async/loop.h"
+#include "engine/events/signal_bus.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "run/board/dice_controller.h"
+#include "run/board/game_play_interface.h"
+#include "run/views/dice_view.h"
+#include "tutorial/tutorial_signals.h"
+#include "ui/sound/sound_manager_interface.h"
+#include "ui/views/view_manager.h"
+#include "ui/widgets/animated_click_button.h"
+
+namespace bw::UI {
+namespace {
+
+// Of hesitation, before the arrow comes.
+constexpr float InactiveSeconds = 4;
+// The cells before this one all count as the start.
+constexpr int FirstCellWithProgress = 2;
+
+}  // namespace
+
+void LevelProgressbar::UpdateProgress(int progressPercent) {
+  _progressBar->FillAmount = Lerp(RangeMin, RangeMax, static_cast<float>(progressPercent) / 100);
+  _progressText->SetText(Format("{0}%", progressPercent));
+}
+
+Ref<DicePanel> DicePanel::Find() { return Resolve<ViewManager>().Get<DicePanel>(UiPanel::DicePanel); }
+
+void DicePanel::PrepareLinks() {
+  BaseUIController::PrepareLinks();
+  _parts.rollButton->GetNode().Get<ui::Button>().Clicked.Subscribe(*this, &DicePanel::RollNext);
+  _startTimer = _needTutor = _gamePlayController->IsTutorLoc();
+}
+
+Task<> DicePanel::Show() {
+  _gamePlayController->TileIndex.Subscribe(*this, &DicePanel::UpdateLevelProgressbar);
+  return BaseUIController::Show();
+}
+
+bool DicePanel::IsAvailable() const {
+  const AnimatedClickButton& button = *_parts.rollButton;
+  return button.IsGroupInteractable() && button.IsActiveAndEnabled() && !_parts.diceView->IsAnimating() && !_blockButton;
+}
+
+void DicePanel::SetInteractableButton(bool interactable) {
+  _parts.rollButton->Interactable(interactable);
+  if (!interactable) return HideTutor();
+  _parts.diceView->SetGray(false);
+  _startTimer = _needTutor;
+}
+
+void DicePanel::EnableButton(bool enabled) {
+  SetInteractableButton(enabled);
+  SetActive(_parts.rollButton, enabled);
+  SetActive(_parts.levelProgressbar, enabled);
+}
+
+void DicePanel::SetBlocked(bool blocked) {
+  _parts.diceView->SetGray(blocked);
+  _blockButton = blocked;
+}
+
+void DicePanel::TryInvokeRoll() {
+  if (IsAvailable()) _parts.rollButton->Button()->Clicked();
+}
+
+void DicePanel::RollNext() {
+  if (!IsAvailable()) return;
+  _signalBus->Fire(Game::TutorialSignal{"roll_dice"});
+  _diceController->RollNext(0);
+}
+
+Task<> DicePanel::ThrowDiceAsync(int roll) {
+  using enum AudioClipType;
+  _soundManager->PlayRandom({Sound_Dice_01, Sound_Dice_02, Sound_Dice_03});
+  return _parts.diceView->ThrowDice(roll);
+}
+
+float DicePanel::GetAnimTime(int diceValue) const { return _parts.diceView->GetAnimTime(diceValue); }
+
+void DicePanel::UpdateLevelProgressbar(int tiles) {
+  const auto cells = static_cast<float>(_gamePlayController->Cells().size());
+  _parts.levelProgressbar->UpdateProgress(tiles < FirstCellWithProgress ? 0 : FloorToInt(static_cast<float>(tiles) / cells * 100));
+}
+
+Node* DicePanel::GetTutorialElement(const std::string&) { return &_parts.rollButton->GetNode(); }
+
+void DicePanel::OnUpdate() {
+  if (!_startTimer) return;
+  _elapsedTime += Time::Delta();
+  if (_elapsedTime > InactiveSeconds) ShowTutor();
+}
+
+void DicePanel::CheckTutor() {
+  if (_needTutor) ShowTutor();
+}
+
+void DicePanel::ShowTutor() {
+  DropTimer();
+  _parts.hintArrow->SetActive(true);
+}
+
+void DicePanel::HideTutor() {
+  DropTimer();
+  _parts.hintArrow->SetActive(false);
+}
+
+void DicePanel::DropTimer() {
+  _elapsedTime = 0;
+  _startTimer = false;
+}
+
+}  // namespace bw::UI

@@ -1,0 +1,53 @@
+#include "engine/rig/rig.h"
+#include "run/views/dice_view.h"
+#include "run/views/floating_animation.h"
+#include "run_ui/dice/dice_panel.h"
+#include "run_ui/widgets/arc_text.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/animated_click_button.h"
+
+namespace bw::UI {
+namespace {
+
+constexpr const char* Art = "fields";
+constexpr Vec2 ButtonPlace{0, 480}, TrackPlace{0, -190};
+
+LevelProgressbar& BuildTrack(ui::Builder& ui) {
+  auto track = ui.Image("track", Art).Named("Track").Around(ui::Top, TrackPlace);
+  const Ref<ui::Image> fill = track.Image("track_fill", Art);
+  fill->Fill = ui::FillMethod::FromLeft;
+  track.Image("track_start", Art).Around(ui::Left, {36, 0});
+  track.Image("track_boss", Art).Around(ui::Right, {-36, 4});
+  return track.Add<LevelProgressbar>(fill, track.Label("", theme::Number).Named("Percent"));
+}
+
+Game::DiceView& BuildDie(ui::Builder& button) {
+  auto face = button.Image("dice_button", Art);
+  kit::Text(button.Box("Caption").Size(300, 70).Around(ui::Center, {0, 136}), "board_roll", theme::Number.Sized(50))
+      .Add<ArcText>(ArcText::Curve{.radius = 136, .angle = 62, .invertCurve = true});
+  auto die = button.Box("Die").Size(150).Around(ui::Center, {0, 14});
+  return die.Add<Game::DiceView>(die.Add<Rig>("dice"), face);
+}
+
+LogoPopupView& BuildLogos(ui::Builder& ui) {
+  auto logos = ui.Box("Logos");
+  return logos.Add<LogoPopupView>(kit::Text(logos, "board_big_win", theme::Banner), kit::Text(logos, "board_bad_luck", theme::Banner.Colored(theme::Mist)));
+}
+
+}  // namespace
+
+void BuildDicePanel(DicePanel& view, ui::Builder& ui) {
+  auto button = ui.Box("Roll").Size(340).Around(ui::Bottom, ButtonPlace).Tappable();
+  auto hint = button.Box("Hint").Size(0).Around(ui::Top, {0, 90}).Hidden();
+  hint.Image("hint_arrow", Art).Add<Game::FloatingAnimation>(44.f, 0.45f, 0.f);
+
+  view.Bind({
+      .rollButton = kit::Animate(button),
+      .diceView = BuildDie(button),
+      .levelProgressbar = BuildTrack(ui),
+      .logoPopupView = BuildLogos(ui),
+      .hintArrow = hint,
+  });
+}
+
+}  // namespace bw::UI

@@ -1,0 +1,45 @@
+#include "run_ui/widgets/core_tooltip.h"
+
+#include "engine/text/markup.h"
+#include "engine/ui/event_system.h"
+#include "state/locale/localization.h"
+#include "ui/kit/kit.h"
+
+namespace bw::UI {
+namespace {
+
+constexpr Color DefaultColor = Color::Hex(0xdeb887);
+
+}  // namespace
+
+void CoreTooltip::Show(Vec2 target, const std::string& title, const std::string& description, const std::string& colorString) {
+  _target = target;
+  _parts.title->SetText(Localize(title));
+  _parts.description->SetText(Localize(description));
+  for (ui::Image* image : _parts.bubble) image->Tint = ParseColor(colorString).value_or(DefaultColor);
+  GetNode().SetActive(true);
+  Aim();
+
+  // Subscribing afresh keeps the touch that has brought the bubble up from also taking it away.
+  _nextTouch.Dispose();
+  if (auto* touches = ui::EventSystem::Current()) _nextTouch = touches->Pressed.Subscribe(*this, [this] { Hide(); });
+}
+
+void CoreTooltip::Hide() {
+  _nextTouch.Dispose();
+  GetNode().SetActive(false);
+}
+
+void CoreTooltip::Aim() { GetNode().Get<kit::TooltipView>().PointAt(Rect{_target.x, _target.y, 0, 0}); }
+
+CoreTooltip& BuildCoreTooltip(ui::Builder canvas) {
+  auto bubble = kit::Tooltip(canvas, 600).Named("CellTooltip").Hidden();
+  const std::vector<ui::Image*> images = bubble.GetNode().FindAllInChildren<ui::Image>();
+  return bubble.Add<CoreTooltip>(CoreTooltip::Parts{
+      .title = kit::Text(bubble, {}, theme::Heading.Colored(theme::Ink)).Named("Title"),
+      .description = kit::Text(bubble, {}, theme::Body.Sized(38).Colored(theme::Ink)).Named("Description"),
+      .bubble = images,
+  });
+}
+
+}  // namespace bw::UI

@@ -1,0 +1,38 @@
+// The bubble that explains a cell of the board. The next touch, wherever it falls, takes it away.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/events/event.h"
+#include "engine/ui/builder.h"
+
+namespace bw::UI {
+
+class CoreTooltip final : public Component {
+ public:
+  struct Parts {
+    Ref<ui::Label> title, description;
+    // All that takes the cell's colour.
+    std::vector<ui::Image*> bubble;
+  };
+
+  explicit CoreTooltip(Parts parts) : _parts(std::move(parts)) {}
+
+  // Points at a place in the world. The texts are terms; a colour that cannot be read gives a sandy one.
+  void Show(Vec2 target, const std::string& title, const std::string& description, const std::string& colorString);
+  void Hide();
+
+ private:
+  void OnLateUpdate() override { Aim(); }
+  void Aim();
+
+  Parts _parts;
+  Vec2 _target;
+  Subscription _nextTouch;
+};
+
+// On a canvas that covers the screen. It begins hidden.
+CoreTooltip& BuildCoreTooltip(ui::Builder canvas);
+
+}  // namespace bw::UI
