@@ -4,7 +4,7 @@
 
 #include "run/board/board_statistics.h"
 #include "run/scene/base_core_scene_behaviour.h"
-#include "tutorial/tutorial_targets.h"
+#include "tutorial/tutorial_contracts.h"
 
 namespace bw {
 class Camera;

@@ -38,13 +38,13 @@ class SkyView final : public Renderer {
 
   void Draw(DrawList& list) override {
     const Rect view = GetNode().WorldTransform().Inverse().Bounds(Camera::Main()->VisibleWorld());
-    if (_sky) list.DrawSprite(*_sky, view, {});
+    if (_sky) list.AddSprite(*_sky, view);
     for (const auto& [piece, sprite] : _drift) {
       const Vec2 travelled = piece.At - view.Center() * piece.Parallax;
       const Vec2 place{static_cast<float>(std::remainder(travelled.x + piece.Wind * Time::Now(), DriftBox.x)), std::remainder(travelled.y, DriftBox.y)};
       const Rect bounds = sprite->Bounds();
       const Vec2 origin = view.Center() + place;
-      list.DrawSprite(*sprite, Rect::FromCorners(origin + bounds.Min() * piece.Scale, origin + bounds.Max() * piece.Scale), {});
+      list.AddSprite(*sprite, Rect::FromCorners(origin + bounds.Min() * piece.Scale, origin + bounds.Max() * piece.Scale));
     }
   }
 

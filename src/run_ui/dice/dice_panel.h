@@ -2,8 +2,7 @@
 // island an arrow points at the button when the player hesitates.
 #pragma once
 
-#include "run_ui/dice/logo_popup_view.h"
-#include "tutorial/tutorial_targets.h"
+#include "tutorial/tutorial_contracts.h"
 #include "ui/views/base_ui_controller.h"
 
 namespace bw {
@@ -45,7 +44,6 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
     Ref<AnimatedClickButton> rollButton;
     Ref<Game::DiceView> diceView;
     Ref<LevelProgressbar> levelProgressbar;
-    Ref<LogoPopupView> logoPopupView;
     Ref<Node> hintArrow;
   };
 
@@ -68,7 +66,6 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
   void TryInvokeRoll();
   Task<> ThrowDiceAsync(int roll);
   float GetAnimTime(int diceValue) const;
-  Task<> ShowLogoPopupAsync(LogoPopupType type) { return _parts.logoPopupView ? _parts.logoPopupView->ShowAsync(type) : Task<>(); }
 
   // Shows the arrow now, if this run has one.
   void CheckTutor();

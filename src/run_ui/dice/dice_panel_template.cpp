@@ -29,11 +29,6 @@ Game::DiceView& BuildDie(ui::Builder& button) {
   return die.Add<Game::DiceView>(die.Add<Rig>("dice"), face);
 }
 
-LogoPopupView& BuildLogos(ui::Builder& ui) {
-  auto logos = ui.Box("Logos");
-  return logos.Add<LogoPopupView>(kit::Text(logos, "board_big_win", theme::Banner), kit::Text(logos, "board_bad_luck", theme::Banner.Colored(theme::Mist)));
-}
-
 }  // namespace
 
 void BuildDicePanel(DicePanel& view, ui::Builder& ui) {
@@ -45,7 +40,6 @@ void BuildDicePanel(DicePanel& view, ui::Builder& ui) {
       .rollButton = kit::Animate(button),
       .diceView = BuildDie(button),
       .levelProgressbar = BuildTrack(ui),
-      .logoPopupView = BuildLogos(ui),
       .hintArrow = hint,
   });
 }

@@ -13,12 +13,11 @@ constexpr Color DefaultColor = Color::Hex(0xdeb887);
 }  // namespace
 
 void CoreTooltip::Show(Vec2 target, const std::string& title, const std::string& description, const std::string& colorString) {
-  _target = target;
   _parts.title->SetText(Localize(title));
   _parts.description->SetText(Localize(description));
   for (ui::Image* image : _parts.bubble) image->Tint = ParseColor(colorString).value_or(DefaultColor);
   GetNode().SetActive(true);
-  Aim();
+  GetNode().Get<kit::TooltipView>().PointAt(Rect{target.x, target.y, 0, 0});
 
   // Subscribing afresh keeps the touch that has brought the bubble up from also taking it away.
   _nextTouch.Dispose();
@@ -29,8 +28,6 @@ void CoreTooltip::Hide() {
   _nextTouch.Dispose();
   GetNode().SetActive(false);
 }
-
-void CoreTooltip::Aim() { GetNode().Get<kit::TooltipView>().PointAt(Rect{_target.x, _target.y, 0, 0}); }
 
 CoreTooltip& BuildCoreTooltip(ui::Builder canvas) {
   auto bubble = kit::Tooltip(canvas, 600).Named("CellTooltip").Hidden();

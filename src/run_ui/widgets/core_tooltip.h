@@ -24,15 +24,11 @@ class CoreTooltip final : public Component {
   void Hide();
 
  private:
-  void OnLateUpdate() override { Aim(); }
-  void Aim();
-
   Parts _parts;
-  Vec2 _target;
   Subscription _nextTouch;
 };
 
-// On a canvas that covers the screen. It begins hidden.
+// On a canvas in the world. It begins hidden.
 CoreTooltip& BuildCoreTooltip(ui::Builder canvas);
 
 }  // namespace bw::UI
