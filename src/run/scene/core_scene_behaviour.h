@@ -18,7 +18,11 @@ class IUserController;
 namespace bw::UI {
 class CameraManager;
 class CoreTooltip;
+class DamageCanvas;
+class DropsCanvas;
+class HealthBarCanvas;
 class ISoundManager;
+class StatusesCanvas;
 class ViewManager;
 }  // namespace bw::UI
 
@@ -28,6 +32,7 @@ class CameraGestureMoveController;
 class CellView;
 class FieldViewController;
 class LocationController;
+struct SpawnMatrix;
 
 class CoreSceneBehaviour final : public BaseCoreSceneBehaviour, public ITutorialSceneTarget, public ITutorialActionController {
  public:
@@ -37,8 +42,14 @@ class CoreSceneBehaviour final : public BaseCoreSceneBehaviour, public ITutorial
     Ref<CameraGestureMoveController> cameraController;
     Ref<UI::CoreTooltip> chipTooltip;
     // The stage, which goes wherever the camera is, and what stands on it
-    Ref<Node> stage, characterSpawnPoint, enemySpawnPoint, eventsTransform, coinsVfx;
+    Ref<Node> stage, characterSpawnPoint, eventsTransform;
+    Ptr<SpawnMatrix> enemiesSpawnPoints;
+    Ref<Node> coinsVfx;
     Ref<Game::RageBackground> rageBackground;
+    Ref<UI::HealthBarCanvas> healthBarCanvas;
+    Ref<UI::DropsCanvas> dropsCanvas;
+    Ref<UI::StatusesCanvas> statusesCanvas;
+    Ref<UI::DamageCanvas> damageCanvas;
     // Keeps touches off the board while the stage is up.
     Ref<Node> blockingClick;
     Ref<Node> pauseObject;
@@ -68,6 +79,8 @@ class CoreSceneBehaviour final : public BaseCoreSceneBehaviour, public ITutorial
   Task<> LoadTemplates();
   void CreateHero();
   void CreateSystems();
+  template <class T, class... Args>
+  T& Register(Args&&... args);
   void StartRun();
   Task<> OpenRun();
   Task<> LoadingEnd();

@@ -9,7 +9,7 @@ void ArcText::Bend(std::span<GlyphQuad> characters, const Curve& curve) {
   const auto widthOf = [&](const GlyphQuad& character) {
     if (character.IsVisible) return character.Advance * character.Size;
     if (&character == &characters.back() || !character.Face) return 0.f;
-    return character.Face->Ascent() * character.Size * curve.spaceWidthMultiplier;
+    return character.Face->CapHeight() * character.Size * curve.spaceWidthMultiplier;
   };
   float total = 0;
   for (const GlyphQuad& character : characters) total += widthOf(character);

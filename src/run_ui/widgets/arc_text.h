@@ -23,7 +23,7 @@ class ArcText final : public Component {
     // A bowl, two radii below the origin, in place of a hump.
     bool invertCurve = false;
     bool rotateCharacters = true;
-    // The width of white space, as a share of the font's ascent.
+    // The width of white space, as a share of the height of a capital.
     float spaceWidthMultiplier = 0.5f;
   };
 
