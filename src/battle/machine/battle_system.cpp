@@ -1,6 +1,7 @@
 #include "battle/machine/battle_system.h"
 
 #include "battle/machine/end_states.h"
+#include "battle/machine/event_states.h"
 #include "battle/machine/start_states.h"
 #include "battle/machine/turn_states.h"
 #include "run/board/dice_controller.h"
@@ -30,11 +31,17 @@ BaseBattleSystem::StateHandlers MakeFightStates(BaseBattleSystem& machine, BaseC
   states[AllEnemiesDefeated] = std::make_unique<BattleAllEnemiesDefeatedStateHandler>(machine, scene);
   states[Win] = std::make_unique<WinStateHandler>(machine, scene);
   states[BattleOver] = std::make_unique<BattleOverBattleStateHandler>(machine, scene);
+  states[Idle] = std::make_unique<IdleStateHandler>(machine, scene.LevelData());
+  states[SelectState] = std::make_unique<SelectStateHandler>(machine, scene.LevelData());
+  states[StopRun] = std::make_unique<StopRunStateHandler>(machine, scene);
   return states;
 }
 
 BaseBattleSystem::StateHandlers BattleSystem::InitializeStateHandlers() {
   StateHandlers states = MakeFightStates(*this, _coreBehaviour);
+  states[BattleState::StartEvent] = std::make_unique<StartEventStateHandler>(*this, _coreBehaviour);
+  states[BattleState::Event] = std::make_unique<EventStateHandler>(*this, _coreBehaviour.LevelData());
+  states[BattleState::EndEvent] = std::make_unique<EndEventStateHandler>(*this, _coreBehaviour);
   return states;
 }
 

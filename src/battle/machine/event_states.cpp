@@ -8,20 +8,23 @@
 #include "run/scene/scenery_systems.h"
 
 namespace bw::Game {
+namespace {
 
-void SceneStateHandler::PutHeroInPlace() const {
-  _levelData.LevelState.Character->View()->Transform().SetPosition(_scene.CharacterSpawnPoint().Position());
+void PutHeroInPlace(const BaseCoreSceneBehaviour& scene) {
+  scene.LevelData().LevelState.Character->View()->Transform().SetPosition(scene.CharacterSpawnPoint().Position());
 }
+
+}  // namespace
 
 void StartEventStateHandler::OnEnter() {
   Guarded([this] {
     _scene.MoveBattleBackground();
     if (const BattleStateData& view = _battleSystem.StateData(); !std::holds_alternative<std::monostate>(view)) {
-      Ref<EventsSpawnSystem>(_scene.GetSystem<EventsSpawnSystem>())->SpawnEvent(std::get<std::string>(view));
+      _scene.RequireSystem<EventsSpawnSystem>().SpawnEvent(std::get<std::string>(view));
     }
     _scene.ShowCorePanel(true, false);
     _scene.ChangeState(CoreState::Event);
-    PutHeroInPlace();
+    PutHeroInPlace(_scene);
     _battleSystem.ChangeState(BattleState::Event);
   });
 }
@@ -30,7 +33,7 @@ void EndEventStateHandler::OnEnter() {
   if (std::exchange(_isEnding, true)) return;
   Guarded([this] {
     _scene.ShowCorePanel(false, false);
-    PutHeroInPlace();
+    PutHeroInPlace(_scene);
     _scene.ChangeState(CoreState::Map);
     _battleSystem.ChangeState(BattleState::Waiting);
     if (auto* events = _scene.GetSystem<EventsSpawnSystem>()) events->HideEvent();

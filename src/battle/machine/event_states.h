@@ -2,27 +2,14 @@
 // EndEvent, and back to Waiting. Also the three states that no transition of a run leads to.
 #pragma once
 
-#include "battle/machine/battle_state_machine.h"
+#include "battle/machine/fight_state.h"
 
 namespace bw::Game {
 
-class BaseCoreSceneBehaviour;
-
-class SceneStateHandler : public BaseBattleStateHandler {
- public:
-  SceneStateHandler(BaseBattleSystem& battleSystem, LevelData& levelData, BaseCoreSceneBehaviour& scene)
-      : BaseBattleStateHandler(battleSystem, levelData), _scene(scene) {}
-
- protected:
-  void PutHeroInPlace() const;
-
-  BaseCoreSceneBehaviour& _scene;
-};
-
 // Its state data is the name of the event's view, or nothing. After a failure the machine stays here.
-class StartEventStateHandler final : public SceneStateHandler {
+class StartEventStateHandler final : public FightStateHandler {
  public:
-  using SceneStateHandler::SceneStateHandler;
+  using FightStateHandler::FightStateHandler;
   void OnEnter() override;
 };
 
@@ -31,9 +18,9 @@ class EventStateHandler final : public BaseBattleStateHandler {
   using BaseBattleStateHandler::BaseBattleStateHandler;
 };
 
-class EndEventStateHandler final : public SceneStateHandler {
+class EndEventStateHandler final : public FightStateHandler {
  public:
-  using SceneStateHandler::SceneStateHandler;
+  using FightStateHandler::FightStateHandler;
   void OnEnter() override;
 
  private:
@@ -52,9 +39,9 @@ class SelectStateHandler final : public BaseBattleStateHandler {
   using BaseBattleStateHandler::BaseBattleStateHandler;
 };
 
-class StopRunStateHandler final : public SceneStateHandler {
+class StopRunStateHandler final : public FightStateHandler {
  public:
-  using SceneStateHandler::SceneStateHandler;
+  using FightStateHandler::FightStateHandler;
   void OnEnter() override;
 };
 

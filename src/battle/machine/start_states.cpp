@@ -8,6 +8,7 @@
 #include "run/level/core_constants.h"
 #include "run/level/level_models.h"
 #include "run/scene/base_core_scene_behaviour.h"
+#include "run/scene/scenery_systems.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -70,6 +71,7 @@ void PlayerRunStateHandler::OnEnter() {
 
 Task<> BattleStateHandler::Begin() {
   Hero().AnimationController().IdleAnimation();
+  if (auto* background = _scene.GetSystem<BackgroundSystem>()) background->ChangeState(BackgroundState::End);
   CreateFightQueue();
   Hero().ChangeState(CharacterState::StartBattle);
   Hero().ChangeState(CharacterState::Wait);

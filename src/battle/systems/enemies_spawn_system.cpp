@@ -30,11 +30,10 @@ Ptr<EnemyCharacterController> EnemiesSpawnSystem::SpawnEnemies(const BattleEnemy
 }
 
 void EnemiesSpawnSystem::Place(BaseEnemy& view) const {
-  const float sceneScale = _coreSceneBehaviour.LevelData().LevelState.SceneTransform->LocalScale().x;
   Node& node = view.Transform();
   node.SetParent(_spawnPoints.Center(), Node::Keep::LocalPose);
   node.SetLocalScale(1);
-  node.SetLocalPosition({-CoreConstants::EnemyShowPoint * sceneScale, 0});
+  node.SetLocalPosition({-CoreConstants::EnemyShowPoint, 0});
   view.SortingOrder.Set(CoreConstants::FightSortingOrder);
 }
 

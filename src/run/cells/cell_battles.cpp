@@ -52,8 +52,7 @@ void SpawnEnemy(BaseCoreSceneBehaviour& scene, const Ptr<BattleEnemyModel>& mode
   enemy->ViewType = look.ViewType;
   for (const auto& [name, value] : model->Stats) enemy->BaseStatsData.Add(name, MakeStat(value));
 
-  const Ref<BaseBattleSystem> battle = scene.GetSystem<BaseBattleSystem>();
-  battle->ChangeState(BattleState::SpawnEnemies, Make<BattleEnemyData>(BattleEnemyData{model, enemy}));
+  scene.RequireSystem<BaseBattleSystem>().ChangeState(BattleState::SpawnEnemies, Make<BattleEnemyData>(BattleEnemyData{model, enemy}));
 }
 
 Task<Outcome> AwaitOutcome(BaseCoreSceneBehaviour& scene) {
@@ -88,7 +87,7 @@ Task<bool> SeeEventBattleThrough(BaseCoreSceneBehaviour& scene) {
 float DuelDamage(const ICharacterData& hero) {
   const float damage = hero.Stat(StatName::Damage).Value();
   if (hero.Abilities.empty()) return damage;
-  const auto bonus = hero.Abilities.begin()->second->Get<DamagePercentComponent>();
+  const auto bonus = hero.Abilities.begin()->second->GetComponent<DamagePercentComponent>();
   return bonus ? damage * (1 + bonus->Damage) : damage;
 }
 

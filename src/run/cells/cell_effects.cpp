@@ -54,7 +54,7 @@ void TryShowTopEvent(BaseCoreSceneBehaviour& scene, const std::vector<std::strin
 
   BattleStateData view;
   if (!topView.empty()) view = Core::EnumerableExtensions::GetRandom(topView);
-  Ref<BaseBattleSystem>(scene.GetSystem<BaseBattleSystem>())->ChangeState(BattleState::StartEvent, std::move(view));
+  scene.RequireSystem<BaseBattleSystem>().ChangeState(BattleState::StartEvent, std::move(view));
 }
 
 Task<> FinishTopEventAsync(BaseCoreSceneBehaviour& scene) {

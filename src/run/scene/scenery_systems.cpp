@@ -7,7 +7,7 @@
 namespace bw::Game {
 
 BackgroundSystem::BackgroundSystem(LevelData& levelData, Ref<BackgroundParallax> backgroundParallax) {
-  _damageTaken = levelData.BattleContext.OnDamageTaken.Subscribe(*this, [backgroundParallax] {
+  levelData.BattleContext.OnDamageTaken.Subscribe(*this, [backgroundParallax] {
     if (backgroundParallax) backgroundParallax->Shake();
   });
 }

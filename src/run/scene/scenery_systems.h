@@ -5,7 +5,6 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/ref.h"
-#include "engine/events/event.h"
 #include "run/scene/system.h"
 
 namespace bw {
@@ -28,12 +27,10 @@ class BackgroundSystem final : public ISystem {
 
   Game::BackgroundState BackgroundState() const { return _state; }
   void ChangeState(Game::BackgroundState state);
-  void Dispose() override { _damageTaken.Dispose(); }
 
  private:
   Core::TypedLogger<BackgroundSystem> _logger;
   Game::BackgroundState _state{};
-  Subscription _damageTaken;
 };
 
 // Puts the view of a cell's event on the stage, and takes it off again.
