@@ -42,7 +42,8 @@ Ptr<SpawnMatrix> BuildSpawnMatrix(Node& stage) {
   for (int row = 0; row < SpawnMatrix::Rows; ++row) {
     auto& points = matrix->Points.emplace_back();
     for (int column = 0; column < SpawnMatrix::Columns; ++column) {
-      const Vec2 offset{static_cast<float>(column - SpawnMatrix::Columns / 2), static_cast<float>(SpawnMatrix::Rows / 2 - row)};
+      const Vec2 offset{static_cast<float>(column - SpawnMatrix::Columns / 2),
+                        static_cast<float>(SpawnMatrix::Rows / 2 - row)};
       points.push_back(Place(grid, "SpawnPoint", offset * SpawnSpacing));
     }
   }
@@ -66,7 +67,10 @@ Node& BuildClickBlocker(Node& stage) {
 
 // It dims the board as well as the stage, and lies under the interface.
 Node& BuildPauseOverlay(Node& stage) {
-  auto overlay = ui::Builder(stage.AddChild("Pause")).Size(Everywhere).Background("kit_white", theme::Night.WithAlpha(0.5f)).Hidden();
+  auto overlay = ui::Builder(stage.AddChild("Pause"))
+                     .Size(Everywhere)
+                     .Background("kit_white", theme::Night.WithAlpha(0.5f))
+                     .Hidden();
   overlay.GetNode().SetLayer(Layer::UI);
   overlay.Get<ui::Image>().SortingLayer = SortingLayer::Foreground;
   return overlay.GetNode();

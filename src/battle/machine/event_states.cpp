@@ -50,9 +50,7 @@ void IdleStateHandler::OnEnter() {
       case IdleState::Run:
         _levelData.LevelState.Character->AnimationController().WalkAnimation();
         return idleState.Set(IdleState::Wait);
-      case IdleState::End:
-        idleState.Set(IdleState::None);
-        return _battleSystem.ChangeState(BattleState::SelectState);
+      case IdleState::End: idleState.Set(IdleState::None); return _battleSystem.ChangeState(BattleState::SelectState);
     }
     throw std::out_of_range("state");
   };

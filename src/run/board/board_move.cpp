@@ -32,7 +32,9 @@ constexpr float LongestStepSound = 3;
 
 CancellationSource StartStepSound(UI::ISoundManager& sounds) {
   using enum UI::AudioClipType;
-  return sounds.PlayPeriodically({Sound_Steps_01, Sound_Steps_02, Sound_Steps_03, Sound_Steps_04, Sound_Steps_05, Sound_Steps_06, Sound_Steps_07, Sound_Steps_08}, StepSoundPeriod, {}, LongestStepSound);
+  return sounds.PlayPeriodically({Sound_Steps_01, Sound_Steps_02, Sound_Steps_03, Sound_Steps_04, Sound_Steps_05,
+                                  Sound_Steps_06, Sound_Steps_07, Sound_Steps_08},
+                                 StepSoundPeriod, {}, LongestStepSound);
 }
 
 // The pin ends a move on such a cell with a jump.
@@ -40,7 +42,8 @@ bool IsImportantCell(const ICell& cell) { return cell.EventType >= CellEventType
 
 // The tutorials of the configuration start on these names, the crossed-over "event" and "heal" included.
 std::string TutorialNameOf(CellEventType eventType) {
-  static constexpr std::array Names{"", "start", "stats", "event", "heal", "minigame", "enemy", "miniboss", "boss", "elixir"};
+  static constexpr std::array Names{"",         "start", "stats",    "event", "heal",
+                                    "minigame", "enemy", "miniboss", "boss",  "elixir"};
   if (eventType == CellEventType::None) Log::Info("Error! Cell property type hasn't be None type");
   return std::string("cell_") + Names.at(static_cast<size_t>(eventType));
 }
@@ -123,7 +126,8 @@ Task<> GamePlayController::MovePlayerToCellPointAsync(Scope&, Ptr<ICell> cell, b
 
   const bool jumps = isFinalStep && IsImportantCell(*cell);
   if (jumps && !randomEncounter) PinAnimation().JumpAnimation();
-  if (jumps && randomEncounter && view->CharacterController) view->CharacterController->AnimationController().AttackAnimation();
+  if (jumps && randomEncounter && view->CharacterController)
+    view->CharacterController->AnimationController().AttackAnimation();
 
   const Vec2 start = pin->GetNode().Position(), end = view->PinPosition();
   const float duration = Distance(start, end) * (jumps ? FieldViewController::JumpTime : FieldViewController::MoveTime);
@@ -150,7 +154,8 @@ Task<bool> GamePlayController::PlayStopCellAsync(Scope&, Ptr<ICell> cell) {
   _cameraGestureMoveController->BlockMoving(true);
   _sceneBehaviour->MoveBattleBackground();
   ProcessCellHandler(cell);
-  const bool hadEvent = co_await _cellPropertiesController->ProcessCellAsync(cell->EventType, cell->CellProperty, TileIndex.Value());
+  const bool hadEvent =
+      co_await _cellPropertiesController->ProcessCellAsync(cell->EventType, cell->CellProperty, TileIndex.Value());
 
   _enemiesPreview.RemoveEnemyPreview(cell->Id);
   cell->CellPoint->View()->SetPassed(true);

@@ -38,7 +38,8 @@ void CameraGestureMoveController::SmoothMoveTo(Vec2 newPos) {
 Task<> CameraGestureMoveController::MoveCameraToAsync(Vec2 position, float speed) {
   const Vec2 from = CameraNode().Position(), to{_fixedX.value_or(position.x), position.y};
   _isMoving = true;
-  co_await tween::Progress(*this, Distance(from, to) / speed, [=, this](float t) { CameraNode().SetPosition(Lerp(from, to, t)); });
+  co_await tween::Progress(*this, Distance(from, to) / speed,
+                           [=, this](float t) { CameraNode().SetPosition(Lerp(from, to, t)); });
   _isMoving = false;
 }
 
@@ -84,7 +85,8 @@ void CameraGestureMoveController::HandleSmoothMove() {
   if (IsHeld() || !_nextPosition) return;
   const Vec2 position = CameraNode().Position();
   const bool isThere = Distance(position, *_nextPosition) <= Accuracy;
-  if (isThere || !TryMoveTo(LerpUnclamped(position, *_nextPosition, Time::Delta() * SmoothMovingSpeed))) _nextPosition.reset();
+  if (isThere || !TryMoveTo(LerpUnclamped(position, *_nextPosition, Time::Delta() * SmoothMovingSpeed)))
+    _nextPosition.reset();
 }
 
 bool CameraGestureMoveController::TryMoveTo(Vec2 position) {

@@ -16,7 +16,8 @@ constexpr float BoardScale = 0.75f;
 
 void EnemyPreviews::CreateEnemyPreview(BaseCoreSceneBehaviour& scene, const ICell& cell, const ICell& previous) {
   const auto prefab = scene.EnemiesDictionary().find(cell.ViewType);
-  if (prefab == scene.EnemiesDictionary().end()) return Log::Error("Enemy ViewType " + cell.ViewType + " does not exist");
+  if (prefab == scene.EnemiesDictionary().end())
+    return Log::Error("Enemy ViewType " + cell.ViewType + " does not exist");
 
   CellView& view = *cell.CellPoint->View();
   BaseEnemy& figure = prefab->second.Instantiate<BaseEnemy>(*view.SpawnPoint());

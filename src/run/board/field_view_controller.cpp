@@ -86,10 +86,13 @@ void FieldViewController::SortPoints() {
   for (SortingGroup* group : groups) group->SortingOrder = order--;
 }
 
-void FieldViewController::SetPropertyView(const std::string& cellId, CellEventType eventType, const std::string& viewType) {
+void FieldViewController::SetPropertyView(const std::string& cellId, CellEventType eventType,
+                                          const std::string& viewType) {
   ICellPoint& point = *_cellPoints.at(cellId);
   const std::string chip = ChipOf(_level, eventType);
-  CellView* view = chip.empty() ? nullptr : _resourceManager->InstantiatePrefabByName<CellView>(chip, Core::ResourceGroup::fields, &point.ViewRefPoint());
+  CellView* view = chip.empty() ? nullptr
+                                : _resourceManager->InstantiatePrefabByName<CellView>(chip, Core::ResourceGroup::fields,
+                                                                                      &point.ViewRefPoint());
   if (!view) return Log::Error(Format("View for {0} with property {1} not found", cellId, eventType));
   point.SetView(*view, viewType);
 }

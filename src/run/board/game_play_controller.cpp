@@ -26,13 +26,16 @@ namespace {
 
 std::string DescribeForDeveloper(const ICell& cell, const Ptr<SeedData>& seeds) {
   constexpr const char* Unknown = "???";
-  return Format("Seed:{0}; [ {1} ]; [ {2} ]; [ {3} ]; [ {4} ]", seeds ? ToText(seeds->LastSeed) : "", cell.Id, cell.EventType,
-                cell.ViewType.empty() ? Unknown : cell.ViewType, cell.CellProperty ? cell.CellProperty->Id : Unknown);
+  return Format("Seed:{0}; [ {1} ]; [ {2} ]; [ {3} ]; [ {4} ]", seeds ? ToText(seeds->LastSeed) : "", cell.Id,
+                cell.EventType, cell.ViewType.empty() ? Unknown : cell.ViewType,
+                cell.CellProperty ? cell.CellProperty->Id : Unknown);
 }
 
 }  // namespace
 
-Task<> GamePlayController::ConstructAsync(BaseCoreSceneBehaviour& sceneBehaviour, Game::FieldViewController& fieldViewController, CameraGestureMoveController& cameraGestureMoveController) {
+Task<> GamePlayController::ConstructAsync(BaseCoreSceneBehaviour& sceneBehaviour,
+                                          Game::FieldViewController& fieldViewController,
+                                          CameraGestureMoveController& cameraGestureMoveController) {
   _sceneBehaviour = sceneBehaviour;
   _fieldViewController = fieldViewController;
   _cameraGestureMoveController = cameraGestureMoveController;
@@ -57,8 +60,10 @@ Task<> GamePlayController::Build(Scope& run) {
   PlaceOnFirstCell();
 
   _diceController->InitRolls(0);
-  _rolls = _diceController->OnNextRoll.Subscribe(run, [this](int steps, int fakeStep) { NextRollHandler(steps, fakeStep); });
-  _debugClicks = _diceController->OnDebugClick.Subscribe(run, [this](const std::string& id) { StartExternalEvent(id); });
+  _rolls =
+      _diceController->OnNextRoll.Subscribe(run, [this](int steps, int fakeStep) { NextRollHandler(steps, fakeStep); });
+  _debugClicks =
+      _diceController->OnDebugClick.Subscribe(run, [this](const std::string& id) { StartExternalEvent(id); });
 }
 
 Task<> GamePlayController::CheckSeedDataAsync(Scope&) {
@@ -148,11 +153,14 @@ void GamePlayController::SendStata(const std::string& actionName, int steps) {
   _statistics.SendBoardEvent(actionName, **cell, steps);
 }
 
-void GamePlayController::SendCustomStata(CustomStata stata) { _statistics.SendFeatureEvent(std::move(stata), TileIndex.Value()); }
+void GamePlayController::SendCustomStata(CustomStata stata) {
+  _statistics.SendFeatureEvent(std::move(stata), TileIndex.Value());
+}
 
 void GamePlayController::ProcessCellHandler(const Ptr<ICell>& cell) {
   OnProcessCell(cell);
-  if (Core::VersionOrigin::IsCheatsEnabled()) DebugTextChanged(DescribeForDeveloper(*cell, _userController->User().SeedData));
+  if (Core::VersionOrigin::IsCheatsEnabled())
+    DebugTextChanged(DescribeForDeveloper(*cell, _userController->User().SeedData));
 }
 
 const Ptr<ICell>& GamePlayController::CellAt(int position) const {

@@ -35,7 +35,8 @@ class ModelsController;
 
 class GamePlayController final : public IGamePlayController {
  public:
-  Task<> ConstructAsync(BaseCoreSceneBehaviour& sceneBehaviour, Game::FieldViewController& fieldViewController, CameraGestureMoveController& cameraGestureMoveController) override;
+  Task<> ConstructAsync(BaseCoreSceneBehaviour& sceneBehaviour, Game::FieldViewController& fieldViewController,
+                        CameraGestureMoveController& cameraGestureMoveController) override;
   void Dispose() override;
 
   bool IsTutorLoc() const override { return _isTutorLoc; }

@@ -32,10 +32,8 @@ struct WeaponEffect {
   VFXType Effect;
 };
 constexpr WeaponEffect WeaponEffects[] = {
-    {"idFireWeapon1", VFXType::FirstSkillFire},
-    {"idIceWeapon1", VFXType::FirstSkillIce},
-    {"idPoisonWeapon1", VFXType::FirstSkillPoison},
-    {"IdCursedWeapon_1", VFXType::FirstSkillCurse},
+    {"idFireWeapon1", VFXType::FirstSkillFire},     {"idIceWeapon1", VFXType::FirstSkillIce},
+    {"idPoisonWeapon1", VFXType::FirstSkillPoison}, {"IdCursedWeapon_1", VFXType::FirstSkillCurse},
     {"IdButcher_1", VFXType::FirstSkillWarrior},
 };
 
@@ -52,7 +50,8 @@ void SpawnEnemy(BaseCoreSceneBehaviour& scene, const Ptr<BattleEnemyModel>& mode
   enemy->ViewType = look.ViewType;
   for (const auto& [name, value] : model->Stats) enemy->BaseStatsData.Add(name, MakeStat(value));
 
-  scene.RequireSystem<BaseBattleSystem>().ChangeState(BattleState::SpawnEnemies, Make<BattleEnemyData>(BattleEnemyData{model, enemy}));
+  scene.RequireSystem<BaseBattleSystem>().ChangeState(BattleState::SpawnEnemies,
+                                                      Make<BattleEnemyData>(BattleEnemyData{model, enemy}));
 }
 
 Task<Outcome> AwaitOutcome(BaseCoreSceneBehaviour& scene) {
@@ -88,7 +87,7 @@ float DuelDamage(const ICharacterData& hero) {
   const float damage = hero.Stat(StatName::Damage).Value();
   if (hero.Abilities.empty()) return damage;
   const auto bonus = hero.Abilities.begin()->second->GetComponent<DamagePercentComponent>();
-  return bonus ? damage * (1 + bonus->Damage) : damage;
+  return bonus ? damage * (1 + bonus->Damage()) : damage;
 }
 
 void ShowOffWeapon(LevelData& levelData) {
@@ -98,7 +97,11 @@ void ShowOffWeapon(LevelData& levelData) {
 
   const auto weapon = std::ranges::find(WeaponEffects, hero->Data().HoldCards.front()->Id, &WeaponEffect::CardId);
   if (weapon == std::end(WeaponEffects)) return;
-  levelData.VFXManager.AddVFX(Make<VfxData>(VfxData{.Type = weapon->Effect, .BaseCharacter = hero, .Bone = CharacterBones::Weapon, .HideDuration = WeaponEffectSeconds, .DontHide = true}));
+  levelData.VFXManager.AddVFX(Make<VfxData>(VfxData{.Type = weapon->Effect,
+                                                    .BaseCharacter = hero,
+                                                    .Bone = CharacterBones::Weapon,
+                                                    .HideDuration = WeaponEffectSeconds,
+                                                    .DontHide = true}));
 }
 
 }  // namespace
@@ -161,7 +164,8 @@ Task<bool> StartCustomBattleForChoiceEventAsync(BaseCoreSceneBehaviour& scene, P
     co_await NextFrame();
   }
   if (auto* events = scene.GetSystem<EventsSpawnSystem>()) events->HideEvent();
-  levelData.CombatData.AddBuffs.Add(Make<ActiveBuff>(ActiveBuff{.Id = "IdStartGameBuff", .Author = hero, .Target = hero, .Chance = 1}));
+  levelData.CombatData.AddBuffs.Add(
+      Make<ActiveBuff>(ActiveBuff{.Id = "IdStartGameBuff", .Author = hero, .Target = hero, .Chance = 1}));
   co_return co_await SeeEventBattleThrough(scene);
 }
 

@@ -38,7 +38,8 @@ Task<> ChangeStatsCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> ce
   const auto model = Expect<ChangeStatsModel>(cellProperty, "{0} is not a change stats property");
   if (!model) co_return;
 
-  const StatChanges shown = ChangeStats(_sceneBehaviour->LevelData(), WithElixirs(*model), _sceneBehaviour->ExpController());
+  const StatChanges shown =
+      ChangeStats(_sceneBehaviour->LevelData(), WithElixirs(*model), _sceneBehaviour->ExpController());
   if (!shown.empty()) _sceneBehaviour->GamePlayController().PlayerPinView()->ShowStatsPopup(shown, StatsPopupDelay);
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
 }

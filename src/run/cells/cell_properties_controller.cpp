@@ -14,7 +14,8 @@ namespace bw::Game {
 
 void CellPropertiesController::Construct(BaseCoreSceneBehaviour& sceneBehaviour) { _sceneBehaviour = sceneBehaviour; }
 
-Task<bool> CellPropertiesController::ProcessCellAsync(CellEventType eventType, Ptr<ICellProperty> cellProperty, int cellIndex) {
+Task<bool> CellPropertiesController::ProcessCellAsync(CellEventType eventType, Ptr<ICellProperty> cellProperty,
+                                                      int cellIndex) {
   Log::Info(Format("[CellPropertiesController] ProcessCellAsync {0}", eventType));
   if (!cellProperty) {
     Log::Error("cellProperty is NULL!");
@@ -28,7 +29,8 @@ Task<bool> CellPropertiesController::ProcessBossBattleAsync(Ptr<ICellProperty> m
   return boss ? FightBoss(*_sceneBehaviour, boss) : FromResult(false);
 }
 
-Task<bool> CellPropertiesController::Process(Scope&, CellEventType eventType, Ptr<ICellProperty> cellProperty, int cellIndex) {
+Task<bool> CellPropertiesController::Process(Scope&, CellEventType eventType, Ptr<ICellProperty> cellProperty,
+                                             int cellIndex) {
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
 
   if (eventType == CellEventType::Heal || eventType == CellEventType::Choice) {
@@ -47,7 +49,8 @@ Task<bool> CellPropertiesController::Process(Scope&, CellEventType eventType, Pt
   try {
     co_await processor->ProcessAsync(cellIndex, cellProperty);
   } catch (const std::exception& failure) {
-    Log::Error(Format("Processor exception: {0} for enventType {1}, cellProperty: {2}", failure.what(), eventType, cellProperty->Id));
+    Log::Error(Format("Processor exception: {0} for enventType {1}, cellProperty: {2}", failure.what(), eventType,
+                      cellProperty->Id));
   }
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
   co_return true;

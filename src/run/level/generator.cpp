@@ -44,10 +44,18 @@ std::vector<std::string> SplitSkills(const std::string& skillsId) {
 OrderedMap<StatName, float> StatsOf(const Core::ConfEnemyCellPreset& preset) {
   using enum StatName;
   OrderedMap<StatName, float> stats{
-      {MaxHealth, preset.MaxHealth}, {Damage, preset.Damage}, {Protection, preset.Protection}, {Evasion, preset.Evasion},
-      {CritChance, preset.CritChance}, {CritDamage, preset.CritDamage}, {CounterAttack, preset.CounterAttack},
-      {ComboAttack, preset.ComboAttack}, {RageDamage, preset.RageDamage}, {RageChargeAttack, preset.RageChargeAttack},
-      {CounterAttackDamage, preset.CounterAttackDamage}, {ComboAttackDamage, preset.ComboAttackDamage},
+      {MaxHealth, preset.MaxHealth},
+      {Damage, preset.Damage},
+      {Protection, preset.Protection},
+      {Evasion, preset.Evasion},
+      {CritChance, preset.CritChance},
+      {CritDamage, preset.CritDamage},
+      {CounterAttack, preset.CounterAttack},
+      {ComboAttack, preset.ComboAttack},
+      {RageDamage, preset.RageDamage},
+      {RageChargeAttack, preset.RageChargeAttack},
+      {CounterAttackDamage, preset.CounterAttackDamage},
+      {ComboAttackDamage, preset.ComboAttackDamage},
   };
   for (auto& [name, value] : stats) value *= preset.CellModifier;
   return stats;
@@ -80,7 +88,8 @@ GeneratedField Generator::GenerateField(int locationIndex) {
   return field;
 }
 
-Ptr<BattleEnemyModel> Generator::GenerateBattleEnemy(int locationIndex, int cellIndex, BattleEnemyType enemyType, const std::string& id) {
+Ptr<BattleEnemyModel> Generator::GenerateBattleEnemy(int locationIndex, int cellIndex, BattleEnemyType enemyType,
+                                                     const std::string& id) {
   LookUpEnemies(locationIndex);
   return CreateEnemy(cellIndex, enemyType, id);
 }
@@ -95,7 +104,8 @@ void Generator::LookUpCells(int locationIndex) {
 void Generator::LookUpEnemies(int locationIndex) {
   const Core::ConfContent& content = _configurator->Content();
   _enemyPresets = RowsOf(content.EnemyCells, locationIndex);
-  _enemyTemplates = IndexBy(RowsOf(content.CellEnemyTemplates, locationIndex), &Core::ConfCellEnemyTemplate::CellNumber);
+  _enemyTemplates =
+      IndexBy(RowsOf(content.CellEnemyTemplates, locationIndex), &Core::ConfCellEnemyTemplate::CellNumber);
 }
 
 void Generator::AddCell(GeneratedField& field, const Weights& weights) {
@@ -125,7 +135,8 @@ Core::ConfCellPreset Generator::DrawPreset(int cellIndex, const Weights& weights
   const Core::ConfChunkCellWeight weight = GetCellByWeightByRules(cellIndex, weights);
   const std::vector<Core::ConfCellPreset> candidates = PresetsMatching(weight);
   if (weight.CellType == CellType::Choice) {
-    const auto fresh = Where(candidates, [this](const auto& preset) { return !_usedChoices.contains(preset.CellPresetId); });
+    const auto fresh =
+        Where(candidates, [this](const auto& preset) { return !_usedChoices.contains(preset.CellPresetId); });
     if (!fresh.empty()) return GetWeightedRandom(fresh);
     _usedChoices.clear();
   }
@@ -148,14 +159,18 @@ Core::ConfChunkCellWeight Generator::GetCellByWeightByRules(int cellIndex, const
 bool Generator::IsMaxByPrev(CellType cellType, int startCounter) const {
   const Core::ConfGenerationRule* rule = _rules.Find(cellType);
   if (!rule || std::ssize(_generatedKinds) < rule->MaxChain) return false;
-  const auto other = std::find_if(_generatedKinds.rbegin(), _generatedKinds.rend(), [=](CellType kind) { return kind != cellType; });
+  const auto other =
+      std::find_if(_generatedKinds.rbegin(), _generatedKinds.rend(), [=](CellType kind) { return kind != cellType; });
   return startCounter + (other - _generatedKinds.rbegin()) >= rule->MaxChain;
 }
 
 CellModel Generator::CreateModelByCellPreset(const Core::ConfCellPreset& preset, int cellIndex, GeneratedField& field) {
-  CellModel cell{.EventType = CellTypeExtensions::GetCellEventType(preset.CellType), .ViewType = preset.View, .EventIds = {preset.CellPresetId}};
+  CellModel cell{.EventType = CellTypeExtensions::GetCellEventType(preset.CellType),
+                 .ViewType = preset.View,
+                 .EventIds = {preset.CellPresetId}};
   if (IsEnemyKind(preset.CellType)) {
-    const auto enemy = CreateEnemy(cellIndex, BattleEnemyTypeExtensions::GetBattleEnemyType(preset.CellType), preset.CellPresetId);
+    const auto enemy =
+        CreateEnemy(cellIndex, BattleEnemyTypeExtensions::GetBattleEnemyType(preset.CellType), preset.CellPresetId);
     if (!enemy) throw std::out_of_range(Format("There is no enemy preset \"{0}\"", preset.CellPresetId));
     cell.EventIds = {enemy->Id};
     cell.ViewType = enemy->ViewType;

@@ -29,13 +29,15 @@ class IGenerator {
 
   virtual GeneratedField GenerateField(int locationIndex) = 0;
   // An enemy of the preset `id`, as strong as it would be on that cell of the last board. Null for an unknown preset.
-  virtual Ptr<BattleEnemyModel> GenerateBattleEnemy(int locationIndex, int cellIndex, BattleEnemyType enemyType, const std::string& id) = 0;
+  virtual Ptr<BattleEnemyModel> GenerateBattleEnemy(int locationIndex, int cellIndex, BattleEnemyType enemyType,
+                                                    const std::string& id) = 0;
 };
 
 class Generator final : public IGenerator {
  public:
   GeneratedField GenerateField(int locationIndex) override;
-  Ptr<BattleEnemyModel> GenerateBattleEnemy(int locationIndex, int cellIndex, BattleEnemyType enemyType, const std::string& id) override;
+  Ptr<BattleEnemyModel> GenerateBattleEnemy(int locationIndex, int cellIndex, BattleEnemyType enemyType,
+                                            const std::string& id) override;
 
  private:
   using Weights = std::vector<Core::ConfChunkCellWeight>;

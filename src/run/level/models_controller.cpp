@@ -78,13 +78,15 @@ Task<> ModelsController::LoadModelsAsync(Core::UserData& userData, Core::SystemM
       SeedModels = IndexBy(file.Seeds, &SeedModel::Seed);
     });
   }
-  (co_await Read(resources, level.ChangeStatsConfig)).ParseInto(ChangeStatsModels, &Game::ChangeStatsModels::ChangeStats);
+  (co_await Read(resources, level.ChangeStatsConfig))
+      .ParseInto(ChangeStatsModels, &Game::ChangeStatsModels::ChangeStats);
   if (const ModelText enemies = co_await Read(resources, level.EnemiesConfig); !UseGeneration && !enemies.IsEmpty()) {
     enemies.ParseInto(EnemyModels, &BattleEnemyModels::Enemies);
   }
   (co_await Read(resources, level.ChoiceEventsConfig)).ParseInto(EventModels, &ChoiceEventModels::Events);
   (co_await Read(resources, level.MiniGamesConfig)).ParseInto(MiniGameModels, &Game::MiniGameModels::MiniGames);
-  (co_await Read(resources, level.ElixirBundlesConfig)).ParseInto(ElixirBundleModels, &Game::ElixirBundleModels::ElixirBundles);
+  (co_await Read(resources, level.ElixirBundlesConfig))
+      .ParseInto(ElixirBundleModels, &Game::ElixirBundleModels::ElixirBundles);
   (co_await Read(resources, level.ElixirsConfig)).ParseInto(ElixirModels, &ElixirsModel::Elixirs);
 
   EventBehaviours = IndexBy(systemModel.EventBehavioursModel->EventBehaviours, &EventBehaviourModel::Type);
@@ -119,7 +121,8 @@ CellContent ModelsController::GetCellProperty(int cellIndex) {
   if (cell.EventIds.empty()) return {cell.EventType, cell.ViewType, nullptr, cell.ForceStop};
   if (cell.EventType == CellEventType::Start) return {CellEventType::Start};
 
-  const std::string id = cell.EventIds.size() == 1 ? cell.EventIds.front() : Core::EnumerableExtensions::GetRandom(cell.EventIds);
+  const std::string id =
+      cell.EventIds.size() == 1 ? cell.EventIds.front() : Core::EnumerableExtensions::GetRandom(cell.EventIds);
   return {cell.EventType, cell.ViewType, FindProperty(cell.EventType, cellIndex, id), cell.ForceStop};
 }
 
@@ -142,7 +145,8 @@ Ptr<ICellProperty> ModelsController::FindProperty(CellEventType eventType, int c
 
 Ptr<BattleEnemyModel> ModelsController::GetEnemyModel(int cellIndex, const std::string& id, bool isNeedGenerate) {
   if (UseGeneration && isNeedGenerate) {
-    return _generator->GenerateBattleEnemy(_locationController->CurrentLocationIndex(), cellIndex, BattleEnemyType::MiniBoss, id);
+    return _generator->GenerateBattleEnemy(_locationController->CurrentLocationIndex(), cellIndex,
+                                           BattleEnemyType::MiniBoss, id);
   }
   Ptr<BattleEnemyModel> enemy = FindModel(EnemyModels, id);
   if (!enemy) Log::Error(Format("Enemy with Id {0} for cell {1} wasn't found", id, cellIndex));
@@ -152,7 +156,8 @@ Ptr<BattleEnemyModel> ModelsController::GetEnemyModel(int cellIndex, const std::
 Ptr<ElixirModel> ModelsController::GetElixirModel(const std::string& elixirId) const {
   Ptr<ElixirModel> elixir = FindModel(ElixirModels, elixirId);
   if (!elixir) {
-    Log::Error("Error! Elixir model with Id " + elixirId + (ElixirModels.contains(elixirId) ? " is null" : " wasn't found"));
+    Log::Error("Error! Elixir model with Id " + elixirId +
+               (ElixirModels.contains(elixirId) ? " is null" : " wasn't found"));
   }
   return elixir;
 }

@@ -108,8 +108,10 @@ Task<> CoreSceneBehaviour::LoadResources() {
     co_await _resourceManager->LoadGroup(group, Core::ResourceSource::Location).LoadingTask();
   }
 
-  _background = _resourceManager->InstantiatePrefabByName<Game::BackgroundParallax>("Background", location->ResourceGroup, _parts.stage.Get());
-  _fieldViewController = _resourceManager->InstantiatePrefabByName<FieldViewController>(level.FieldName, level.ResourceGroup, _parts.fieldRefPoint.Get());
+  _background = _resourceManager->InstantiatePrefabByName<Game::BackgroundParallax>(
+      "Background", location->ResourceGroup, _parts.stage.Get());
+  _fieldViewController = _resourceManager->InstantiatePrefabByName<FieldViewController>(
+      level.FieldName, level.ResourceGroup, _parts.fieldRefPoint.Get());
   _fieldViewController->CellTouched.Subscribe(*this, [this](const Ref<CellView>& cell) { ShowChipTooltip(*cell); });
 }
 

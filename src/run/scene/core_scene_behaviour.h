@@ -34,7 +34,9 @@ class FieldViewController;
 class LocationController;
 struct SpawnMatrix;
 
-class CoreSceneBehaviour final : public BaseCoreSceneBehaviour, public ITutorialSceneTarget, public ITutorialActionController {
+class CoreSceneBehaviour final : public BaseCoreSceneBehaviour,
+                                 public ITutorialSceneTarget,
+                                 public ITutorialActionController {
  public:
   struct Parts {
     // The board

@@ -7,7 +7,9 @@
 
 namespace bw::Game {
 
-std::string EventTemplateName(const std::string& viewType) { return viewType == "DuelHero" ? "DuelHeroEvent" : viewType; }
+std::string EventTemplateName(const std::string& viewType) {
+  return viewType == "DuelHero" ? "DuelHeroEvent" : viewType;
+}
 
 Task<> RunAssets::LoadEnemy(std::string viewType) { return LoadInto(Enemies, viewType, viewType); }
 

@@ -34,7 +34,29 @@ namespace {
 // What any fight may show. Abilities load their own effects.
 std::vector<VFXType> PreloadedEffects() {
   using enum VFXType;
-  return {LevelUp, CommonCard, EpicCard, LegendaryCard, Heal, CurseDamage, BoneDamage, StarsDamage, SlimeDamage, SlimeBlueDamage, GolemDamage, GolemFireDamage, EntDamage, Damage, MeleeAttack, RageDamage, RageAttackHeroMelee, RageAttackEnemyMelee, RageAttackEnemyRange, Revive, BoyAttack1, BoyAttack2, BoyAttack3};
+  return {LevelUp,
+          CommonCard,
+          EpicCard,
+          LegendaryCard,
+          Heal,
+          CurseDamage,
+          BoneDamage,
+          StarsDamage,
+          SlimeDamage,
+          SlimeBlueDamage,
+          GolemDamage,
+          GolemFireDamage,
+          EntDamage,
+          Damage,
+          MeleeAttack,
+          RageDamage,
+          RageAttackHeroMelee,
+          RageAttackEnemyMelee,
+          RageAttackEnemyRange,
+          Revive,
+          BoyAttack1,
+          BoyAttack2,
+          BoyAttack3};
 }
 
 }  // namespace

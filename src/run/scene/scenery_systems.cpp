@@ -17,7 +17,8 @@ void BackgroundSystem::ChangeState(Game::BackgroundState state) {
   _state = state;
 }
 
-EventsSpawnSystem::EventsSpawnSystem(BaseCoreSceneBehaviour& sceneBehaviour, Node& spawnPoint) : _sceneBehaviour(sceneBehaviour), _spawnPoint(spawnPoint) {}
+EventsSpawnSystem::EventsSpawnSystem(BaseCoreSceneBehaviour& sceneBehaviour, Node& spawnPoint)
+    : _sceneBehaviour(sceneBehaviour), _spawnPoint(spawnPoint) {}
 
 CoreBaseEvent* EventsSpawnSystem::SpawnEvent(const std::string& viewType) {
   const EventsDictionary& templates = _sceneBehaviour.EventsDictionary();

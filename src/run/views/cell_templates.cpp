@@ -80,7 +80,8 @@ void BuildChangeStats(Node& root) {
 
 void BuildMiniGame(Node& root) {
   const CellView::Parts tile = Tile(root, "chest", CellType::MiniGame);
-  const MiniGameIconsDictionary icons{{MiniGameIconType::Chest, Icon(root, "chest", "chest_open")}, {MiniGameIconType::Book, Icon(root, "book", "book_read")}};
+  const MiniGameIconsDictionary icons{{MiniGameIconType::Chest, Icon(root, "chest", "chest_open")},
+                                      {MiniGameIconType::Book, Icon(root, "book", "book_read")}};
   root.Add<MiniGameCellView>(tile, GetSprite("tile_book", Group), icons);
 }
 
@@ -94,7 +95,8 @@ auto IconCell(std::string look, CellType cellType, std::string remains = {}) {
 auto EnemyCell(std::string look, CellType cellType) {
   return [=](Node& root) {
     const CellView::Parts tile = Tile(root, look, cellType);
-    root.Add<EnemyCellView>(tile, root.AddChild("SpawnPoint"), cellType == CellType::Enemy ? Icon(root, look) : CellIconView{});
+    root.Add<EnemyCellView>(tile, root.AddChild("SpawnPoint"),
+                            cellType == CellType::Enemy ? Icon(root, look) : CellIconView{});
   };
 }
 

@@ -77,7 +77,8 @@ Task<> CellView::PlayDisableHighlightAnimAsync() {
 
 Task<> CellView::FadeStepHighlight(float alpha, float seconds) {
   Color& tint = _parts.stepHighlight->Tint;
-  return tween::Number(*_parts.stepHighlight, tint.a, alpha, seconds, [&tint](float value) { tint.a = value; }).GetTask();
+  return tween::Number(*_parts.stepHighlight, tint.a, alpha, seconds, [&tint](float value) { tint.a = value; })
+      .GetTask();
 }
 
 void CellIconView::SetPassed(bool isPassed) const {
@@ -110,7 +111,9 @@ void ChangeStatsCellView::InitDefault() {
 void ChangeStatsCellView::UpdateView(const std::string& viewType) {
   const auto type = TypeNamed<ChangeStatType>(viewType);
   _iconView = SetIconState(_icons, type);
-  _parts.cellType = type == ChangeStatType::AddExp ? CellType::Exp : type == ChangeStatType::AddGold ? CellType::Gold : CellType::ChangeStats;
+  _parts.cellType = type == ChangeStatType::AddExp    ? CellType::Exp
+                    : type == ChangeStatType::AddGold ? CellType::Gold
+                                                      : CellType::ChangeStats;
 }
 
 void ChangeStatsCellView::SetPassed(bool passed) {

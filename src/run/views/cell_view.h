@@ -93,13 +93,15 @@ using EventHealCellView = IconCellView;
 using EventCellView = IconCellView;
 using ElixirCellView = IconCellView;
 
-BW_ENUM(ChangeStatType, IncreaseAttack, DecreaseAttack, IncreaseDefense, DecreaseDefense, IncreaseHp, DecreaseHp, AddExp, AddGold);
+BW_ENUM(ChangeStatType, IncreaseAttack, DecreaseAttack, IncreaseDefense, DecreaseDefense, IncreaseHp, DecreaseHp,
+        AddExp, AddGold);
 using ChangeStatIconsDictionary = std::map<ChangeStatType, CellIconView>;
 
 // Its view type is the name of a `ChangeStatType`; anything else counts as the first.
 class ChangeStatsCellView final : public CellView {
  public:
-  ChangeStatsCellView(Parts parts, ChangeStatIconsDictionary icons) : CellView(std::move(parts)), _icons(std::move(icons)) {}
+  ChangeStatsCellView(Parts parts, ChangeStatIconsDictionary icons)
+      : CellView(std::move(parts)), _icons(std::move(icons)) {}
   void UpdateView(const std::string& viewType) override;
   void SetPassed(bool passed) override;
 
@@ -131,7 +133,8 @@ class MiniGameCellView final : public CellView {
 // Its passed picture goes over the first. Only an ordinary enemy has an icon: the others stand on their cells.
 class EnemyCellView final : public CellView {
  public:
-  EnemyCellView(Parts parts, Node& spawnPoint, CellIconView icon) : CellView(std::move(parts)), _spawnPoint(spawnPoint), _icon(std::move(icon)) {}
+  EnemyCellView(Parts parts, Node& spawnPoint, CellIconView icon)
+      : CellView(std::move(parts)), _spawnPoint(spawnPoint), _icon(std::move(icon)) {}
   Node* SpawnPoint() const override { return _spawnPoint.Get(); }
   void SetPassed(bool passed) override;
 

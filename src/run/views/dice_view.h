@@ -16,7 +16,8 @@ namespace bw::Game {
 class DiceView final : public Component {
  public:
   // The figure has the clips "dice_1" to "dice_6".
-  DiceView(Ref<Rig> animation, Ref<ui::Image> background) : _animation(std::move(animation)), _bg(std::move(background)) {}
+  DiceView(Ref<Rig> animation, Ref<ui::Image> background)
+      : _animation(std::move(animation)), _bg(std::move(background)) {}
 
   // Ends at once for a value that is no face.
   Task<> ThrowDice(int diceValue);

@@ -68,7 +68,8 @@ void BuildMimic(Node& root) {
 }  // namespace
 
 void AddEventTemplates(TemplateRegistry& registry) {
-  for (const EventView& view : EventViews) registry.Add(view.Name, Group, [&view](Node& root) { BuildEvent(root, view); });
+  for (const EventView& view : EventViews)
+    registry.Add(view.Name, Group, [&view](Node& root) { BuildEvent(root, view); });
   registry.Add("Mimic", Group, BuildMimic);
 }
 

@@ -19,7 +19,9 @@ void ShowEffects(const CoreSpineEvent::Reaction& reaction, bool show) {
 }  // namespace
 
 CoreEnemyEvent::CoreEnemyEvent(Rig& figure, std::string selectAnimationName, std::string secondSelectAnimationName)
-    : _skeletonAnimation(figure), _selectAnimationName(std::move(selectAnimationName)), _secondSelectAnimationName(std::move(secondSelectAnimationName)) {}
+    : _skeletonAnimation(figure),
+      _selectAnimationName(std::move(selectAnimationName)),
+      _secondSelectAnimationName(std::move(secondSelectAnimationName)) {}
 
 void CoreEnemyEvent::OnStartBattle() { SetActive(_skeletonAnimation, false); }
 
@@ -27,7 +29,8 @@ Task<> CoreEnemyEvent::Play(std::string clip) {
   if (!clip.empty()) co_await Delay(_skeletonAnimation->Play(clip)->Duration);
 }
 
-CoreMimicEvent::CoreMimicEvent(SpriteRenderer& picture, const Sprite* selectedSprite) : _spriteRenderer(picture), _selectedSprite(selectedSprite) {}
+CoreMimicEvent::CoreMimicEvent(SpriteRenderer& picture, const Sprite* selectedSprite)
+    : _spriteRenderer(picture), _selectedSprite(selectedSprite) {}
 
 Task<> CoreMimicEvent::OnSelect() {
   _spriteRenderer->Sprite = _selectedSprite;

@@ -41,10 +41,12 @@ class SkyView final : public Renderer {
     if (_sky) list.AddSprite(*_sky, view);
     for (const auto& [piece, sprite] : _drift) {
       const Vec2 travelled = piece.At - view.Center() * piece.Parallax;
-      const Vec2 place{static_cast<float>(std::remainder(travelled.x + piece.Wind * Time::Now(), DriftBox.x)), std::remainder(travelled.y, DriftBox.y)};
+      const Vec2 place{static_cast<float>(std::remainder(travelled.x + piece.Wind * Time::Now(), DriftBox.x)),
+                       std::remainder(travelled.y, DriftBox.y)};
       const Rect bounds = sprite->Bounds();
       const Vec2 origin = view.Center() + place;
-      list.AddSprite(*sprite, Rect::FromCorners(origin + bounds.Min() * piece.Scale, origin + bounds.Max() * piece.Scale));
+      list.AddSprite(*sprite,
+                     Rect::FromCorners(origin + bounds.Min() * piece.Scale, origin + bounds.Max() * piece.Scale));
     }
   }
 
@@ -56,7 +58,8 @@ class SkyView final : public Renderer {
 // Grows an island's ground and props around a path. Whatever is higher up is added first, and so stands behind.
 class Landscaper {
  public:
-  Landscaper(const Scenery& scenery, Node& land, const std::vector<Vec2>& path) : _scenery(scenery), _land(land), _path(path) {}
+  Landscaper(const Scenery& scenery, Node& land, const std::vector<Vec2>& path)
+      : _scenery(scenery), _land(land), _path(path) {}
 
   void Dress() {
     LayGround();
@@ -97,7 +100,8 @@ class Landscaper {
 
     Node& landmark = AddProp(_scenery.Landmarks, number, {x, _path[index].y + LandmarkOffset.y}, LandmarkOrder);
     landmark.Add<FloatingAnimation>(LandmarkBob, LandmarkBobSeconds, 1);
-    if (!_scenery.Ambience.empty()) landmark.Add<ParticleSystem>(_scenery.Ambience, true).SortingLayer = SortingLayer::Foreground;
+    if (!_scenery.Ambience.empty())
+      landmark.Add<ParticleSystem>(_scenery.Ambience, true).SortingLayer = SortingLayer::Foreground;
   }
 
   Node& AddProp(const std::vector<SceneryProp>& props, size_t turn, Vec2 position, int order) {
@@ -124,7 +128,8 @@ void BuildField(Node& root, const Scenery& scenery) {
   root.AddChild("Sky").Add<SkyView>(scenery);
   Node& land = root.AddChild("Land");
   auto& field = root.Add<FieldViewController>(root.AddChild("Cells"));
-  field.LaidOut.Subscribe(land, [scenery, &land](const std::vector<Vec2>& path) { Landscaper(scenery, land, path).Dress(); });
+  field.LaidOut.Subscribe(land,
+                          [scenery, &land](const std::vector<Vec2>& path) { Landscaper(scenery, land, path).Dress(); });
 }
 
 void BuildBackground(Node& root, const Scenery& scenery) {

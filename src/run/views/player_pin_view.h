@@ -20,7 +20,9 @@ class PlayerPinView final : public BaseCharacter {
   // One hop on the spot at that speed, and back to idling.
   Task<> MakeMoveAsync(bool leftRight, float speedMultiplier);
   // Ends when the bubble has folded away; at once for a pin without one.
-  Task<> ShowStatsPopup(const StatChanges& stats, float delay) { return StatsPopup ? StatsPopup(stats, delay) : Task<>(); }
+  Task<> ShowStatsPopup(const StatChanges& stats, float delay) {
+    return StatsPopup ? StatsPopup(stats, delay) : Task<>();
+  }
 
   // The bubble over its head, if its template gives it one.
   std::function<Task<>(StatChanges stats, float delay)> StatsPopup;

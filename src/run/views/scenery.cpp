@@ -30,7 +30,9 @@ SpriteRenderer& Scenery::Place(const SceneryPiece& piece, Node& parent, int sort
   auto& picture = node.Add<SpriteRenderer>(GetSprite(piece.Sprite, Group), sortingOrder);
   if (piece.Glows) node.Add<UI::AuraBreathing>(0.55f, 1.f);
   if (piece.Spin != 0) {
-    tween::Rotate(node, std::copysign(360.f, piece.Spin), 360 / std::abs(piece.Spin)).SetEase(Ease::Linear).SetLoops(Forever);
+    tween::Rotate(node, std::copysign(360.f, piece.Spin), 360 / std::abs(piece.Spin))
+        .SetEase(Ease::Linear)
+        .SetLoops(Forever);
   }
   return picture;
 }

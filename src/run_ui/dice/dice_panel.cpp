@@ -43,7 +43,8 @@ Task<> DicePanel::Show() {
 
 bool DicePanel::IsAvailable() const {
   const AnimatedClickButton& button = *_parts.rollButton;
-  return button.IsGroupInteractable() && button.IsActiveAndEnabled() && !_parts.diceView->IsAnimating() && !_blockButton;
+  return button.IsGroupInteractable() && button.IsActiveAndEnabled() && !_parts.diceView->IsAnimating() &&
+         !_blockButton;
 }
 
 void DicePanel::SetInteractableButton(bool interactable) {
@@ -84,7 +85,8 @@ float DicePanel::GetAnimTime(int diceValue) const { return _parts.diceView->GetA
 
 void DicePanel::UpdateLevelProgressbar(int tiles) {
   const auto cells = static_cast<float>(_gamePlayController->Cells().size());
-  _parts.levelProgressbar->UpdateProgress(tiles < FirstCellWithProgress ? 0 : FloorToInt(static_cast<float>(tiles) / cells * 100));
+  _parts.levelProgressbar->UpdateProgress(
+      tiles < FirstCellWithProgress ? 0 : FloorToInt(static_cast<float>(tiles) / cells * 100));
 }
 
 Node* DicePanel::GetTutorialElement(const std::string&) { return &_parts.rollButton->GetNode(); }

@@ -26,7 +26,8 @@ class ISoundManager;
 
 class LevelProgressbar final : public Component {
  public:
-  LevelProgressbar(Ref<ui::Image> progressBar, Ref<ui::Label> progressText) : _progressBar(std::move(progressBar)), _progressText(std::move(progressText)) {}
+  LevelProgressbar(Ref<ui::Image> progressBar, Ref<ui::Label> progressText)
+      : _progressBar(std::move(progressBar)), _progressText(std::move(progressText)) {}
 
   void UpdateProgress(int progressPercent);
 

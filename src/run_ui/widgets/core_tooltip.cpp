@@ -12,7 +12,8 @@ constexpr Color DefaultColor = Color::Hex(0xdeb887);
 
 }  // namespace
 
-void CoreTooltip::Show(Vec2 target, const std::string& title, const std::string& description, const std::string& colorString) {
+void CoreTooltip::Show(Vec2 target, const std::string& title, const std::string& description,
+                       const std::string& colorString) {
   _parts.title->SetText(Localize(title));
   _parts.description->SetText(Localize(description));
   for (ui::Image* image : _parts.bubble) image->Tint = ParseColor(colorString).value_or(DefaultColor);
