@@ -4,6 +4,7 @@
 #include "ui/loader/loader_window.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/reward_popup.h"
+#include "ui/rewards/reward_templates.h"
 #include "ui/views/view_template.h"
 
 namespace bw::UI {
@@ -51,6 +52,7 @@ void AddTemplates(TemplateRegistry& registry) {
   registry.Add(ui::Template("Popup", BuildPopup, "gui"));
   registry.Add(ui::Template("TextPopup", BuildTextPopup, "gui"));
   registry.Add(ui::Template("RewardPopup", BuildRewardPopup, "gui"));
+  AddRewardTemplates(registry);
 }
 
 }  // namespace bw::UI

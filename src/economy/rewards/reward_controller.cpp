@@ -1,10 +1,10 @@
 #include "economy/rewards/reward_controller.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/json/serialize.h"
 #include "state/player/user_controller.h"
-#include "state/resources/resource_manager.h"
 #include "ui/rewards/reward_window_params.h"
 #include "ui/views/view_manager.h"
 
@@ -55,8 +55,7 @@ void RewardController::OnInit() {
   }
 
   constexpr const char* VisualsFile = "RewardsVisual";
-  const auto text = _resourceManager->GetModelText(VisualsFile, Core::ResourceGroup::configs);
-  _visuals = FromJson<RewardVisualConfig>(text.value(), VisualsFile);
+  _visuals = FromJson<RewardVisualConfig>(ReadTextAsset(VisualsFile, "configs"), VisualsFile);
 }
 
 void RewardController::ApplyReward(const RewardModel& rewardModel, RewardSource source) {
@@ -93,7 +92,7 @@ void RewardController::ReleaseReward(RewardSource source, float delay, const std
 
 const Sprite* RewardController::GetSpriteForReward(IReward& reward) const {
   const std::string* replacement = _visuals.Dictionary.Find(reward.Type());
-  return FindSprite(replacement ? *replacement : reward.GetViewKey(), EnumName(Core::ResourceGroup::core));
+  return FindSprite(replacement ? *replacement : reward.GetViewKey(), "core");
 }
 
 const Prefab& RewardController::GetVisual(const IReward& reward) const {

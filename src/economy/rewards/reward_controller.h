@@ -20,7 +20,6 @@ struct Prefab;
 struct Sprite;
 }  // namespace bw
 namespace bw::Core {
-class IResourceManager;
 class IUserController;
 }  // namespace bw::Core
 namespace bw::UI {
@@ -83,7 +82,6 @@ class RewardController : public Core::BaseController {
 
  private:
   Inject<Core::IUserController> _userController;
-  Inject<Core::IResourceManager> _resourceManager;
   Inject<UI::IViewManager> _viewManager;
   Inject<TemplateRegistry> _templates;
   std::vector<std::unique_ptr<IReleaseReward>> _releasers;

@@ -8,7 +8,7 @@
 
 #include "economy/rewards/reward.h"
 #include "engine/core/inject.h"
-#include "engine/ui/builder.h"
+#include "ui/kit/displays.h"
 
 namespace bw {
 class Sequence;
@@ -20,17 +20,14 @@ class RewardTooltipsController;
 
 namespace bw::UI {
 
-// The sprites of the group "core" that stand for a currency and that frame a rarity.
+// The name of the sprite that stands for a currency.
 std::string CurrencyIcon(Core::CurrencyData::Types currency);
-std::string RarityFrame(Game::Rarity rarity);
 
 class RewardWindowObject : public Component {
  public:
   struct Parts {
     Ref<ui::CanvasGroup> canvasGroup;
-    Ref<ui::Image> background;
-    Ref<ui::Image> icon;
-    Ref<ui::Label> amount;
+    Ref<kit::TileView> tile;
     Ref<ui::Label> description;  // may be absent, as may the button
     Ref<ui::Button> button;
     bool useX = false;  // "x25" in place of "25"
@@ -41,17 +38,16 @@ class RewardWindowObject : public Component {
   virtual void Init(const Ptr<Game::IReward>& reward);
   void MakeShowAnimation(Sequence& sequence, float offset);
   ui::CanvasGroup& CanvasGroup() const { return *_parts.canvasGroup; }
+  kit::TileView& Tile() const { return *_parts.tile; }
 
   Event<> OnClicked;
-
- protected:
-  Parts _parts;
 
  private:
   void SubscribeClick(const Ptr<Game::IReward>& reward);
 
   Inject<Game::RewardController> _rewardController;
   Inject<Game::RewardTooltipsController> _tooltipsController;
+  Parts _parts;
   Subscription _click;
 };
 
@@ -64,7 +60,7 @@ class RewardEquipWindowObject : public RewardWindowObject {
 struct RewardTileOptions {
   float size = 200;
   bool useX = false;
-  bool named = false;    // with the reward's name underneath, for a dark ground
+  bool named = false;    // with the reward's name hanging underneath, for a dark ground
   bool tappable = true;  // for the tooltip
 };
 

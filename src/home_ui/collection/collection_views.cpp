@@ -1,0 +1,66 @@
+#include "home_ui/collection/collection_views.h"
+
+#include "engine/assets/assets.h"
+#include "progression/collection/collection_window_service.h"
+#include "run/cards/card_model.h"
+#include "run/cards/card_names.h"
+#include "ui/kit/displays.h"
+
+namespace bw::UI {
+
+void CollectionSkillTabButton::SetLocked(bool locked) {
+  SetActive(Locked, locked);
+  SetActive(Icon, !locked);
+}
+
+void CollectionSkillTabButton::SetProgress(int collected, int total) {
+  ProgressText->SetText(Format("{0}/{1}", collected, total));
+  Progress->SetValue(total > 0 ? static_cast<float>(collected) / static_cast<float>(total) : 1);
+  SetActive(FullProgress, collected >= total);
+}
+
+void CollectionCardFace::Show(const Game::CardModel& card) {
+  Tile->SetRarity(card.Rarity == Game::CardRarity::Legendary ? Game::Rarity::Legend
+                  : card.Rarity == Game::CardRarity::Epic    ? Game::Rarity::Epic
+                                                             : Game::Rarity::Rare);
+  Tile->Icon->SetSprite(card.IconKey, "skills_icons");
+  for (int star = 0; star < std::ssize(Stars); ++star) SetActive(Stars[star], star < card.Level - 1);
+}
+
+void CollectionSkillCard::SetRewardWaiting(bool waiting) {
+  SetActive(RewardLayout, waiting);
+  SetActive(Face->Tile->Icon, !waiting);
+}
+
+CollectionSkillCard& CollectionSkillPopup::InstantiateCombiningElement() const {
+  return CombiningCard.Instantiate<CollectionSkillCard>(*CombiningParent);
+}
+
+void CollectionTooltip::ShowAt(Node& card) {
+  GetNode().SetActive(true);
+  GetNode().Get<kit::TooltipView>().PointAt(card.Get<ui::RectTransform>());
+}
+
+CollectionSkillCard& CollectionTabPanel::InstantiateCard() const {
+  return Card.Instantiate<CollectionSkillCard>(*CardsParent);
+}
+
+void CollectionTabPanel::SetVisualsByType(Game::CardTreeType tree) {
+  const Visuals& visuals = VisualsByType.at(tree);
+  TabTitle->SetText(Game::CardTreeTypeExts::Localize(tree));
+  TabIcon->SetSprite(visuals.Icon);
+  Bg->Shading->From = visuals.BgColor;
+}
+
+// The service fills the window first, so that it never appears blank.
+Task<> CollectionWindow::Show() {
+  _service->Init(*this);
+  return BaseUIController::Show();
+}
+
+Task<> CollectionWindow::Hide() {
+  _service->Dispose();
+  return BaseUIController::Hide();
+}
+
+}  // namespace bw::UI
