@@ -24,6 +24,11 @@ struct ExpansionsModel {
   BW_RECORD(Expansions);
 };
 
+// Reads the groups that this build knows, in ascending order and each once, in place of the list that is there.
+struct ExpansionConvertor {
+  static void Read(const JsonIn& in, std::vector<ResourceGroup>& groups);
+};
+
 struct ExpansionsData {
   std::vector<ResourceGroup> Exp;
 
@@ -32,7 +37,7 @@ struct ExpansionsData {
     if (!Has(group)) Exp.push_back(group);
   }
 
-  BW_RECORD(Exp);
+  BW_RECORD(With<ExpansionConvertor>("Exp", Exp));
 };
 
 }  // namespace bw::Core

@@ -2,12 +2,17 @@
 
 #include "engine/async/wait.h"
 #include "engine/core/container.h"
+#include "engine/platform/lifecycle.h"
 
 namespace bw::Core {
 
 CoroutineHelper::CoroutineHelper() {
   Loop::Current().Every(Phase::Update, *this, [this] { Update(); });
   Loop::Current().Every(Phase::LateUpdate, *this, [this] { OnLateUpdate(); });
+  if (const LazyInject<Lifecycle> lifecycle; lifecycle) {
+    lifecycle->FocusChanged.Subscribe(*this, &CoroutineHelper::OnApplicationFocus);
+    lifecycle->Quitting.Subscribe(*this, &CoroutineHelper::OnApplicationQuit);
+  }
 }
 
 void CoroutineHelper::AddToGlobalUpdate(Ref<IGlobalUpdatable> updatable) {

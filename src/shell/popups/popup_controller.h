@@ -42,6 +42,7 @@ class PopupController final : public Scoped {
   Inject<Input> _input;
 
   Ref<Node> _popup;
+  int64_t _shownInFrame = 0;
 };
 
 }  // namespace bw::Core

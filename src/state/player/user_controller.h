@@ -4,10 +4,18 @@
 #include <functional>
 
 #include "engine/async/task.h"
+#include "engine/core/inject.h"
+#include "shell/logging/logger.h"
 #include "state/player/user_data.h"
+
+namespace bw {
+class IFileSystem;
+class Lifecycle;
+}
 
 namespace bw::Core {
 
+class ABTestController;
 class IResourceManager;
 
 class IUserController {
@@ -34,6 +42,46 @@ class IUserController {
 
   // Replaces the record by the default one, which the caller completes. False when there is none.
   virtual bool Reset(IResourceManager& resource) = 0;
+};
+
+class UserController final : public Scoped, public IUserController {
+ public:
+  Ptr<UserData> GetState() const override { return _user; }
+  // Saves run one after another. The call that finds none running waits for all of them, and hears of a failure.
+  Task<> SaveUserData(bool sendServer = false, bool addDelay = false) override;
+  Task<> SaveAtomically(const std::function<void()>& change) override;
+
+  void Init() override;
+  void FillState() override;
+  void ValidateState() override;
+  bool Reset(IResourceManager& resource) override;
+
+  // Wipes what the game has stored on the device. The record in memory stays.
+  static void ClearState();
+
+ private:
+  Ptr<UserData> ReadUser() const;
+  Ptr<UserData> CreateNewUser() const;
+  void Install(Ptr<UserData> user);
+  Task<> ProcessQueue();
+  Task<> PerformSave();
+
+  Inject<IResourceManager> _resourceManager;
+  LazyInject<ABTestController> _abTestController;
+  Inject<IFileSystem> _files;
+  Inject<Lifecycle> _lifecycle;
+  TypedLogger<IUserController> _logger;
+
+  Ptr<UserData> _user;
+  Subscription _changeHandler;
+  bool _isFirstLoad = false;
+  bool _stateLoaded = false;
+  bool _isProcessingQueue = false;
+  // Every save writes the record as it is when its turn comes, so the queue is only a count.
+  int _queuedSaves = 0;
+  bool _isChangingAtomically = false;
+  // Those who wait for the next save to reach the disk.
+  std::vector<TaskSource<>> _awaitingSave;
 };
 
 }  // namespace bw::Core

@@ -1,0 +1,74 @@
+#include "shell/popups/popup_controller.h"
+
+#include "engine/async/wait.h"
+#include "engine/core/finally.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "state/resources/resource_manager.h"
+#include "ui/camera/camera_manager.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/reward_popup.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::Core {
+namespace {
+
+// Destroys a node when the scope ends first.
+Task<> DestroyWith(Scope&, Ref<Node> node) {
+  const Finally destroy([node] {
+    if (node) node->Destroy();
+  });
+  co_await WaitWhile([node] { return static_cast<bool>(node); });
+}
+
+}  // namespace
+
+PopupController::PopupController() { _input->Touched.Subscribe(*this, &PopupController::OnTouch); }
+
+void PopupController::ShowTextPopup(const std::string& title, Vec2 offset, Scope* lifetime) {
+  const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
+  auto& popup = Replace<UI::TextPopup>("TextPopup", middle + offset);
+  popup.Init(title);
+  // Also when its tween is killed, as all are at a change of scene.
+  popup.Show().OnKill([node = _popup] {
+    if (node) node->Destroy();
+  });
+  if (lifetime) DestroyWith(*lifetime, _popup);
+}
+
+void PopupController::ShowPopup(const std::string& title, const std::string& desc, Vec2 pos) {
+  auto& popup = Replace<UI::Popup>("Popup", pos);
+  popup.Init(title, desc);
+  popup.Show();
+}
+
+void PopupController::ShowRewardPopup(const Game::RewardModel& rewardModel, Vec2 pos) {
+  auto& popup = Replace<UI::RewardPopup>("RewardPopup", pos);
+  popup.Init(rewardModel);
+  popup.Show();
+}
+
+void PopupController::CleanPopup() {
+  if (const Ref<Node> popup = std::exchange(_popup, nullptr)) popup->Destroy();
+}
+
+template <class View>
+View& PopupController::Replace(const std::string& templateName, Vec2 position) {
+  const Prefab* prefab = _resourceManager->GetPrefabByName(templateName, ResourceGroup::gui);
+  if (!prefab) ThrowAbsent(templateName);
+  CleanPopup();
+  View& view = _viewManager->Instantiate<View>(*prefab, position, true);
+  _popup = view.GetNode();
+  _shownInFrame = Time::Frame();
+  return view;
+}
+
+void PopupController::OnTouch(Touch touch) {
+  // The very press that has just opened it does not count.
+  if (touch.Phase != TouchPhase::Down || !_popup || _shownInFrame == Time::Frame()) return;
+  const Node* hit = ui::Canvas::HitTest(touch.Position);
+  if (!hit || !hit->IsWithin(*_popup)) CleanPopup();
+}
+
+}  // namespace bw::Core

@@ -1,0 +1,71 @@
+#include "economy/energy/energy_controller.h"
+#include "economy/level_rewards/level_rewards_controller.h"
+#include "economy/rewards/balance_controller.h"
+#include "economy/rewards/reward_controller.h"
+#include "economy/shop/gacha_controller.h"
+#include "engine/core/container.h"
+#include "progression/equipment/equip_controller.h"
+#include "progression/home/events_icons_manager.h"
+#include "progression/home/lost_connection_controller.h"
+#include "progression/locations/location_controller.h"
+#include "progression/star_quests/quests_controller.h"
+#include "progression/stats/stats_controller.h"
+#include "progression/tasks/achievements_controller.h"
+#include "progression/tasks/daily_quests_controller.h"
+#include "progression/upgrades/upgrades_controller.h"
+#include "services/ads/applovin_advertising_controller.h"
+#include "services/ads/engine_ads.h"
+#include "shell/popups/action_service.h"
+#include "shell/popups/popup_controller.h"
+#include "shell/scenes/start_level_controller.h"
+#include "shell/startup/game_installer.h"
+#include "state/player/user_controller.h"
+
+namespace bw::Core {
+namespace {
+
+using namespace Game;
+
+void BindPlayer(Container& container) {
+  container.BindInterface<IUserController, UserController>();
+  container.BindInterfacesAndSelf<RewardController>();
+  container.BindInterfacesAndSelf<StartLevelController>();
+  container.BindInterfacesAndSelf<LocationController>();
+  container.BindInterfacesAndSelf<UpgradesController>();
+  container.BindInterfacesAndSelf<EquipController>();
+  container.BindInterfacesAndSelf<GachaController>();
+  container.BindInterfacesAndSelf<PopupController>();
+}
+
+void BindProgress(Container& container) {
+  container.BindInterfaces<QuestsController, IQuestsController>();
+  container.BindInterfacesAndSelf<DailyQuestsController>();
+  container.BindInterfacesAndSelf<AchievementsController>();
+  container.BindInterfacesAndSelf<EventsIconsManager>();
+  container.BindInterfacesAndSelf<BalanceController>();
+  container.BindInterfacesAndSelf<StatsController>();
+  container.BindInterfacesAndSelf<EnergyController>();
+  container.BindInterfacesAndSelf<LevelRewardsController>();
+}
+
+void BindAdvertising(Container& container) {
+  container.BindInterfaces<ApplovinAdvertisingController, IAdvertisingController>();
+  container.BindInterfaces<EngineAds>();
+}
+
+// What leads the player on: tutorials, and the windows that open by themselves.
+void BindGuidance(Container& container) { container.BindInterfacesAndSelf<ActionService>().Eager(); }
+
+void BindWindowServices(Container& container) { container.BindSelf<LostConnectionController>(); }
+
+}  // namespace
+
+void BindGameControllers(Container& container) {
+  BindPlayer(container);
+  BindProgress(container);
+  BindAdvertising(container);
+  BindGuidance(container);
+  BindWindowServices(container);
+}
+
+}  // namespace bw::Core

@@ -1,0 +1,16 @@
+#include "engine/core/container.h"
+#include "engine/scene/prefab.h"
+#include "shell/startup/game_installer.h"
+#include "ui/templates.h"
+
+namespace bw::Core {
+
+void BindTemplates(Container& container) {
+  container.BindSelf<TemplateRegistry>();
+  auto& registry = container.Resolve<TemplateRegistry>();
+
+  // A line for each folder that has views.
+  UI::AddTemplates(registry);
+}
+
+}  // namespace bw::Core

@@ -1,0 +1,19 @@
+#include "state/locale/localization.h"
+
+#include "engine/core/ref.h"
+#include "state/locale/locale_controller.h"
+
+namespace bw::Core {
+inline namespace LocalizationExtensions {
+namespace {
+
+Ref<LocaleController> registered;
+
+}  // namespace
+
+void SetLocaleController(LocaleController& controller) { registered = controller; }
+
+std::string Localize(std::string_view key) { return registered->GetTranslation(std::string(key)); }
+
+}  // namespace LocalizationExtensions
+}  // namespace bw::Core

@@ -1,0 +1,171 @@
+#include "state/player/user_controller.h"
+
+#include "engine/async/wait.h"
+#include "engine/core/finally.h"
+#include "engine/core/random.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/lifecycle.h"
+#include "engine/platform/preferences.h"
+#include "net/packs/content_catalogue.h"
+#include "net/soft_update/soft_update_controller.h"
+#include "services/analytics/statistic_data.h"
+#include "shell/version_origin.h"
+#include "state/config/ab_test_controller.h"
+#include "state/locale/locale_controller.h"
+#include "state/player/save_file.h"
+#include "state/player/state_valid_controller.h"
+#include "state/resources/resource_manager.h"
+
+namespace bw::Core {
+namespace {
+
+constexpr const char* DefaultRecord = "state";
+constexpr const char* FirstStartOverlay = "fill_state";
+// Saves from before 54.0.0 cannot be migrated.
+constexpr int OldestKeptVersion = 54'000'000;
+
+// Damage that hits a key leaves good JSON, but a record that start-up would fail on for ever.
+bool IsWhole(const Ptr<UserData>& user) {
+  return user && user->Version != 0 && user->GameData && user->UserCurrencyData && user->LanguagesData &&
+         user->StatisticData;
+}
+
+}  // namespace
+
+void UserController::Init() {
+  _logger.Log("State Path: " + SaveFile(*_files).StateFilePath());
+  const Ptr<UserData> saved = ReadUser();
+  _isFirstLoad = !saved || saved->Version < OldestKeptVersion;
+  Install(_isFirstLoad ? CreateNewUser() : saved);
+  _stateLoaded = true;
+}
+
+void UserController::FillState() {
+  if (!_isFirstLoad || !_stateLoaded) return;
+  const std::string name = FirstStartOverlay + _abTestController->GetConfigPostfix(FirstStartOverlay);
+  const auto overlay = _resourceManager->GetDataFile(name);
+  if (overlay && !overlay->empty()) _user->Merge(*overlay, name);
+}
+
+void UserController::ValidateState() {
+  if (!_user) return _logger.LogError("Cant validate state");
+  Install(StateValidController::ValidateState(_user, _resourceManager->GetDataFile(DefaultRecord).value_or("")));
+}
+
+bool UserController::Reset(IResourceManager& resource) {
+  const auto text = resource.GetDataFile(DefaultRecord);
+  if (!text || text->empty()) return false;
+  Install(UserData::Parse(*text, DefaultRecord));
+  return true;
+}
+
+Task<> UserController::SaveUserData(bool, bool) {
+  if (!_stateLoaded || _isChangingAtomically) return {};
+  _logger.Log("create save task");
+  ++_queuedSaves;
+  _logger.Log("after create save task");
+  return _isProcessingQueue ? Task<>() : ProcessQueue();
+}
+
+Task<> UserController::SaveAtomically(const std::function<void()>& change) {
+  {
+    const Finally restore([this, outer = std::exchange(_isChangingAtomically, true)] { _isChangingAtomically = outer; });
+    change();
+  }
+  if (!_stateLoaded) return {};
+  const Task<> saved = _awaitingSave.emplace_back().GetTask();
+  SaveUserData();
+  return saved;
+}
+
+void UserController::ClearState() {
+  auto& files = Resolve<IFileSystem>();
+  for (const std::string& path : files.List(files.PrivateFilesFolder())) {
+    if (files.FileExists(path)) Guarded([&] { files.Remove(path); });
+  }
+  LocaleController::ClearLanguages();
+  Resolve<IPreferences>().DeleteAll();
+  Resolve<IPreferences>().Save();
+  if (const LazyInject<ContentCatalogue> content; content) content->ClearAllCaches();
+  Log::Info("Save files cleared.");
+}
+
+Ptr<UserData> UserController::ReadUser() const {
+  const SaveFile file(*_files);
+  if (!file.Exists()) return nullptr;
+
+  std::string text;
+  Ptr<UserData> user;
+  try {
+    text = file.Read();
+    user = UserData::Parse(text, "state.json");
+    if (!IsWhole(user)) throw std::runtime_error("state.json: the record is incomplete");
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+    Log::Error(file.StateFilePath());
+    Log::Error(text);
+    // If even this fails, start-up ends, because a new game would write over the only copy.
+    file.SetAside();
+    return nullptr;
+  }
+
+  user->StateValidated = false;
+  if (VersionOrigin::VersionChanged(user->Version)) {
+    user->StateNeedValidate = true;
+    SoftUpdateController::DropSoftUpdate();
+  }
+  return user;
+}
+
+Ptr<UserData> UserController::CreateNewUser() const {
+  const Ptr<UserData> user = UserData::Parse(_resourceManager->GetDataFile(DefaultRecord).value_or(""), DefaultRecord);
+  user->Version = user->LanguagesData->LocaleVersion = VersionOrigin::GetIntAppVersion();
+
+  StatisticData& statistics = *user->StatisticData;
+  statistics.installVersion = user->Version;
+  statistics.deviceId = Random::NewGuid();
+  statistics.UserId = Random::NewGuid();
+  statistics.installSoftVersion = SoftUpdateController::GetSoftUpdateVersion();
+  return user;
+}
+
+void UserController::Install(Ptr<UserData> user) {
+  _changeHandler.Dispose();
+  _changeHandler = user->Change.Subscribe(*this, [this] { SaveUserData(); });
+  _user = std::move(user);
+}
+
+Task<> UserController::ProcessQueue() {
+  // Quitting waits for the end of this, however it ends; a failure goes to the caller alone.
+  const TaskSource<> drained;
+  _lifecycle->FinishBeforeQuit(drained.GetTask());
+  _isProcessingQueue = true;
+  const Finally finish([&] {
+    _isProcessingQueue = false;
+    drained.SetResult();
+  });
+
+  while (_queuedSaves > 0) {
+    --_queuedSaves;
+    co_await PerformSave();
+  }
+}
+
+// The worker sees only the finished text, never the record.
+Task<> UserController::PerformSave() {
+  _logger.Log("saving start from queue");
+  auto waiting = std::exchange(_awaitingSave, {});
+  try {
+    co_await RunOnWorker([file = SaveFile(*_files), text = _user->Serialize()] { file.Write(text); });
+  } catch (const std::exception& error) {
+    _logger.Log("Failed to save user state: {0}", error.what());
+    // The saves behind this one are put off too, and nobody should wait for them.
+    std::ranges::copy(std::exchange(_awaitingSave, {}), std::back_inserter(waiting));
+    for (const auto& source : waiting) source.SetError(std::current_exception());
+    throw;
+  }
+  _logger.Log("saving end from queue");
+  for (const auto& source : waiting) source.SetResult();
+}
+
+}  // namespace bw::Core

@@ -1,0 +1,240 @@
+#include "abilities/characters/character_data.h"
+#include "economy/offers/offer_records.h"
+#include "engine/json/json.h"
+#include "net/packs/expansion_records.h"
+#include "progression/star_quests/quest_records.h"
+#include "services/analytics/statistic_data.h"
+#include "state/player/state_valid_controller.h"
+#include "state/state_test.h"
+
+namespace bw::Core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Types = CurrencyData::Types;
+
+class Save : public StateTest {
+ protected:
+  std::string Path(const std::string& name = "state.json") const { return disk.PrivateFilesFolder() + "/" + name; }
+
+  void StartAgain() {
+    container.BindInterface<IUserController, UserController>();
+    Users().Init();
+  }
+
+  Task<> SaveWins(int wins) {
+    User().MaxCompletedLevel = wins;
+    const Task<> save = Users().SaveUserData();
+    Step(2);
+    return save;
+  }
+
+  int WinsOnDisk() const { return UserData::Parse(disk.Read(Path()), "")->MaxCompletedLevel; }
+};
+
+TEST_F(Save, ANewPlayerGetsIdsAndTheOverlayOnceAndKeepsThem) {
+  softUpdate.Files["fill_state"] = R"({"CompletedTutorials": ["dice"], "GameData": {"WinsInRow": 3}})";
+  Users().SaveUserData();
+  Step(2);
+  EXPECT_FALSE(disk.FileExists(Path())) << "nothing is saved before the record is loaded";
+
+  Users().Init();
+  Users().FillState();
+  const StatisticData ids = *User().StatisticData;
+  EXPECT_EQ(ids.UserId.size(), 36u);
+  EXPECT_NE(ids.UserId, ids.deviceId);
+  EXPECT_EQ(User().LanguagesData->LocaleVersion, 68'000'000);
+  EXPECT_TRUE(User().GameData->IsFirstRun);
+  SaveWins(1);
+  EXPECT_FALSE(disk.FileExists(Path("temp.json")));
+
+  const std::string saved = User().Serialize();
+  StartAgain();
+  Users().FillState();
+  EXPECT_EQ(User().Serialize(), saved);
+  EXPECT_THAT(User().CompletedTutorials, ElementsAre("dice"));
+}
+
+TEST_F(Save, KeysAreWrittenInTheOrderOfTheFormat) {
+  const Json tree = Json::Parse(UserData().Serialize());
+  std::string keys;
+  for (const auto& member : *tree.If<Json::Object>()) keys += member.Key + " ";
+  EXPECT_EQ(keys,
+            "CharacterData OpenMechanicsData UpgradesData SpeedMultiplier IsCompletedWindowShown SavedRun SeedData "
+            "UserCurrencyData LanguagesData ADState userTimeOffset tempUserTimeOffset ExpansionsData GameData Version "
+            "StateValidated StateNeedValidate StatisticData IsActiveMusic IsActiveSFX BankData AchievementsData "
+            "DailyQuestsData ShopData EnergyData OffersSave CompletedTutorials ProcessedTransactionIds "
+            "CurrentLanguage IsActiveVibration MaxCompletedLevel ");
+}
+
+TEST_F(Save, TransactionsAndPacksAreReplacedWhereOtherListsAreExtended) {
+  const char* text = R"({"ProcessedTransactionIds": ["b", "a", "b"], "ExpansionsData": {"Exp": [1008, 6, 6, 99999]},
+      "CurrentLanguage": null, "GameData": {"LocationsData": [{"CompletedWaves": 3}, {"CompletedWaves": -1}]}})";
+  const Ptr<UserData> user = UserData::Parse(text, "");
+  user->Merge(text, "");
+  EXPECT_THAT(user->ProcessedTransactionIds, ElementsAre("b", "a"));
+  EXPECT_THAT(user->ExpansionsData->Exp, ElementsAre(ResourceGroup::vfx, ResourceGroup::location8));
+  EXPECT_THAT(user->Serialize(), HasSubstr(R"("CompletedWavesSum":6,"IsAllLocationsCompleted":false)"));
+}
+
+TEST_F(Save, IsWhollyOldOrWhollyNewWhereverTheDiskFails) {
+  Users().Init();
+  SaveWins(1);
+
+  int failures = 0;
+  for (;; ++failures) {
+    disk.OperationsUntilFailure = failures;
+    const Task<> save = SaveWins(2);
+    disk.OperationsUntilFailure = -1;
+    if (save.Succeeded()) break;
+    EXPECT_THROW(save.Result(), std::runtime_error);
+    ASSERT_EQ(WinsOnDisk(), 1);
+  }
+  EXPECT_EQ(failures, 4) << "write, read back, sync, rename";
+  EXPECT_EQ(WinsOnDisk(), 2);
+
+  for (auto* fault : {&disk.Full, &disk.Corrupting}) {
+    *fault = true;
+    EXPECT_THROW(SaveWins(3).Result(), std::runtime_error);
+    EXPECT_EQ(WinsOnDisk(), 2);
+    *fault = false;
+  }
+  EXPECT_TRUE(Logged("Failed to save user state: Data verification failed in temp file."));
+}
+
+TEST_F(Save, SavesQueueUpAndQuittingWaitsForTheLast) {
+  Users().Init();
+  const Task<> first = Users().SaveUserData();
+  User().MaxCompletedLevel = 7;
+  User().SetIsActiveVibration(false);
+  EXPECT_TRUE(Users().SaveUserData().Done());
+
+  for (int frame = 0; frame < 10 && lifecycle.HasUnfinishedWork(); ++frame) Step();
+  EXPECT_TRUE(first.Succeeded());
+  EXPECT_EQ(WinsOnDisk(), 7);
+  EXPECT_EQ(std::ranges::count(logLines, "[IUserController] saving end from queue"), 3);
+}
+
+TEST_F(Save, AnAtomicChangeIsNeverSavedInPartAndReportsWhenItIsOnDisk) {
+  Users().Init();
+  const auto changeInTwoSteps = [](int wins) {
+    return Users().SaveAtomically([wins] {
+      User().MaxCompletedLevel = -1;
+      Users().SaveUserData();
+      User().MaxCompletedLevel = wins;
+    });
+  };
+  const Task<> first = changeInTwoSteps(1), second = changeInTwoSteps(2);
+  while (!second.Done()) {
+    Step();
+    ASSERT_GT(WinsOnDisk(), 0);
+  }
+  EXPECT_TRUE(first.Succeeded());
+  EXPECT_EQ(WinsOnDisk(), 2);
+
+  disk.Full = true;
+  const Task<> failed = changeInTwoSteps(3);
+  Step(2);
+  EXPECT_THROW(failed.Result(), std::runtime_error);
+  TakeErrors();
+}
+
+TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
+  Users().Init();
+  SaveWins(5);
+  const std::string good = disk.Read(Path());
+
+  for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string("\xff\0\x01", 3),
+                                     std::string("null"), ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData")}) {
+    disk.Write(Path(), damaged);
+    StartAgain();
+    EXPECT_EQ(User().MaxCompletedLevel, 0);
+    EXPECT_THAT(TakeErrors(), testing::Contains(Path()));
+    SaveWins(1);
+    EXPECT_EQ(disk.Read(Path("state.json.bad")), damaged);
+  }
+}
+
+TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {
+  Users().Init();
+  User().Version = 54'000'000;
+  SaveWins(5);
+  SoftUpdateController::SetSoftUpdateVersion(3);
+  StartAgain();
+  EXPECT_TRUE(User().StateNeedValidate);
+  EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
+
+  Users().ValidateState();
+  User().SetCurrentLanguage("English");
+  Step(2);
+  EXPECT_THAT(disk.Read(Path()), HasSubstr(R"("Version":68000000)")) << "the migrated copy saves its own changes";
+
+  User().Version = 53'999'999;
+  SaveWins(5);
+  StartAgain();
+  EXPECT_EQ(User().MaxCompletedLevel, 0);
+}
+
+TEST_F(Save, ClearingLeavesNothingOnTheDevice) {
+  Users().Init();
+  SaveWins(1);
+  preferences.SetInt("enterPoint", 1);
+  UserController::ClearState();
+  EXPECT_THAT(disk.List(disk.PrivateFilesFolder()), IsEmpty());
+  EXPECT_FALSE(preferences.HasKey("enterPoint"));
+}
+
+class Migration : public StateTest {
+ protected:
+  static Ptr<UserData> OldRecord(int version) {
+    const Ptr<UserData> user = UserData::Parse(R"({
+        "CharacterData": {"BaseStatsData": {"Damage": {"Value": 7}}}, "UserCurrencyData": {},
+        "OffersSave": {"ActiveOffers": ["a", "b"]},
+        "GameData": {"QuestsData": [{"IsCompleted": true}, {}, {"IsCompleted": true}]}})",
+                                               "");
+    user->Version = version;
+    return user;
+  }
+  static Ptr<UserData> Migrate(const Ptr<UserData>& user) {
+    return StateValidController::ValidateState(user, *Resources().GetDataFile("state"));
+  }
+};
+
+TEST_F(Migration, RunsTheStepsThatTheRecordsVersionStillNeeds) {
+  VersionOrigin::SetStringVersion("69.0.0");
+  const struct {
+    int Version;
+    size_t ShownOffers;
+    int64_t Stars;
+    bool IsFirstRun;
+  } cases[] = {{55'999'999, 2, 2, false},
+               {56'000'000, 0, 2, false},
+               {62'999'999, 0, 2, false},
+               {63'000'000, 0, 0, false},
+               {68'000'000, 0, 0, true}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.Version);
+    const Ptr<UserData> old = OldRecord(expected.Version);
+    const std::string before = old->Serialize();
+    const Ptr<UserData> user = Migrate(old);
+    EXPECT_EQ(old->Serialize(), before);
+    EXPECT_EQ(user->OffersSave->ShownOffers.size(), expected.ShownOffers);
+    EXPECT_EQ(user->UserCurrencyData->GetValue(Types::Stars), expected.Stars);
+    EXPECT_EQ(user->GameData->IsFirstRun, expected.IsFirstRun);
+    EXPECT_EQ(user->CharacterData->BaseStatsData.size(), 33u);
+    EXPECT_EQ(user->CharacterData->BaseStatsData.at(Game::StatName::Damage)->Value(), 7);
+    EXPECT_EQ(Migrate(user), user);
+  }
+}
+
+TEST_F(Migration, AFailedStepDoesNotCostTheLaterOnes) {
+  const Ptr<UserData> old = OldRecord(60'000'000);
+  old->CharacterData = nullptr;
+  EXPECT_EQ(Migrate(old)->UserCurrencyData->GetValue(Types::Stars), 2);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace bw::Core

@@ -1,0 +1,89 @@
+#include "check/content.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
+#include "engine/json/serialize.h"
+#include "progression/equipment/equip_config.h"
+#include "shell/startup/game_installer.h"
+#include "state/config/model_files.h"
+
+namespace bw::check {
+namespace {
+
+std::string Missing(std::string_view kind, std::string_view name, std::string_view group = {}) {
+  return Format("there is no {0} \"{1}\"{2}{3}", kind, name, group.empty() ? "" : " in the group ", group);
+}
+
+}  // namespace
+
+Content::Content() {
+  Try("templates", [this] { Core::BindTemplates(_container); });
+  Read("en", [this](const std::string& bytes) { English = Core::LanguageSource::Deserialize(bytes); }, "languages");
+  Read("game", [this](const std::string& text) { ReadJsonInto(text, Board, "game"); });
+  Read("state", [this](const std::string& text) { State = Core::UserData::Parse(text, "state"); });
+  Read("fill_state", [this](const std::string& text) { State->Merge(text, "fill_state"); });
+  LoadConfiguration();
+}
+
+// Each file by its exact name: the game's fallback on shorter names would hide a missing one.
+void Content::LoadConfiguration() {
+  const auto load = [this](const Core::ModelFile& file) {
+    const auto parse = [&](const std::string& text) { Expect(file.Load(Config, text, file.Name), file.Name, "it is null"); };
+    Read(std::string(file.Name), parse, "configs");
+  };
+  Read("main", [this](const std::string& text) { Core::LoadMainFile(Config, text); });
+  load(Core::ABTestFile());
+  std::ranges::for_each(Core::ModelFiles(), load);
+  Try("equip", [this] { Game::LinkEquipment(Config); });
+}
+
+bool Content::Expect(bool holds, std::string_view where, std::string_view problem) {
+  if (!holds) Problems.push_back(Format("{0}: {1}", where, problem));
+  return holds;
+}
+
+bool Content::ExpectTerm(std::string_view where, const std::string& term) {
+  return Expect(English.Dictionary.contains(term), where, Missing("text term", term));
+}
+
+bool Content::ExpectSprite(std::string_view where, const std::string& name, std::string_view group) {
+  return Expect(FindSprite(name, group), where, Missing("sprite", name, group));
+}
+
+bool Content::ExpectSound(std::string_view where, const std::string& name) {
+  return Expect(Assets().Find<SoundAsset>(name), where, Missing("sound", name));
+}
+
+bool Content::ExpectText(std::string_view where, const std::string& name, std::string_view group) {
+  return Expect(Assets().Find<TextAsset>(name, group), where, Missing("file", name, group));
+}
+
+bool Content::ExpectTemplate(std::string_view where, const std::string& name) {
+  return Expect(Templates().Find(name), where, Missing("template", name));
+}
+
+void Content::Read(const std::string& name, const std::function<void(const std::string&)>& parse,
+                   std::string_view group) {
+  const UnknownKeyWatch watch([this](const std::string& where) { Expect(false, where, "unknown key"); });
+  if (ExpectText(name, name, group)) Try(name, [&] { parse(ReadTextAsset(name, group)); });
+}
+
+void Content::Try(std::string_view where, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const JsonError& error) {
+    Problems.emplace_back(error.what());
+  } catch (const std::exception& error) {
+    Expect(false, where, error.what());
+  }
+}
+
+std::vector<std::string> FindProblems() {
+  Content content;
+  auto rules = Rows<Rule>::All();
+  std::ranges::sort(rules, {}, &Rule::Name);
+  for (const Rule& rule : rules) content.Try("the rule " + rule.Name, [&] { rule.Check(content); });
+  return content.Problems;
+}
+
+}  // namespace bw::check

@@ -1,0 +1,87 @@
+// The game's content as its own loaders read it, and the ways in which a rule can find fault with it.
+//
+// A file in rules/ adds its rules by defining a constant, and nothing else needs an edit:
+//
+//   void CheckChests(Content& content) {
+//     for (const auto& chest : content.Config.ShopModel->Chests) content.ExpectTerm("shop: " + chest->Id, chest->Title);
+//   }
+//   const Rows<Rule> ShopRules{{"chests", CheckChests}};
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drive/table.h"
+#include "engine/core/container.h"
+#include "engine/scene/prefab.h"
+#include "state/config/conf_content.h"
+#include "state/config/system_model.h"
+#include "state/locale/language_source.h"
+#include "state/player/user_data.h"
+
+namespace bw::check {
+
+using drive::Rows;
+
+class Content {
+ public:
+  // Loads what is mounted. A file that is missing or malformed is a problem, and leaves its record null.
+  Content();
+
+  // In all of these `where` names the file and the key, as in "shop: Chests[2].Icon", and the answer is whether all is
+  // well. Without a group, an asset may lie in any.
+  bool Expect(bool holds, std::string_view where, std::string_view problem);
+  bool ExpectTerm(std::string_view where, const std::string& term);
+  bool ExpectSprite(std::string_view where, const std::string& name, std::string_view group = {});
+  bool ExpectSound(std::string_view where, const std::string& name);
+  bool ExpectText(std::string_view where, const std::string& name, std::string_view group = {});
+  bool ExpectTemplate(std::string_view where, const std::string& name);
+  // That `ids`, a set or a map, has `id`. `kind` says what it should be the id of.
+  bool ExpectId(std::string_view where, const auto& id, const auto& ids, std::string_view kind) {
+    return Expect(ids.contains(id), where, Format("there is no {0} \"{1}\"", kind, id));
+  }
+  // That no two records have the same id; returns the ids.
+  auto ExpectUnique(std::string_view where, const auto& records, auto idOf) {
+    std::set<std::decay_t<decltype(std::invoke(idOf, *records.begin()))>> ids;
+    for (const auto& record : records) {
+      const auto& id = std::invoke(idOf, record);
+      Expect(ids.insert(id).second, where, Format("\"{0}\" comes twice", id));
+    }
+    return ids;
+  }
+
+  // Hands the text asset to `parse`. Its absence, its unknown keys and whatever `parse` throws are problems.
+  void Read(const std::string& name, const std::function<void(const std::string& text)>& parse,
+            std::string_view group = {});
+  // What `action` throws is a problem.
+  void Try(std::string_view where, const std::function<void()>& action);
+
+  // A member is null when its file is at fault. A rule may use it all the same: that ends the rule, not the check.
+  Core::SystemModel Config;
+  // The file "game".
+  Core::ConfContent Board;
+  // The record of a new player.
+  Ptr<Core::UserData> State;
+  Core::LanguageSource English;
+  const TemplateRegistry& Templates() { return _container.Resolve<TemplateRegistry>(); }
+
+  std::vector<std::string> Problems;
+
+ private:
+  void LoadConfiguration();
+
+  Container _container;
+};
+
+struct Rule {
+  std::string Name;
+  void (*Check)(Content&);
+};
+
+// Loads the content and holds it to every rule. One line for each problem.
+std::vector<std::string> FindProblems();
+
+}  // namespace bw::check
