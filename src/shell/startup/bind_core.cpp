@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/container.h"
+#include "run/level/generator.h"
 #include "engine/scene/stage.h"
 #include "ui/sound/sound_manager.h"
 #include "net/api/locale_request_controller.h"
@@ -42,6 +43,7 @@ void BindCoreServices(Container& container) {
       []() -> auto& { return Stage::Root().AddChild("Sound").Add<UI::SoundManager>(); });
 
   container.BindInterfaces<Configurator, IConfigurator>();
+  container.BindInterfaces<Game::Generator, Game::IGenerator>();
 
   container.BindInterface<IGdprController, GoogleGdprService>();
 }

@@ -4,6 +4,13 @@
 #include "economy/rewards/reward_controller.h"
 #include "economy/shop/gacha_controller.h"
 #include "engine/core/container.h"
+#include "battle/outcome/core_rewards_controller.h"
+#include "economy/rewards/reward_tooltips_controller.h"
+#include "progression/mechanics/open_icons_controller.h"
+#include "run/board/game_play_controller.h"
+#include "run/board/dice_controller.h"
+#include "run/cells/cell_properties_controller.h"
+#include "run/level/models_controller.h"
 #include "progression/equipment/equip_controller.h"
 #include "progression/home/events_icons_manager.h"
 #include "progression/home/lost_connection_controller.h"
@@ -37,6 +44,14 @@ void BindPlayer(Container& container) {
   container.BindInterfacesAndSelf<PopupController>();
 }
 
+void BindRun(Container& container) {
+  container.BindInterfacesAndSelf<CoreRewardsController>();
+  container.BindSelf<ModelsController>();
+  container.BindSelf<DiceController>();
+  container.BindInterfacesAndSelf<CellPropertiesController, ICellPropertiesController>();
+  container.BindInterfacesAndSelf<GamePlayController, IGamePlayController>();
+}
+
 void BindProgress(Container& container) {
   container.BindInterfaces<QuestsController, IQuestsController>();
   container.BindInterfacesAndSelf<DailyQuestsController>();
@@ -54,14 +69,19 @@ void BindAdvertising(Container& container) {
 }
 
 // What leads the player on: tutorials, and the windows that open by themselves.
-void BindGuidance(Container& container) { container.BindInterfacesAndSelf<ActionService>().Eager(); }
+void BindGuidance(Container& container) { container.BindInterfacesAndSelf<ActionService>().Eager();
+  container.BindInterfacesAndSelf<OpenIconsController>();
+}
 
-void BindWindowServices(Container& container) { container.BindSelf<LostConnectionController>(); }
+void BindWindowServices(Container& container) { container.BindSelf<LostConnectionController>();
+  container.BindSelf<RewardTooltipsController>();
+}
 
 }  // namespace
 
 void BindGameControllers(Container& container) {
   BindPlayer(container);
+  BindRun(container);
   BindProgress(container);
   BindAdvertising(container);
   BindGuidance(container);

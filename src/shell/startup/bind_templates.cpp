@@ -1,4 +1,6 @@
 #include "engine/core/container.h"
+#include "abilities/templates.h"
+#include "run/templates.h"
 #include "engine/scene/prefab.h"
 #include "shell/startup/game_installer.h"
 #include "ui/templates.h"
@@ -10,6 +12,8 @@ void BindTemplates(Container& container) {
   auto& registry = container.Resolve<TemplateRegistry>();
 
   // A line for each folder that has views.
+  Game::RegisterRunTemplates(registry);
+  Game::RegisterAbilitiesTemplates(registry);
   UI::AddTemplates(registry);
 }
 
