@@ -28,7 +28,9 @@ Content::Content() {
 // Each file by its exact name: the game's fallback on shorter names would hide a missing one.
 void Content::LoadConfiguration() {
   const auto load = [this](const Core::ModelFile& file) {
-    const auto parse = [&](const std::string& text) { Expect(file.Load(Config, text, file.Name), file.Name, "it is null"); };
+    const auto parse = [&](const std::string& text) {
+      Expect(file.Load(Config, text, file.Name), file.Name, "it is null");
+    };
     Read(std::string(file.Name), parse, "configs");
   };
   Read("main", [this](const std::string& text) { Core::LoadMainFile(Config, text); });

@@ -3,7 +3,8 @@
 // A file in rules/ adds its rules by defining a constant, and nothing else needs an edit:
 //
 //   void CheckChests(Content& content) {
-//     for (const auto& chest : content.Config.ShopModel->Chests) content.ExpectTerm("shop: " + chest->Id, chest->Title);
+//     for (const auto& chest : content.Config.ShopModel->Chests) content.ExpectTerm("shop: " + chest->Id,
+//     chest->Title);
 //   }
 //   const Rows<Rule> ShopRules{{"chests", CheckChests}};
 #pragma once

@@ -84,7 +84,8 @@ Task<> SceneFlowManager::StartLoadingAsync(Scene scene, bool changeViewFlag, flo
   co_await shortestWait;
 
   if (!keepsAssets && oldScene != scene) _resourceManager->TryRelease(oldScene, scene);
-  if (changeViewFlag && _configsController->HasSystemModel()) _viewManager->SetActiveFlag(UI::LOCK_FLAGS::LOADER, false);
+  if (changeViewFlag && _configsController->HasSystemModel())
+    _viewManager->SetActiveFlag(UI::LOCK_FLAGS::LOADER, false);
   SendLoadingEvent("StartLoadingComplete_", scene);
 }
 

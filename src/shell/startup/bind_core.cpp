@@ -1,13 +1,12 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/container.h"
-#include "run/level/generator.h"
 #include "engine/scene/stage.h"
-#include "ui/sound/sound_manager.h"
 #include "net/api/locale_request_controller.h"
 #include "net/packs/content_catalogue.h"
 #include "net/packs/expansion_controller.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "net/time/server_controller.h"
+#include "run/level/generator.h"
 #include "run/scene/system.h"
 #include "services/consent/gdpr_controller.h"
 #include "shell/device/memory_checker.h"
@@ -18,6 +17,7 @@
 #include "state/config/configurator.h"
 #include "state/locale/locale_controller.h"
 #include "state/resources/group_resource_manager.h"
+#include "ui/sound/sound_manager.h"
 
 namespace bw::Core {
 

@@ -1,25 +1,25 @@
+#include "battle/outcome/core_rewards_controller.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "economy/rewards/balance_controller.h"
 #include "economy/rewards/reward_controller.h"
+#include "economy/rewards/reward_tooltips_controller.h"
 #include "economy/shop/gacha_controller.h"
 #include "engine/core/container.h"
-#include "battle/outcome/core_rewards_controller.h"
-#include "economy/rewards/reward_tooltips_controller.h"
-#include "progression/mechanics/open_icons_controller.h"
-#include "run/board/game_play_controller.h"
-#include "run/board/dice_controller.h"
-#include "run/cells/cell_properties_controller.h"
-#include "run/level/models_controller.h"
 #include "progression/equipment/equip_controller.h"
 #include "progression/home/events_icons_manager.h"
 #include "progression/home/lost_connection_controller.h"
 #include "progression/locations/location_controller.h"
+#include "progression/mechanics/open_icons_controller.h"
 #include "progression/star_quests/quests_controller.h"
 #include "progression/stats/stats_controller.h"
 #include "progression/tasks/achievements_controller.h"
 #include "progression/tasks/daily_quests_controller.h"
 #include "progression/upgrades/upgrades_controller.h"
+#include "run/board/dice_controller.h"
+#include "run/board/game_play_controller.h"
+#include "run/cells/cell_properties_controller.h"
+#include "run/level/models_controller.h"
 #include "services/ads/applovin_advertising_controller.h"
 #include "services/ads/engine_ads.h"
 #include "shell/popups/action_service.h"
@@ -69,11 +69,13 @@ void BindAdvertising(Container& container) {
 }
 
 // What leads the player on: tutorials, and the windows that open by themselves.
-void BindGuidance(Container& container) { container.BindInterfacesAndSelf<ActionService>().Eager();
+void BindGuidance(Container& container) {
+  container.BindInterfacesAndSelf<ActionService>().Eager();
   container.BindInterfacesAndSelf<OpenIconsController>();
 }
 
-void BindWindowServices(Container& container) { container.BindSelf<LostConnectionController>();
+void BindWindowServices(Container& container) {
+  container.BindSelf<LostConnectionController>();
   container.BindSelf<RewardTooltipsController>();
 }
 

@@ -1,7 +1,7 @@
-#include "engine/core/container.h"
 #include "abilities/templates.h"
-#include "run/templates.h"
+#include "engine/core/container.h"
 #include "engine/scene/prefab.h"
+#include "run/templates.h"
 #include "shell/startup/game_installer.h"
 #include "ui/templates.h"
 

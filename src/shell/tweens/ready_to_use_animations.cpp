@@ -46,7 +46,8 @@ Sequence DoJumpingSequence(Target target, const Jump& jump) {
 
   Sequence sequence(target.Node);
   sequence.AppendInterval(jump.delay);
-  sequence.Append(LocalMoveY(target, jump.bottomPosY.value_or(ground - 7.5f), 0.2f)).Join(Scale(target, squashed, 0.2f));
+  sequence.Append(LocalMoveY(target, jump.bottomPosY.value_or(ground - 7.5f), 0.2f))
+      .Join(Scale(target, squashed, 0.2f));
   sequence.Append(LocalMoveY(target, jump.topPosY.value_or(ground + 30), 0.3f)).Join(Scale(target, stretched, 0.1f));
   sequence.Append(LocalMoveY(target, ground, 0.3f)).Join(Scale(target, scale, 0.2f));
   return sequence.Insert(jump.delay + Touchdown, Scale(target, squashed, 0.2f)).Append(Scale(target, scale, 0.2f));

@@ -33,7 +33,8 @@ std::string TakeField(std::string_view& text) {
   if (!Skip(text, "\"")) return std::string(before);
   std::string field = TakeQuoted(text);
   const std::string_view after = Take(text, text.find_first_of(FieldEnds));
-  if (!Trim(before).empty() || !Trim(after).empty()) throw std::invalid_argument("CSV: a quote in the middle of a field");
+  if (!Trim(before).empty() || !Trim(after).empty())
+    throw std::invalid_argument("CSV: a quote in the middle of a field");
   return field;
 }
 

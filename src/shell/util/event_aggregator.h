@@ -26,7 +26,8 @@ struct InjectEvent {
 };
 
 namespace detail {
-void Add(const TypeKey& type, Scoped& listener, std::string_view listenerName, std::function<void(const void*)> handler);
+void Add(const TypeKey& type, Scoped& listener, std::string_view listenerName,
+         std::function<void(const void*)> handler);
 void Remove(const TypeKey& type, Scoped& listener);
 void Publish(const TypeKey& type, const void* data);
 }  // namespace detail

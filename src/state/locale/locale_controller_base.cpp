@@ -22,7 +22,8 @@ std::vector<LanguageData> ReadCatalogue() {
   const Json tree = Json::Parse(ReadTextAsset("languages"), "languages");
   const JsonIn list(tree, "languages");
   std::vector<LanguageData> catalogue;
-  for (const JsonIn& entry : list.Elements()) catalogue.push_back({entry.At("Code").String(), entry.At("Name").String()});
+  for (const JsonIn& entry : list.Elements())
+    catalogue.push_back({entry.At("Code").String(), entry.At("Name").String()});
   return catalogue;
 }
 
@@ -117,8 +118,8 @@ bool LocaleControllerBase::LoadLanguage(const std::string& languageCode) {
   return Attempt([&] {
     CheckFolder();
     const std::string path = GetLanguageFilepath(languageCode);
-    DeserializeAndAddLanguage(languageCode,
-                              _files->FileExists(path) ? _files->Read(path) : ReadTextAsset(languageCode, LanguagesGroup));
+    DeserializeAndAddLanguage(
+        languageCode, _files->FileExists(path) ? _files->Read(path) : ReadTextAsset(languageCode, LanguagesGroup));
   });
 }
 

@@ -69,7 +69,8 @@ Task<> UserController::SaveUserData(bool, bool) {
 
 Task<> UserController::SaveAtomically(const std::function<void()>& change) {
   {
-    const Finally restore([this, outer = std::exchange(_isChangingAtomically, true)] { _isChangingAtomically = outer; });
+    const Finally restore(
+        [this, outer = std::exchange(_isChangingAtomically, true)] { _isChangingAtomically = outer; });
     change();
   }
   if (!_stateLoaded) return {};

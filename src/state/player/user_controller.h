@@ -11,7 +11,7 @@
 namespace bw {
 class IFileSystem;
 class Lifecycle;
-}
+}  // namespace bw
 
 namespace bw::Core {
 

@@ -26,7 +26,7 @@ void LocalResource::AfterLoaded(LoadHandle handle, const std::vector<const Prefa
   _handle = std::move(handle);
   _loaded = true;
   for (const Asset* asset : _handle.Results()) _objects.emplace(asset->Name, asset);
-  for (const Prefab* prefab : prefabs) _prefabs.emplace(prefab->Name, prefab);
+  for (const Prefab* prefab : prefabs) _prefabs.emplace(ResourceHelper::SimplifyName(prefab->Name), prefab);
 }
 
 bool LocalResource::ObjectExist(std::string_view objectName) const {

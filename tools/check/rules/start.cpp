@@ -40,7 +40,8 @@ void CheckTestBranches(Content& content) {
   constexpr int SlotsInUserId = 16;
   std::vector<std::string> tested;
   for (const ABTestGroupModel& test : content.Config.ABTestModel->activeTests) {
-    content.Expect(test.slot >= 0 && test.slot < SlotsInUserId, "ab_test: slot", Format("there is no slot {0}", test.slot));
+    content.Expect(test.slot >= 0 && test.slot < SlotsInUserId, "ab_test: slot",
+                   Format("there is no slot {0}", test.slot));
     for (const std::string& config : test.configs) {
       tested.push_back(config);
       for (const std::string& branch : test.branches) CheckBranchFile(content, config, config + branch);

@@ -37,7 +37,9 @@ void CheckLanguages(Content& content) {
     for (const JsonIn& entry : catalogue.Elements()) {
       const std::string code = entry.At("Code").String();
       content.Expect(!entry.At("Name").String().empty(), entry.Where(), "it has no name");
-      const auto check = [&](const std::string& bytes) { CheckLanguage(content, code, LanguageSource::Deserialize(bytes)); };
+      const auto check = [&](const std::string& bytes) {
+        CheckLanguage(content, code, LanguageSource::Deserialize(bytes));
+      };
       content.Read(code, check, "languages");
     }
   });
