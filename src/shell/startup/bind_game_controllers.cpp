@@ -1,4 +1,5 @@
 #include "battle/outcome/core_rewards_controller.h"
+#include "economy/energy/buy_energy_panel_service.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "economy/rewards/balance_controller.h"
@@ -6,6 +7,7 @@
 #include "economy/rewards/reward_tooltips_controller.h"
 #include "economy/shop/gacha_controller.h"
 #include "engine/core/container.h"
+#include "progression/collection/collection_window_service.h"
 #include "progression/equipment/equip_controller.h"
 #include "progression/home/events_icons_manager.h"
 #include "progression/home/lost_connection_controller.h"
@@ -75,6 +77,8 @@ void BindGuidance(Container& container) {
 }
 
 void BindWindowServices(Container& container) {
+  container.BindSelf<BuyEnergyPanelService>();
+  container.BindSelf<CollectionWindowService>();
   container.BindSelf<LostConnectionController>();
   container.BindSelf<RewardTooltipsController>();
 }

@@ -1,6 +1,7 @@
 #include "abilities/templates.h"
 #include "engine/core/container.h"
 #include "engine/scene/prefab.h"
+#include "home_ui/templates.h"
 #include "run/templates.h"
 #include "shell/startup/game_installer.h"
 #include "ui/templates.h"
@@ -15,6 +16,7 @@ void BindTemplates(Container& container) {
   Game::RegisterRunTemplates(registry);
   Game::RegisterAbilitiesTemplates(registry);
   UI::AddTemplates(registry);
+  UI::RegisterHomeUiTemplates(registry);
 }
 
 }  // namespace bw::Core

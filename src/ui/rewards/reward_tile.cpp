@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_tooltips_controller.h"
 #include "engine/ui/tweens.h"
 #include "progression/equipment/equip_data.h"
+#include "shell/tweens/ready_to_use_animations.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
 #include "ui/kit/buttons.h"
@@ -39,7 +40,7 @@ void RewardWindowObject::SubscribeClick(const Ptr<Game::IReward>& reward) {
 
 void RewardWindowObject::MakeShowAnimation(Sequence& sequence, float offset) {
   sequence.Insert(offset, tween::Fade(CanvasGroup(), 1, 0.15f).From(0));
-  sequence.Insert(offset, tween::Scale(*this, 1.2f, 0.16f)).Insert(offset + 0.16f, tween::Scale(*this, 1, 0.1f));
+  sequence.Insert(offset, Core::ReadyToUseAnimations::DoBounceInSequence(*this, {1.2f, 1.2f}, {1, 1}, 0.16f, 0.1f));
 }
 
 void RewardEquipWindowObject::Init(const Ptr<Game::IReward>& reward) {
