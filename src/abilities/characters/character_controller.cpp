@@ -2,6 +2,7 @@
 
 #include "abilities/characters/character_abilities.h"
 #include "abilities/characters/character_animation.h"
+#include "abilities/characters/character_cards.h"
 #include "abilities/characters/character_sound.h"
 #include "abilities/characters/character_stats.h"
 #include "abilities/characters/character_statuses.h"
@@ -30,6 +31,7 @@ void BaseCharacterController::Init(Ptr<ICharacterData> data) {
   _soundController = Make<CharacterSoundController>(_characterView->CharacterSoundData);
   _animationController = Make<CharacterAnimationController>(*this, _levelData);
   _abilitiesController = Make<CharacterAbilitiesController>(*this);
+  _cardsController = Make<CharacterCardsController>(*this, _coreSceneBehaviour);
   _statusController = Make<CharacterStatusController>(*this, _levelData);
   _characterView->DestroyAction.Subscribe(*this, &BaseCharacterController::OnViewDestroyed);
   _characterView->SortingOrder.Subscribe(*this, &BaseCharacterController::SortingChanged);

@@ -20,6 +20,9 @@ struct AbilityEntity {
     return Components.Find<T>();
   }
   ElementalType GetElementType() const;
+  // The shots of one use, and the seconds for which each holds its owner's turn.
+  int ShotCount() const;
+  float ShotDuration() const;
 
   std::string Id;
   // The skill line, which the levels of one ability share and which upgrade cards address.

@@ -32,6 +32,18 @@ void MergeLists(std::vector<Ptr<Entry>>& list, std::vector<Ptr<Entry>> source, i
 
 }  // namespace
 
+std::vector<std::string> AbilitiesNamedBy(const BaseAbilityComponent& component) {
+  std::vector<std::string> ids;
+  const auto addBuffs = [&ids](const auto* adder) {
+    if (!adder) return;
+    for (const auto& buff : adder->Buffs) ids.push_back(buff->Id);
+  };
+  addBuffs(dynamic_cast<const AddBuffsComponent*>(&component));
+  addBuffs(dynamic_cast<const DisableAddBuffComponent*>(&component));
+  if (const auto* use = dynamic_cast<const IUseComponent*>(&component)) ids.push_back(use->Id);
+  return ids;
+}
+
 void DamageChanceComponent::Merge(const DamageChanceComponent& source, int sign) {
   Chance += sign * source.Chance;
   Value += sign * source.Value;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/events/observable.h"
@@ -11,7 +12,13 @@ namespace bw::Game {
 
 struct TriggerDelayComponent;
 
+enum class BuffPhase { Running, Ending, Ended };
+
 struct ActiveBuff {
+  void StopWatching() {
+    for (Subscription& watch : std::exchange(Disposables, {})) watch.Dispose();
+  }
+
   // Of the buff's ability.
   std::string Id;
   Ptr<IBaseCharacterController> Author;
@@ -37,6 +44,7 @@ struct ActiveBuff {
   bool CanUseInEnemyTurn = false;
   // The buff's own trigger counter.
   Ptr<TriggerDelayComponent> DelayComponent;
+  BuffPhase Phase = BuffPhase::Running;
 };
 
 }  // namespace bw::Game

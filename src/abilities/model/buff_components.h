@@ -28,7 +28,7 @@ struct AddBuffsComponent : UpgradableComponent<AddBuffsComponent, AbilityCompone
   BW_RECORD(Buffs);
 };
 
-// Buffs that a use takes away.
+// Buffs that are added when a buff ends.
 struct DisableAddBuffComponent : UpgradableComponent<DisableAddBuffComponent, AbilityComponentType::DisableAddBuffs> {
   void Merge(const DisableAddBuffComponent& source, int sign);
 

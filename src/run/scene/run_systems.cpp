@@ -1,4 +1,5 @@
 // What a run's scene loads in advance, and the systems that it runs, in their order.
+#include "abilities/characters/character_cards.h"
 #include "abilities/runtime/abilities_system.h"
 #include "abilities/templates.h"
 #include "battle/machine/battle_system.h"
@@ -19,6 +20,8 @@
 #include "battle/systems/statuses_system.h"
 #include "battle/systems/vfx_system.h"
 #include "engine/async/wait.h"
+#include "progression/locations/location_controller.h"
+#include "run/cards/cards_controller.h"
 #include "run/level/models_controller.h"
 #include "run/scene/core_scene_behaviour.h"
 #include "run/scene/scenery_systems.h"
@@ -26,7 +29,9 @@
 #include "run_ui/overlays/enemy_drop.h"
 #include "run_ui/overlays/health_bar.h"
 #include "run_ui/overlays/status_panel.h"
+#include "state/config/conf_content.h"
 #include "state/config/system_model.h"
+#include "state/player/user_controller.h"
 
 namespace bw::Game {
 namespace {
@@ -91,6 +96,7 @@ void CoreSceneBehaviour::CreateSystems() {
   Register<DamageSystem>(run, *_parts.damageCanvas, pools);
   Register<RageSystem>(run, pools, *this);
   Register<CustomAttackSystem>(run);
+  Register<CharacterCardsSystem>(run);
   Register<CharactersTurnSystem>(run);
   Register<EnemiesSpawnSystem>(*_parts.enemiesSpawnPoints, *this, abilities);
   Register<CharactersTimeSystem>(run);
@@ -107,6 +113,9 @@ void CoreSceneBehaviour::CreateSystems() {
   Register<StatusesSystem>(run, *_parts.statusesCanvas);
   Register<BattleSystem>(*this);
 
+  const Core::ConfLocation* location = Resolve<LocationController>().CurrentConfLocation();
+  _cardsController = Make<Game::CardsController>(run, SystemModel(), abilities, Resolve<Core::IUserController>().User(),
+                                                 location ? location->CardsFirstShow : 0);
   _reviveController = Make<Game::ReviveController>(*this, run, _rageBackground);
   _reportController = Make<CoreReportController>(run);
 }
