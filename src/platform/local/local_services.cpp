@@ -51,6 +51,7 @@ void LocalServices::UseBackEndAt(std::string_view address) {
 void LocalServices::Install(Container& container) {
   container.BindInstance(_settings);
   container.BindInstance(_sdkLog);
+  container.BindInterface<ISandboxScreens, SandboxScreens>();
   container.BindInterfacesAndSelf<SandboxStore, IStoreSdk>();
   container.BindInterfacesAndSelf<SandboxRewardedAds, IRewardedAdsSdk>();
   container.BindInterfacesAndSelf<SandboxAdNetwork, IAdNetworkSdk>();

@@ -1,0 +1,177 @@
+// Consent, ads, purchases and analytics in the whole game, against the sandboxes.
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "economy/energy/energy_records.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/preferences.h"
+#include "platform/headless/stepped_transport.h"
+#include "platform/local/sandbox_ads.h"
+#include "platform/local/sandbox_consent.h"
+#include "services/ads/advertising_controller.h"
+#include "services/analytics/statistic_data_access.h"
+#include "services/bridges/external_controller.h"
+#include "services/consent/gdpr_controller.h"
+#include "services/purchases/purchase_service.h"
+#include "state/config/configs_controller.h"
+#include "state/player/user_controller.h"
+#include "support/host_test.h"
+#include "support/journey_test.h"
+
+namespace bw::Core {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class Services : public JourneyTest {
+ protected:
+  // Lets start-up run to its end, with consent given.
+  static void FinishStarting(drive::Driver& game) {
+    Resolve<IPreferences>().SetString(AcceptPolicyKey, "Accept");
+    game.Until([] { return Resolve<IPurchaseService>().IsInitialized(); }, "the store");
+    game.Wait(2);
+  }
+  template <class T>
+  T Await(Task<T> task) {
+    game.Until([&] { return task.Done(); }, "a task");
+    return task.Result();
+  }
+  std::string Read(const std::string& file) { return Resolve<IFileSystem>().Read(game.Folder() / file); }
+  void Write(const fs::path& file, std::string_view bytes) {
+    Resolve<IFileSystem>().CreateFolder((game.Folder() / file).parent_path());
+    Resolve<IFileSystem>().Write(game.Folder() / file, bytes);
+  }
+  static UserData& User() { return Resolve<IUserController>().User(); }
+};
+
+TEST_F(Services, ASoftUpdateReplacesAConfigurationFileAtTheNextStart) {
+  const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
+  const std::string archive = Zip({{"energy.json", R"({"EnergyMaximum": 77, "EnergyRegenPeriodInSeconds": 60})"}});
+  Write(site / "3.zip", archive);
+  Write(site / "update.json", Format(R"({{"version": 3, "crc": "{0}"}})", CrcOf(archive)));
+  game.Restart();
+  FinishStarting(game);
+  EXPECT_EQ(Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum, 77);
+}
+
+TEST_F(Services, AnalyticsMadeOfflineArriveAfterARestart) {
+  Resolve<SteppedTransport>().SetOffline(true);
+  FinishStarting(game);
+  const std::string userId = "user_id=" + Resolve<StatisticDataAccess>().GetUserId();
+  game.Restart();
+  FinishStarting(game);
+  const auto hasArrived = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the sender keeps real time
+    return Resolve<IFileSystem>().FileExists(game.Folder() / "logs/analytics.log") && Contains(Read("logs/analytics.log"), "/android/install/");
+  };
+  game.Until(hasArrived, "the install record");
+  EXPECT_THAT(Read("logs/analytics.log"), HasSubstr(userId));
+}
+
+TEST_F(Services, NeitherADamagedDatabaseNorDamagedSettingsStopStartUp) {
+  Write("database.bytes", std::string(4096, 'x'));
+  Write("settings.json", "{\"StaticHost\": ");
+  game.Restart();
+  game.Until("AcceptPolicy");
+}
+
+TEST_F(Services, TheMarketingSdksHearOfEachThingOnce) {
+  FinishStarting(game);
+  Resolve<IExternalController>().SendPurchase(1.99f, "EUR", "sku");
+  game.Restart();
+  FinishStarting(game);
+  const std::string log = Read("logs/sdks.log");
+  const auto count = [&](std::string_view text) { return std::ranges::count_if(Split(log, '\n'), [&](auto line) { return Contains(line, text); }); };
+  EXPECT_EQ(count("af_enter_0_day"), 2);
+  for (const char* once : {"af_login", "af_complete_registration", "attribution: gdpr", "in_app_purchase value=1.99 currency=EUR",
+                           R"({"key":"af_content_id","value":"sku"},{"key":"af_price","value":"1.99"})"})
+    EXPECT_EQ(count(once), 1) << once;
+}
+
+TEST_F(Services, ADismissedConsentFormStandsInForTheGamesOwnWindow) {
+  Resolve<SandboxConsent>().HasForm = true;
+  game.Wait(3);
+  EXPECT_TRUE(Resolve<IPreferences>().HasKey(AcceptPolicyKey));
+  EXPECT_FALSE(game.IsVisible("AcceptPolicy"));
+}
+
+TEST_F(Services, AConsentFormThatFailsRecordsNothingAndLeadsToTheWindow) {
+  for (const int step : {0, 1, 2}) {
+    auto& consent = Resolve<SandboxConsent>();
+    consent.HasForm = true;
+    *std::array{&consent.Faults.Update, &consent.Faults.Load, &consent.Faults.Show}[step] = "failed";
+    game.Until("AcceptPolicy");
+    EXPECT_FALSE(Resolve<IPreferences>().HasKey(AcceptPolicyKey));
+    game.Restart();
+  }
+}
+
+class Ads : public Services {
+ protected:
+  Ads() { FinishStarting(game); }
+
+  static IAdvertisingController& Controller() { return Resolve<IAdvertisingController>(); }
+  static Ptr<ShopRareChestAdState> OnceADay() { return Controller().GetPlacementState<ShopRareChestAdState>(); }
+  BaseAdResult WatchFor(double seconds) {
+    const Task<BaseAdResult> result = Controller().Watch(OnceADay());
+    game.Until("AdCard");
+    game.Wait(seconds);
+    game.Tap("AdCard/Close");
+    return Await(result);
+  }
+};
+
+TEST_F(Ads, OnlyAnAdWatchedToItsEndCountsAndTheLimitLastsUntilTheServersMidnight) {
+  const BaseAdResult early = WatchFor(1);
+  EXPECT_TRUE(early.Shown && !early.WithReward);
+  EXPECT_TRUE(Controller().AdPlacementAvailable(OnceADay()));
+
+  EXPECT_TRUE(WatchFor(4).IsRewarded());
+  EXPECT_EQ(User().ADState->WatchCount, 2);
+  game.Restart();
+  FinishStarting(game);
+  EXPECT_FALSE(Controller().AdPlacementAvailable(OnceADay()));
+
+  game.MoveClock(24 * 3600);
+  EXPECT_TRUE(Controller().AdPlacementAvailable(OnceADay()));
+  EXPECT_EQ(OnceADay()->TotalWatchedCount, 1);
+}
+
+TEST_F(Ads, AFailedShowAnswersItsCallerAndFailedLoadsAreRetriedEverMoreSlowly) {
+  Scope scope;
+  std::vector<int> failedAt;
+  const double start = game.Seconds();
+  Controller().LoadedAction.Subscribe(scope, [&](AdType, bool loaded) {
+    if (!loaded) failedAt.push_back(static_cast<int>(game.Seconds() - start));
+  });
+  Resolve<SandboxRewardedAds>().Faults = {.Load = AdErrorCode::NoFill, .Display = AdErrorCode::Unspecified};
+  const BaseAdResult failed = Await(Controller().Watch(OnceADay()));
+  EXPECT_TRUE(failed.Loaded && !failed.Shown);
+  EXPECT_FALSE(Await(Controller().Watch(OnceADay())).Loaded);
+  game.Wait(200);
+  EXPECT_THAT(failedAt, testing::ElementsAre(0, 2, 6, 14, 30, 62, 126, 190));
+
+  Controller().SetSkipAds(true);
+  EXPECT_TRUE(Await(Controller().Watch(OnceADay())).IsRewarded());
+  EXPECT_EQ(OnceADay()->DayWatchedCount, 1);
+}
+
+TEST_F(Ads, ASavedPlacementThatIsNoLongerConfiguredHoldsNoOtherBack) {
+  const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
+  const std::string archive = Zip({{"advertising.json", R"({"AdAvailable": true, "Placements": [{"Type": 1},
+      {"Type": 7, "PlacementActive": true}, {"Type": 8, "PlacementActive": true, "MinLevel": 1},
+      {"Type": 9, "PlacementActive": true, "ActivePayment": 1}]})"}});
+  Write(site / "1.zip", archive);
+  Write(site / "update.json", Format(R"({{"version": 1, "crc": "{0}"}})", CrcOf(archive)));
+  game.Restart();
+  FinishStarting(game);
+  EXPECT_FALSE(Controller().AdPlacementAvailable(Controller().GetPlacementState<LoseRespawnAdState>()));
+  EXPECT_FALSE(Controller().AdPlacementAvailable(Controller().GetPlacementState<ShopGoldAdState>()));
+  EXPECT_FALSE(Controller().AdPlacementAvailable(Controller().GetPlacementState<ShopGemAdState>()));
+  EXPECT_TRUE(WatchFor(4).IsRewarded());
+}
+
+}  // namespace
+}  // namespace bw::Core

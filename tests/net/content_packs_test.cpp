@@ -1,0 +1,97 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
+#include "net/packs/content_catalogue.h"
+#include "net/packs/expansion_controller.h"
+#include "state/resources/group_resource_manager.h"
+#include "support/host_test.h"
+
+namespace bw::Core {
+namespace {
+
+using enum ResourceGroup;
+
+// A build that ships without its last two islands.
+class ContentPacksThreads : public HostTest {
+ protected:
+  static constexpr const char* Site = "projects/brasswick/expansions/Android/";
+
+  ContentPacksThreads() {
+    PublishList({{"location7", Pack("seven")}, {"location8", Pack("eight")}, {"configs", Pack("shipped")}});
+    Start();
+  }
+  ~ContentPacksThreads() override { ResetAssets(); }
+
+  static std::string Pack(const std::string& text) {
+    return Zip({{"index.json", R"({"texts": {"note": "note.json"}})"}, {"note.json", text}, {"../x", "out"}});
+  }
+  void PublishList(const std::vector<std::pair<std::string, std::string>>& packs) {
+    std::vector<std::string> entries;
+    for (const auto& [name, archive] : packs) {
+      entries.push_back(Format(R"({{"Name": "{0}", "Size": {1}, "Crc": "{2}"}})", name, archive.size(), CrcOf(archive)));
+      Publish(Site + Format("{0}-{1}.zip", name, CrcOf(archive)), archive);
+    }
+    Publish(Site + std::string("catalog.json"), R"({"Packs": [)" + Join(entries, ",") + "]}");
+  }
+  void Start() {
+    ResetAssets();
+    for (const char* left : {"location7", "location8"}) Assets().Unmount(left);
+    container.BindSelf<ContentCatalogue>();
+    container.BindInterface<IExpansionController, ExpansionController>();
+    container.BindInterface<IResourceManager, ResourceManager>();
+    Await(Packs().Initialize());
+  }
+  IExpansionController& Packs() { return Resolve<IExpansionController>(); }
+};
+
+TEST_F(ContentPacksThreads, DownloadOneAtATimeLoadAndStayForTheNextStart) {
+  EXPECT_TRUE(Packs().IsPackLocal(configs));
+  EXPECT_FALSE(Packs().IsPackDownloaded(location8));
+  EXPECT_FALSE(Packs().IsPacksDownloaded({configs, none}));
+  EXPECT_TRUE(Packs().DownloadsPacks({configs, none})->Task.Done());
+
+  const auto status = Packs().DownloadsPacks({location7, location8, location7});
+  std::vector<ResourceGroup> completed;
+  status->LoadCompleted.Subscribe(scope, [&](ResourceGroup group) { completed.push_back(group); });
+  EXPECT_EQ(status->Progress(), 0);
+  EXPECT_FALSE(Logged("Start loading pack location8"));
+  Await(status->Task);
+  EXPECT_THAT(completed, testing::ElementsAre(location7, location8));
+  EXPECT_EQ(status->Progress(), 1);
+  EXPECT_TRUE(Resolve<IResourceManager>().LoadGroup(location8, ResourceSource::Levels, {}, true).IsLoaded());
+  EXPECT_FALSE(disk.FileExists(disk.PersistentDataFolder() + "/packs/x"));
+
+  for (const char* list : {"{\"Packs\": [", R"({"Packs": [{"Name": "../../x", "Size": 1, "Crc": "0"}]})"}) {
+    Publish(Site + std::string("catalog.json"), list);
+    Start();
+    EXPECT_TRUE(Packs().IsPackDownloaded(location8));
+    EXPECT_EQ(ReadTextAsset("note", "location8"), "eight");
+  }
+
+  Await(Packs().DeletePacksCache({location8, configs}));
+  EXPECT_FALSE(Packs().IsPackDownloaded(location8));
+  Start();
+  EXPECT_FALSE(Packs().IsPackDownloaded(location8));
+  EXPECT_TRUE(Packs().IsPackDownloaded(location7));
+}
+
+TEST_F(ContentPacksThreads, AFailedDownloadIsNotLoadedAndIsTriedAgain) {
+  server.IsOnline = false;
+  const auto status = Packs().DownloadsPacks({location8});
+  Wait(3);
+  EXPECT_THAT(Requests(".zip"), testing::IsEmpty());
+
+  AnswerWith([](auto) { return HttpResponse{.Status = 200, .Body = Pack("forged")}; });
+  server.IsOnline = true;
+  Until([&] { return status->HasExceptions(); });
+  EXPECT_FALSE(Packs().IsPackDownloaded(location8));
+  EXPECT_EQ(status->Progress(), 0);
+  EXPECT_THAT(Packs().GetAllDownloadInProgress()->Packs(), testing::ElementsAre(location8));
+
+  AnswerWith({});
+  Await(status->Task);
+  EXPECT_EQ(ReadTextAsset("note", "location8"), "eight");
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Resource name: location8, message: Fail load")));
+}
+
+}  // namespace
+}  // namespace bw::Core

@@ -1,0 +1,115 @@
+#include <latch>
+
+#include "engine/core/finally.h"
+#include "net/soft_update/soft_update_controller.h"
+#include "shell/version_origin.h"
+#include "support/host_test.h"
+
+namespace bw::Core {
+namespace {
+
+class SoftUpdate : public HostTest {
+ protected:
+  static constexpr const char* Site = "projects/brasswick/softupdates/android/68000000/";
+
+  SoftUpdate() {
+    Offer(1, Zip({{"shop.json", "first"}}));
+    Start();
+  }
+
+  void Offer(int version, const std::string& archive, const std::string& crc = {}) {
+    Publish(Site + std::string("update.json"), Format(R"({{"version": {0}, "crc": "{1}"}})", version, crc.empty() ? CrcOf(archive) : crc));
+    Publish(Site + Format("{0}.zip", version), archive);
+  }
+  void Start(bool hasInternet = true) {
+    updates = std::make_unique<SoftUpdateController>();
+    Await(updates->InitAsync(hasInternet));
+  }
+  void ExpectTheFirstStays() {
+    Start();
+    EXPECT_EQ(updates->Get("shop"), "first");
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 1);
+    EXPECT_EQ(disk.List(disk.PersistentDataFolder() + "/updates").size(), 1);
+  }
+
+  std::unique_ptr<SoftUpdateController> updates;
+};
+
+TEST_F(SoftUpdate, IsDownloadedOnceAndReplacedWhole) {
+  SoftUpdateController::DropSoftUpdate();
+  ExpectTheFirstStays();
+  EXPECT_EQ(Requests(".zip").size(), 1);
+  EXPECT_FALSE(updates->Has("shop.json"));
+
+  const std::string archive = Zip({{"energy.json", "second"}, {"../x", "out"}, {"/x", "out"}});
+  Offer(2, archive, " " + ToUpper(CrcOf(archive)));
+  Start();
+  Start(false);
+  EXPECT_EQ(updates->Get("energy"), "second");
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_FALSE(updates->Has("x"));
+  EXPECT_FALSE(disk.FileExists(disk.PersistentDataFolder() + "/updates/x"));
+}
+
+TEST_F(SoftUpdate, ABadArchiveLeavesWhatWasInstalled) {
+  const std::string good = Zip({{"shop.json", std::string(500, 'b')}});
+  std::string rotten = good;
+  rotten[42] ^= 1;
+  const std::pair<std::string, std::string> offers[] = {
+      {good, "12345678"},
+      {good, "0x" + CrcOf(good)},
+      {good.substr(0, good.size() / 2), ""},
+      {rotten, ""},
+      {"not a zip", ""},
+      {"", ""},
+      {Zip({{"../x", "out"}, {"/x", "out"}}), ""},
+      {Zip({{"shop.json", "half"}, {"levels/level1.json", "nested"}}), ""},
+  };
+  for (const auto& [archive, crc] : offers) {
+    SCOPED_TRACE(CrcOf(archive));
+    Offer(2, archive, crc);
+    ExpectTheFirstStays();
+  }
+}
+
+TEST_F(SoftUpdate, ABadHostLeavesWhatWasInstalled) {
+  for (const char* manifest : {"", "null", "{\"version\": [", R"({"version": "../../2"})"}) {
+    Publish(Site + std::string("update.json"), manifest);
+    ExpectTheFirstStays();
+  }
+  TakeErrors();
+
+  Offer(2, Zip({{"shop.json", "second"}}));
+  AnswerWith([](const Received& request) {
+    return request.Path.ends_with(".zip") ? std::optional(HttpResponse{.Status = 500}) : std::nullopt;
+  });
+  ExpectTheFirstStays();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("soft update: zip error")));
+
+  AnswerWith([](auto) { return HttpResponse{.Status = 500}; });
+  ExpectTheFirstStays();
+
+  const SelfSignedServer impostor(folder.Path() / "impostor.pem", R"({"version": 2})");
+  settings.StaticHost = impostor.Address();
+  ExpectTheFirstStays();
+  EXPECT_TRUE(Logged("soft update Ошибка HTTP-запроса: "));
+}
+
+TEST_F(SoftUpdate, AStalledHostIsGivenUp) {
+  const auto released = std::make_shared<std::latch>(1);
+  const Finally release([&] { released->count_down(); });
+  AnswerWith([released](auto) { return released->wait(), std::nullopt; });
+  ExpectTheFirstStays();
+  EXPECT_TRUE(Logged("soft update: Запрос превысил заданное время ожидания."));
+}
+
+TEST_F(SoftUpdate, ANewAppVersionWithoutOneDropsTheOld) {
+  VersionOrigin::SetStringVersion("69.0.0");
+  Start();
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_FALSE(disk.FolderExists(disk.PersistentDataFolder() + "/updates"));
+  EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
+}
+
+}  // namespace
+}  // namespace bw::Core

@@ -1,0 +1,236 @@
+#include <thread>
+
+#include "services/analytics/statistic_actions_controller.h"
+#include "services/analytics/statistic_controller.h"
+#include "services/analytics/statistic_data.h"
+#include "services/analytics/statistic_data_access.h"
+#include "services/analytics/statistic_errors_controller.h"
+#include "services/analytics/statistic_events_pool.h"
+#include "services/analytics/statistic_gdpr_controller.h"
+#include "services/analytics/statistic_poster.h"
+#include "services/analytics/statistic_producers.h"
+#include "services/analytics/statistic_sender.h"
+#include "services/analytics/statistic_utils.h"
+#include "services/bridges/crashlytics_controller.h"
+#include "platform/local/sandbox_reporting.h"
+#include "shell/version_origin.h"
+#include "state/config/ab_test_controller.h"
+#include "support/host_test.h"
+
+namespace bw::Core {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string FieldOf(const std::string& form, const std::string& name) {
+  for (const std::string_view pair : Split(form, '&'))
+    if (pair.starts_with(name + "=")) return std::string(pair.substr(name.size() + 1));
+  return "(absent)";
+}
+
+TEST(FormText, ListsOwnFieldsThenSlotsThenTheHeaderAndEscapesValues) {
+  StatisticEventActions record;
+  record.name1 = "a&b=c+d%e f";
+  record.int12 = -7;
+  const std::string text = record.GetPostData();
+  EXPECT_THAT(text, StartsWith("name1=a%26b=c%2Bd%25e f&name2=&name3=&action=&uuid1=00000000-"));
+  EXPECT_THAT(text, HasSubstr("&int12=-7&str1=&"));
+  EXPECT_THAT(text, HasSubstr("&str12=&server_time=0&server_date=0&client_time=0&"));
+  EXPECT_THAT(text, EndsWith("&app_id=&platform=&country=&level=0"));
+  EXPECT_EQ(Split(text, '&').size(), 7 + 24 + 36);
+}
+
+TEST(FormText, CleansTheCapabilities) {
+  StatisticEventCapabilities record;
+  record.graphics_device_version = "GL 3,2 #1 (/a/b //c";
+  record.battery_level = 0.5f;
+  const std::string text = record.GetPostData();
+  EXPECT_EQ(FieldOf(text, "graphics_device_version"), "GL 3.2 1a/bc");
+  EXPECT_EQ(FieldOf(text, "battery_level"), "0.5");
+  EXPECT_THAT(text, HasSubstr("&uses_reversed_z_buffer=0&available_memory=0&server_time=0"));
+  EXPECT_EQ(Split(text, '&').size(), 58 + 36);
+}
+
+class Queue : public HostTest {
+ protected:
+  std::unique_ptr<SqLiteController> Open() { return std::make_unique<SqLiteController>("URI=file:" + path, nullptr); }
+  const std::string path = folder.Path() / "database.bytes";
+};
+
+TEST_F(Queue, KeepsRowsInOrderAndDeletesByHashAlone) {
+  const std::string hostile = R"(x" OR 1=1 --)";
+  EXPECT_TRUE(Open()->AddToDatabase("enter", "a=1", hostile));
+  const auto queue = Open();
+  EXPECT_FALSE(queue->AddToDatabase("enter", "", "empty"));
+  for (const char* type : {"online", "actions"}) queue->AddToDatabase(type, "b=2", "twin");
+  EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "enter,online,actions");
+  queue->RemoveRowByHash(hostile);
+  EXPECT_EQ(queue->GetAllRows().size(), 2);
+  queue->RemoveRowByHash("twin");
+  EXPECT_TRUE(queue->GetAllRows().empty());
+}
+
+TEST_F(Queue, AFailedTextSitsOutFivePassesAndHoldsNoOtherUp) {
+  const auto queue = Open();
+  StatisticOutbox outbox(*queue);
+  outbox.Store({{.Type = "bad", .Data = "a"}, {.Type = "good", .Data = "b"}});
+  std::vector<std::string> posts;
+  for (int pass = 0; pass < 8; ++pass) {
+    outbox.SendDue([&](const EventData& event) { return posts.push_back(event.Type + ToText(pass)), event.Type == "good"; }, {});
+  }
+  EXPECT_THAT(posts, ElementsAre("bad0", "good0", "bad6"));
+  EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "bad");
+}
+
+class SenderThreads : public Queue {
+ protected:
+  std::unique_ptr<StatisticSender> Start(std::chrono::milliseconds interval = 2ms) {
+    return std::make_unique<StatisticSender>(Open(), poster, server, interval);
+  }
+  StatisticPoster poster;
+};
+
+TEST_F(SenderThreads, TextsMadeOfflineArriveAfterARestartAndOnlyOnce) {
+  server.IsOnline = false;
+  Start(1h)->Execute("enter", "n=1");  // quits before its first pass
+  EXPECT_TRUE(Requests().empty());
+
+  server.IsOnline = true;
+  auto sender = Start();
+  sender->Execute("online", "n=2");
+  Until([&] { return Requests().size() == 2 && sender->GetAllEventTypesFromDatabase().empty(); });
+  EXPECT_EQ(Requests("/android/enter/").at(0).Body, "n=1&send_count=1");
+  EXPECT_EQ(Requests("/android/online/").at(0).Body, "n=2&send_count=2");
+}
+
+TEST_F(SenderThreads, ARejectedTextStaysUntilItIsTaken) {
+  AnswerWith([](auto) { return HttpResponse{.Status = 200, .Body = "arguments error"}; });
+  const auto sender = Start();
+  sender->Execute("enter", "n=1");
+  Until([&] { return Requests().size() >= 2; });
+  EXPECT_EQ(sender->GetAllEventTypesFromDatabase(), "enter");
+  AnswerWith({});
+  Until([&] { return sender->GetAllEventTypesFromDatabase().empty(); });
+
+  EXPECT_TRUE(Await(sender->SendDeleteEventToServer("actions", "n=2")));
+  sender->SetActive(false);
+  EXPECT_FALSE(Await(sender->SendDeleteEventToServer("actions", "n=3")));
+}
+
+TEST_F(SenderThreads, ADamagedDatabaseOnlyCostsTheStorage) {
+  disk.Write(path, std::string(4096, 'x'));
+  const auto sender = Start();
+  sender->Execute("enter", "n=1");
+  Until([&] { return !Requests("/enter/").empty(); });
+  EXPECT_TRUE(Logged("without their database"));
+}
+
+// The facade as the producers see it, keeping the texts in place of sending them.
+struct Recorder : IStatisticController {
+  void Init() override {}
+  bool IsInstall() const override { return FirstLaunch; }
+  void SendEvent(const BaseStatisticEvent& event) override {
+    Names.emplace_back(event.ServerName());
+    Texts.push_back(event.GetPostData());
+  }
+
+  bool FirstLaunch = true;
+  std::vector<std::string> Names, Texts;
+};
+
+class ProducersThreads : public HostTest {
+ protected:
+  ProducersThreads() {
+    user.State->StatisticData = Make<StatisticData>(StatisticData{.UserId = "player", .CurrencyString = "Hard_5"});
+    container.BindInstance<IStatisticController>(sent);
+    container.BindInstance(sdkLog);
+    container.BindInterface<ICrashReportsSdk, SandboxCrashReports>();
+    container.BindInterface<ICrashlyticsController, CrashlyticsController>();
+    container.BindSelf<ABTestController>();
+    container.BindSelf<StatisticDataAccess>();
+    container.BindSelf<StatisticEventsPool>();
+    container.BindSelf<StatisticPoster>();
+    container.BindSelf<StatisticActionsController>();
+    container.BindSelf<StatisticGDPRController>();
+    container.BindSelf<StatisticEnterController>();
+    container.BindInterfacesAndSelf<StatisticErrorsController>();
+    container.Build();
+  }
+  ~ProducersThreads() override { container.Shutdown(); }
+  std::string Last(const std::string& field) const { return FieldOf(sent.Texts.back(), field); }
+
+  Recorder sent;
+  BoundedLog sdkLog{folder.Path() / "sdks.log"};
+};
+
+TEST_F(ProducersThreads, TheFirstLaunchSendsInstallEnterAndThenOnlineEveryMinute) {
+  Resolve<StatisticGDPRController>().SendInstallOrEnter();
+  Wait(61);
+  EXPECT_THAT(sent.Names, ElementsAre("install", "enter", "online", "online"));
+  EXPECT_EQ(FieldOf(sent.Texts[1], "event_index"), "1");
+  EXPECT_EQ(Last("event_index"), "3");
+  EXPECT_EQ(user.State->StatisticData->lastActivityTime, clock.UnixSeconds());
+}
+
+TEST_F(ProducersThreads, AnActionCarriesTheHeaderAndNothingOfTheActionBefore) {
+  user.State->StatisticData->installTime = clock.UnixSeconds() - 49 * 3600;
+  auto& actions = Resolve<StatisticActionsController>();
+  actions.SendActionsEvent({.name1 = "battle", .action = "start", .int3 = 9, .str2 = "ram"});
+  actions.SendActionsEvent({.name1 = "battle", .action = "win", .int1 = true});
+  const OrderedMap<std::string, std::string> expected{
+      {"action", "win"}, {"int1", "1"}, {"int3", "0"}, {"str2", ""}, {"day", "2"}, {"user_id", "player"},
+      {"temp_str1", "Hard_5"}, {"app_version", "68000000"}, {"device_id", "00000000000040008000000000000001"}};
+  for (const auto& [field, value] : expected) EXPECT_EQ(Last(field), value) << field;
+}
+
+TEST_F(ProducersThreads, RegainingTheFocusBeginsASessionAndTimeAwayIsNotCounted) {
+  auto& sessions = Resolve<StatisticEnterController>();
+  const std::string firstKey = Resolve<StatisticDataAccess>().GetSessionKey();
+  clock.Advance(30);
+  sessions.OnApplicationFocus(false);
+  clock.Advance(1000);
+  sessions.OnApplicationFocus(true);
+  EXPECT_THAT(sent.Names, ElementsAre("enter"));
+  EXPECT_NE(Last("session_key"), firstKey);
+  EXPECT_EQ(Last("game_tsi"), "30");
+  EXPECT_EQ(Last("loading_duration"), "0");
+}
+
+TEST_F(ProducersThreads, ConsentGoesPastTheQueueAndSaysLittle) {
+  user.State = nullptr;
+  Resolve<StatisticGDPRController>().SendGdprEvent("gdpr", "enterPoint", 68);
+  Until([&] { return !Requests("/android/actions/").empty(); });
+  EXPECT_EQ(FieldOf(Requests().at(0).Body, "user_id"), StatisticEventNullValues::DefaultGuid);
+  EXPECT_EQ(FieldOf(Requests().at(0).Body, "device_id"), "");
+  EXPECT_TRUE(sent.Names.empty());
+}
+
+TEST_F(ProducersThreads, ErrorsOfOtherThreadsAreReportedOnTheMainOneAndBreedNoMore) {
+  std::jthread([] {
+    Log::Warning("mild");
+    Log::Write(LogLevel::Exception, "disk, full");
+  }).join();
+  EXPECT_TRUE(sent.Names.empty());
+  Step(5);
+  EXPECT_THAT(sent.Names, ElementsAre("error"));
+  EXPECT_EQ(Last("error_condition"), "disk. full");
+  EXPECT_THAT(disk.Read(folder.Path() / "sdks.log"), HasSubstr("exception disk, full"));
+  EXPECT_EQ(TakeErrors().size(), 2);
+}
+
+TEST_F(ProducersThreads, OneStackIsReportedOnceInFiveSeconds) {
+  for (const auto& [seconds, stack, count] : {std::tuple{0, "<a> [10]", 1}, {5, "<a> [10]", 1}, {0, "b", 2}, {1, "<a> [10]", 3}}) {
+    clock.Advance(seconds);
+    Resolve<StatisticErrorsController>().SendErrorEventSync("failed", stack, LogLevel::Error);
+    EXPECT_EQ(sent.Names.size(), count);
+  }
+  EXPECT_EQ(Last("error_stack"), "a 1");
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace bw::Core
