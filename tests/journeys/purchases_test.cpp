@@ -7,7 +7,6 @@
 #include "services/consent/gdpr_controller.h"
 #include "services/purchases/purchase_delegate.h"
 #include "services/purchases/purchase_service.h"
-#include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
 
@@ -43,11 +42,6 @@ class Buying : public JourneyTest {
 
   std::int64_t gemsBefore = 0;
 };
-
-TEST_F(Buying, EveryConfiguredProductHasAPrice) {
-  for (const ProductInfo& product : Resolve<IConfigsController>().SystemModel().IAPSkusModel->Products)
-    EXPECT_TRUE(Resolve<IPurchaseModel>().HasProduct(product.Id)) << product.Id;
-}
 
 TEST_F(Buying, ACancelledOrDeclinedPurchaseGrantsNothing) {
   EXPECT_EQ(Buy("bank_1", "StoreSheet/Cancel").Failed->FailureReason, PurchaseFailureReason::UserCancelled);

@@ -64,7 +64,8 @@ TEST_F(Services, AnalyticsMadeOfflineArriveAfterARestart) {
   FinishStarting(game);
   const auto hasArrived = [&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the sender keeps real time
-    return Resolve<IFileSystem>().FileExists(game.Folder() / "logs/analytics.log") && Contains(Read("logs/analytics.log"), "/android/install/");
+    return Resolve<IFileSystem>().FileExists(game.Folder() / "logs/analytics.log") &&
+           Contains(Read("logs/analytics.log"), "/android/install/");
   };
   game.Until(hasArrived, "the install record");
   EXPECT_THAT(Read("logs/analytics.log"), HasSubstr(userId));
@@ -83,10 +84,13 @@ TEST_F(Services, TheMarketingSdksHearOfEachThingOnce) {
   game.Restart();
   FinishStarting(game);
   const std::string log = Read("logs/sdks.log");
-  const auto count = [&](std::string_view text) { return std::ranges::count_if(Split(log, '\n'), [&](auto line) { return Contains(line, text); }); };
+  const auto count = [&](std::string_view text) {
+    return std::ranges::count_if(Split(log, '\n'), [&](auto line) { return Contains(line, text); });
+  };
   EXPECT_EQ(count("af_enter_0_day"), 2);
-  for (const char* once : {"af_login", "af_complete_registration", "attribution: gdpr", "in_app_purchase value=1.99 currency=EUR",
-                           R"({"key":"af_content_id","value":"sku"},{"key":"af_price","value":"1.99"})"})
+  for (const char* once :
+       {"af_login", "af_complete_registration", "attribution: gdpr", "in_app_purchase value=1.99 currency=EUR",
+        R"({"key":"af_content_id","value":"sku"},{"key":"af_price","value":"1.99"})"})
     EXPECT_EQ(count(once), 1) << once;
 }
 

@@ -27,7 +27,8 @@ class ContentPacksThreads : public HostTest {
   void PublishList(const std::vector<std::pair<std::string, std::string>>& packs) {
     std::vector<std::string> entries;
     for (const auto& [name, archive] : packs) {
-      entries.push_back(Format(R"({{"Name": "{0}", "Size": {1}, "Crc": "{2}"}})", name, archive.size(), CrcOf(archive)));
+      entries.push_back(
+          Format(R"({{"Name": "{0}", "Size": {1}, "Crc": "{2}"}})", name, archive.size(), CrcOf(archive)));
       Publish(Site + Format("{0}-{1}.zip", name, CrcOf(archive)), archive);
     }
     Publish(Site + std::string("catalog.json"), R"({"Packs": [)" + Join(entries, ",") + "]}");

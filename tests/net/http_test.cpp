@@ -78,7 +78,8 @@ TEST_F(HttpThreads, TheBackEndServesNothingOutsideItsFolder) {
   EXPECT_EQ(transport.Send({.Url = Url("/projects/inside")}, {}).Body, "public");
   for (const char* path : {"/projects/%2e%2e/%2e%2e/secret.bytes", "/projects/link", "/projects/"})
     EXPECT_EQ(transport.Send({.Url = Url(path)}, {}).Status, 404) << path;
-  const HttpRequest locale{HttpMethod::Post, Url("/brasswick/locale/api/v2/get-locale"), "text/plain", "locale=../../secret"};
+  const HttpRequest locale{HttpMethod::Post, Url("/brasswick/locale/api/v2/get-locale"), "text/plain",
+                           "locale=../../secret"};
   EXPECT_EQ(transport.Send(locale, {}).Status, 404);
 }
 

@@ -18,7 +18,8 @@ class SoftUpdate : public HostTest {
   }
 
   void Offer(int version, const std::string& archive, const std::string& crc = {}) {
-    Publish(Site + std::string("update.json"), Format(R"({{"version": {0}, "crc": "{1}"}})", version, crc.empty() ? CrcOf(archive) : crc));
+    Publish(Site + std::string("update.json"),
+            Format(R"({{"version": {0}, "crc": "{1}"}})", version, crc.empty() ? CrcOf(archive) : crc));
     Publish(Site + Format("{0}.zip", version), archive);
   }
   void Start(bool hasInternet = true) {

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "platform/local/sandbox_reporting.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_controller.h"
 #include "services/analytics/statistic_data.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/statistic_sender.h"
 #include "services/analytics/statistic_utils.h"
 #include "services/bridges/crashlytics_controller.h"
-#include "platform/local/sandbox_reporting.h"
 #include "shell/version_origin.h"
 #include "state/config/ab_test_controller.h"
 #include "support/host_test.h"
@@ -80,7 +80,8 @@ TEST_F(Queue, AFailedTextSitsOutFivePassesAndHoldsNoOtherUp) {
   outbox.Store({{.Type = "bad", .Data = "a"}, {.Type = "good", .Data = "b"}});
   std::vector<std::string> posts;
   for (int pass = 0; pass < 8; ++pass) {
-    outbox.SendDue([&](const EventData& event) { return posts.push_back(event.Type + ToText(pass)), event.Type == "good"; }, {});
+    outbox.SendDue(
+        [&](const EventData& event) { return posts.push_back(event.Type + ToText(pass)), event.Type == "good"; }, {});
   }
   EXPECT_THAT(posts, ElementsAre("bad0", "good0", "bad6"));
   EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "bad");
@@ -181,9 +182,15 @@ TEST_F(ProducersThreads, AnActionCarriesTheHeaderAndNothingOfTheActionBefore) {
   auto& actions = Resolve<StatisticActionsController>();
   actions.SendActionsEvent({.name1 = "battle", .action = "start", .int3 = 9, .str2 = "ram"});
   actions.SendActionsEvent({.name1 = "battle", .action = "win", .int1 = true});
-  const OrderedMap<std::string, std::string> expected{
-      {"action", "win"}, {"int1", "1"}, {"int3", "0"}, {"str2", ""}, {"day", "2"}, {"user_id", "player"},
-      {"temp_str1", "Hard_5"}, {"app_version", "68000000"}, {"device_id", "00000000000040008000000000000001"}};
+  const OrderedMap<std::string, std::string> expected{{"action", "win"},
+                                                      {"int1", "1"},
+                                                      {"int3", "0"},
+                                                      {"str2", ""},
+                                                      {"day", "2"},
+                                                      {"user_id", "player"},
+                                                      {"temp_str1", "Hard_5"},
+                                                      {"app_version", "68000000"},
+                                                      {"device_id", "00000000000040008000000000000001"}};
   for (const auto& [field, value] : expected) EXPECT_EQ(Last(field), value) << field;
 }
 
@@ -223,7 +230,8 @@ TEST_F(ProducersThreads, ErrorsOfOtherThreadsAreReportedOnTheMainOneAndBreedNoMo
 }
 
 TEST_F(ProducersThreads, OneStackIsReportedOnceInFiveSeconds) {
-  for (const auto& [seconds, stack, count] : {std::tuple{0, "<a> [10]", 1}, {5, "<a> [10]", 1}, {0, "b", 2}, {1, "<a> [10]", 3}}) {
+  for (const auto& [seconds, stack, count] :
+       {std::tuple{0, "<a> [10]", 1}, {5, "<a> [10]", 1}, {0, "b", 2}, {1, "<a> [10]", 3}}) {
     clock.Advance(seconds);
     Resolve<StatisticErrorsController>().SendErrorEventSync("failed", stack, LogLevel::Error);
     EXPECT_EQ(sent.Names.size(), count);

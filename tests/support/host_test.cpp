@@ -72,7 +72,8 @@ bool HostTest::Logged(std::string_view text) const {
   constexpr std::string_view probe = "(looking through the log)";
   bool found = false;
   const LogSink underLock([&](LogLevel, std::string_view line) {
-    if (line == probe) found = std::ranges::any_of(logLines, [&](const auto& logged) { return Contains(logged, text); });
+    if (line == probe)
+      found = std::ranges::any_of(logLines, [&](const auto& logged) { return Contains(logged, text); });
   });
   Log::Info(probe);
   return found;
@@ -98,7 +99,8 @@ struct SelfSignedServer::Running {
     X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate, name);
     X509_set_pubkey(certificate, key);
     X509_sign(certificate, key, EVP_sha256());
@@ -116,7 +118,8 @@ SelfSignedServer::SelfSignedServer(const std::filesystem::path& certificateFile,
     : _running(std::make_unique<Running>()) {
   const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free);
   PEM_write_bio_X509(file.get(), _running->Certificate.get());
-  _running->Server.Get(".*", [answer](const auto&, httplib::Response& response) { response.set_content(answer, "text/plain"); });
+  _running->Server.Get(
+      ".*", [answer](const auto&, httplib::Response& response) { response.set_content(answer, "text/plain"); });
   _running->Listener = std::jthread([this] { _running->Server.listen_after_bind(); });
   while (!_running->Server.is_running()) std::this_thread::yield();
 }

@@ -79,7 +79,8 @@ class Hosts {
   std::mutex _mutex;
   Answerer _answerer;
   std::vector<Received> _received;
-  BackEnd _backEnd{folder.Path() / "host", folder.Path() / "analytics.log", [this] { return clock.UnixMilliseconds(); }};
+  BackEnd _backEnd{folder.Path() / "host", folder.Path() / "analytics.log",
+                   [this] { return clock.UnixMilliseconds(); }};
 
  protected:
   LoopbackServer host{std::bind_front(&Hosts::Handle, this)};

@@ -142,6 +142,11 @@ bool ContentCatalogue::ClearCache(const std::string& name) {
   return !error;
 }
 
+void ContentCatalogue::ClearAllCaches() {
+  for (const auto& [name, pack] : _remotePacks) Assets().Unmount(name);
+  _files->Remove(CacheFolder());
+}
+
 std::int64_t ContentCatalogue::CacheBytes() const {
   std::int64_t bytes = 0;
   std::error_code noCache;

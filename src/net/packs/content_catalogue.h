@@ -55,6 +55,7 @@ class ContentCatalogue : public Scoped {
   Ptr<const PackDownload> StartDownload(const std::string& name);
   bool ClearCache(const std::string& name);
 
+  void ClearAllCaches();
   std::int64_t CacheBytes() const;
 
  private:

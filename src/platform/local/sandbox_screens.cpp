@@ -28,7 +28,8 @@ struct AdCard {
 };
 
 StoreSheet BuildStoreSheet(ui::Builder ui, const StoreProduct& product) {
-  auto dialog = kit::Dialog(ui, {.title = "Sandbox_store_title", .dim = true, .ribbon = kit::RibbonColor::Teal, .popIn = false});
+  auto dialog =
+      kit::Dialog(ui, {.title = "Sandbox_store_title", .dim = true, .ribbon = kit::RibbonColor::Teal, .popIn = false});
   auto listing = kit::PanelRow(dialog, kit::Surface::Inset);
   listing.Image("Gems").Size(150);
   auto words = listing.Column().Grow();

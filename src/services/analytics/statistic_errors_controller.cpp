@@ -19,21 +19,23 @@ namespace bw::Core {
 namespace {
 
 constexpr std::size_t MaxStackLength = 500;
-constexpr int MaxFrames = 16;
+constexpr int MaxFrames = 32;
 
 // Set while this thread reports, so that the lines which a report logs are not reported in turn.
 thread_local bool isReporting = false;
 
-// Each frame as its module and its offset in it, which are the same at every start.
+// Each frame as an offset into the module named before it; these are the same at every start.
 std::string CurrentCallStack() {
   std::array<void*, MaxFrames> frames;
   const int count = backtrace(frames.data(), MaxFrames);
   std::string stack;
+  void* base = nullptr;
   for (void* frame : std::span(frames).first(count)) {
     Dl_info module;
     if (!dladdr(frame, &module)) continue;
-    stack += fmt::format("{}:{:x} ", std::filesystem::path(module.dli_fname).filename().string(),
-                         static_cast<char*>(frame) - static_cast<char*>(module.dli_fbase));
+    if (std::exchange(base, module.dli_fbase) != module.dli_fbase)
+      stack += std::filesystem::path(module.dli_fname).filename().string() + ": ";
+    stack += fmt::format("{:x} ", static_cast<char*>(frame) - static_cast<char*>(base));
   }
   return stack;
 }
