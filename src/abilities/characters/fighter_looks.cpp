@@ -6,6 +6,12 @@
 #include "engine/rig/rig.h"
 
 namespace bw::Game {
+namespace {
+
+// Any closer, and a melee attacker would hide its opponent and its opponent's health bar.
+constexpr float ClosestApproach = 270;
+
+}  // namespace
 
 Ptr<const FighterLooks> FighterLooks::Load() {
   return Make<FighterLooks>(FromJson<FighterLooks>(ReadTextAsset("fighters"), "fighters"));
@@ -27,6 +33,8 @@ void BuildFighter(BaseCharacter& view, const std::string& rig, const FighterMove
   view.HealthBarTransform = anchorOn("root");
   view.DamageTransform = anchorOn("top");
   view.MeleeDamagePoint = anchorOn("front");
+  const float front = view.MeleeDamagePoint->LocalPosition().x;
+  view.MeleeDamagePoint->SetLocalPosition({std::copysign(std::max(std::abs(front), ClosestApproach), front), 0});
   view.ShootTransform = view.RangeAttackTransform = anchorOn("muzzle");
   view.TargetObject = view.VfxTransform = center;
   // Effects are drawn around the middle of a body, and those that rise from the ground reach down to it by themselves.

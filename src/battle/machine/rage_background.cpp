@@ -13,10 +13,10 @@ constexpr int BackgroundOrder = 150;
 // They wait beside the screen, on the side that they come from.
 std::vector<Ref<Node>> BuildLines(Node& parent, float side, Color tint) {
   std::vector<Ref<Node>> lines;
-  for (const float y : {40.f, -130.f, 230.f}) {
+  for (const float y : {20.f, 380.f, -260.f}) {
     Node& line = parent.AddChild("SpeedLines");
-    line.SetLocalPosition({side * 2400, y});
-    line.SetLocalScale({side * 3.4f, 1.3f});
+    line.SetLocalPosition({side * 2500, y});
+    line.SetLocalScale({side * 5.5f, 2.4f});
     line.Add<SpriteRenderer>("rage_lines", BackgroundOrder + 1).Tint = tint;
     lines.push_back(line);
   }

@@ -68,7 +68,7 @@ Task<> CharactersAttackSystem::AfterMeleeAttack(Ptr<IBaseCharacterController> at
 
   attacker->AnimationController().IdleAnimation();
   ++data.AttackCount;
-  if (HasAttacksLeft(*attacker) || data.IsCombo) {
+  if (AttacksAgain(*attacker)) {
     attacker->ChangeState(CharacterState::Attack);
     attacker->ChangeAttackState(AttackState::Attack);
   } else {
@@ -107,7 +107,7 @@ void CharactersAttackSystem::AfterRangedAttack(const Ptr<IBaseCharacterControlle
   } else {
     ++data.AttackCount;
   }
-  attacker->ChangeState(data.IsCombo || HasAttacksLeft(*attacker) ? CharacterState::Attack : nextState);
+  attacker->ChangeState(AttacksAgain(*attacker) ? CharacterState::Attack : nextState);
 }
 
 Ptr<DamageData> CharactersAttackSystem::MakeAttackRequest(const Ptr<IBaseCharacterController>& attacker,
@@ -122,8 +122,11 @@ void CharactersAttackSystem::CompleteWithoutTarget(IBaseCharacterController& att
   attacker.AttackCompleted(CharacterState::TurnEnd);
 }
 
-bool CharactersAttackSystem::HasAttacksLeft(const IBaseCharacterController& attacker) {
-  return attacker.GetStatValue(StatName::AttackCount) > static_cast<float>(attacker.Data().AttackCount);
+// One who is killed in the middle of a turn stops: nothing would ever clear its combo.
+bool CharactersAttackSystem::AttacksAgain(const IBaseCharacterController& attacker) {
+  const ICharacterData& data = attacker.Data();
+  return !data.Died &&
+         (data.IsCombo || attacker.GetStatValue(StatName::AttackCount) > static_cast<float>(data.AttackCount));
 }
 
 }  // namespace bw::Game

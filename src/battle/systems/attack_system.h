@@ -34,7 +34,7 @@ class CharactersAttackSystem final : public AttackPerformer {
 
   static Ptr<DamageData> MakeAttackRequest(const Ptr<IBaseCharacterController>& attacker, Targets targets);
   static void CompleteWithoutTarget(IBaseCharacterController& attacker);
-  static bool HasAttacksLeft(const IBaseCharacterController& attacker);
+  static bool AttacksAgain(const IBaseCharacterController& attacker);
 
   PoolManager& _poolManager;
   Inject<Core::VibrationController> _vibrationController;

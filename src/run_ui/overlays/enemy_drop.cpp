@@ -7,16 +7,16 @@
 namespace bw::UI {
 namespace {
 
-EnemyDrop::Line BuildLine(const ui::Builder& ui, float y, std::string_view icon, Color tint) {
-  const auto row = ui.Box("Line").Around(ui::Center, {0, y}).Size(0).Row({.gap = 8}).Group(0);
+EnemyDrop::Line BuildLine(const ui::Builder& ui, std::string name, float y, std::string_view icon, Color tint) {
+  const auto row = ui.Box("Line").Around(ui::Center, {0, y}).Size(0).Row({.gap = 8}).Named(std::move(name)).Group(0);
   if (!icon.empty()) row.Image(icon).Size(64);
   return {row, row.Label("", {.Font = "title", .Size = 52, .Tint = tint, .Material = "outline", .Wrap = false})};
 }
 
 void BuildEnemyDrop(EnemyDrop& view, ui::Builder& ui) {
-  view.Bind({.gold = BuildLine(ui, 80, "Gold", Color::Hex(0xffd24a)),
-             .xp = BuildLine(ui, 10, "icon_exp", Color::Hex(0x8fdcff)),
-             .text = BuildLine(ui, 45, "", White)});
+  view.Bind({.gold = BuildLine(ui, "GoldLine", 80, "Gold", Color::Hex(0xffd24a)),
+             .xp = BuildLine(ui, "ExpLine", 10, "icon_exp", Color::Hex(0x8fdcff)),
+             .text = BuildLine(ui, "TextLine", 45, "", White)});
 }
 
 }  // namespace
