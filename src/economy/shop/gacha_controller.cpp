@@ -75,9 +75,9 @@ RewardModel GachaController::Open(ShopChestType chestType, int count, const Paym
   }
 
   Data().ClaimedChestAmount[chestType] = opened;
-  _userController->SaveUserData();
   OnNumberChestsToGuaranteeChanged(chestType, opened);
   FeedTasks(chestType, count);
+  _userController->SaveUserData();
   return drawn;
 }
 

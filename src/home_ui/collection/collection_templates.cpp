@@ -35,7 +35,7 @@ Ref<CollectionSkillTabButton> TreeButton(ui::Builder grid, const TreeLook& look)
   const auto card = root.Image(kit::SpriteOf(kit::Surface::Card)).Named("Open").Fill();
   view.Click = kit::Pressable(card);
 
-  const auto emblem = card.Box("Emblem").Size(190).At(ui::Top, {0, -26});
+  const auto emblem = card.Box("Emblem").Size(220).At(ui::Top, {0, -30});
   kit::Glow(emblem, 320, look.Tint.WithAlpha(0.5f));
   view.Icon = emblem.Image(look.Icon).Fill();
   view.Name = card.Label("", theme::Heading.Wrapped(false)).Dock(ui::Bottom, 64, {24, 0, 24, 96});
@@ -102,7 +102,7 @@ Ref<CollectionSkillPopup> CardPopup(ui::Builder ui) {
   const auto words = summary.Column({.gap = theme::SmallGap}).Width(380);
   view.Rarity = words.Label("", theme::Heading.Aligned(ui::Left));
   view.Type = words.Label("", theme::Body.Aligned(ui::Left));
-  view.Description = kit::Body(kit::Panel(dialog, kit::Surface::Inset)).Add<ClickableText>();
+  view.Description = kit::Body(kit::Panel(dialog, kit::Surface::Inset)).Named("Description").Add<ClickableText>();
 
   const auto combining = dialog.Column({.gap = theme::SmallGap});
   kit::Caption(combining, "collection_combines");
@@ -136,7 +136,7 @@ void BuildCollectionWindow(CollectionWindow& view, ui::Builder& ui) {
   view.InfoButton = kit::InfoButton(summary);
 
   const auto grid =
-      page.Scroll({.padding = {0, 16}}).Content().Grid({.cell = {484, 380}, .gap = {20, 20}, .columns = 2});
+      page.Scroll({.padding = {0, 16}}).Content().Grid({.cell = {484, 420}, .gap = {20, 20}, .columns = 2});
   for (const TreeLook& look : Trees) view.Tabs[look.Tree] = TreeButton(grid, look);
 }
 

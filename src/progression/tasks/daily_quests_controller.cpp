@@ -147,6 +147,7 @@ void DailyQuestsController::OnTaskCompleted(BaseGameTaskController& task) {
     task.TriggerUpdate();
   } else {
     Feed(TaskType::TodayCompleteDailies, 1);
+    _userController->SaveUserData();  // the claim has been saved, and cannot be counted again
   }
 }
 

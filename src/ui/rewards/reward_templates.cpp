@@ -30,10 +30,12 @@ ui::Builder Particles(ui::Builder parent, std::string_view effect) {
 // Light and confetti, then a ribbon, a `showpiece` of that height, the tiles and the prompt. A tap on anything but a
 // tile collects.
 RewardWindowParts BuildPrizeStage(ui::Builder& ui, float showpieceHeight) {
-  kit::Dim(ui, theme::DeepNight.WithAlpha(0.6f));
+  kit::Dim(ui, theme::DeepNight.WithAlpha(0.9f));
   RewardWindowParts parts{.collectButton = TapAnywhere(ui, "Collect")};
 
-  const auto rays = kit::Rays(ui, 1500, theme::Gold.WithAlpha(0.3f)).Hidden();
+  parts.vfx = {kit::Rays(ui, 1500, theme::Gold.WithAlpha(0.3f)).Hidden(), Particles(ui, "reward_burst"),
+               Particles(ui, "confetti")};
+
   const auto stage = ui.Column({.gap = theme::LargeGap}).Named("Stage").Width(1040).Around(ui::Center, {0, 60});
   parts.title = kit::Ribbon(stage, "Reward_title").Group();
   if (showpieceHeight > 0) stage.Box("Showpiece").Height(showpieceHeight);
@@ -43,7 +45,6 @@ RewardWindowParts BuildPrizeStage(ui::Builder& ui, float showpieceHeight) {
       ui::GridOptions{.cell = {WindowTile.size, WindowTile.size}, .gap = {36, 100}, .padding = {0, 30, 0, 90}});
   parts.windowObjectsParent = tiles;
 
-  parts.vfx = {rays, Particles(ui, "reward_burst"), Particles(ui, "confetti")};
   parts.bottomButton =
       kit::Text(ui, "TapToContinue_text", theme::Subtitle).Size(900, 80).At(ui::Bottom, {0, 300}).Group();
   return parts;
