@@ -3,6 +3,7 @@
 #include "engine/scene/prefab.h"
 #include "home_ui/templates.h"
 #include "run/templates.h"
+#include "run_ui/templates.h"
 #include "shell/startup/game_installer.h"
 #include "ui/templates.h"
 
@@ -17,6 +18,7 @@ void BindTemplates(Container& container) {
   Game::RegisterAbilitiesTemplates(registry);
   UI::AddTemplates(registry);
   UI::RegisterHomeUiTemplates(registry);
+  UI::RegisterRunUiTemplates(registry);
 }
 
 }  // namespace bw::Core
