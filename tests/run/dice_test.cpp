@@ -84,7 +84,8 @@ TEST(SeedCycle, PlaysEveryBoardAndThenTheSameOrderAgain) {
 }
 
 TEST(SeedCycle, StartsAfreshWhenTheSavedOneNoLongerFits) {
-  for (const SeedData& saved : {SeedData{1, 7, {7, 8}}, SeedData{0, 3, {3, 7}}, SeedData{0, 7, {8}}, SeedData{0, 7, {7, 3}}}) {
+  for (const SeedData& saved :
+       {SeedData{1, 7, {7, 8}}, SeedData{0, 3, {3, 7}}, SeedData{0, 7, {8}}, SeedData{0, 7, {7, 3}}}) {
     const Ptr<SeedData> cycle = AdvanceSeedCycle(Make<SeedData>(saved), {7}, 0);
     EXPECT_EQ(std::tie(cycle->LocationIndex, cycle->LastSeed, cycle->Seeds), std::tuple(0, 7, std::vector{7}));
   }

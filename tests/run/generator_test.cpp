@@ -62,7 +62,8 @@ TEST_F(GeneratorTest, ShippedBoardsKeepTheirRulesOverAThousandSeeds) {
 
       std::set<std::string> named, made;
       for (const CellModel& cell : cells) {
-        if (cell.EventType >= CellEventType::Enemy && cell.EventType <= CellEventType::Boss) named.insert(cell.EventIds.at(0));
+        if (cell.EventType >= CellEventType::Enemy && cell.EventType <= CellEventType::Boss)
+          named.insert(cell.EventIds.at(0));
       }
       for (const auto& enemy : enemies) EXPECT_TRUE(made.insert(enemy->Id).second);
       EXPECT_EQ(named, made);
@@ -80,7 +81,8 @@ TEST_F(GeneratorTest, DropsTheRemainderAndUsesEveryChoiceBeforeRepeatingOne) {
 
   ASSERT_EQ(cells.size(), 14);
   for (size_t first = 1; first + 2 < cells.size(); first += 3) {
-    EXPECT_THAT((std::array{cells[first].EventIds[0], cells[first + 1].EventIds[0], cells[first + 2].EventIds[0]}), testing::UnorderedElementsAre("a", "b", "c"));
+    EXPECT_THAT((std::array{cells[first].EventIds[0], cells[first + 1].EventIds[0], cells[first + 2].EventIds[0]}),
+                testing::UnorderedElementsAre("a", "b", "c"));
   }
 }
 
@@ -89,7 +91,9 @@ TEST_F(GeneratorTest, ScalesAnEnemyByItsPresetAndThenByItsCell) {
     "EnemyCells": [{"CellPresetId": "ram", "MaxHealth": 100, "Protection": 4, "CritChance": 0.5, "Exp": 5, "Gold": 7, "CellModifier": 1.5,
                     "SkillsId": "butt, bleat,,charge"}],
     "CellEnemyTemplates": [{"CellNumber": 9, "EnemyMaxHealthRate": 2, "EnemyProtectionRate": 3, "EnemyGoldRate": 0.25, "EnemyExpRate": 2}]})");
-  const auto make = [this](int cell, const char* id = "ram") { return generator.GenerateBattleEnemy(0, cell, BattleEnemyType::MiniBoss, id); };
+  const auto make = [this](int cell, const char* id = "ram") {
+    return generator.GenerateBattleEnemy(0, cell, BattleEnemyType::MiniBoss, id);
+  };
 
   const auto plain = make(3), scaled = make(9);
   EXPECT_EQ(std::tie(plain->Id, plain->Exp, plain->Gold), std::tuple("ram_3", 8, 10));
@@ -105,12 +109,13 @@ TEST_F(GeneratorTest, ScalesAnEnemyByItsPresetAndThenByItsCell) {
 }
 
 TEST_F(GeneratorTest, ThrowsForTablesThatContradictThemselves) {
-  for (const std::string_view tables : {
-           R"("CellPresets": [])",
-           R"("CellFieldTemplates": [{"CellNumber": 1, "CellPresetId": "unknown"}])",
-           R"("CellFieldTemplates": [{"CellNumber": 1, "CellPresetId": "a"}], "CellPresets": [{"CellPresetId": "a", "CellType": "Gold"}])",
-           R"("CellFieldTemplates": [{"CellNumber": 1, "CellPresetId": "a"}], "CellPresets": [{"CellPresetId": "a", "CellType": "Boss"}])",
-       }) {
+  for (
+      const std::string_view tables : {
+          R"("CellPresets": [])",
+          R"("CellFieldTemplates": [{"CellNumber": 1, "CellPresetId": "unknown"}])",
+          R"("CellFieldTemplates": [{"CellNumber": 1, "CellPresetId": "a"}], "CellPresets": [{"CellPresetId": "a", "CellType": "Gold"}])",
+          R"("CellFieldTemplates": [{"CellNumber": 1, "CellPresetId": "a"}], "CellPresets": [{"CellPresetId": "a", "CellType": "Boss"}])",
+      }) {
     Configure(R"({"Locations": [{"CellsCount": 2, "ChunksCount": 1}], )" + std::string(tables) + "}");
     EXPECT_ANY_THROW(generator.GenerateField(0)) << tables;
   }

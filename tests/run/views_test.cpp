@@ -25,7 +25,8 @@ class BoardViewsTest : public EngineTest {
 
   static std::vector<std::string> VisibleSprites(const Component& view) {
     std::vector<std::string> names;
-    for (auto* picture : view.GetNode().FindAllInChildren<SpriteRenderer>(Node::Search::ActiveOnly)) names.push_back(picture->Sprite->Name);
+    for (auto* picture : view.GetNode().FindAllInChildren<SpriteRenderer>(Node::Search::ActiveOnly))
+      names.push_back(picture->Sprite->Name);
     return names;
   }
 
@@ -46,10 +47,26 @@ TEST_F(BoardViewsTest, EachCellHasALookBeforeAndAfterThePin) {
     std::vector<std::string> Before, After;
   } cases[] = {
       {"ChangeStatsChip", "AddGold", CellType::Gold, {"tile_stats", "cell_shadow", "cell_gold"}, {"tile_passed"}},
-      {"ChangeStatsChip", "addgold", CellType::ChangeStats, {"tile_stats", "cell_shadow", "cell_attack_up"}, {"tile_passed"}},
-      {"MiniGameChip", "Book", CellType::SkillsMiniGame, {"tile_book", "cell_shadow", "cell_book"}, {"tile_passed", "cell_book_read"}},
-      {"MiniGameChip", "", CellType::MiniGame, {"tile_chest", "cell_shadow", "cell_chest"}, {"tile_passed", "cell_chest_open"}},
-      {"ElixirChip", "", CellType::Elixir, {"tile_elixir", "cell_shadow", "cell_elixir"}, {"tile_passed", "cell_elixir_empty"}},
+      {"ChangeStatsChip",
+       "addgold",
+       CellType::ChangeStats,
+       {"tile_stats", "cell_shadow", "cell_attack_up"},
+       {"tile_passed"}},
+      {"MiniGameChip",
+       "Book",
+       CellType::SkillsMiniGame,
+       {"tile_book", "cell_shadow", "cell_book"},
+       {"tile_passed", "cell_book_read"}},
+      {"MiniGameChip",
+       "",
+       CellType::MiniGame,
+       {"tile_chest", "cell_shadow", "cell_chest"},
+       {"tile_passed", "cell_chest_open"}},
+      {"ElixirChip",
+       "",
+       CellType::Elixir,
+       {"tile_elixir", "cell_shadow", "cell_elixir"},
+       {"tile_passed", "cell_elixir_empty"}},
       {"EnemyChip", "", CellType::Enemy, {"tile_enemy", "cell_shadow", "cell_enemy"}, {"tile_enemy", "tile_passed"}},
       {"BossChip", "", CellType::Boss, {"tile_boss"}, {"tile_boss", "tile_passed"}},
   };
@@ -89,7 +106,8 @@ TEST_F(BoardViewsTest, ThePinHopsAtTheSpeedAskedForAndThenIdles) {
 TEST_F(BoardViewsTest, AnEventPlaysItsChainOfClipsAndStopsAtOneThatIsMissing) {
   Rig& figure = node.Add<Rig>("event_treasure");
   Node& effect = node.AddChild("Effect");
-  auto& view = node.Add<CoreSpineEvent>(figure, CoreSpineEvent::Reaction{{"select", "idle"}, {effect}}, CoreSpineEvent::Reaction{{"select", "dance"}, {effect}});
+  auto& view = node.Add<CoreSpineEvent>(figure, CoreSpineEvent::Reaction{{"select", "idle"}, {effect}},
+                                        CoreSpineEvent::Reaction{{"select", "dance"}, {effect}});
 
   EXPECT_TRUE(view.OnSecondSelect().Done());
   EXPECT_FALSE(effect.ActiveSelf());
@@ -115,7 +133,8 @@ TEST_F(BoardViewsTest, ShakesDoNotPileUpAndLeaveTheBackdropWhereItWas) {
 }
 
 TEST_F(BoardViewsTest, ArcTextSpreadsItsLettersOverTheAngleAndIgnoresATrailingSpace) {
-  const GlyphQuad letter{.Corners = {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}}, .IsVisible = true, .Size = 10, .Advance = 1};
+  const GlyphQuad letter{
+      .Corners = {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}}, .IsVisible = true, .Size = 10, .Advance = 1};
   std::array text{letter, letter, GlyphQuad{}};
   UI::ArcText::Bend(text, {});
 

@@ -20,7 +20,7 @@ void ReachDice(Driver& game) {
   std::vector<Behaviour> behaviours = Rows<Behaviour>::All();
   std::erase_if(behaviours, [](const Behaviour& behaviour) { return behaviour.Screen == "DicePanel"; });
   Bot bot(game, std::move(behaviours));
-  game.Until([&] { return CanRoll(game) || (bot.MakeMove(), false); }, "the dice", MovePatience);
+  game.Until([&] { return !bot.MakeMove() && CanRoll(game); }, "the dice", MovePatience);
 }
 
 void PlayMove(Driver& game) {

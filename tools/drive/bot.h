@@ -37,14 +37,14 @@ class Bot {
   explicit Bot(Driver& game, std::vector<Behaviour> behaviours = Rows<Behaviour>::All());
 
   Tally Play(int runs);
+  // One move of the most urgent behaviour that has one to make; false when none has.
+  bool MakeMove();
 
   Driver& Game;
   // Kept by the behaviour that leaves the window at the end of a run.
   Tally Score;
 
  private:
-  bool MakeMove();
-
   std::vector<Behaviour> _behaviours;
   std::string _lastScreen;
 };

@@ -11,20 +11,27 @@ namespace {
 
 constexpr const char* Art = "fields";
 constexpr Vec2 ButtonPlace{0, 480}, TrackPlace{0, -190};
+constexpr float ShadeHeight = 400, NotchRoom = 150;
 
 LevelProgressbar& BuildTrack(ui::Builder& ui) {
-  auto track = ui.Image("track", Art).Named("Track").Around(ui::Top, TrackPlace);
+  auto bar = ui.Box("Track").Dock(ui::Top, ShadeHeight);
+  // Calms the board behind the bar, up to the top of a screen with a notch.
+  bar.Image("kit_white")
+      .Stretched()
+      .Fill({0, -NotchRoom, 0, 0})
+      .Shaded({theme::Night.WithAlpha(0.95f), theme::Night.WithAlpha(0)});
+  auto track = bar.Image("track", Art).Around(ui::Top, TrackPlace);
   const Ref<ui::Image> fill = track.Image("track_fill", Art);
   fill->Fill = ui::FillMethod::FromLeft;
   track.Image("track_start", Art).Around(ui::Left, {36, 0});
   track.Image("track_boss", Art).Around(ui::Right, {-36, 4});
-  return track.Add<LevelProgressbar>(fill, track.Label("", theme::Number).Named("Percent"));
+  return bar.Add<LevelProgressbar>(fill, track.Label("", theme::Number).Named("Percent"));
 }
 
 Game::DiceView& BuildDie(ui::Builder& button) {
   auto face = button.Image("dice_button", Art);
   kit::Text(button.Box("Caption").Size(300, 70).Around(ui::Center, {0, 136}), "board_roll", theme::Number.Sized(50))
-      .Add<ArcText>(ArcText::Curve{.radius = 136, .angle = 62, .invertCurve = true});
+      .Add<ArcText>(ArcText::Curve{.radius = 136, .angle = 68, .invertCurve = true});
   auto die = button.Box("Die").Size(150).Around(ui::Center, {0, 14});
   return die.Add<Game::DiceView>(die.Add<Rig>("dice"), face);
 }

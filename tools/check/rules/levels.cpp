@@ -1,6 +1,7 @@
 // The islands: their level and model files, the generator's tables, their scenery, and the rules that all runs share.
 #include "check/content.h"
 #include "engine/json/serialize.h"
+#include "engine/particles/effect.h"
 #include "engine/text/markup.h"
 #include "run/level/level_data.h"
 #include "run/level/models_controller.h"
@@ -28,17 +29,21 @@ File ReadFile(Content& content, const std::string& name) {
 template <class Row>
 std::vector<Row> RowsOf(const std::vector<Row>& rows, const ConfLocation& location) {
   std::vector<Row> kept;
-  std::ranges::copy_if(rows, std::back_inserter(kept), [&](const Row& row) { return row.LocationIndex == location.Index; });
+  std::ranges::copy_if(rows, std::back_inserter(kept),
+                       [&](const Row& row) { return row.LocationIndex == location.Index; });
   return kept;
 }
 
 // A level file with the model files that it names.
 class Level {
  public:
-  Level(Content& content, const std::string& name) : _content(content), _config(ReadFile<LevelData>(content, name).LevelConfig) {
+  Level(Content& content, const std::string& name)
+      : _content(content), _config(ReadFile<LevelData>(content, name).LevelConfig) {
     using enum CellEventType;
     const LevelConfig& c = _config;
-    for (const std::string& prefab : {EnumName(c.ResourceGroup) + "/" + c.FieldName, c.PlayerPinViewName, c.StartChip, c.ChangeStatsChip, c.HealEventChip, c.ChoiceEventChip, c.MiniGameChip, c.EnemyChip, c.MiniBossChip, c.BossChip, c.ElixirChip}) {
+    for (const std::string& prefab :
+         {EnumName(c.ResourceGroup) + "/" + c.FieldName, c.PlayerPinViewName, c.StartChip, c.ChangeStatsChip,
+          c.HealEventChip, c.ChoiceEventChip, c.MiniGameChip, c.EnemyChip, c.MiniBossChip, c.BossChip, c.ElixirChip}) {
       content.ExpectTemplate(name, prefab);
     }
     _ids[ChangeStats] = ReadRecords(c.ChangeStatsConfig, &ChangeStatsModels::ChangeStats);
@@ -51,15 +56,18 @@ class Level {
   void ExpectEvent(const std::string& where, CellEventType type, const std::string& id, const std::string& view) {
     _content.ExpectId(where, id, _ids[type], EnumName(type) + " record");
     if (type == CellEventType::ChangeStats) {
-      _content.Expect(ParseEnum<ChangeStatType>(view).has_value(), where, Format("there is no stat icon \"{0}\"", view));
+      _content.Expect(ParseEnum<ChangeStatType>(view).has_value(), where,
+                      Format("there is no stat icon \"{0}\"", view));
     }
   }
 
   void CheckPreMadeBoards() {
     using enum CellEventType;
     const auto enemies = ReadFile<BattleEnemyModels>(_content, _config.EnemiesConfig).Enemies;
-    _ids[Enemy] = _ids[MiniBoss] = _ids[Boss] = _content.ExpectUnique(_config.EnemiesConfig, enemies, &BattleEnemyModel::Id);
-    for (const auto& enemy : enemies) _content.ExpectTemplate(_config.EnemiesConfig + ": " + enemy->Id, enemy->ViewType);
+    _ids[Enemy] = _ids[MiniBoss] = _ids[Boss] =
+        _content.ExpectUnique(_config.EnemiesConfig, enemies, &BattleEnemyModel::Id);
+    for (const auto& enemy : enemies)
+      _content.ExpectTemplate(_config.EnemiesConfig + ": " + enemy->Id, enemy->ViewType);
 
     const auto seeds = ReadFile<FieldModel>(_content, _config.FieldConfig).Seeds;
     _content.Expect(!seeds.empty(), _config.FieldConfig, "there are no seeds");
@@ -72,7 +80,8 @@ class Level {
   Ids ReadRecords(const std::string& name, std::vector<Ptr<Model>> File::* list) {
     const std::vector<Ptr<Model>> models = ReadFile<File>(_content, name).*list;
     for (const auto& model : models) {
-      for (const std::string& view : model->TopViews) _content.ExpectTemplate(name + ": " + model->Id, EventTemplateName(view));
+      for (const std::string& view : model->TopViews)
+        _content.ExpectTemplate(name + ": " + model->Id, EventTemplateName(view));
     }
     return _content.ExpectUnique(name, models, &Model::Id);
   }
@@ -82,8 +91,10 @@ class Level {
     if (!_content.Expect(std::ssize(cells) >= FewestCells, where, "the board is too short")) return;
     _content.Expect(cells.front().EventType == CellEventType::Start, where, "the first cell is not the start");
     _content.Expect(cells.back().EventType == CellEventType::Boss, where, "no boss stands on the last cell");
-    _content.Expect(std::ranges::all_of(seed.DiceRolls, [](int roll) { return roll >= 1 && roll <= 6; }), where, "a roll is no face of a die");
-    _content.Expect(std::reduce(seed.DiceRolls.begin(), seed.DiceRolls.end()) >= std::ssize(cells) - 1, where, "the rolls do not reach the boss");
+    _content.Expect(std::ranges::all_of(seed.DiceRolls, [](int roll) { return roll >= 1 && roll <= 6; }), where,
+                    "a roll is no face of a die");
+    _content.Expect(std::reduce(seed.DiceRolls.begin(), seed.DiceRolls.end()) >= std::ssize(cells) - 1, where,
+                    "the rolls do not reach the boss");
     for (const CellModel& cell : cells | std::views::drop(1)) {
       _content.Expect(!cell.EventIds.empty(), where, "a cell has no EventIds");
       for (const std::string& id : cell.EventIds) ExpectEvent(where, cell.EventType, id, cell.ViewType);
@@ -105,7 +116,8 @@ void CheckPresets(Content& content, const ConfLocation& location, Level& level) 
     const std::string at = where + ": CellPresets";
     if (IsEnemyKind(preset.CellType)) {
       content.ExpectId(at, preset.CellPresetId, enemyIds, "row of EnemyCells");
-    } else if (content.Expect(preset.CellType > CellType::None && preset.CellType <= CellType::Elixir, at, Format("\"{0}\" cannot be of the kind {1}", preset.CellPresetId, preset.CellType))) {
+    } else if (content.Expect(preset.CellType > CellType::None && preset.CellType <= CellType::Elixir, at,
+                              Format("\"{0}\" cannot be of the kind {1}", preset.CellPresetId, preset.CellType))) {
       level.ExpectEvent(at, CellTypeExtensions::GetCellEventType(preset.CellType), preset.CellPresetId, preset.View);
     }
   }
@@ -115,18 +127,25 @@ void CheckLayout(Content& content, const ConfLocation& location) {
   const std::string where = Format("game: location {0}", location.Index);
   const auto presets = RowsOf(content.Board.CellPresets, location);
   const auto expectMatch = [&](const Core::CellEquatable& pattern, const std::string& id = {}) {
-    const auto fits = [&](const auto& preset) { return preset.WeakEquals(pattern) && (id.empty() ? preset.Weight > 0 : preset.CellPresetId == id); };
-    content.Expect(std::ranges::any_of(presets, fits), where, Format("no preset fits {0} \"{1}{2}\"", pattern.CellType, pattern.CellGroup, id));
+    const auto fits = [&](const auto& preset) {
+      return preset.WeakEquals(pattern) && (id.empty() ? preset.Weight > 0 : preset.CellPresetId == id);
+    };
+    content.Expect(std::ranges::any_of(presets, fits), where,
+                   Format("no preset fits {0} \"{1}{2}\"", pattern.CellType, pattern.CellGroup, id));
   };
 
   const auto fixedCells = RowsOf(content.Board.CellFieldTemplates, location);
   content.ExpectUnique(where + ": CellFieldTemplates", fixedCells, &Core::ConfCellFieldTemplate::CellNumber);
-  content.ExpectUnique(where + ": CellEnemyTemplates", RowsOf(content.Board.CellEnemyTemplates, location), &Core::ConfCellEnemyTemplate::CellNumber);
+  content.ExpectUnique(where + ": CellEnemyTemplates", RowsOf(content.Board.CellEnemyTemplates, location),
+                       &Core::ConfCellEnemyTemplate::CellNumber);
   for (const auto& fixed : fixedCells) expectMatch(fixed, fixed.CellPresetId);
   const auto last = std::ranges::find(fixedCells, location.CellsCount - 1, &Core::ConfCellFieldTemplate::CellNumber);
-  content.Expect(last != fixedCells.end() && last->CellType == CellType::Boss, where, "no boss stands on the last cell");
+  content.Expect(last != fixedCells.end() && last->CellType == CellType::Boss, where,
+                 "no boss stands on the last cell");
 
-  const auto limited = content.ExpectUnique(where + ": GenerationRules", RowsOf(content.Board.GenerationRules, location), &Core::ConfGenerationRule::CellType);
+  const auto limited =
+      content.ExpectUnique(where + ": GenerationRules", RowsOf(content.Board.GenerationRules, location),
+                           &Core::ConfGenerationRule::CellType);
   for (int chunk = 0; chunk < location.ChunksCount; ++chunk) {
     std::set<CellType> kinds;
     for (const auto& weight : RowsOf(content.Board.ChunkCellWeights, location)) {
@@ -152,14 +171,15 @@ void CheckScenery(Content& content, const std::string& group) {
       for (const SceneryPiece& piece : prop) content.ExpectSprite(name, piece.Sprite, group);
     }
   }
-  if (!scenery.Ambience.empty()) content.ExpectText(name, scenery.Ambience, "vfx");
+  if (!scenery.Ambience.empty()) content.ExpectId(name, scenery.Ambience, Effects(), "effect");
 }
 
 void CheckIslands(Content& content) {
   for (const ConfLocation& location : content.Board.Locations) {
     const std::string where = Format("game: location {0}", location.Index);
     content.Expect(location.CellsCount >= FewestCells, where, "CellsCount must be above 10");
-    content.Expect(location.ChunksCount > 0 && location.CellsCount % location.ChunksCount == 0, where, "CellsCount must divide by ChunksCount");
+    content.Expect(location.ChunksCount > 0 && location.CellsCount % location.ChunksCount == 0, where,
+                   "CellsCount must divide by ChunksCount");
     content.Expect(location.UseRandomDice || !location.UseGeneration, where, "a generated board has no pre-made rolls");
     CheckScenery(content, EnumName(location.ResourceGroup));
 

@@ -35,11 +35,8 @@ void ShowEvent(Driver& game) {
 }
 
 const Rows<Scene> BoardScenes{
-    {"board_start", ReachDice},
-    {"board_move", ShowMove},
-    {"board_tooltip", ShowTooltip},
-    {"board_boss", ShowBoss},
-    {"board_event", ShowEvent},
+    {"board_start", ReachDice}, {"board_move", ShowMove},   {"board_tooltip", ShowTooltip},
+    {"board_boss", ShowBoss},   {"board_event", ShowEvent},
 };
 
 }  // namespace
