@@ -1,0 +1,56 @@
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "support/canvas_test.h"
+
+namespace bw {
+namespace {
+
+using TextTest = CanvasTest;
+
+// The index of the first character of every line.
+std::vector<int> LineStarts(std::string_view text, float width) {
+  const auto quads = ShapedText(ParseMarkup(text), {}).Place({0, 0, width, 1000});
+  std::vector<int> starts{0};
+  for (int i = 1; i < std::ssize(quads); ++i) {
+    if (quads[i].Center().y < quads[i - 1].Center().y) starts.push_back(i);
+  }
+  return starts;
+}
+
+TEST(Markup, TagsNestAndWhatIsNoTagStays) {
+  const RichText text = ParseMarkup("<color=#f00>a<color=#00ff0080>b</color>c</color>d<x><color=#zzz></color>\xE3");
+  ASSERT_EQ(text.Symbols.size(), 4 + std::string_view("<x><color=#zzz>").size() + 1);
+  EXPECT_EQ(text.Symbols[0].Tint, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(text.Symbols[1].Tint, (Color{0, 1, 0, 128 / 255.f}));
+  EXPECT_EQ(text.Symbols[2].Tint, text.Symbols[0].Tint);
+  EXPECT_FALSE(text.Symbols[3].Tint);
+  EXPECT_EQ(text.Symbols.back().Code, U'\uFFFD');
+}
+
+TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
+  EXPECT_EQ(LineStarts("clockwork knight", 250), (std::vector{0, 10}));
+  EXPECT_EQ(LineStarts("a\n\nb", 250), (std::vector{0, 2, 3}));
+  EXPECT_EQ(LineStarts("あいうえおか", 125), (std::vector{0, 3}));
+  EXPECT_EQ(LineStarts("あいう。えお", 125), (std::vector{0, 2, 5})) << "a full stop never begins a line";
+  EXPECT_EQ(LineStarts("abc", 1), (std::vector{0, 1, 2}));
+}
+
+TEST_F(TextTest, ShrinksRatherThanSplitAWordAndFallsBackGlyphByGlyph) {
+  const auto quads = ShapedText(ParseMarkup("Lamplighter灯<sprite=0>"), {.MinSize = 10}).Place({0, 0, 150, 400});
+  EXPECT_EQ(quads[0].Center().y, quads[10].Center().y);
+  EXPECT_LE(quads[10].Corners[GlyphQuad::TopRight].x, 151);
+  EXPECT_EQ(quads[0].Face->Name(), "body");
+  EXPECT_EQ(quads[11].Face->Name(), "japanese");
+  EXPECT_TRUE(quads[12].Picture);
+}
+
+TEST_F(TextTest, ALinkIsFoundUnderItsWordsAlone) {
+  auto& label = BareCanvas().Label("read the <link=\"terms\">terms</link> first", {}).Get<ui::Label>();
+  const auto at = [&](int index) { return label.LinkAt(label.Quads().at(index).Center()); };
+  EXPECT_FALSE(at(2));
+  ASSERT_TRUE(at(10));
+  EXPECT_EQ(at(10)->Id, "terms");
+}
+
+}  // namespace
+}  // namespace bw

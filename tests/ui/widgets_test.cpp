@@ -1,0 +1,219 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
+#include "engine/text/text_engine.h"
+#include "ui/camera/camera_manager.h"
+#include "ui/fonts/font_db.h"
+#include "ui/input/custom_input_module.h"
+#include "ui/input/input_manager.h"
+#include "ui/views/ui_pool.h"
+#include "ui/widgets/animated_click_button.h"
+#include "ui/widgets/back_buttons.h"
+#include "ui/widgets/clickable_text.h"
+#include "ui/widgets/grid_by_center_layout_group.h"
+#include "ui/widgets/hold_button.h"
+#include "ui/widgets/mono_pool.h"
+#include "ui/widgets/vertical_snap_scroll.h"
+#include "views_test.h"
+
+namespace bw::UI {
+namespace {
+
+class WidgetsTest : public ViewsTest {
+ protected:
+  ui::Builder CountingButton(ui::Builder parent) {
+    const ui::Builder button = parent.Box().Size(200).Tappable();
+    button.Get<ui::Button>().Clicked.Subscribe(scope, [this] { ++clicks; });
+    return button;
+  }
+
+  const Prefab row = ui::Template<ProbeView>("Row", [](ProbeView&, ui::Builder& ui) { ui.Size(400); });
+  int clicks = 0;
+};
+
+TEST_F(WidgetsTest, AnAnimatedButtonClicksAsItSpringsUnlessTheFingerEscaped) {
+  const ui::Builder button = CountingButton(Screen());
+  kit::Animate(button);
+  Tap({});
+  EXPECT_EQ(clicks, 0) << "the shrink comes first";
+  Wait(0.1f);
+  EXPECT_EQ(clicks, 1);
+
+  Drag({90, 0}, {120, 0});
+  Wait(0.4f);
+  EXPECT_EQ(clicks, 1);
+  Drag({95, 0}, {105, 0});
+  Wait(0.4f);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(button.GetNode().LocalScale().x, 1);
+}
+
+TEST_F(WidgetsTest, AnAnimatedButtonIsLockedAloneOrWithItsWindowAndNeverStaysShrunk) {
+  const ui::Builder window = Screen().Box().Group();
+  const ui::Builder button = CountingButton(window);
+  auto& animated = kit::Animate(button);
+  animated.Interactable(false);
+  Tap({});
+  EXPECT_TRUE(window.Get<ui::CanvasGroup>().Interactable);
+
+  animated.Interactable(true);
+  Feed(TouchPhase::Down, {});
+  window.Get<ui::CanvasGroup>().Interactable = false;
+  Feed(TouchPhase::Up, {});
+  Wait(0.5f);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(button.GetNode().LocalScale().x, 1);
+}
+
+TEST_F(WidgetsTest, TheGateLetsOnlyMarkedThingsThroughUntilEverySourceAgrees) {
+  auto& gate = Resolve<IInputController>();
+  const ui::Builder list = Screen().Scroll();
+  CountingButton(list.Content()).Size(1000, 5000);
+  int presses = 0;
+  Resolve<ui::EventSystem>().Pressed.Subscribe(scope, [&] { ++presses; });
+
+  gate.SetInputEnabled(InputSource::Tutorial, false);
+  gate.SetInputEnabled(InputSource::CrossSceneLoader, true);
+  EXPECT_EQ(gate.InputBlockers(), std::vector<std::string>{"Tutorial"});
+  Tap({});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(presses, 1);
+
+  list.Add<CustomInputObject>();
+  Tap({});
+  EXPECT_EQ(clicks, 1);
+  Drag({}, {0, 300});
+  EXPECT_EQ(list.Get<ui::ScrollView>().NormalizedPosition(), 1);
+
+  gate.SetInputEnabled(InputSource::Tutorial, true);
+  Drag({}, {0, 300});
+  EXPECT_LT(list.Get<ui::ScrollView>().NormalizedPosition(), 1);
+}
+
+TEST_F(WidgetsTest, AHoldRepeatsOnlyAfterHalfASecond) {
+  auto& hold = Screen().Box().Add<HoldButton>();
+  std::string events;
+  hold.OnStartHold.Subscribe(scope, [&] { events += '['; });
+  hold.Hold.Subscribe(scope, [&] { events += '.'; });
+  hold.OnEndHold.Subscribe(scope, [&] { events += ']'; });
+  for (const float seconds : {0.45f, 0.76f}) {
+    Feed(TouchPhase::Down, {});
+    Wait(seconds);
+    Feed(TouchPhase::Up, {});
+  }
+  EXPECT_EQ(events, "][..]");
+}
+
+TEST_F(WidgetsTest, ASnapListRestsOnAnItemAndEnlargesIt) {
+  auto& list = VerticalSnapScroll::AddTo(Screen(), 100, 1000, 1000);
+  list.IsInteractive = true;
+  for (int i = 0; i < 5; ++i) list.CreateItem<ProbeView>(row);
+  std::vector<int> selected;
+  list.ItemSelected.Subscribe(scope, [&](int index) { selected.push_back(index); });
+  list.Init();
+  list.SnapToIndex(1);
+  list.SnapTo(5);
+  Step(8);
+  EXPECT_EQ(list.Childs[1]->GetNode().Position(), Vec2{});
+
+  Drag({0, 300}, {0, -160}, 90);
+  Wait(1);
+  EXPECT_EQ(selected, (std::vector{1, 2}));
+  EXPECT_EQ(list.Childs[2]->GetNode().Position(), Vec2{});
+  EXPECT_NEAR(list.Childs[2]->GetNode().LocalScale().x, 1, 0.01f);
+  EXPECT_NEAR(list.Childs[1]->GetNode().LocalScale().x, 0.8f, 0.01f);
+}
+
+TEST_F(WidgetsTest, AGridCentresItsShortLastRow) {
+  for (const auto& [items, lastX] : {std::pair{7, 0.f}, {6, 110}, {5, 55}, {2, 55}}) {
+    const ui::Builder grid = Screen().Box();
+    grid.Add<GridByCenterLayoutGroup>(ui::GridOptions{.gap = {10, 10}, .columns = 3});
+    for (int i = 0; i < items; ++i) grid.Box();
+    Step();
+    EXPECT_EQ(grid.GetNode().Child(items - 1).Position().x, lastX) << items;
+  }
+}
+
+TEST_F(WidgetsTest, BlueWordsBecomeLinks) {
+  for (const auto& [color, isBlue] : {std::pair{"blue", true}, {"BLUE", false}, {"#0000FF00", true}, {"#6464FF", true},
+                                      {"#000064", false}, {"#FF0000", false}}) {
+    const std::string span = Format("<color={0}>w</color>", color);
+    EXPECT_EQ(ClickableText::MakeBlueTextClickable(span + "!"), (isBlue ? "<link=\"link_0_w\">" + span + "</link>" : span) + "!");
+  }
+
+  auto& text = Screen().Label("", {}).Add<ClickableText>();
+  text.Init("<color=#3366FF>slow_burn</color>");
+  std::vector<std::string> words;
+  text.OnItemClicked.Subscribe(scope, [&](const std::string& word, Vec2) { words.push_back(word); });
+  Tap({0, 300});
+  Tap({});
+  EXPECT_EQ(words, std::vector<std::string>{"slow_burn"});
+}
+
+TEST_F(WidgetsTest, AFullPoolRecyclesItsOldestAndNeverHandsOneItemOutTwice) {
+  MonoPool<ProbeView> pool;
+  pool.Template = row;
+  pool.Parent = Screen().Box();
+  pool.MaxSize = 2;
+  pool.Init();
+  const auto first = pool.Get();
+  pool.Get();
+  EXPECT_EQ(pool.Get(), first);
+  pool.Return(first);
+  pool.Return(first);
+  EXPECT_FALSE(first->GetNode().ActiveSelf());
+  EXPECT_NE(pool.Get(), pool.Get());
+  EXPECT_EQ(pool.Parent->ChildCount(), 2);
+}
+
+TEST_F(WidgetsTest, TheViewPoolKeepsOneOfEachPoolableId) {
+  Node& canvas = Screen().GetNode();
+  UIPool pool(canvas, {Window::ShopWindow});
+  pool.PrePool(row, Window::ShopWindow);
+  pool.PrePool(row, Window::ShopWindow);
+  EXPECT_EQ(pool.PoolCount(), 1);
+  EXPECT_FALSE(pool.GetFromPool(row, Window::ShopWindow, canvas).Instantiated);
+
+  const auto other = pool.GetFromPool(row, UiPanel::DicePanel, canvas).View;
+  pool.ReturnToPool(other, UiPanel::DicePanel);
+  Step();
+  EXPECT_FALSE(other);
+  EXPECT_EQ(pool.PoolCount(), 0);
+}
+
+TEST_F(WidgetsTest, FontsAreFoundByExactNameAndSpriteSetsInAnyCase) {
+  Core::LocalResource fonts(Core::ResourceGroup::fonts);
+  fonts.AfterLoaded(Assets().LoadGroup("fonts"), {});
+  FontDB& db = FontDB::Init(fonts);
+  EXPECT_TRUE(db.GetFontAsset(7, "title"));
+  EXPECT_TRUE(db.GetFontAsset(7, "remembered by its hash"));
+  EXPECT_FALSE(db.GetFontAsset(8, "Title"));
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Font [8] Title not found"});
+  EXPECT_TRUE(Texts().FindInlineSprite("ICONS", "0"));
+  EXPECT_THROW(FontDB::Init(fonts), std::invalid_argument);
+}
+
+TEST_F(WidgetsTest, TheCanvasStaysOnTheScreenWhileTheCameraRoamsAndReturns) {
+  auto& cameras = Resolve<CameraManager>();
+  CountingButton(Screen()).At(ui::Top);
+  cameras.SwitchCamera({{5000, -300}, 300});
+  Step();
+  Tap({0, 1100});
+  EXPECT_EQ(clicks, 1);
+  cameras.SwitchCamera(cameras.WorldCameraSettings);
+  EXPECT_EQ(cameras.MainCamera->VisibleWorld(), (Rect{-540, -1200, 1080, 2400}));
+}
+
+TEST_F(WidgetsTest, ThePollingFacadeAnswersOnceItHasAnExecutor) {
+  Feed(TouchPhase::Down, {});
+  EXPECT_FALSE(InputManager::GetMouseButton(0));
+  DefaultInputExecutor executor(input);
+  InputManager::SetInputExecutor(executor);
+  Feed(TouchPhase::Down, {});
+  EXPECT_TRUE(InputManager::GetMouseButtonDown(0));
+  Step();
+  EXPECT_FALSE(InputManager::GetMouseButtonDown(0));
+  EXPECT_TRUE(InputManager::GetMouseButton(0));
+}
+
+}  // namespace
+}  // namespace bw::UI
