@@ -3,7 +3,7 @@
 
 #include "shell/factories/factories.h"
 #include "shell/scenes/scene_flow.h"
-#include "state/resources/resource_manager.h"
+#include "state/resources/group_resource_manager.h"
 #include "support/canvas_test.h"
 #include "ui/kit/kit.h"
 #include "ui/views/view_manager.h"

@@ -58,6 +58,7 @@ ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format
       if (!_items.empty() && _items.back().Quad.Face == &font) {
         item.Kerning = font.Kerning(_items.back().Quad.Glyph, quad.Glyph);
       }
+      if (previous != '\n') item.Kerning += format.Tracking;
     }
     _items.push_back(item);
     previous = symbol.Code;

@@ -23,6 +23,7 @@ struct TextFormat {
   bool Wrap = true;
   Vec2 Align{0.5f, 0.5f};  // 0 is left or bottom, 1 right or top
   float LineHeight = 1.25f;
+  float Tracking = 0;  // extra room between letters, in ems
 };
 
 // One character where it stands. Its cell is as wide as its advance and one em tall, centred on the capitals; whoever

@@ -42,6 +42,7 @@ struct TextStyle {
   std::string_view Material;
   Vec2 Align = Center;
   bool Wrap = true;
+  float Tracking = 0;
 };
 
 class Builder {

@@ -40,7 +40,7 @@ Builder Pill(Builder parent, std::string_view icon, bool plus) {
   const Builder pill = parent.Box("Pill").Size(plus ? 290 : 250, 96);
   pill.Image("kit_pill").Named("Back").Fill({30, 10, plus ? 20.f : 0, 10});
   pill.Image(icon).Named("Icon").Size(96).Around(ui::Left, {48, 0});
-  pill.Label("", theme::Number.Sized(42)).Named("Amount").Fill({98, 16, plus ? 78.f : 22, 14});
+  pill.Label("", theme::Number.Sized(44)).Named("Amount").Fill({98, 16, plus ? 78.f : 22, 14});
   if (plus) Knob(pill, "icon_plus", Go).Named("Plus").Size(84).Around(ui::Right, {-38, -1});
   return pill;
 }
@@ -50,7 +50,7 @@ Builder Bar(Builder parent, Color color, float height) {
   const float scale = height / bar.Get<ui::Image>().Picture->Size.y;
   const Builder fill = bar.Box("Groove").Fill(6 * scale).Image("kit_bar_fill").Named("Fill").Fill().Tint(color);
   bar.Get<ui::Image>().BorderScale = fill.Get<ui::Image>().BorderScale = scale;
-  bar.Label("", theme::SmallNumber.Sized(std::max(32.f, height * 0.62f))).Named("Value").Fill({height / 2, -8});
+  bar.Label("", theme::SmallNumber.Sized(std::max(34.f, height * 0.68f))).Named("Value").Fill({height / 2, -8});
   bar.Add<ui::Slider>(fill.GetRect());
   return bar;
 }
@@ -59,12 +59,12 @@ void TileView::SetRarity(Game::Rarity rarity) { Frame->SetSprite(LookOf(rarity).
 
 Builder Tile(Builder parent, Game::Rarity rarity, std::string_view icon, float size) {
   const Builder tile = parent.Image(LookOf(rarity).Frame).Named("Tile").Size(size);
-  const ui::TextStyle style = theme::Number.Sized(std::max(32.f, size * 0.23f));
+  const ui::TextStyle style = theme::Number.Sized(std::max(36.f, size * 0.26f));
   auto& view = tile.Add<TileView>();
   view.Frame = tile;
   view.Icon = tile.Image(icon).Named("Icon").Span({0.15f, 0.17f}, {0.85f, 0.87f});
-  view.Amount = tile.Label("", style.Aligned(ui::Right)).Named("Amount").Span({0.08f, 0.07f}, {0.9f, 0.33f});
-  view.Corner = tile.Label("", style.Aligned(ui::Left).Sized(32)).Named("Corner").Span({0.1f, 0.7f}, {0.9f, 0.94f});
+  view.Amount = tile.Label("", style.Aligned(ui::Right)).Named("Amount").Span({0.08f, 0.07f}, {0.9f, 0.35f});
+  view.Corner = tile.Label("", style.Aligned(ui::Left).Sized(std::max(32.f, size * 0.2f))).Named("Corner").Span({0.1f, 0.7f}, {0.9f, 0.94f});
   view.Selection = tile.Image("kit_tile_selected").Named("Selection").Fill(-12).Hidden();
   return tile;
 }
@@ -81,6 +81,11 @@ Builder Tag(Builder parent, const Words& words, Color color) {
   const Builder tag = parent.Row({.padding = {20, 0, 20, 6}}).Named("Tag").Background("kit_tag", color);
   Text(tag.FitWidth().Height(60), words, theme::SmallNumber);
   return tag;
+}
+
+void TooltipView::PointAt(const ui::RectTransform& target) {
+  ui::RectTransform::RebuildLayouts();
+  PointAt(target.WorldBounds());
 }
 
 void TooltipView::PointAt(Rect worldArea) {

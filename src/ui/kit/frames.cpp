@@ -18,6 +18,11 @@ constexpr float Overscan = 320;
 constexpr float FrameInset = 76;
 constexpr float SecondsPerRayTurn = 24;
 
+// Once the template stands, moves its node over the siblings that were added after it.
+class OnTop final : public Component {
+  void OnCreate() override { GetNode().SetAsLastSibling(); }
+};
+
 ui::StackOptions PanelLayout(Surface surface, float gap) {
   const float side = surface == Surface::Plate ? theme::LargeGap : theme::Gap;
   const bool isRaised = surface != Surface::Inset && surface != Surface::DarkInset;
@@ -37,8 +42,8 @@ Builder Dialog(Builder parent, const DialogOptions& options) {
   frame.Named("Dialog").Background(options.dark ? "kit_dialog_dark" : "kit_dialog").Width(options.width).Blocking();
   if (options.height > 0) frame.Height(options.height);
 
-  if (options.title) Ribbon(frame, options.title, options.ribbon).Width(options.width - 190).Around(ui::Top, {0, -24});
-  if (options.close) CloseButton(frame).Around(ui::TopRight, {-38, -38});
+  if (options.title) Ribbon(frame, options.title, options.ribbon).Width(options.width - 190).Around(ui::Top, {0, -24}).Add<OnTop>();
+  if (options.close) CloseButton(frame).Around(ui::TopRight, {-38, -38}).Add<OnTop>();
   return frame;
 }
 

@@ -33,18 +33,18 @@ inline constexpr float TouchTarget = 120;
 inline constexpr float TopBarHeight = 170, TabBarHeight = 230;
 
 // Dark, for parchment.
-inline constexpr ui::TextStyle Heading{.Font = "title", .Size = 54, .Tint = Brown};
+inline constexpr ui::TextStyle Heading{.Font = "title", .Size = 56, .Tint = Brown};
 inline constexpr ui::TextStyle Body{.Size = 42, .Tint = Brown};
 inline constexpr ui::TextStyle Caption{.Size = 34, .Tint = Faded};
 // Light, for night teal and dimmed screens.
 inline constexpr ui::TextStyle LightBody{.Size = 42, .Tint = Parchment, .Material = "shadow"};
 inline constexpr ui::TextStyle LightCaption{.Size = 34, .Tint = Mist, .Material = "shadow"};
 // Outlined, and so legible on anything.
-inline constexpr ui::TextStyle Title{.Font = "title", .Size = 68, .Tint = Cream, .Material = "outline", .Wrap = false};
+inline constexpr ui::TextStyle Title{.Font = "title", .Size = 72, .Tint = Cream, .Material = "outline", .Wrap = false, .Tracking = 0.025f};
 inline constexpr ui::TextStyle Banner = Title.Sized(120).Colored(Gold);
-inline constexpr ui::TextStyle Subtitle = Title.Sized(52);
-inline constexpr ui::TextStyle Number = Title.Sized(44);
-inline constexpr ui::TextStyle SmallNumber = Title.Sized(34);
-inline constexpr ui::TextStyle Outlined{.Size = 38, .Tint = Cream, .Material = "thin_outline"};
+inline constexpr ui::TextStyle Subtitle = Title.Sized(56);
+inline constexpr ui::TextStyle Number = Title.Sized(48);
+inline constexpr ui::TextStyle SmallNumber = Title.Sized(38);
+inline constexpr ui::TextStyle Outlined{.Size = 38, .Tint = Cream, .Material = "thin_outline", .Tracking = 0.01f};
 
 }  // namespace bw::theme

@@ -1,0 +1,100 @@
+// The loader and the consent window, each made afresh in a game that is starting.
+#include "engine/assets/sprite.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/prefab.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "platform/headless/headless_device.h"
+#include "engine/render/camera.h"
+#include "engine/platform/screen.h"
+#include "support/journey_test.h"
+#include "ui/consent/accept_policy.h"
+#include "ui/input/input_controller.h"
+#include "ui/loader/loader_presenters.h"
+#include "ui/loader/loader_widgets.h"
+#include "ui/loader/loader_window.h"
+#include "ui/views/views_installer.h"
+
+namespace bw::UI {
+namespace {
+
+using Core::Scene;
+
+class LoaderTest : public JourneyTest {
+ protected:
+  template <class View>
+  View& Open(std::string_view name) {
+    game.Until("Loader");
+    View& view = Resolve<TemplateRegistry>().Get(name).Instantiate<View>(Resolve<LoadingCanvas>().GetNode());
+    view.GetNode().SetName("Mine");
+    return view;
+  }
+};
+
+TEST_F(LoaderTest, TwoStartsRunningNeverShowTheSameSplash) {
+  std::string previous;
+  for (int start = 0; start < 3; ++start, game.Restart()) {
+    game.Until("Splash");
+    const Sprite* splash = game.Find("Splash")->Get<ui::Image>().Picture;
+    ASSERT_TRUE(splash);
+    EXPECT_NE(std::exchange(previous, splash->Name), splash->Name);
+  }
+}
+
+TEST_F(LoaderTest, TheBarSkipsTinyStepsAndNeverMovesBack) {
+  auto& loader = Open<LoaderWindow>("Loader");
+  loader.Prepare(Scene::NONE, Scene::Meta);
+  const auto& bar = *loader.GetNode().FindInChildren<ProgressBar>();
+  for (const auto [asked, shown] : {std::pair{0.1f, 0.1f}, {0.105f, 0.1f}, {0.6f, 0.6f}, {0.5f, 0.6f}, {0.99f, 0.99f}, {0.995f, 0.995f}}) {
+    loader.SetProgress(asked);
+    EXPECT_EQ(bar.CurrentProgress(), shown);
+  }
+  EXPECT_EQ(bar.GetNode().Find("Value")->Get<ui::Label>().Text(), "99.5%");
+}
+
+TEST_F(LoaderTest, EachTransitionShowsItsOwnCurtainAndLeavesTheGateOpen) {
+  auto& loader = Open<LoaderWindow>("Loader");
+  const std::tuple<Scene, Scene, std::string> transitions[] = {
+      {Scene::Meta, Scene::Core, "TDLoaderWindow"},
+      {Scene::Core, Scene::Meta, "TDLoaderWindow"},
+      {Scene::Meta, Scene::BattleSimulation, "CrossSceneLoaderWindow"},
+      {Scene::Meta, Scene::NONE, "BundlesLoader"},
+  };
+  for (const auto& [from, to, curtain] : transitions) {
+    loader.Prepare(from, to);
+    loader.PlayStartAnimation();
+    game.Wait(0.6);
+    for (const Node* look : loader.GetNode().Children()) EXPECT_EQ(look->ActiveInHierarchy(), look->Name() == curtain);
+    const Task<> end = loader.LoadEnd();
+    game.Until([&] { return end.Succeeded(); }, "the loader to go");
+    loader.Release();
+    EXPECT_EQ(std::ranges::count(Resolve<IInputController>().InputBlockers(), "CrossSceneLoader"), 0);
+  }
+  EXPECT_THROW(loader.Prepare(Scene::NONE, Scene::NONE).Result(), std::logic_error);
+}
+
+TEST_F(LoaderTest, ConsentOpensItsLinksAndIsStoredBeforeAnyoneIsTold) {
+  const Ref<AcceptPolicy> window = Open<AcceptPolicy>("AcceptPolicy");
+  const Task<> accepted = window->ShowWithParameters();
+  game.Step();
+
+  auto& text = game.Find("Mine/PolicyText")->Get<ui::Label>();
+  for (const int link : {Symbol::None, 1}) {
+    const Vec2 world = text.GetNode().ToWorld(std::ranges::find(text.Quads(), link, &GlyphQuad::Link)->Center());
+    const Vec2 screen = Camera::Main()->WorldToScreen(world);
+    game.TapAt({screen.x, Screen::Size().y - screen.y});
+  }
+  EXPECT_EQ(game.Device().OpenedUrls, std::vector{Resolve<Settings>().PrivacyUrl});
+  EXPECT_FALSE(accepted.Done());
+
+  game.Tap("Mine/Accept");
+  EXPECT_TRUE(accepted.Succeeded());
+  EXPECT_EQ(Resolve<IPreferences>().GetString(AcceptPolicy::PreferenceKey), "Accept");
+  game.Wait(0.3);
+  EXPECT_FALSE(window);
+}
+
+}  // namespace
+}  // namespace bw::UI
