@@ -134,6 +134,24 @@ TEST_F(UiTest, ALiftedBranchIsDrawnOnceAndLast) {
   EXPECT_EQ(after.Points().back().Tint.R, 255);
 }
 
+TEST_F(UiTest, AFilledImageCoversThatShareOfItsArea) {
+  auto& image = canvas.Image("kit_circle").Size(200).Get<Image>();
+  for (const FillMethod method : {FillMethod::FromLeft, FillMethod::FromTop, FillMethod::Radial}) {
+    image.Fill = method;
+    image.FillAmount = 0.625f;
+    DrawList list;
+    DrawScene(list);
+    const auto& indices = list.Batches().back().Indices;
+    const auto corner = [&](size_t i) { return Vec2{list.Points()[indices[i]].X, list.Points()[indices[i]].Y}; };
+    float area = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const Vec2 a = corner(i + 1) - corner(i), b = corner(i + 2) - corner(i);
+      area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    EXPECT_NEAR(area, 0.625f * 200 * 200, 1);
+  }
+}
+
 TEST_F(UiTest, AListTakesADragFromItsButtonsCoastsAndSpringsBack) {
   const Builder list = canvas.Scroll().Size(400, 600);
   for (int i = 0; i < 20; ++i) CountingButton(list.Content());

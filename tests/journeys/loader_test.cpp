@@ -1,4 +1,4 @@
-// The loader and the consent window, each made afresh in a game that is starting.
+// The loader and the consent window, in a game that is starting for the first time.
 #include "engine/assets/sprite.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -24,12 +24,11 @@ using Core::Scene;
 
 class LoaderTest : public JourneyTest {
  protected:
+  // A second one, over the game's own, while start-up waits for consent.
   template <class View>
   View& Open(std::string_view name) {
-    game.Until("Loader");
-    View& view = Resolve<TemplateRegistry>().Get(name).Instantiate<View>(Resolve<LoadingCanvas>().GetNode());
-    view.GetNode().SetName("Mine");
-    return view;
+    game.Until("AcceptPolicy");
+    return Resolve<TemplateRegistry>().Get(name).Instantiate<View>(Resolve<LoadingCanvas>().GetNode());
   }
 };
 
@@ -75,21 +74,22 @@ TEST_F(LoaderTest, EachTransitionShowsItsOwnCurtainAndLeavesTheGateOpen) {
   EXPECT_THROW(loader.Prepare(Scene::NONE, Scene::NONE).Result(), std::logic_error);
 }
 
-TEST_F(LoaderTest, ConsentOpensItsLinksAndIsStoredBeforeAnyoneIsTold) {
+TEST_F(LoaderTest, ConsentOpensItsLinksAndIsStoredOnAcceptance) {
   const Ref<AcceptPolicy> window = Open<AcceptPolicy>("AcceptPolicy");
+  window->GetNode().SetName("Second");
   const Task<> accepted = window->ShowWithParameters();
   game.Step();
 
-  auto& text = game.Find("Mine/PolicyText")->Get<ui::Label>();
+  auto& text = game.Find("Second/PolicyText")->Get<ui::Label>();
   for (const int link : {Symbol::None, 1}) {
     const Vec2 world = text.GetNode().ToWorld(std::ranges::find(text.Quads(), link, &GlyphQuad::Link)->Center());
     const Vec2 screen = Camera::Main()->WorldToScreen(world);
     game.TapAt({screen.x, Screen::Size().y - screen.y});
   }
   EXPECT_EQ(game.Device().OpenedUrls, std::vector{Resolve<Settings>().PrivacyUrl});
-  EXPECT_FALSE(accepted.Done());
+  EXPECT_FALSE(Resolve<IPreferences>().HasKey(AcceptPolicy::PreferenceKey));
 
-  game.Tap("Mine/Accept");
+  game.Tap("Second/Accept");
   EXPECT_TRUE(accepted.Succeeded());
   EXPECT_EQ(Resolve<IPreferences>().GetString(AcceptPolicy::PreferenceKey), "Accept");
   game.Wait(0.3);

@@ -39,12 +39,14 @@ class AtHome final : public Core::ISceneFlowManager {
   bool IsLoading() const override { return false; }
   BaseViewerController* GetCurrentScene() const override { return nullptr; }
   LoaderWindow& GetLoader() const override { ThrowAbsent("loader"); }
-  Task<> SwitchSceneAsync(Core::Scene, bool, float, bool) override { return {}; }
+  Task<> SwitchSceneAsync(Core::Scene scene, bool, float, bool) override { AskedFor.push_back(scene); return {}; }
   Task<> EndLoadAsync(Core::Scene) override { return {}; }
   Task<> InitAsync() override { return {}; }
   Task<> PrepareStartSceneAsync() override { return {}; }
   Task<> TryShowGDPRAsync() override { return {}; }
   void ShowStartScene() override {}
+
+  std::vector<Core::Scene> AskedFor;
 };
 
 class ViewsTest : public CanvasTest {
@@ -66,6 +68,8 @@ class ViewsTest : public CanvasTest {
     for (const UiPanel panel : EnumValues<UiPanel>()) AddView(registry, panel, build);
     container.Build();
     Resolve<Core::IResourceManager>().InitAsync();
+    Resolve<Core::IResourceManager>().LoadGroup(Core::ResourceGroup::gui, Core::ResourceSource{});
+    Step(2);
   }
 
   static ViewManager& Views() { return Resolve<ViewManager>(); }

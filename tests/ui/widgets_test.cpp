@@ -5,6 +5,7 @@
 #include "ui/fonts/font_db.h"
 #include "ui/input/custom_input_module.h"
 #include "ui/input/input_manager.h"
+#include "ui/popups/popup.h"
 #include "ui/views/ui_pool.h"
 #include "ui/widgets/animated_click_button.h"
 #include "ui/widgets/back_buttons.h"
@@ -95,7 +96,7 @@ TEST_F(WidgetsTest, AHoldRepeatsOnlyAfterHalfASecond) {
   hold.OnStartHold.Subscribe(scope, [&] { events += '['; });
   hold.Hold.Subscribe(scope, [&] { events += '.'; });
   hold.OnEndHold.Subscribe(scope, [&] { events += ']'; });
-  for (const float seconds : {0.45f, 0.76f}) {
+  for (const float seconds : {0.45f, 0.72f}) {
     Feed(TouchPhase::Down, {});
     Wait(seconds);
     Feed(TouchPhase::Up, {});
@@ -178,6 +179,25 @@ TEST_F(WidgetsTest, TheViewPoolKeepsOneOfEachPoolableId) {
   Step();
   EXPECT_FALSE(other);
   EXPECT_EQ(pool.PoolCount(), 0);
+}
+
+TEST_F(WidgetsTest, APopupGrowsToItsOwnScaleStaysAndGoes) {
+  const ui::Builder root = Screen().Box().Scale(2);
+  auto& popup = root.Add<TextPopup>();
+  popup.Bind({.desc = root.Label("", {})});
+  popup.Init("Locked");
+  EXPECT_FLOAT_EQ(popup.Show().Duration(), 2.8f);
+  Wait(1);
+  EXPECT_EQ(root.GetNode().LocalScale().x, 2);
+  Wait(2);
+  EXPECT_EQ(root.GetNode().LocalScale().x, 0);
+}
+
+TEST_F(WidgetsTest, TheRunsBackButtonLeadsHome) {
+  const ui::Builder button = kit::BackButton(Screen());
+  button.Add<CoreBackButton>().Bind(button);
+  Tap({});
+  EXPECT_EQ(dynamic_cast<AtHome&>(Resolve<Core::ISceneFlowManager>()).AskedFor, std::vector{Core::Scene::Meta});
 }
 
 TEST_F(WidgetsTest, FontsAreFoundByExactNameAndSpriteSetsInAnyCase) {

@@ -73,12 +73,14 @@ Builder LoadingText(Builder parent, const char* term) {
 
 ProgressBar& Progress(Builder parent) {
   const Builder column = parent.Box("ProgressBar").Size(860, 230).At(ui::Bottom, {0, 90}).Hidden();
-  const Builder bar = kit::Bar(column, theme::Gold, 72).Dock(ui::Top, 72);
+  const Builder rim = column.Image("kit_pill").Dock(ui::Top, 88);
+  rim.Get<ui::Image>().BorderScale = 1.16f;
+  const Builder bar = kit::Bar(rim, theme::Gold, 68).Fill(10);
   auto& progress = column.Add<ProgressBar>();
   progress.Bind({.slider = bar,
                  .loaderText = bar.Find("Value"),
                  .sizeLoaderText = kit::Text(bar, "Loader_downloading", theme::Number).Hidden(),
-                 .randomText = column.Label("", theme::LightBody.Sized(38)).Named("Hint").Dock(ui::Bottom, 140)});
+                 .randomText = column.Label("", theme::LightBody.Sized(38)).Named("Hint").Dock(ui::Bottom, 126)});
   return progress;
 }
 
@@ -118,14 +120,10 @@ CrossSceneLoaderWindow& CrossSceneCurtain(Builder root) {
 void Clockwork(Builder parent) {
   const Builder works = parent.Box("Clockwork").Size(0).Around({0.5f, 0.6f});
   kit::Glow(works, 1300, theme::Gold.WithAlpha(0.22f));
-  const auto cog = [&](Vec2 place, float size, float seconds, bool clockwise, Color tint) {
-    works.Image("kit_cog").Size(size).Around(ui::Center, place).Tint(tint).Add<Spinner>(seconds, clockwise);
-  };
-  cog({-345, 265}, 320, 6, false, Color::Hex(0xa06f28));
-  cog({335, -240}, 270, 5, false, Color::Hex(0xa06f28));
-  cog({0, 0}, 600, 12, true, theme::Brass);
-  works.Image("kit_circle").Size(430).Tint(theme::Night);
-  works.Image("loader_die").Scale(0.92f).Add<Drift>(Vec2{0, 10}, 1.6f);
+  works.Image("loader_cog_small").Around(ui::Center, {-320, 285}).Add<Spinner>(6.75f);
+  works.Image("loader_cog_small").Around(ui::Center, {320, -285}).Add<Spinner>(6.75f);
+  works.Image("loader_cog_large").Add<Spinner>(12.f, true);
+  works.Image("loader_die").Scale(0.85f).Add<Drift>(Vec2{0, 10}, 1.6f);
 }
 
 TDLoaderWindow& RunCurtain(Builder root) {
