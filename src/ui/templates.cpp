@@ -15,7 +15,8 @@ void BuildBlockingBackground(BlockingBackground&, ui::Builder& ui) { kit::Dim(ui
 void BuildAcceptPolicy(AcceptPolicy& view, ui::Builder& ui) {
   // Low on the screen and undimmed: this is the first thing a player sees, and the title should stay in view.
   kit::Dim(ui, Transparent);
-  const auto dialog = kit::Dialog(ui, {.title = "Consent_title", .width = 1000, .popIn = false}).At(ui::Bottom, {0, 70});
+  const auto dialog =
+      kit::Dialog(ui, {.title = "Consent_title", .width = 1000, .popIn = false}).At(ui::Bottom, {0, 70});
   kit::Heading(dialog, "Consent_greeting");
   const auto text = kit::Body(dialog, "Consent_text").Named("PolicyText");
   view.Bind({.button = kit::Button(dialog, "Consent_accept").Named("Accept").Width(520), .policyText = text});

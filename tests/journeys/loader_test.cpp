@@ -1,14 +1,14 @@
 // The loader and the consent window, in a game that is starting for the first time.
 #include "engine/assets/sprite.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/headless/headless_device.h"
-#include "engine/render/camera.h"
-#include "engine/platform/screen.h"
 #include "support/journey_test.h"
 #include "ui/consent/accept_policy.h"
 #include "ui/input/input_controller.h"
@@ -46,7 +46,8 @@ TEST_F(LoaderTest, TheBarSkipsTinyStepsAndNeverMovesBack) {
   auto& loader = Open<LoaderWindow>("Loader");
   loader.Prepare(Scene::NONE, Scene::Meta);
   const auto& bar = *loader.GetNode().FindInChildren<ProgressBar>();
-  for (const auto [asked, shown] : {std::pair{0.1f, 0.1f}, {0.105f, 0.1f}, {0.6f, 0.6f}, {0.5f, 0.6f}, {0.99f, 0.99f}, {0.995f, 0.995f}}) {
+  for (const auto [asked, shown] :
+       {std::pair{0.1f, 0.1f}, {0.105f, 0.1f}, {0.6f, 0.6f}, {0.5f, 0.6f}, {0.99f, 0.99f}, {0.995f, 0.995f}}) {
     loader.SetProgress(asked);
     EXPECT_EQ(bar.CurrentProgress(), shown);
   }

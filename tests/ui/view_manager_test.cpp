@@ -40,7 +40,8 @@ TEST_F(ViewManagerTest, TheQueueGoesByPriorityAndThenByArrival) {
   Views().Show(EquipWindow, {.forceOpen = true});
   EXPECT_TRUE(Views().Get(EquipWindow));
   // A finished hide opens the next in the queue even while the forced window is still there.
-  EXPECT_EQ(Drain(), (Strings{"ShopWindow", "EquipWindow", "SettingsPanel", "RewardWindow1", "RewardWindow2", "ChoiceWindow"}));
+  EXPECT_EQ(Drain(),
+            (Strings{"ShopWindow", "EquipWindow", "SettingsPanel", "RewardWindow1", "RewardWindow2", "ChoiceWindow"}));
 }
 
 TEST_F(ViewManagerTest, ARequestReplacesTheCurrentWindowOrAQueuedOne) {
@@ -66,7 +67,9 @@ TEST_F(ViewManagerTest, ADelayedRequestHoldsTheScreen) {
 
 TEST_F(ViewManagerTest, EventsComeInOrderAndClicksReturnAfterHalfASecond) {
   Strings events;
-  const auto record = [&](auto& event, std::string name) { event.Subscribe(scope, [&, name] { events.push_back(name); }); };
+  const auto record = [&](auto& event, std::string name) {
+    event.Subscribe(scope, [&, name] { events.push_back(name); });
+  };
   record(Views().WindowShowing, "showing");
   record(Views().WindowShown, "shown");
   record(Views().WindowHidden, "hidden");
@@ -171,7 +174,8 @@ TEST_F(ViewManagerTest, IdsFindTheirContainersAndTheirNames) {
   EXPECT_EQ(&safeArea.GetParentForWindow(FightWindow), &safeArea.TopObjects());
   EXPECT_EQ(&safeArea.GetParentForPanel(UiPanel::DicePanel), &safeArea.DefaultObjects());
   EXPECT_EQ(ViewManager::TryConvertJsonToUiElementName<UiPanel>("dicePanel"), UiPanel::DicePanel);
-  for (const char* name : {"DICEPANEL", "180", ""}) EXPECT_FALSE(ViewManager::TryConvertJsonToUiElementName<UiPanel>(name));
+  for (const char* name : {"DICEPANEL", "180", ""})
+    EXPECT_FALSE(ViewManager::TryConvertJsonToUiElementName<UiPanel>(name));
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ class AtHome final : public Core::ISceneFlowManager {
   bool IsLoading() const override { return false; }
   BaseViewerController* GetCurrentScene() const override { return nullptr; }
   LoaderWindow& GetLoader() const override { ThrowAbsent("loader"); }
-  Task<> SwitchSceneAsync(Core::Scene scene, bool, float, bool) override { AskedFor.push_back(scene); return {}; }
+  Task<> SwitchSceneAsync(Core::Scene scene, bool, float, bool) override {
+    AskedFor.push_back(scene);
+    return {};
+  }
   Task<> EndLoadAsync(Core::Scene) override { return {}; }
   Task<> InitAsync() override { return {}; }
   Task<> PrepareStartSceneAsync() override { return {}; }

@@ -135,10 +135,15 @@ TEST_F(WidgetsTest, AGridCentresItsShortLastRow) {
 }
 
 TEST_F(WidgetsTest, BlueWordsBecomeLinks) {
-  for (const auto& [color, isBlue] : {std::pair{"blue", true}, {"BLUE", false}, {"#0000FF00", true}, {"#6464FF", true},
-                                      {"#000064", false}, {"#FF0000", false}}) {
+  for (const auto& [color, isBlue] : {std::pair{"blue", true},
+                                      {"BLUE", false},
+                                      {"#0000FF00", true},
+                                      {"#6464FF", true},
+                                      {"#000064", false},
+                                      {"#FF0000", false}}) {
     const std::string span = Format("<color={0}>w</color>", color);
-    EXPECT_EQ(ClickableText::MakeBlueTextClickable(span + "!"), (isBlue ? "<link=\"link_0_w\">" + span + "</link>" : span) + "!");
+    EXPECT_EQ(ClickableText::MakeBlueTextClickable(span + "!"),
+              (isBlue ? "<link=\"link_0_w\">" + span + "</link>" : span) + "!");
   }
 
   auto& text = Screen().Label("", {}).Add<ClickableText>();

@@ -35,7 +35,8 @@ Builder Builder::Label(std::string text, const TextStyle& style) const {
                    .Size = style.Size,
                    .MinSize = style.Size * SmallestTextShare,
                    .Wrap = style.Wrap,
-                   .Align = style.Align, .Tracking = style.Tracking});
+                   .Align = style.Align,
+                   .Tracking = style.Tracking});
   label.Tint = style.Tint;
   label.Material = style.Material;
   label.SetText(std::move(text));

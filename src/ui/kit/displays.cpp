@@ -64,7 +64,9 @@ Builder Tile(Builder parent, Game::Rarity rarity, std::string_view icon, float s
   view.Frame = tile;
   view.Icon = tile.Image(icon).Named("Icon").Span({0.15f, 0.17f}, {0.85f, 0.87f});
   view.Amount = tile.Label("", style.Aligned(ui::Right)).Named("Amount").Span({0.08f, 0.07f}, {0.9f, 0.35f});
-  view.Corner = tile.Label("", style.Aligned(ui::Left).Sized(std::max(32.f, size * 0.2f))).Named("Corner").Span({0.1f, 0.7f}, {0.9f, 0.94f});
+  view.Corner = tile.Label("", style.Aligned(ui::Left).Sized(std::max(32.f, size * 0.2f)))
+                    .Named("Corner")
+                    .Span({0.1f, 0.7f}, {0.9f, 0.94f});
   view.Selection = tile.Image("kit_tile_selected").Named("Selection").Fill(-12).Hidden();
   return tile;
 }

@@ -45,7 +45,7 @@ class TooltipView final : public ui::WithRect<> {
   explicit TooltipView(Node& tail) : _tail(tail) {}
 
   // Goes above the target, or below it when there is no room, and stays on the screen. Fill it first.
-  void PointAt(const ui::RectTransform& target) ;
+  void PointAt(const ui::RectTransform& target);
   void PointAt(Rect worldArea);
 
  private:

@@ -42,7 +42,8 @@ Builder Dialog(Builder parent, const DialogOptions& options) {
   frame.Named("Dialog").Background(options.dark ? "kit_dialog_dark" : "kit_dialog").Width(options.width).Blocking();
   if (options.height > 0) frame.Height(options.height);
 
-  if (options.title) Ribbon(frame, options.title, options.ribbon).Width(options.width - 190).Around(ui::Top, {0, -24}).Add<OnTop>();
+  if (options.title)
+    Ribbon(frame, options.title, options.ribbon).Width(options.width - 190).Around(ui::Top, {0, -24}).Add<OnTop>();
   if (options.close) CloseButton(frame).Around(ui::TopRight, {-38, -38}).Add<OnTop>();
   return frame;
 }

@@ -40,7 +40,8 @@ inline constexpr ui::TextStyle Caption{.Size = 34, .Tint = Faded};
 inline constexpr ui::TextStyle LightBody{.Size = 42, .Tint = Parchment, .Material = "shadow"};
 inline constexpr ui::TextStyle LightCaption{.Size = 34, .Tint = Mist, .Material = "shadow"};
 // Outlined, and so legible on anything.
-inline constexpr ui::TextStyle Title{.Font = "title", .Size = 72, .Tint = Cream, .Material = "outline", .Wrap = false, .Tracking = 0.025f};
+inline constexpr ui::TextStyle Title{
+    .Font = "title", .Size = 72, .Tint = Cream, .Material = "outline", .Wrap = false, .Tracking = 0.025f};
 inline constexpr ui::TextStyle Banner = Title.Sized(120).Colored(Gold);
 inline constexpr ui::TextStyle Subtitle = Title.Sized(56);
 inline constexpr ui::TextStyle Number = Title.Sized(48);
