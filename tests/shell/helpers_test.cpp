@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "shell/device/screen_fit.h"
+#include "shell/logging/logger.h"
+#include "shell/time/time_utility.h"
+#include "shell/time/timer_util.h"
+#include "shell/util/collections.h"
+#include "shell/util/csv_reader.h"
+#include "shell/util/display_names.h"
+#include "shell/util/event_aggregator.h"
+#include "shell/util/numbers.h"
+#include "shell/util/random_choice.h"
+#include "shell/util/strings.h"
+#include "shell/version_origin.h"
+#include "support/engine_test.h"
+
+namespace bw::Core {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Helpers = EngineTest;
+
+TEST_F(Helpers, TheVersionTellsTheKindOfBuild) {
+  const struct {
+    const char* Version;
+    bool Release, PlayTest, Dev, Cheats;
+    int Number;
+    size_t Errors;
+  } cases[] = {
+      {"1.10.100", false, true, true, true, 1'010'100, 0}, {"1.1.0", false, true, false, true, 1'001'000, 0},
+      {"0.0.0", false, false, false, true, 0, 0},          {"1.0.x", true, false, false, false, 0, 1},
+      {"1.2", false, false, true, true, 1'002, 1},         {"3000.0.0", true, false, false, false, 0, 1},
+      {"68.0.0", true, false, false, false, 68'000'000, 0},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.Version);
+    VersionOrigin::SetStringVersion(expected.Version);
+    EXPECT_EQ(VersionOrigin::IsReleaseVersion(), expected.Release);
+    EXPECT_EQ(VersionOrigin::IsPlayTestVersion(), expected.PlayTest);
+    EXPECT_EQ(VersionOrigin::IsDevVersion(), expected.Dev);
+    EXPECT_EQ(VersionOrigin::IsCheatsEnabled(), expected.Cheats);
+    EXPECT_EQ(VersionOrigin::GetIntAppVersion(), expected.Number);
+    EXPECT_EQ(TakeErrors().size(), expected.Errors);
+  }
+}
+
+TEST_F(Helpers, ALoggerNamesItsClassAndLeavesPlainTextsAlone) {
+  const TypedLogger<TimerUtil> logger;
+  logger.Log("{0} and {1}", true, 2.5f);
+  logger.LogWarn("{} then {}", 1, "two");
+  logger.Log(R"({"broken": )");
+  EXPECT_THAT(logLines, ElementsAre("[TimerUtil] True and 2.5", "[TimerUtil] 1 then two", R"([TimerUtil] {"broken": )"));
+}
+
+TEST(Numbers, AreShortenedForTheScreen) {
+  const std::pair<float, const char*> cases[] = {
+      {-0.3f, "0"},    {-5000, "-5000"}, {999, "999"},  {999.5f, "1000"}, {1050, "1K"},      {1150, "1.2K"},
+      {1250, "1.2K"},  {1350, "1.4K"},   {9950, "10K"}, {12999, "12K"},   {999999, "999K"}, {1250000, "1.2M"},
+      {2e9f, "2000M"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(DigitExtensions::FormatNumber(number), text);
+}
+
+TEST(Numbers, NeverRoundToZero) {
+  const std::pair<float, float> cases[] = {{-0.f, 1}, {0.4f, 1}, {-0.3f, -1}, {2.5f, 2}, {3.5f, 4}, {-1.5f, -2}};
+  for (const auto& [value, rounded] : cases) EXPECT_EQ(MathfExtensions::RoundMinOne(value), rounded);
+}
+
+TEST(Texts, AreHashedAndShortened) {
+  EXPECT_EQ(MD5::Digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(MD5::CreateMD5("aé語"), ToUpper(MD5::Digest("a??")));
+  EXPECT_EQ(StringExtensions::WithoutLastSuffix("a_x_b_x"), "a_b");
+  EXPECT_EQ(StringExtensions::WithoutLastSuffix("a_b_"), "ab");
+}
+
+TEST(DisplayNames, EveryStatHasAnAnswerAndNothingElseDoes) {
+  EXPECT_EQ(LocaleHelper::GetShortStatName(Game::StatName::AddBuffMultiplier), "no locale");
+  EXPECT_THROW(LocaleHelper::GetShortStatName(Game::StatName{34}), std::out_of_range);
+  EXPECT_THROW(ColorHelper::GetRarityColor(Game::Rarity::None), std::out_of_range);
+}
+
+TEST(Times, CountdownsDoNotWrapAndDaysBeginAtTheirHour) {
+  using namespace TimeUtility;
+  EXPECT_EQ(FormatMillisecondsToHoursMinSec(100 * MillisecondsInHour + 123'999), "100:02:03");
+  EXPECT_EQ(FormatMillisecondsToHoursMinSec(-5'000), "00:00:00");
+  EXPECT_EQ(GetCurrentDay(3 * MillisecondsInDay + 5 * MillisecondsInHour - 1, 5), 2);
+  EXPECT_EQ(GetCurrentDay(3 * MillisecondsInDay + 5 * MillisecondsInHour, 5), 3);
+}
+
+TEST(Timers, FireLatestFirstAndSurviveWhatTheirCallbacksDo) {
+  TimerUtil timers;
+  std::string fired;
+  timers.Start(1, [&] { fired += "never"; });
+  timers.Start(0.5f, [&] { fired += "a"; });
+  timers.Start(0.5f, [&] {
+    fired += "b";
+    timers.Start(0, [&] {
+      timers.StopAll();
+      timers.Start(0, [&] { fired += "c"; });
+    });
+  });
+  timers.Update(0.5f);
+  timers.Update(1);
+  EXPECT_EQ(fired, "ba");
+  timers.Update(0);
+  EXPECT_EQ(fired, "bac");
+  EXPECT_EQ(timers.GetActiveTimersCount(), 0);
+}
+
+struct FixedRoll : IRandom {
+  int Int(int, int) override { return static_cast<int>(Roll); }
+  float Float(float, float) override { return Roll; }
+  float Roll = 0;
+};
+
+TEST(RandomChoice, EachElementGetsAsManyRollsAsItsWeight) {
+  FixedRoll dice;
+  const Random::Override rigged(dice);
+  const auto picks = [&](const std::vector<int>& weights) {
+    std::string picked;
+    for (dice.Roll = 0; dice.Roll < std::reduce(weights.begin(), weights.end(), 0.f); ++dice.Roll) {
+      picked += std::to_string(EnumerableExtensions::GetWeightedIndex(weights));
+    }
+    return picked;
+  };
+  EXPECT_EQ(picks({0, 2, 0, 3, 0}), "11333");
+  EXPECT_EQ(picks({-2, 5}), "111");
+  EXPECT_THROW(EnumerableExtensions::GetWeightedIndex(std::vector{0, 0}), std::logic_error);
+  EXPECT_THROW(EnumerableExtensions::GetWeightedIndex({}), std::logic_error);
+
+  const WeightedList<char> list{{{'a', 0}, {'b', 1.5f}, {'c', 1}}};
+  for (const auto& [roll, element] : {std::pair{0.f, 'a'}, {1.5f, 'b'}, {1.6f, 'c'}}) {
+    dice.Roll = roll;
+    EXPECT_EQ(list.GetRandomElement()->Data, element);
+  }
+}
+
+TEST(RandomChoice, ABagGivesEverythingOnceInEachRound) {
+  RandomList<int> bag({1, 2, 3});
+  for (int round = 0; round < 5; ++round) {
+    EXPECT_THAT((std::array{bag.GetRandomElement(), bag.GetRandomElement(), bag.GetRandomElement()}),
+                UnorderedElementsAre(1, 2, 3));
+  }
+  EXPECT_THROW(RandomList<int>().GetRandomElement(), std::out_of_range);
+}
+
+TEST(Collections, AreWalkedWithTheirIndices) {
+  std::string visited;
+  ArrayExtensions::ForEach({2, 3}, [&](auto at) { visited += Format("{0}{1} ", at[0], at[1]); });
+  std::vector letters{'a', 'b'};
+  for (auto [letter, index] : EnumerableExtensions::Enumerate(letters)) visited += fmt::format("{}{}", letter, index);
+  EXPECT_EQ(visited, "00 10 01 11 02 12 a0b1");
+}
+
+struct Foe {
+  std::string Name;
+  float Health = 0;
+  bool Boss = false;
+  BW_RECORD(Name, Health, Boss);
+};
+
+TEST(Csv, FillsRecordsByColumnNameAndRefusesWhatDoesNotFit) {
+  using namespace CsvReaderUtility;
+  const auto foes = ReadFileToList<Foe>("Boss,Note,Health,Name\r\nTrue,,1.5,\"Old \"\"Mill\"\",\nhelm\"\r\n\n0,x,2,Bee");
+  ASSERT_EQ(foes.size(), 2u);
+  EXPECT_EQ(std::tie(foes[0].Name, foes[0].Health, foes[0].Boss), std::tuple("Old \"Mill\",\nhelm", 1.5f, true));
+
+  for (const char* bad : {"Name,Health\na,1", "Name,Health,Boss\na,much,0", "Name,Health,Boss\n\"a,1,0",
+                          "Name,Health,Boss\na,1", "Name,Health,Boss\na,1,0\na,2,0"}) {
+    EXPECT_THROW((ReadFileToDictionary<std::string, Foe>(bad, &Foe::Name)), std::invalid_argument) << bad;
+  }
+
+  const auto rows = ReadStringToDictionary<std::string, Row>(
+      "a,b,c\n x , ,z\n,,\n", [](const Row& row) { return row.at(0); }, std::identity());
+  EXPECT_THAT(rows, ElementsAre(testing::Pair("x", ElementsAre("x", "z"))));
+}
+
+TEST(EventBus, CallsEachLivingListenerOnceInOrder) {
+  std::string heard;
+  const auto listen = [&](Scoped& listener, char name) {
+    EventAggregator::AddListener<int>(listener, [&heard, name](int) { heard += name; });
+  };
+  Scoped first, released;
+  auto doomed = std::make_unique<Scoped>();
+  listen(first, 'a');
+  listen(*doomed, 'b');
+  listen(first, 'x');
+  listen(released, 'c');
+
+  EventAggregator::Invoke(1);
+  doomed.reset();
+  EventAggregator::ReleaseListener(released);
+  EventAggregator::Invoke(1);
+  EventAggregator::ForceClean();
+  EventAggregator::Invoke(1);
+  EXPECT_EQ(heard, "abca");
+}
+
+TEST_F(Helpers, AScalerShrinksOnNarrowAndVeryWideScreens) {
+  Node& node = Stage::Root().AddChild("Island");
+  node.Add<TransformScaler>(1.5f, 0.25f);
+  for (const auto& [width, scale] : {std::pair{1080.f, 1.f}, {540.f, 0.5f}, {1350.f, 0.5f}, {2700.f, 0.75f}}) {
+    Screen::Current.Size.x = width;
+    Step();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, scale);
+    EXPECT_FLOAT_EQ(node.Position().y, 1 - scale);
+  }
+  Screen::Current = {};
+}
+
+}  // namespace
+}  // namespace bw::Core
