@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/finally.h"
+#include "engine/core/strings.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
 

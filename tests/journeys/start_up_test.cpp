@@ -4,6 +4,7 @@
 #include "drive/saved_games.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
+#include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
 #include "platform/local/sandbox_store.h"
 #include "platform/posix/disk.h"
