@@ -32,7 +32,6 @@ const OrderedMap<RewardType, std::string_view> RewardTerms{
     {RewardType::silverKeys, "key_silver_text"},     {RewardType::goldKeys, "key_gold_text"},
 };
 
-// Each has the term "statBoost_" and its name.
 constexpr std::array NamedStats{Damage,  MaxHealth,     Protection,  CritChance,       CritDamage,
                                 Evasion, CounterAttack, ComboAttack, RageChargeAttack, RageDamage};
 
@@ -40,6 +39,8 @@ constexpr std::array NamedStats{Damage,  MaxHealth,     Protection,  CritChance,
 constexpr std::array AbsoluteStats{Damage,        MaxHealth,      Protection,        CurrentShield,
                                    CurrentHealth, CurrentRage,    InstantKillActive, InstantKillReduction,
                                    Revive,        ReviveMaxCount, ReviveCount};
+
+std::string TermOf(Game::StatName statName) { return "statBoost_" + EnumName(statName); }
 
 void Require(bool inRange, std::string_view argument) {
   if (!inRange) throw std::out_of_range(Format("The argument {0} is out of range", argument));
@@ -56,7 +57,7 @@ Color ColorHelper::GetRarityColor(Rarity rarity) {
 
 std::string LocaleHelper::GetShortStatName(Game::StatName statName) {
   RequireStat(statName);
-  return std::ranges::count(NamedStats, statName) ? Localize("statBoost_" + EnumName(statName)) : "no locale";
+  return std::ranges::count(NamedStats, statName) ? Localize(TermOf(statName)) : "no locale";
 }
 
 std::string LocaleHelper::GetRarityName(Rarity rarity) {
@@ -68,6 +69,14 @@ std::string LocaleHelper::GetRarityName(Rarity rarity) {
 std::string LocaleHelper::GetRewardName(RewardType type) {
   const auto* term = RewardTerms.Find(type);
   return term ? Localize(*term) : "";
+}
+
+std::vector<std::string> LocaleHelper::Terms() {
+  std::vector<std::string> terms;
+  for (const Game::StatName stat : NamedStats) terms.push_back(TermOf(stat));
+  for (const auto& [rarity, term] : RarityTerms) terms.emplace_back(term);
+  for (const auto& [type, term] : RewardTerms) terms.emplace_back(term);
+  return terms;
 }
 
 bool StatsHelper::StatNeedPercent(Game::StatName statName) {

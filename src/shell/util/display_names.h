@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "abilities/characters/stat_name.h"
 #include "economy/rewards/reward_enums.h"
@@ -19,6 +20,8 @@ std::string GetShortStatName(Game::StatName statName);
 std::string GetRarityName(Game::Rarity rarity);
 // Empty for a reward that is no currency, and for energy.
 std::string GetRewardName(Game::RewardType type);
+// Every term that those three look up.
+std::vector<std::string> Terms();
 }  // namespace LocaleHelper
 
 namespace StatsHelper {

@@ -1,6 +1,7 @@
 // Every language of the catalogue has a file, and no text makes the formatter throw in the player's face.
 #include "check/content.h"
 #include "engine/json/json.h"
+#include "shell/util/display_names.h"
 
 namespace bw::check {
 namespace {
@@ -45,7 +46,11 @@ void CheckLanguages(Content& content) {
   });
 }
 
-const Rows<Rule> TextRules{{"languages", CheckLanguages}};
+void CheckDisplayNames(Content& content) {
+  for (const std::string& term : Core::LocaleHelper::Terms()) content.ExpectTerm("display names", term);
+}
+
+const Rows<Rule> TextRules{{"languages", CheckLanguages}, {"display names", CheckDisplayNames}};
 
 }  // namespace
 }  // namespace bw::check
