@@ -28,9 +28,9 @@ TEST_F(Helpers, TheVersionTellsTheKindOfBuild) {
     int Number;
     size_t Errors;
   } cases[] = {
-      {"1.10.100", false, true, true, true, 1'010'100, 0}, {"1.1.0", false, true, false, true, 1'001'000, 0},
-      {"0.0.0", false, false, false, true, 0, 0},          {"1.0.x", true, false, false, false, 0, 1},
-      {"1.2", false, false, true, true, 1'002, 1},         {"3000.0.0", true, false, false, false, 0, 1},
+      {"1.10.100", false, true, true, true, 1'010'100, 0},  {"1.1.0", false, true, false, true, 1'001'000, 0},
+      {"0.0.0", false, false, false, true, 0, 0},           {"1.0.x", true, false, false, false, 0, 1},
+      {"1.2", false, false, true, true, 1'002, 1},          {"3000.0.0", true, false, false, false, 0, 1},
       {"68.0.0", true, false, false, false, 68'000'000, 0},
   };
   for (const auto& expected : cases) {
@@ -50,14 +50,15 @@ TEST_F(Helpers, ALoggerNamesItsClassAndLeavesPlainTextsAlone) {
   logger.Log("{0} and {1}", true, 2.5f);
   logger.LogWarn("{} then {}", 1, "two");
   logger.Log(R"({"broken": )");
-  EXPECT_THAT(logLines, ElementsAre("[TimerUtil] True and 2.5", "[TimerUtil] 1 then two", R"([TimerUtil] {"broken": )"));
+  EXPECT_THAT(logLines,
+              ElementsAre("[TimerUtil] True and 2.5", "[TimerUtil] 1 then two", R"([TimerUtil] {"broken": )"));
 }
 
 TEST(Numbers, AreShortenedForTheScreen) {
   const std::pair<float, const char*> cases[] = {
-      {-0.3f, "0"},    {-5000, "-5000"}, {999, "999"},  {999.5f, "1000"}, {1050, "1K"},      {1150, "1.2K"},
-      {1250, "1.2K"},  {1350, "1.4K"},   {9950, "10K"}, {12999, "12K"},   {999999, "999K"}, {1250000, "1.2M"},
-      {2e9f, "2000M"},
+      {-0.3f, "0"},     {-5000, "-5000"},  {999, "999"},    {999.5f, "1000"}, {1050, "1K"},
+      {1150, "1.2K"},   {1250, "1.2K"},    {1350, "1.4K"},  {9950, "10K"},    {12999, "12K"},
+      {999999, "999K"}, {1250000, "1.2M"}, {2e9f, "2000M"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(DigitExtensions::FormatNumber(number), text);
 }
@@ -162,7 +163,8 @@ struct Foe {
 
 TEST(Csv, FillsRecordsByColumnNameAndRefusesWhatDoesNotFit) {
   using namespace CsvReaderUtility;
-  const auto foes = ReadFileToList<Foe>("Boss,Note,Health,Name\r\nTrue,,1.5,\"Old \"\"Mill\"\",\nhelm\"\r\n\n0,x,2,Bee");
+  const auto foes =
+      ReadFileToList<Foe>("Boss,Note,Health,Name\r\nTrue,,1.5,\"Old \"\"Mill\"\",\nhelm\"\r\n\n0,x,2,Bee");
   ASSERT_EQ(foes.size(), 2u);
   EXPECT_EQ(std::tie(foes[0].Name, foes[0].Health, foes[0].Boss), std::tuple("Old \"Mill\",\nhelm", 1.5f, true));
 

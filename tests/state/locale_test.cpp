@@ -91,8 +91,10 @@ TEST_F(Languages, EachHasItsColumnAndEnglishFillsTheGaps) {
 
 TEST_F(Languages, TheSavedChoiceComesBeforeTheDevicesAndEnglishLast) {
   VersionOrigin::SetStringVersion("68.0.1");
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"", "Owlish", "Owlish"}, {"Mousish", "Owlish", "Mousish"}, {"", "Bovine", "English"}, {"", "Russian", "English"}};
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"", "Owlish", "Owlish"},
+                                                                     {"Mousish", "Owlish", "Mousish"},
+                                                                     {"", "Bovine", "English"},
+                                                                     {"", "Russian", "English"}};
   for (const auto& [saved, ofDevice, expected] : cases) {
     User().SetCurrentLanguage(saved);
     device.Described.Language = ofDevice;
