@@ -6,6 +6,9 @@
 #include "engine/async/wait.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/scene/base_core_scene_behaviour.h"
+#include "run_ui/battle/battle_window.h"
+#include "run_ui/hud/money_counter.h"
+#include "run_ui/hud/stat_panel.h"
 #include "shell/scenes/scene_flow.h"
 #include "ui/views/view_manager.h"
 
@@ -36,17 +39,32 @@ void CoreRewardsController::OnExpChanged() {
 
 Task<> CoreRewardsController::PresentWin(Scope& run) {
   try {
+    _viewManager->Show(UiPanel::CoreMoneyCounter);
     for (const UiPanel panel : {UiPanel::CoreProgressBar, UiPanel::CoreHitsPanel, UiPanel::SpeedButton})
       _viewManager->Hide(panel);
     co_await ShowPay(run);
     co_await VisualizeExpLevelsAndCardsAsync();
+    if (const auto counter = _viewManager->Get<UI::CoreMoneyCounter>(UiPanel::CoreMoneyCounter))
+      counter->HideCounter(0);
   } catch (const std::exception& failure) {
     Log::Error(Format("[CoreRewardsController] Exception in OnBattleWin: {0}", failure.what()));
   }
 }
 
 Task<> CoreRewardsController::ShowPay(Scope&) {
-  constexpr float CountUpSeconds = 0.1f;
+  constexpr float BubbleSeconds = 1, CountUpSeconds = 0.1f;
+  const LevelState& state = _coreSceneBehaviour->LevelData().LevelState;
+  const int gold =
+      _elixirsController ? _elixirsController->ScaleGold(state.MoneyBattleReward) : state.MoneyBattleReward;
+  const int exp = _elixirsController ? _elixirsController->ScaleExp(state.ExpBattleReward) : state.ExpBattleReward;
+  const auto window = _viewManager->Get<UI::BattleWindow>(Window::BattleWindow);
+  if (window && (state.ExpBattleReward > 0 || state.MoneyBattleReward > 0)) {
+    co_await window->ShowRewardAsync(exp, gold, BubbleSeconds);
+  }
+  // The enemy's drop has been paid already.
+  if (const auto counter = _viewManager->Get<UI::CoreMoneyCounter>(UiPanel::CoreMoneyCounter)) {
+    counter->UpdateMoney(std::max(0, state.Money() - gold), state.Money(), true);
+  }
   co_await Delay(CountUpSeconds);
 }
 
@@ -72,8 +90,10 @@ Task<> CoreRewardsController::PlayLevels(Scope& run) {
 }
 
 // The first update sends particles to the bar, which takes longer.
-Task<> CoreRewardsController::ShowExp(Scope&, int, int64_t, bool isFirstUpdate) {
+Task<> CoreRewardsController::ShowExp(Scope&, int level, int64_t exp, bool isFirstUpdate) {
   constexpr float SecondsWithParticles = 0.8f, SecondsWithout = 0.3f;
+  if (const auto stats = _viewManager->Get<UI::StatPanel>(UiPanel::CoreStatsPanel))
+    stats->ExpChanged(level, exp, isFirstUpdate);
   co_await Delay(isFirstUpdate ? SecondsWithParticles : SecondsWithout);
 }
 

@@ -13,6 +13,7 @@
 #include "run/level/models_controller.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "run/scene/scenery_systems.h"
+#include "run_ui/hud/stat_panel.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
 
@@ -69,6 +70,7 @@ Task<> CloseBattleScreen(BaseCoreSceneBehaviour&, Outcome outcome) {
   if (outcome == Outcome::Won) co_await Resolve<CoreRewardsController>().OnBattleWin();
   co_await Views().WaitWindowHiddenAsync(Window::LevelUpWindow);
   co_await Views().AsyncHide(Window::BattleWindow);
+  if (const auto stats = Views().Get<UI::StatPanel>(UiPanel::CoreStatsPanel)) stats->SetFieldState();
   Views().Hide(UiPanel::CoreProgressBar);
 }
 

@@ -19,6 +19,7 @@
 #include "run/views/cell_view.h"
 #include "run/views/player_pin_view.h"
 #include "run_ui/dice/dice_panel.h"
+#include "run_ui/hud/objectives_panel.h"
 #include "run_ui/widgets/core_tooltip.h"
 #include "shell/device/screen_fit.h"
 #include "shell/scenes/scene_flow.h"
@@ -154,6 +155,9 @@ Task<> CoreSceneBehaviour::LoadingEnd() {
 Task<> CoreSceneBehaviour::ShowObjectivePopup() {
   co_await Delay(ObjectivePopupDelay);
   if (const auto dice = UI::DicePanel::Find()) dice->BlockButton();
+  // A window that opens meanwhile takes the panel away, which only cuts the message short.
+  const Task<> popup = _viewManager->Show(UiPanel::ObjectivesPanel).As<UI::ObjectivesPanel>()->ShowPopup();
+  co_await WaitUntil([popup] { return popup.Done(); });
   if (const auto dice = UI::DicePanel::Find()) dice->UnBlockButton();
 }
 

@@ -9,6 +9,7 @@
 #include "run/views/cell_view.h"
 #include "run/views/floating_animation.h"
 #include "run/views/player_pin_view.h"
+#include "run_ui/stats/stats_popup_view.h"
 
 namespace bw::Game {
 namespace {
@@ -101,6 +102,7 @@ auto EnemyCell(std::string look, CellType cellType) {
 }
 
 void BuildPin(Node& root) {
+  constexpr float PinSpeechHeight = 230;
   Node& figure = root.AddChild("Figure");
   figure.SetLocalScale(PinScale);
   auto& pin = root.Add<PlayerPinView>();
@@ -113,6 +115,12 @@ void BuildPin(Node& root) {
       {AnimationKey::Cast, {"shock"}},
       {AnimationKey::Die, {"death"}},
   });
+
+  Node& speech = root.AddChild("Speech");
+  speech.SetLocalPosition({0, PinSpeechHeight});
+  speech.Add<ui::Canvas>().SortingLayer = SortingLayer::Foreground;
+  const Ref<UI::StatsPopupView> popup = UI::StatsPopup(speech);
+  pin.StatsPopup = [popup](StatChanges stats, float delay) { return popup->ShowAndHideAsync(std::move(stats), delay); };
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "run/board/dice_controller.h"
 #include "run/board/game_play_interface.h"
 #include "run/views/dice_view.h"
+#include "run_ui/battle/logo_popup_view.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
@@ -79,6 +80,10 @@ Task<> DicePanel::ThrowDiceAsync(int roll) {
   using enum AudioClipType;
   _soundManager->PlayRandom({Sound_Dice_01, Sound_Dice_02, Sound_Dice_03});
   return _parts.diceView->ThrowDice(roll);
+}
+
+Task<> DicePanel::ShowLogoPopupAsync(LogoPopupType type) {
+  return _parts.logoPopupView ? _parts.logoPopupView->ShowAsync(type) : Task<>();
 }
 
 float DicePanel::GetAnimTime(int diceValue) const { return _parts.diceView->GetAnimTime(diceValue); }

@@ -23,6 +23,8 @@ namespace bw::UI {
 
 class AnimatedClickButton;
 class ISoundManager;
+class LogoPopupView;
+enum class LogoPopupType;
 
 class LevelProgressbar final : public Component {
  public:
@@ -46,6 +48,7 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
     Ref<Game::DiceView> diceView;
     Ref<LevelProgressbar> levelProgressbar;
     Ref<Node> hintArrow;
+    Ref<LogoPopupView> logoPopupView;  // May be absent.
   };
 
   // Empty while the panel is not up.
@@ -67,6 +70,7 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
   void TryInvokeRoll();
   Task<> ThrowDiceAsync(int roll);
   float GetAnimTime(int diceValue) const;
+  Task<> ShowLogoPopupAsync(LogoPopupType type);
 
   // Shows the arrow now, if this run has one.
   void CheckTutor();

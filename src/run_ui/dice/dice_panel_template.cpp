@@ -1,6 +1,7 @@
 #include "engine/rig/rig.h"
 #include "run/views/dice_view.h"
 #include "run/views/floating_animation.h"
+#include "run_ui/battle/logo_popup_view.h"
 #include "run_ui/dice/dice_panel.h"
 #include "run_ui/widgets/arc_text.h"
 #include "ui/kit/kit.h"
@@ -48,6 +49,7 @@ void BuildDicePanel(DicePanel& view, ui::Builder& ui) {
       .diceView = BuildDie(button),
       .levelProgressbar = BuildTrack(ui),
       .hintArrow = hint,
+      .logoPopupView = LogoPopup(ui),
   });
 }
 

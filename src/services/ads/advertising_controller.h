@@ -53,9 +53,11 @@ class IAdvertisingController {
   virtual Task<> ShowAdAsync(Ptr<ADPlacementState> placement, Callback callback, CancellationToken token = {}) = 0;
   // The same as one task, which is cancelled where the callback would never come. For callers that may be gone by then.
   Task<BaseAdResult> Watch(Ptr<ADPlacementState> placement) {
-    const TaskSource<BaseAdResult> outcome;
-    ShowAdAsync(std::move(placement), [outcome](const BaseAdResult& result) { outcome.SetResult(result); });
-    return outcome.GetTask();
+    TaskSource<BaseAdResult> outcome;
+    const Task<BaseAdResult> result = outcome.GetTask();
+    co_await ShowAdAsync(std::move(placement),
+                         [end = std::move(outcome)](const BaseAdResult& ad) { end.SetResult(ad); });
+    co_return co_await result;
   }
 
   // While it is set, every view is granted without an ad. It is not saved.

@@ -54,6 +54,8 @@ Task<> SceneFlowManager::SwitchSceneAsync(Scene scene, bool changeViewFlag, floa
 }
 
 Task<> SceneFlowManager::EndLoadAsync(Scene scene) {
+  // A window that the scene has opened already brings the panels up as it closes.
+  if (!_viewManager->IsShowingAnyWindow()) _viewManager->UpdatePanelsForCurrentScene();
   OnAfterShow(_openingScene);
   SendLoadingEvent("EndLoading_", scene);
   co_await _resourceManager->GetAllCurrentLoadingGroups().LoadingTask();

@@ -22,6 +22,7 @@
 #include "run/board/game_play_controller.h"
 #include "run/cells/cell_properties_controller.h"
 #include "run/level/models_controller.h"
+#include "run_ui/battle/ad_revive_window.h"
 #include "services/ads/applovin_advertising_controller.h"
 #include "services/ads/engine_ads.h"
 #include "shell/popups/action_service.h"
@@ -77,6 +78,7 @@ void BindGuidance(Container& container) {
 }
 
 void BindWindowServices(Container& container) {
+  container.BindInterfacesAndSelf<UI::AdReviveWindowService, IReviveOffer>();
   container.BindSelf<BuyEnergyPanelService>();
   container.BindSelf<CollectionWindowService>();
   container.BindSelf<LostConnectionController>();

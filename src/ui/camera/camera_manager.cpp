@@ -18,4 +18,11 @@ CameraManager::CameraManager(Camera& camera) : MainCamera(camera), WorldCameraSe
 
 void CameraManager::SwitchCamera(const CameraSettings& targetCamera) { targetCamera.Write(*MainCamera); }
 
+float CameraManager::ShiftOntoScreen(Rect worldArea, float padding) const {
+  const Rect visible = MainCamera->VisibleWorld();
+  const float margin = padding / MainCamera->View().xAxis.x;
+  if (worldArea.x < visible.x + margin) return visible.x + margin - worldArea.x;
+  return std::min(0.f, visible.Max().x - margin - worldArea.Max().x);
+}
+
 }  // namespace bw::UI

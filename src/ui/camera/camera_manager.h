@@ -23,6 +23,8 @@ class CameraManager {
   explicit CameraManager(Camera& camera);
 
   void SwitchCamera(const CameraSettings& targetCamera);
+  // How far an area of the world must move sideways to keep `padding` pixels from the edges of the screen.
+  float ShiftOntoScreen(Rect worldArea, float padding) const;
 
   Ref<Camera> MainCamera;
   const CameraSettings WorldCameraSettings;

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/async/cancellation.h"
 #include "engine/core/hooks.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/prefab.h"
@@ -106,6 +107,8 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   bool IsShowingAnyWindow() const override { return !_openWindows.empty() || _awaitingShows > 0; }
   bool IsAnyWindowInQueue() const { return !_windowsQueue.empty(); }
   void ClearWindowsQueue();
+  // For leaving a scene: forgets every request, queued or delayed, and hides all that is open.
+  void CloseAllWindows();
   // Neither waits when there is nothing to wait for.
   Task<> WaitWindowHiddenAsync(Window window);
   Task<> WaitWindowsHiddenEmptyQueueAsync();
@@ -203,6 +206,7 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   std::vector<Window> _windowsToHide;
   // Requests that are waiting out their delay.
   int _awaitingShows = 0;
+  CancellationSource _delays;
 
   OrderedMap<UiPanel, Ref<BaseUIController>> _openAndHidingUiPanels;
   bool _showPanels = true;

@@ -58,6 +58,12 @@ void ViewManager::ClearWindowsQueue() {
   _windowsQueue.clear();
 }
 
+void ViewManager::CloseAllWindows() {
+  ClearWindowsQueue();
+  std::exchange(_delays, {}).Cancel();
+  for (const OpenWindow& open : std::vector(_openWindows)) Hide(open.Id);
+}
+
 Task<> ViewManager::ShowWindow(WindowArguments request) {
   const Window window = request.Type;
   Ref<BaseUIController> view;
@@ -84,7 +90,7 @@ Task<Ref<BaseUIController>> ViewManager::OpenWindowView(WindowArguments request)
   const int awaiting = options.delaySec > 0 ? 1 : 0;
   _awaitingShows += awaiting;
   const Finally done([this, awaiting] { _awaitingShows -= awaiting; });
-  if (awaiting) co_await Delay(options.delaySec);
+  if (awaiting) co_await Delay(options.delaySec, _delays.Token());
 
   Node& ownContainer = _safeArea->GetParentForWindow(window);
   if (!options.blockSwitchPanel) {

@@ -1,0 +1,16 @@
+// How the run's windows and panels reach the run that they show.
+#pragma once
+
+#include "engine/core/inject.h"
+#include "run/level/level_data.h"
+#include "run/scene/base_core_scene_behaviour.h"
+#include "shell/scenes/scene_flow.h"
+
+namespace bw::UI {
+
+// Empty outside a run.
+inline Ref<Game::BaseCoreSceneBehaviour> CurrentRun() {
+  return Resolve<Core::ISceneFlowManager>().GetSceneController<Game::BaseCoreSceneBehaviour>();
+}
+
+}  // namespace bw::UI

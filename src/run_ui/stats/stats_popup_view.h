@@ -1,0 +1,57 @@
+// The speech bubble that lists what one event has changed, over the pin or after a fight, and folds away by itself.
+#pragma once
+
+#include "engine/core/inject.h"
+#include "engine/core/ordered_map.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/canvas.h"
+#include "run/elixirs/elixir_models.h"
+
+namespace bw::Game {
+class IElixirsController;
+}
+
+namespace bw::UI {
+
+class CameraManager;
+class ISoundManager;
+class StatView;
+
+class StatsPopupView final : public Component {
+ public:
+  // By "Damage", "Hp", "MaxHp", "Protection", "Exp" and "Gold".
+  using Stats = OrderedMap<std::string, float>;
+
+  // The rows and the bubble may be absent.
+  struct Parts {
+    Ref<ui::CanvasGroup> root;
+    Ref<ui::RectTransform> bubble;
+    Ref<StatView> attack, hp, defence, exp, coins;
+    bool dontShowText = false;  // Experience and gold go by their icons alone.
+  };
+
+  explicit StatsPopupView(Parts parts) : _parts(std::move(parts)) {}
+
+  // Stays open for `delay` seconds, or for its own short while when given none. A new show takes over from the last.
+  Task<> ShowAndHideAsync(Stats stats, float delay = 0);
+
+ private:
+  // Whether any of the changes shown is for the better.
+  bool FillRows(const Stats& stats);
+  void FillHeal(StatView& row, float value) const;
+  void FillEarning(StatView& row, float value, const char* term, Game::ElixirType elixir,
+                   float Game::ElixirParameters::* coefficient) const;
+  bool IsActive(Game::ElixirType elixir) const;
+  void KeepBubbleOnScreen();
+
+  Inject<ISoundManager> _soundManager;
+  Inject<CameraManager> _cameraManager;
+  LazyInject<Game::IElixirsController> _elixirsController;
+  Parts _parts;
+  int _shows = 0;
+};
+
+// A point from which the bubble rises; hidden until it is shown. Converts to a `StatsPopupView`.
+ui::Builder StatsPopup(ui::Builder parent, bool dontShowText = false);
+
+}  // namespace bw::UI
