@@ -56,7 +56,9 @@ TEST_F(Services, ASoftUpdateReplacesAConfigurationFileAtTheNextStart) {
   EXPECT_EQ(Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum, 77);
 }
 
-TEST_F(Services, AnalyticsMadeOfflineArriveAfterARestart) {
+using ServicesThreads = Services;
+
+TEST_F(ServicesThreads, AnalyticsMadeOfflineArriveAfterARestart) {
   Resolve<SteppedTransport>().SetOffline(true);
   FinishStarting(game);
   const std::string userId = "user_id=" + Resolve<StatisticDataAccess>().GetUserId();
@@ -80,7 +82,7 @@ TEST_F(Services, NeitherADamagedDatabaseNorDamagedSettingsStopStartUp) {
 
 TEST_F(Services, TheMarketingSdksHearOfEachThingOnce) {
   FinishStarting(game);
-  Resolve<IExternalController>().SendPurchase(1.99f, "EUR", "sku");
+  Resolve<IExternalController>().SendPurchase(2.5f, "EUR", "sku");
   game.Restart();
   FinishStarting(game);
   const std::string log = Read("logs/sdks.log");
@@ -89,8 +91,8 @@ TEST_F(Services, TheMarketingSdksHearOfEachThingOnce) {
   };
   EXPECT_EQ(count("af_enter_0_day"), 2);
   for (const char* once :
-       {"af_login", "af_complete_registration", "attribution: gdpr", "in_app_purchase value=1.99 currency=EUR",
-        R"({"key":"af_content_id","value":"sku"},{"key":"af_price","value":"1.99"})"})
+       {"af_login", "af_complete_registration", "attribution: gdpr", "in_app_purchase value=2.5 currency=EUR",
+        R"({"key":"af_content_id","value":"sku"},{"key":"af_price","value":"2.5"})"})
     EXPECT_EQ(count(once), 1) << once;
 }
 

@@ -31,7 +31,7 @@ StoreSheet BuildStoreSheet(ui::Builder ui, const StoreProduct& product) {
   auto dialog =
       kit::Dialog(ui, {.title = "Sandbox_store_title", .dim = true, .ribbon = kit::RibbonColor::Teal, .popIn = false});
   auto listing = kit::PanelRow(dialog, kit::Surface::Inset);
-  listing.Image("Gems").Size(150);
+  listing.Image("ChestReward").Size(150);
   auto words = listing.Column().Grow();
   kit::Text(words, kit::Raw(product.Title), theme::Heading.Aligned(ui::Left));
   kit::Text(words, kit::Raw(product.Description), theme::Caption.Aligned(ui::Left));

@@ -15,6 +15,8 @@ void ShowAdFor(Driver& game, double seconds) {
 void OfferGems(Driver& game) {
   auto& purchases = Resolve<Core::IPurchaseService>();
   game.Until([&] { return purchases.IsInitialized(); }, "the store");
+  game.Tap("Accept");
+  game.Wait(3);
   purchases.BuyOne("bank_2");
   game.Wait(1);
 }
