@@ -3,6 +3,9 @@
 #include "run_ui/battle/ad_revive_window.h"
 #include "run_ui/battle/battle_window.h"
 #include "run_ui/battle/fight_window.h"
+#include "run_ui/cards/card_picks.h"
+#include "run_ui/cards/level_up_window.h"
+#include "run_ui/cards/skills_panel.h"
 #include "run_ui/dice/dice_panel.h"
 #include "run_ui/hud/captions.h"
 #include "run_ui/hud/money_counter.h"
@@ -33,6 +36,11 @@ void RegisterRunUiTemplates(TemplateRegistry& registry) {
   AddView(registry, Window::BattleWindow, BuildBattleWindow);
   AddView(registry, UiPanel::PrelossingScreen, BuildAdReviveWindow);
   AddView(registry, Window::CoreCompletedWindow, BuildCoreCompletedWindow);
+
+  AddView(registry, UiPanel::CoreSkillsPanel, BuildSkillsPanel);
+  AddView(registry, Window::LevelUpWindow, BuildLevelUpWindow);
+  AddView(registry, Window::StartSkillsWindow, BuildStartSkillWindow);
+  AddView(registry, UiPanel::CoreLevelUpPanel, BuildCoreLevelUpPanel);
 
   AddView(registry, UiPanel::CorePausePanel, BuildCorePausePanel);
   AddView(registry, UiPanel::CoreYesNoPanel, BuildYesNoPanel);

@@ -9,6 +9,7 @@
 #include "progression/mechanics/mechanic_records.h"
 #include "run/cards/card_model.h"
 #include "run/cards/card_names.h"
+#include "run/cards/card_texts.h"
 #include "shell/popups/popup_controller.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
@@ -27,13 +28,6 @@ Ptr<Record> FindById(const std::vector<Ptr<Record>>& records, const std::string&
   return found == records.end() ? nullptr : *found;
 }
 
-std::string FillPlaceholders(std::string text, const ComponentSet& components) {
-  for (const auto& component : components) {
-    text = ReplaceAll(text, "{" + EnumName(component->Kind()) + "}", component->GetLocaleValue());
-  }
-  return text;
-}
-
 }  // namespace
 
 // The rules
@@ -47,12 +41,8 @@ std::optional<int> CollectionWindowService::TreeOpenAtLevel(CardTreeType tree) c
   return std::nullopt;
 }
 
-// What the card itself adds comes before what its skill has.
 std::string CollectionWindowService::GetDescriptionLocale(const CardModel& card) const {
-  std::string text = Localize(card.DescriptionLocale);
-  for (const TagComponents& tagged : card.TagComponents) text = FillPlaceholders(text, tagged.Components);
-  const auto skill = FindById(_configsController->SystemModel().AbilitiesModel->Abilities, card.SkillId);
-  return skill ? FillPlaceholders(text, skill->Components) : text;
+  return DescribeCard(card, FindById(_configsController->SystemModel().AbilitiesModel->Abilities, card.SkillId).get());
 }
 
 bool CollectionWindowService::CollectReward(const CardModel& card) {

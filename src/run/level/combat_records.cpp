@@ -19,6 +19,7 @@ void AddDefaultStats(StatTable& stats, BattleEnemyType enemyType) {
   addMissing(InstantKillReduction, enemyType == BattleEnemyType::Enemy ? 0 : 1);
   addMissing(CounterResist, 0);
   addMissing(CurrentRage, 0);
+  addMissing(AddBuffMultiplier, 1);
   for (const StatName multiplier : {FireDamageMultiplier, IceDamageMultiplier, CurseDamageMultiplier,
                                     PoisonDamageMultiplier, WarriorDamageMultiplier}) {
     addMissing(multiplier, 1);

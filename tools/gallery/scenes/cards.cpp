@@ -1,0 +1,48 @@
+// The windows that offer cards, and a fight with a full hand.
+#include "drive/staged_fight.h"
+#include "gallery/gallery.h"
+#include "run/cards/card_model.h"
+#include "run/cards/cards_controller.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::drive {
+namespace {
+
+void LevelUp(Driver& game) {
+  Game::CardsController& deck = StagedFight(game).Scene().CardsController();
+  Resolve<UI::ViewManager>().Show(UI::Window::LevelUpWindow, deck.SelectMultipleCardsSafe(2, 1, 1));
+  game.Wait(1.5);
+}
+
+void StartSkill(Driver& game) {
+  const StagedFight fight(game);
+  Resolve<UI::ViewManager>().Show(UI::Window::StartSkillsWindow);
+  game.Wait(1);
+}
+
+void FullHand(Driver& game) {
+  StagedFight fight(game);
+  for (const char* id : {"idFireWeapon1", "idFireWeapon2", "idRoundFireball1", "idFireballCount1", "idIceShield1",
+                         "idMiasma1", "idHex1", "idRoundShuriken1", "idKeenEye1", "idBloodCurse1"}) {
+    fight.Scene().CardsController().TakeCard({.Id = id});
+  }
+  fight.Begin({.Stats = {{Game::StatName::MaxHealth, 5000}}});
+  game.Until([&] { return !fight.Run().ProjectilesManager.CharacterProjectiles.empty(); }, "a fireball");
+  game.Wait(0.1);
+}
+
+void SkillBubble(Driver& game) {
+  FullHand(game);
+  game.Tap("CoreSkillsPanel/Skill");
+  game.Wait(0.4);
+}
+
+const Rows<Scene> CardScenes{
+    {"cards_level_up", LevelUp},
+    {"cards_start_skill", StartSkill},
+    {"cards_fight", FullHand},
+    {"cards_bubble", SkillBubble},
+};
+
+}  // namespace
+}  // namespace bw::drive
