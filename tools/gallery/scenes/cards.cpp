@@ -1,12 +1,14 @@
 // The windows that offer cards, and a fight with a full hand.
 #include "drive/staged_fight.h"
-#include "gallery/gallery.h"
+#include "gallery/scene.h"
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
 #include "ui/views/view_manager.h"
 
-namespace bw::drive {
+namespace bw::gallery {
 namespace {
+
+using drive::StagedFight;
 
 void LevelUp(Driver& game) {
   Game::CardsController& deck = StagedFight(game).Scene().CardsController();
@@ -45,4 +47,4 @@ const Rows<Scene> CardScenes{
 };
 
 }  // namespace
-}  // namespace bw::drive
+}  // namespace bw::gallery
