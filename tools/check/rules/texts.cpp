@@ -1,5 +1,7 @@
 // Every language of the catalogue has a file, and no text makes the formatter throw in the player's face.
+#include "abilities/model/ability_enums.h"
 #include "check/content.h"
+#include "engine/core/strings.h"
 #include "engine/json/json.h"
 #include "shell/util/display_names.h"
 
@@ -12,7 +14,11 @@ constexpr int MostArguments = 6;
 
 // The numbers of the arguments that a text uses. Throws for a malformed placeholder.
 std::set<int> PlaceholdersOf(const Core::TermData& row) {
-  const std::string filled = Format(row.Languages.at(0).value_or(""), "\1", "\2", "\3", "\4", "\5", "\6");
+  std::string text = row.Languages.at(0).value_or("");
+  // A card's description names components, and is filled without the formatter.
+  for (const auto kind : EnumValues<Game::AbilityComponentType>())
+    text = ReplaceAll(text, "{" + EnumName(kind) + "}", "");
+  const std::string filled = Format(text, "\1", "\2", "\3", "\4", "\5", "\6");
   std::set<int> used;
   for (const char c : filled) {
     if (c >= 1 && c <= MostArguments) used.insert(c - 1);
