@@ -2,11 +2,40 @@
 
 #include "home_ui/collection/collection_templates.h"
 #include "home_ui/energy/buy_energy_panel.h"
+#include "home_ui/hero/meta_hero.h"
+#include "home_ui/map/meta_background.h"
+#include "home_ui/map/meta_location_panel.h"
+#include "home_ui/notices/complete_game_window.h"
+#include "home_ui/notices/small_notices.h"
+#include "home_ui/play/play_button_controller.h"
+#include "home_ui/tabs/meta_bottom_panel.h"
+#include "home_ui/top_bar/currency_panels.h"
+#include "home_ui/top_bar/hero_panels.h"
+#include "progression/home/meta_scene_behaviour.h"
 #include "ui/views/view_template.h"
 
 namespace bw::UI {
 
 void RegisterHomeUiTemplates(TemplateRegistry& registry) {
+  registry.Add("Meta", "gui", [](Node& root) { root.Add<Game::MetaSceneBehaviour>(); });
+  AddView(registry, UiPanel::MetaBackground, BuildMetaBackground);
+  AddView(registry, UiPanel::MetaLocationPanel, BuildMetaLocationPanel);
+  AddView(registry, UiPanel::PlayButton, BuildPlayButton);
+  AddView(registry, UiPanel::MetaBottomPanel, BuildMetaBottomPanel);
+  AddView(registry, UiPanel::MetaHero, BuildMetaHero);
+
+  AddView(registry, UiPanel::MetaProfilePanel, BuildProfilePanel);
+  AddView(registry, UiPanel::MetaPowerPanel, BuildPowerPanel);
+  AddView(registry, UiPanel::MetaValuePanel, BuildCurrencyPanel<MetaValuePanel>);
+  AddView(registry, UiPanel::MetaGemsPanel, BuildCurrencyPanel<MetaGemsPanel>);
+  AddView(registry, UiPanel::MetaRunesPanel, BuildCurrencyPanel<MetaRunesPanel>);
+  AddView(registry, UiPanel::MetaScrollsPanel, BuildCurrencyPanel<MetaScrollsPanel>);
+  AddView(registry, UiPanel::MetaEnergyPanel, BuildEnergyPanel);
+
+  AddView(registry, Window::CompleteGameWindow, BuildCompleteGameWindow);
+  AddView(registry, UiPanel::MetaLostConnectionPanel, BuildLostConnectionPanel);
+  AddView(registry, UiPanel::MetaReloadPopup, BuildReloadPopup);
+
   AddView(registry, UiPanel::MetaBuyEnergyPanel, BuildBuyEnergyPanel);
   AddView(registry, Window::CollectionWindow, BuildCollectionWindow);
   AddView(registry, UiPanel::CollectionTabPanel, BuildCollectionTabPanel);

@@ -7,8 +7,10 @@
 #include "economy/rewards/reward_tooltips_controller.h"
 #include "economy/shop/gacha_controller.h"
 #include "engine/core/container.h"
+#include "home_ui/map/meta_location_panel_service.h"
 #include "progression/collection/collection_window_service.h"
 #include "progression/equipment/equip_controller.h"
+#include "progression/home/completed_game_controller.h"
 #include "progression/home/events_icons_manager.h"
 #include "progression/home/lost_connection_controller.h"
 #include "progression/locations/location_controller.h"
@@ -75,6 +77,7 @@ void BindAdvertising(Container& container) {
 void BindGuidance(Container& container) {
   container.BindInterfacesAndSelf<ActionService>().Eager();
   container.BindInterfacesAndSelf<OpenIconsController>();
+  container.BindSelf<CompletedGameController>().Eager();
 }
 
 void BindWindowServices(Container& container) {
@@ -82,6 +85,7 @@ void BindWindowServices(Container& container) {
   container.BindSelf<BuyEnergyPanelService>();
   container.BindSelf<CollectionWindowService>();
   container.BindSelf<LostConnectionController>();
+  container.BindSelf<UI::MetaLocationPanelService>();
   container.BindSelf<RewardTooltipsController>();
 }
 

@@ -107,6 +107,7 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   bool IsShowingAnyWindow() const override { return !_openWindows.empty() || _awaitingShows > 0; }
   bool IsAnyWindowInQueue() const { return !_windowsQueue.empty(); }
   void ClearWindowsQueue();
+  void DropQueuedRequest(Window window);
   // For leaving a scene: forgets every request, queued or delayed, and hides all that is open.
   void CloseAllWindows();
   // Neither waits when there is nothing to wait for.
@@ -175,7 +176,6 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   BaseUIController* FindView(UiPanel panel) const override;
 
   std::optional<WindowArguments> TakeNextRequest();
-  void DropQueuedRequest(Window window);
   Task<> ShowWindow(WindowArguments request);
   Task<Ref<BaseUIController>> OpenWindowView(WindowArguments request);
   Task<> HideView(OpenWindow closing);

@@ -1,0 +1,43 @@
+#include "home_ui/map/meta_location_panel.h"
+
+#include "home_ui/hero/meta_hero_component.h"
+#include "home_ui/map/location_island_item.h"
+#include "home_ui/map/meta_location_panel_service.h"
+#include "ui/kit/kit.h"
+
+namespace bw::UI {
+
+Task<> MetaLocationPanel::Show() {
+  co_await _service->Init(*this);
+  co_await BaseUIController::Show();
+}
+
+void MetaLocationPanel::HideButtons() {
+  SetActive(ReturnButton, false);
+  SetActive(ReturnUpButton, false);
+}
+
+void MetaLocationPanel::OnDestroy() { _service->Dispose(); }
+
+void BuildMetaLocationPanel(MetaLocationPanel& view, ui::Builder& ui) {
+  // The list is taller than any screen and centred, so that an island rests at the same place on all of them.
+  constexpr float ListHeight = 2600, RestingHeight = 40, Spacing = 220;
+  constexpr float Below = (ListHeight - IslandItemHeight) / 2 + RestingHeight;
+  auto& list = VerticalSnapScroll::AddTo(ui.Box("Islands").Size(1080, ListHeight), Spacing, Below,
+                                         ListHeight - IslandItemHeight - Below);
+  list.IsInteractive = true;
+  list.MaxDistance = 700;
+  list.NormalScale = 0.7f;
+  list.SnapSpeed = 9;
+  view.VerticalSnapScroll = list;
+  view.LocationIslandItem = ui::Template<LocationIslandItem>("Island", BuildIslandItem);
+  view.HeroComponent = HeroFigure(ui, 0.8f);
+
+  const auto back = kit::Button(ui, "ReturnToFrontier_button", kit::Blue).Named("Return").Hidden();
+  back.Around(ui::Bottom, {0, theme::TabBarHeight + 150}).Image("icon_arrow_down").Size(64);
+  view.ReturnButton = back;
+  const auto up = kit::Knob(ui, "icon_arrow_up", kit::Blue).Named("ReturnUp").Hidden();
+  view.ReturnUpButton = up.Around(ui::Bottom, {400, theme::TabBarHeight + 340});
+}
+
+}  // namespace bw::UI

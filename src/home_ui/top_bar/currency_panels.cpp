@@ -1,0 +1,88 @@
+#include "home_ui/top_bar/currency_panels.h"
+
+#include "economy/energy/energy_controller.h"
+#include "economy/energy/energy_records.h"
+#include "home_ui/tabs/meta_bottom_panel.h"
+#include "shell/util/numbers.h"
+#include "state/config/configs_controller.h"
+#include "state/player/user_controller.h"
+#include "ui/kit/kit.h"
+#include "ui/rewards/reward_tile.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::UI {
+namespace {
+
+using Core::DigitExtensions::FormatNumber;
+using Currency = MetaValuePanel::Currency;
+
+constexpr float CountSeconds = 0.5f;
+
+// The bar has three places, counted from the right. Currencies that share one are never shown together.
+constexpr float PillWidth = 238, PillPitch = 244;
+const std::map<Currency, float> Places{
+    {Currency::Energy, 0}, {Currency::Gems, 1}, {Currency::Hard, 2}, {Currency::Scrolls, 0}, {Currency::Runes, 1},
+};
+
+}  // namespace
+
+void MetaValuePanel::PrepareLinks() {
+  BaseUIController::PrepareLinks();
+  Wallet().MoneyAmountChanged.Subscribe(
+      *this, [this](Currency type, int64_t oldValue, int64_t newValue, const std::string&, Game::RewardSource source,
+                    const std::string&) {
+        if (type == CurrencyType()) MoneyAmountChanged(oldValue, newValue, source);
+      });
+  SetValue(Wallet().GetValue(CurrencyType()));
+  _parts.button->Clicked.Subscribe(*this, &MetaValuePanel::OnPanelClick);
+}
+
+// Counts may overlap. They are all as long, so the latest has the last word.
+void MetaValuePanel::MoneyAmountChanged(int64_t oldValue, int64_t newValue, Game::RewardSource source) {
+  if (newValue > oldValue && source != Game::RewardSource::ENERGY_RESTORE) _parts.particles->Play();
+  tween::Count(*this, oldValue, newValue, CountSeconds, [this](int64_t value) { SetValue(value); });
+}
+
+void MetaValuePanel::SetValue(int64_t value) { _parts.valueText->SetText(FormatNumber(value)); }
+
+void MetaValuePanel::OnPanelClick() {
+  _viewManager->Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)->ChangeTab(MetaTabs::Shop);
+}
+
+Core::UserCurrencyData& MetaValuePanel::Wallet() const { return *_userController->User().UserCurrencyData; }
+
+void MetaEnergyPanel::PrepareLinks() {
+  MetaValuePanel::PrepareLinks();
+  _energyController->SecondsToNextRegen().Subscribe(*this, &MetaEnergyPanel::ChangeCooldownText);
+}
+
+void MetaEnergyPanel::SetValue(int64_t value) {
+  const auto maximum = _configsController->SystemModel().EnergyModel->EnergyMaximum;
+  _parts.valueText->SetText(FormatNumber(value) + "/" + FormatNumber(maximum));
+}
+
+void MetaEnergyPanel::OnPanelClick() { _viewManager->Show(UiPanel::MetaBuyEnergyPanel); }
+
+void MetaEnergyPanel::ChangeCooldownText(int seconds) {
+  SetActive(_cooldownText, seconds > 0);
+  _cooldownText->SetText(Format("{0:00}:{1:00}", seconds / 60, seconds % 60));
+}
+
+void BuildCurrencyPill(MetaValuePanel& view, ui::Builder& ui) {
+  const auto pill = kit::Pill(ui, CurrencyIcon(view.CurrencyType())).Width(PillWidth);
+  pill.Around(ui::TopRight, {-16 - PillWidth / 2 - Places.at(view.CurrencyType()) * PillPitch, -80});
+  kit::Pressable(pill).GetRect().TouchMargin = theme::SmallGap;
+  const auto icon = pill.Find("Icon");
+  icon.Image("kit_knob_green").Size(46).Around(ui::BottomRight, {-18, 14}).Image("icon_plus").Size(26);
+  view.Bind({.valueText = pill.Find("Amount"),
+             .button = pill,
+             .particles = icon.Box("Sparkle").Add<ParticleSystem>("sparkle_burst")});
+}
+
+void BuildEnergyPanel(MetaEnergyPanel& view, ui::Builder& ui) {
+  BuildCurrencyPill(view, ui);
+  view.BindCooldown(
+      ui.Find("Pill").Label("", theme::SmallNumber).Named("Cooldown").Size(140, 44).Around(ui::Bottom, {36, -12}));
+}
+
+}  // namespace bw::UI
