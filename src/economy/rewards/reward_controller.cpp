@@ -92,7 +92,7 @@ void RewardController::ReleaseReward(RewardSource source, float delay, const std
 
 const Sprite* RewardController::GetSpriteForReward(IReward& reward) const {
   const std::string* replacement = _visuals.Dictionary.Find(reward.Type());
-  return FindSprite(replacement ? *replacement : reward.GetViewKey(), "core");
+  return FindSprite(replacement ? *replacement : reward.GetViewKey());
 }
 
 const Prefab& RewardController::GetVisual(const IReward& reward) const {

@@ -55,6 +55,7 @@ void CheckItems(Content& content) {
   for (const auto& [id, item] : content.Config.EquipsConfig->Configs) {
     const std::string where = "equip: " + id;
     content.Expect(item->Id == id, where, "its Id differs from its key");
+    content.ExpectSprite(where, item->Icon);
     content.ExpectTerm(where, item->NameKey);
     content.ExpectTerm(where, item->DescriptionKey);
     content.Expect(!item->RarityConfig.contains(Rarity::None), where, "it has a bonus for the rarity None");

@@ -1,0 +1,96 @@
+#include "economy/energy/energy_records.h"
+#include "economy/rewards/reward_controller.h"
+#include "economy/rewards/reward_tooltips_controller.h"
+#include "progression/collection/collection_records.h"
+#include "run/cards/card_model.h"
+#include "state/config/configs_controller.h"
+#include "state/player/user_controller.h"
+#include "support/journey_test.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::Game {
+namespace {
+
+using Currency = Core::CurrencyData::Types;
+
+class RewardsJourney : public JourneyTest {
+ protected:
+  RewardsJourney() {
+    game.Until("Accept");
+    game.Tap("Accept");
+    game.UntilGone("Loader");
+  }
+
+  static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }
+  static Core::UserCurrencyData& Wallet() { return *User().UserCurrencyData; }
+  static Core::SystemModel& Config() { return Resolve<Core::IConfigsController>().SystemModel(); }
+
+  void Collect() {
+    game.Until("RewardWindow");
+    game.Wait(0.6);
+    game.Tap("RewardWindow/Collect");
+    game.UntilGone("RewardWindow");
+  }
+};
+
+TEST_F(RewardsJourney, ARewardIsExplainedOnATapAndShownInTheWalletOnceCollected) {
+  const int64_t before = Wallet().GetValue(Currency::Runes);
+  Resolve<RewardController>().ApplyRewardWithWindow(RewardModel(Make<RunesReward>(1500)), RewardSource::SHOP);
+  game.Wait(0.2);
+  game.TapAt({270, 1100});
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("RewardWindow/Amount"), "1.5K") << "an early tap does not collect";
+
+  game.Tap("RewardWindow/Tile");
+  game.Tap("MetaRewardResourceTooltipPanel/Close");
+  game.UntilGone("MetaRewardResourceTooltipPanel");
+  EXPECT_EQ(Wallet().GetViewValue(Currency::Runes), before);
+
+  // A tooltip with nothing to describe must close too.
+  Resolve<RewardTooltipsController>().ShowTooltip(nullptr, *game.Find("RewardWindow/Tile"));
+  game.Tap("MetaRewardResourceTooltipPanel/Close");
+  game.UntilGone("MetaRewardResourceTooltipPanel");
+
+  Collect();
+  EXPECT_EQ(Wallet().GetViewValue(Currency::Runes), before + 1500);
+}
+
+TEST_F(RewardsJourney, GemsBuyEnergyBeyondTheMaximum) {
+  const EnergyModel& model = *Config().EnergyModel;
+  Wallet().GetCurrencyDataByType(Currency::Gems).SetValue(model.EnergyGemPrice);
+  Resolve<UI::ViewManager>().Show(UI::UiPanel::MetaBuyEnergyPanel);
+  game.Tap("BuyWithGems");
+  Collect();
+
+  EXPECT_FALSE(game.IsVisible("MetaBuyEnergyPanel"));
+  game.Restart();
+  game.Wait(3);
+  EXPECT_EQ(Wallet().GetValue(Currency::Gems), 0);
+  EXPECT_EQ(Wallet().GetValue(Currency::Energy), model.EnergyMaximum + model.EnergyGemReward);
+}
+
+TEST_F(RewardsJourney, AFoundCardPaysInTheCollectionAndThenTellsWhatItDoes) {
+  const auto& cards = Config().CardsModel->Cards;
+  const auto card = std::ranges::find(cards, CardTreeType::Fire, [](const auto& each) { return each->TreeType; });
+  ASSERT_NE(card, cards.end());
+  *User().GameData->CardsData = {.ChosenCards = {(*card)->Id}, .RewardNotCollectedCards = {(*card)->Id}};
+  const int64_t gems = Wallet().GetValue(Currency::Gems);
+
+  Resolve<UI::ViewManager>().Show(UI::Window::CollectionWindow, {.forceOpen = true});
+  game.Until("Fire/Badge");
+  game.Tap("Fire/Open");
+  game.Tap("ClaimCardReward");
+  Collect();
+  EXPECT_GT(Wallet().GetValue(Currency::Gems), gems);
+
+  game.Tap("Card/Tile");
+  game.Until("CardPopup/Description");
+  EXPECT_EQ(game.TextOf("CardPopup/Description").find('{'), std::string::npos);
+  game.Tap("CardPopup/Close");
+  game.Tap("CollectionTabPanel/Back");
+  game.UntilGone("CollectionTabPanel");
+  EXPECT_FALSE(game.IsVisible("Fire/Badge"));
+}
+
+}  // namespace
+}  // namespace bw::Game
