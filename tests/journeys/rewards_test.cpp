@@ -2,7 +2,9 @@
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/reward_tooltips_controller.h"
 #include "progression/collection/collection_records.h"
+#include "progression/star_quests/quests_controller.h"
 #include "run/cards/card_model.h"
+#include "run/level/level_data.h"
 #include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
@@ -67,6 +69,13 @@ TEST_F(RewardsJourney, GemsBuyEnergyBeyondTheMaximum) {
   game.Wait(3);
   EXPECT_EQ(Wallet().GetValue(Currency::Gems), 0);
   EXPECT_EQ(Wallet().GetValue(Currency::Energy), model.EnergyMaximum + model.EnergyGemReward);
+}
+
+TEST_F(RewardsJourney, TheRunTellsTheStarQuestsOfItsBoss) {
+  game.Wait(1);
+  User().GameData->MaxCompletedLocationIndex = 0;
+  User().LevelData->BattleContext.BossKilledInRounds(1);
+  EXPECT_EQ(Resolve<IQuestsController>().GetStataString(0), R"({"win":0,"beat_boss_5_turns":1,"hp50":1})");
 }
 
 TEST_F(RewardsJourney, AFoundCardPaysInTheCollectionAndThenTellsWhatItDoes) {

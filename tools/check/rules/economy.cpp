@@ -56,6 +56,9 @@ void CheckRewardLooks(Content& content) {
       content.ExpectTerm("rewards", "rewardTooltip_" + EnumName(*currency));
     }
   }
+  for (const char* rarity : {"common", "uncommon", "rare", "epic", "legendary"}) {
+    content.ExpectTerm("rewards", Format("lootType_{0}", rarity));
+  }
   content.Read("RewardsVisual", [&](const std::string& text) {
     const auto visuals = FromJson<RewardVisualConfig>(text, "RewardsVisual");
     content.ExpectTemplate("RewardsVisual", visuals.DefaulVisual);
