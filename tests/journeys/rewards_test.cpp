@@ -58,7 +58,7 @@ TEST_F(RewardsJourney, ARewardIsExplainedOnATapAndShownInTheWalletOnceCollected)
 }
 
 TEST_F(RewardsJourney, GemsBuyEnergyBeyondTheMaximum) {
-  const EnergyModel& model = *Config().EnergyModel;
+  const EnergyModel model = *Config().EnergyModel;
   Wallet().GetCurrencyDataByType(Currency::Gems).SetValue(model.EnergyGemPrice);
   Resolve<UI::ViewManager>().Show(UI::UiPanel::MetaBuyEnergyPanel);
   game.Tap("BuyWithGems");
