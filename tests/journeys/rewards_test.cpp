@@ -1,3 +1,4 @@
+#include "drive/board_steps.h"
 #include "economy/energy/energy_records.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/reward_tooltips_controller.h"
@@ -17,11 +18,7 @@ using Currency = Core::CurrencyData::Types;
 
 class RewardsJourney : public JourneyTest {
  protected:
-  RewardsJourney() {
-    game.Until("Accept");
-    game.Tap("Accept");
-    game.UntilGone("Loader");
-  }
+  RewardsJourney() { drive::ReachDice(game); }
 
   static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }
   static Core::UserCurrencyData& Wallet() { return *User().UserCurrencyData; }
@@ -72,7 +69,6 @@ TEST_F(RewardsJourney, GemsBuyEnergyBeyondTheMaximum) {
 }
 
 TEST_F(RewardsJourney, TheRunTellsTheStarQuestsOfItsBoss) {
-  game.Wait(1);
   User().GameData->MaxCompletedLocationIndex = 0;
   User().LevelData->BattleContext.BossKilledInRounds(1);
   EXPECT_EQ(Resolve<IQuestsController>().GetStataString(0), R"({"win":0,"beat_boss_5_turns":1,"hp50":1})");

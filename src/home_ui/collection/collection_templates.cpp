@@ -57,7 +57,7 @@ ui::Builder CardFace(ui::Builder parent, float size) {
   const auto tile = kit::Tile(parent, Game::Rarity::Common, {}, size);
   auto& face = tile.Add<CollectionCardFace>();
   face.Tile = tile;
-  const auto stars = tile.Row({.gap = -8}).Around(ui::Bottom, {0, 18});
+  const auto stars = tile.Row({.gap = -8}).Around(ui::Bottom, {0, size * 0.17f});
   for (int star = 0; star < MostStars; ++star) face.Stars.push_back(stars.Image("Stars").Size(size * 0.26f));
   return tile;
 }

@@ -22,7 +22,7 @@ void CollectionSkillTabButton::SetProgress(int collected, int total) {
 void CollectionCardFace::Show(const Game::CardModel& card) {
   Tile->SetRarity(card.Rarity == Game::CardRarity::Legendary ? Game::Rarity::Legend
                   : card.Rarity == Game::CardRarity::Epic    ? Game::Rarity::Epic
-                                                             : Game::Rarity::Rare);
+                                                             : Game::Rarity::Common);
   Tile->Icon->SetSprite(card.IconKey, "skills_icons");
   for (int star = 0; star < std::ssize(Stars); ++star) SetActive(Stars[star], star < card.Level - 1);
 }

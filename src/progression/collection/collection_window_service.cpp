@@ -4,7 +4,6 @@
 
 #include "abilities/model/ability.h"
 #include "economy/rewards/reward_controller.h"
-#include "engine/core/strings.h"
 #include "home_ui/collection/collection_views.h"
 #include "progression/mechanics/mechanic_records.h"
 #include "run/cards/card_model.h"
@@ -103,7 +102,7 @@ void CollectionWindowService::OnTabClick(CardTreeType tree) {
     _logger.LogError("Failed to setup tab {0} in collection", tree);
     return;
   }
-  _panel->GetNode().SetSiblingIndex(1);
+  _panel->GetNode().SetSiblingIndex(0);  // under the top bar and the tab bar
   SetupTab(tree);
 }
 

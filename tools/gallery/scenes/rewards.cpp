@@ -1,4 +1,5 @@
 // The reward windows and their tooltips, the energy panel and the card collection.
+#include "drive/board_steps.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/reward_tooltips_controller.h"
 #include "engine/json/serialize.h"
@@ -21,15 +22,8 @@ constexpr const char* Haul = R"({"rewards": [
   {"Type": "gems", "Value": 60}, {"Type": "runes", "Value": 240}, {"Type": "scrolls", "Value": 3},
   {"Type": "silverKeys", "Value": 2}]})";
 
-void Begin(Driver& game) {
-  game.Until("Accept");
-  game.Tap("Accept");
-  game.UntilGone("Loader");
-  game.Wait(1);
-}
-
 void ShowHaul(Driver& game) {
-  Begin(game);
+  ReachDice(game);
   Resolve<RewardController>().ApplyRewardWithWindow(FromJson<RewardModel>(Haul), RewardSource::REWARD_WINDOW);
   game.Wait(1.5);
 }
@@ -41,7 +35,7 @@ void ShowCurrencyTooltip(Driver& game) {
 }
 
 void ShowListTooltip(Driver& game) {
-  Begin(game);
+  ReachDice(game);
   Resolve<UI::ViewManager>().Show(UI::Window::CollectionWindow, {.forceOpen = true});
   game.Wait(1);
   RewardModel contents = FromJson<RewardModel>(Haul);
@@ -52,7 +46,7 @@ void ShowListTooltip(Driver& game) {
 }
 
 void ShowJackpot(Driver& game) {
-  Begin(game);
+  ReachDice(game);
   TieredRewards tiers;
   const auto& checkpoints = Resolve<Core::IConfigsController>().SystemModel().UpgradesModel->Checkpoints;
   for (const auto& [size, tier] : checkpoints.at(0).Rewards) tiers[size] = tier.Reward;
@@ -61,14 +55,14 @@ void ShowJackpot(Driver& game) {
 }
 
 void ShowEnergyPanel(Driver& game) {
-  Begin(game);
+  ReachDice(game);
   Resolve<UI::ViewManager>().Show(UI::UiPanel::MetaBuyEnergyPanel);
   game.Wait(1);
 }
 
 // Two cards in three have been found, and one in five waits for its reward.
 void ShowCollection(Driver& game) {
-  Begin(game);
+  ReachDice(game);
   UserCardsData& found = *Resolve<Core::IUserController>().User().GameData->CardsData;
   for (int index = 0; const auto& card : Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards) {
     if (++index % 3 == 0) continue;
@@ -85,22 +79,21 @@ void ShowTree(Driver& game) {
   game.Wait(1);
 }
 
+// The first card that builds on another one, and a word on that one.
 void ShowCard(Driver& game) {
   ShowTree(game);
-  const auto tiles = game.FindAll("Card/Tile");
-  std::ignore = std::any_of(tiles.rbegin(), tiles.rend(), [&](const Node* tile) { return game.TryTap(*tile); });
+  for (const Node* tile : game.FindAll("Card/Tile")) {
+    if (!game.TryTap(*tile)) continue;
+    if (game.TryTap("CombiningCard/Tile")) break;
+    game.Tap("CardPopup/Close");
+  }
   game.Wait(0.5);
 }
 
 const Rows<Scene> RewardScenes{
-    {"reward_window", ShowHaul},
-    {"reward_tooltip", ShowCurrencyTooltip},
-    {"reward_list_tooltip", ShowListTooltip},
-    {"reward_jackpot", ShowJackpot},
-    {"energy_panel", ShowEnergyPanel},
-    {"collection", ShowCollection},
-    {"collection_tree", ShowTree},
-    {"collection_card", ShowCard},
+    {"reward_window", ShowHaul},     {"reward_tooltip", ShowCurrencyTooltip}, {"reward_list_tooltip", ShowListTooltip},
+    {"reward_jackpot", ShowJackpot}, {"energy_panel", ShowEnergyPanel},       {"collection", ShowCollection},
+    {"collection_tree", ShowTree},   {"collection_card", ShowCard},
 };
 
 }  // namespace
