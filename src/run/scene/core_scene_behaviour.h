@@ -79,6 +79,8 @@ class CoreSceneBehaviour final : public BaseCoreSceneBehaviour,
   void CheckMechanics();
   Task<> LoadResources();
   Task<> LoadTemplates();
+  std::vector<Task<>> LoadEnemies();
+  std::vector<Task<>> LoadEvents();
   void CreateHero();
   void CreateSystems();
   template <class T, class... Args>

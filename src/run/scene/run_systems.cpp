@@ -68,13 +68,21 @@ std::vector<VFXType> PreloadedEffects() {
 
 Task<> CoreSceneBehaviour::LoadTemplates() {
   _poolManager = Make<Game::PoolManager>(ProjectileTemplates(), *_parts.stage);
+  co_await WhenAll(LoadEnemies());
+  co_await WhenAll(LoadEvents());
+  co_await WhenAll(LoadVfxs(PreloadedEffects()));
+}
 
+std::vector<Task<>> CoreSceneBehaviour::LoadEnemies() {
   std::vector<Task<>> loads;
   for (const std::string& name : _modelsController->GetLocationEnemiesNames()) loads.push_back(_assets.LoadEnemy(name));
-  co_await WhenAll(std::exchange(loads, {}));
+  return loads;
+}
+
+std::vector<Task<>> CoreSceneBehaviour::LoadEvents() {
+  std::vector<Task<>> loads;
   for (const std::string& name : _modelsController->GetLocationEventNames()) loads.push_back(_assets.LoadEvent(name));
-  co_await WhenAll(loads);
-  co_await WhenAll(LoadVfxs(PreloadedEffects()));
+  return loads;
 }
 
 template <class T, class... Args>

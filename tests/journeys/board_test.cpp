@@ -1,0 +1,248 @@
+// The board in the real game, from a new player's first roll on.
+#include <gmock/gmock.h>
+
+#include "abilities/characters/character_controller.h"
+#include "drive/board_steps.h"
+#include "engine/async/wait.h"
+#include "engine/core/container.h"
+#include "engine/events/signal_bus.h"
+#include "engine/render/camera.h"
+#include "engine/render/layers.h"
+#include "run/board/dice_controller.h"
+#include "run/board/field_view_controller.h"
+#include "run/board/game_play_controller.h"
+#include "run/cells/cell_battles.h"
+#include "run/cells/cell_effects.h"
+#include "run/cells/cell_properties_controller.h"
+#include "run/elixirs/elixirs_interfaces.h"
+#include "run/level/models_controller.h"
+#include "run/scene/core_scene_behaviour.h"
+#include "run/views/cell_view.h"
+#include "run/views/event_views.h"
+#include "run/views/player_pin_view.h"
+#include "shell/scenes/scene_flow.h"
+#include "shell/scenes/start_level_controller.h"
+#include "state/player/user_controller.h"
+#include "state/player/user_data.h"
+#include "support/journey_test.h"
+#include "tutorial/tutorial_signals.h"
+
+namespace bw::Game {
+namespace {
+
+using namespace drive;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class BoardJourney : public JourneyTest {
+ protected:
+  BoardJourney() {
+    ReachDice(game);
+    Board().OnProcessCell.Subscribe(scope, [this](const Ptr<ICell>& cell) { stops.push_back(cell->Index); });
+  }
+
+  static GamePlayController& Board() { return Resolve<GamePlayController>(); }
+  static Core::ISceneFlowManager& Flow() { return Resolve<Core::ISceneFlowManager>(); }
+  static CoreSceneBehaviour& Scene() { return *Flow().GetSceneController<CoreSceneBehaviour>(); }
+  static ICell& Cell(int index) { return *Board().Cells().at(Format("Cell{0}", index)); }
+  static StatValue& HeroStat(StatName name) { return Scene().LevelData().LevelState.Character->Data().Stat(name); }
+  static Vec2 CameraPosition() { return Camera::Main()->GetNode().Position(); }
+
+  static int FirstCellOf(CellEventType type) {
+    int index = 0;
+    while (Cell(index).EventType != type) ++index;
+    return index;
+  }
+
+  void StartAnotherRun() {
+    for (const Core::Scene scene : {Core::Scene::Meta, Core::Scene::Core}) {
+      const Task<> level = Resolve<Core::StartLevelController>().LoadNextLevel();
+      game.Until([&] { return level.Done() && !Flow().IsLoading(); }, "the level");
+      const Task<> change = Flow().SwitchSceneAsync(scene);
+      game.Until([&] { return change.Done(); }, "the next scene");
+    }
+    ReachDice(game);
+  }
+
+  std::vector<int> stops;
+  Scope scope;
+};
+
+TEST_F(BoardJourney, TheFirstRollWalksThePinToACellThatRaisesHisAttack) {
+  std::vector<std::string> tutorials;
+  Resolve<SignalBus>().Subscribe<TutorialStartSignal>(scope, [&](const auto& signal) { tutorials.push_back(signal.EventName); });
+  const float attack = HeroStat(StatName::Damage).Value();
+
+  game.Tap("DicePanel/Roll");
+  game.Wait(0.3);
+  game.TryTap("DicePanel/Roll");
+  ReachDice(game);
+
+  const CellView& stop = *Cell(3).CellPoint->View();
+  EXPECT_THAT(stops, ElementsAre(3));
+  EXPECT_THAT(tutorials, testing::Contains("cell_stats"));
+  EXPECT_EQ(Board().PlayerPinView()->GetNode().Position(), stop.PinPosition());
+  EXPECT_TRUE(stop.IsPassed() && !Cell(2).CellPoint->View()->IsPassed());
+  EXPECT_EQ(game.TextOf("Track/Percent"), "10%");
+  EXPECT_GT(HeroStat(StatName::Damage).Value(), attack);
+
+  const Core::UserData& saved = Resolve<Core::IUserController>().User();
+  EXPECT_EQ(saved.GameData->MaxTilesPassed, 3);
+  EXPECT_EQ(saved.CharacterData->Stat(StatName::Damage).Value(), attack);
+}
+
+TEST_F(BoardJourney, DraggingMovesTheCameraUpAndDownWithinItsLimits) {
+  const FieldViewController& field = *Board().FieldViewController();
+  const Vec2 start = CameraPosition(), finger{30, 400};
+  ASSERT_EQ(start.y, field.MinY);
+
+  game.Drag(finger, finger + Vec2{200, -200});
+  EXPECT_EQ(CameraPosition(), start);
+  // The screen is half the size of the canvas.
+  game.Drag(finger, finger + Vec2{200, 150});
+  EXPECT_NEAR(CameraPosition().y, start.y + 300, 25);
+  for (int drag = 0; drag < 4; ++drag) game.Drag(finger, finger + Vec2{0, 400});
+  EXPECT_EQ(CameraPosition(), (Vec2{start.x, field.MaxY}));
+
+  const Vec2 dice{270, 960};
+  game.Drag(dice, dice + Vec2{0, -400});
+  EXPECT_EQ(CameraPosition().y, field.MaxY);
+}
+
+TEST_F(BoardJourney, TouchingACellExplainsItUntilTheNextTouch) {
+  game.TapAt(PointOfCell(FirstCellOf(CellEventType::Enemy)));
+  EXPECT_EQ(game.TextOf("CellTooltip/Title"), "Enemy");
+  game.TapAt(PointOfCell(1));
+  EXPECT_EQ(game.TextOf("CellTooltip/Title"), "Gold");
+  game.TapAt(PointOfCell(0));
+  EXPECT_FALSE(game.IsVisible("CellTooltip"));
+}
+
+TEST_F(BoardJourney, AnEventTakesTheStageAndGivesTheBoardBack) {
+  CellPropertyProcessorUtils::TryShowTopEvent(Scene(), {"Bonfire"});
+  const Ref<CoreBaseEvent> view = Scene().LevelData().EventsManager.ActiveEvent;
+  game.TapAt(PointOfCell(1));
+  EXPECT_TRUE(view && Camera::Main()->Draws(Layer::Fight) && !Camera::Main()->Draws(Layer::Default));
+  EXPECT_FALSE(Scene().GetNode().Find("CellTooltip")->ActiveSelf());
+
+  EXPECT_TRUE(CellPropertyProcessorUtils::FinishTopEventAsync(Scene()).Succeeded());
+  game.Step();
+  EXPECT_TRUE(!view && Camera::Main()->Draws(Layer::Default));
+  EXPECT_EQ(Scene().LevelData().CoreState.Value(), CoreState::Map);
+}
+
+TEST_F(BoardJourney, TheDispatcherReportsWhatItCannotPlay) {
+  auto& cells = Resolve<ICellPropertiesController>();
+  const auto stats = Make<ChangeStatsModel>();
+  EXPECT_FALSE(cells.ProcessCellAsync(CellEventType::Enemy, nullptr, 0).Result());
+  EXPECT_FALSE(cells.ProcessCellAsync(CellEventType::Start, stats, 0).Result());
+  EXPECT_FALSE(cells.ProcessCellAsync(CellEventType::Heal, stats, 0).Result());
+  EXPECT_TRUE(cells.ProcessCellAsync(CellEventType::Enemy, stats, 0).Result());
+  EXPECT_FALSE(cells.ProcessBossBattleAsync(stats).Result());
+  EXPECT_THAT(game.TakeErrors(), testing::IsSupersetOf({"cellProperty is NULL!", "Processor is NULL for eventType Start", "GetEventModel returned NULL!", " is not a reward property"}));
+}
+
+TEST_F(BoardJourney, AFaultyModelFileIsLoggedAndItsTableKeepsWhatItHad) {
+  auto& models = Resolve<ModelsController>();
+  Core::UserData& user = Resolve<Core::IUserController>().User();
+  user.LevelData->LevelConfig.ChangeStatsConfig = "mislaid";
+  models.MiniGameModels.clear();
+
+  const Task<> load = models.LoadModelsAsync(user, Scene().SystemModel());
+  game.Until([&] { return load.Done(); }, "the models");
+  EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr("Parsing file error 'mislaid'. ")));
+  EXPECT_TRUE(models.ChangeStatsModels.contains("gold"));
+  EXPECT_FALSE(models.MiniGameModels.empty());
+}
+
+TEST_F(BoardJourney, ALoadLeavesNothingPendingHoweverItEnds) {
+  RunAssets assets;
+  const Task<> loads = WhenAll({assets.LoadEvent("DuelHero"), assets.LoadEvent("DuelHero"), assets.LoadEnemy("nobody")});
+  game.Until([&] { return loads.Done(); }, "the loads");
+  EXPECT_TRUE(assets.LoadingTasks.empty() && assets.Enemies.empty() && assets.Events.contains("DuelHeroEvent"));
+  EXPECT_THAT(game.TakeErrors(), testing::Contains("Cant load: nobody"));
+}
+
+// Half as much experience again, for good.
+struct ExperienceElixir final : IElixirsController {
+  const OrderedMap<ElixirType, ActiveElixirData>& ActiveElixirs() const override { return Active; }
+  bool IsActiveElixir(ElixirType type) const override { return Active.contains(type); }
+  void CountElixirSteps(const std::string&) override {}
+  void ActivateElixir(const std::string&, const std::string&) override {}
+  void ActivateElixir(ElixirType, const std::string&) override {}
+  Task<> HandleChoiceElixirAsync(Ptr<ElixirBundleModel>, IGamePlayController&) override { return {}; }
+  void ResetElixirs() override {}
+
+  OrderedMap<ElixirType, ActiveElixirData> Active{{ElixirType::IncreaseExp, {.Counter = 1, .Parameters = Make<ElixirParameters>(ElixirParameters{.ExpCoef = 1.5f})}}};
+};
+
+TEST_F(BoardJourney, AStatCellHealsPaysAndCountsAnElixirOnce) {
+  Container::Current().BindInterface<IElixirsController, ExperienceElixir>();
+  const auto change = Make<ChangeStatsModel>();
+  change->Hp = 10;
+  change->Exp = 7;
+  change->Gold = 5;
+  HeroStat(StatName::CurrentHealth).Set(100);
+
+  Resolve<ICellPropertiesController>().ProcessCellAsync(CellEventType::ChangeStats, change, 0);
+  game.Wait(1);
+  const LevelState& state = Scene().LevelData().LevelState;
+  EXPECT_EQ(std::tuple(state.Exp, state.Money(), change->Exp), std::tuple(10, 5, 7));
+  EXPECT_EQ(HeroStat(StatName::CurrentHealth).Value(), 100 + HeroStat(StatName::MaxHealth).Value() / 10);
+}
+
+TEST_F(BoardJourney, AHeroWithoutCardsOrAbilitiesStillFightsTheDuel) {
+  const auto rival = Cell(FirstCellOf(CellEventType::Enemy)).CellProperty.As<BattleEnemyModel>();
+  rival->Exp = 0;
+  CellPropertyProcessorUtils::TryShowTopEvent(Scene(), {});
+  const Task<bool> duel = CellPropertyProcessorUtils::StartCustomBattleForChoiceEventAsync(Scene(), rival);
+  game.Until([&] { return duel.Done(); }, "the end of the duel");
+  EXPECT_TRUE(duel.Result());
+  EXPECT_EQ(rival->Stats.at(StatName::MaxHealth), 3 * HeroStat(StatName::Damage).Value() - 10);
+}
+
+// A move that a mini-boss cuts short, two cells before its end.
+class MiniBossJourney : public BoardJourney {
+ protected:
+  void RollPastMiniBoss() {
+    Cell(2).SetData(CellEventType::MiniBoss, miniBoss->ViewType, miniBoss, true);
+    Resolve<DiceController>().OnNextRoll(2, 4);
+  }
+
+  Ptr<BattleEnemyModel> miniBoss = Cell(FirstCellOf(CellEventType::MiniBoss)).CellProperty.As<BattleEnemyModel>();
+};
+
+TEST_F(MiniBossJourney, TheWinnerWalksTheRestOfHisRoll) {
+  HeroStat(StatName::Damage).Set(10'000);
+  RollPastMiniBoss();
+  ReachDice(game);
+  EXPECT_THAT(stops, ElementsAre(2, 4));
+}
+
+TEST_F(MiniBossJourney, TheLoserStaysWhereHeFell) {
+  Scene().LevelData().CoreModel->RoundsLimit = 1;
+  RollPastMiniBoss();
+  game.Until([] { return Scene().LevelData().LevelState.Lose; }, "the defeat");
+  game.Wait(10);
+  EXPECT_THAT(stops, ElementsAre(2));
+  EXPECT_EQ(Resolve<Core::IUserController>().User().GameData->MaxTilesPassed, 2);
+}
+
+TEST_F(BoardJourney, ARunCanBeLeftAtAnyMomentOfAMoveAndTheNextStartsClean) {
+  for (double seconds = 0; seconds < 5; seconds += 0.45) {
+    SCOPED_TRACE(seconds);
+    const auto enemy = Cell(FirstCellOf(CellEventType::Enemy)).CellProperty;
+    Cell(2).SetData(CellEventType::Enemy, {}, enemy, false);
+    Resolve<DiceController>().RollNext(2);
+    game.Wait(seconds);
+    StartAnotherRun();
+
+    EXPECT_TRUE(Resolve<ModelsController>().UseGeneration);
+    EXPECT_EQ(Board().Cells().size(), Resolve<ModelsController>().FieldModels.size());
+    EXPECT_EQ(std::tuple(Board().CurrentCellID(), Board().IsMoving(), Resolve<DiceController>().RollsCount()), std::tuple("Cell0", false, 0));
+    game.FailOnLoggedErrors();
+  }
+}
+
+}  // namespace
+}  // namespace bw::Game
