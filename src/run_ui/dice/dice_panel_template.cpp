@@ -1,4 +1,5 @@
 #include "engine/rig/rig.h"
+#include "engine/ui/canvas.h"
 #include "run/views/dice_view.h"
 #include "run/views/floating_animation.h"
 #include "run_ui/battle/logo_popup_view.h"
@@ -16,11 +17,10 @@ constexpr float ShadeHeight = 400, NotchRoom = 150;
 
 LevelProgressbar& BuildTrack(ui::Builder& ui) {
   auto bar = ui.Box("Track").Dock(ui::Top, ShadeHeight);
-  // Calms the board behind the bar, up to the top of a screen with a notch.
-  bar.Image("kit_white")
-      .Stretched()
-      .Fill({0, -NotchRoom, 0, 0})
-      .Shaded({theme::Night.WithAlpha(0.95f), theme::Night.WithAlpha(0)});
+  // Calms the board behind the bar, up to the top of a screen with a notch. It lies under every other panel.
+  auto shade = bar.Box("Shade").Fill({0, -NotchRoom, 0, 0});
+  shade.Add<ui::Canvas>().SortingLayer = SortingLayer::Foreground;
+  shade.Image("kit_white").Stretched().Fill().Shaded({theme::Night.WithAlpha(0.95f), theme::Night.WithAlpha(0)});
   auto track = bar.Image("track", Art).Around(ui::Top, TrackPlace);
   const Ref<ui::Image> fill = track.Image("track_fill", Art);
   fill->Fill = ui::FillMethod::FromLeft;
