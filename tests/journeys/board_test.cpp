@@ -26,6 +26,7 @@
 #include "state/player/user_data.h"
 #include "support/journey_test.h"
 #include "tutorial/tutorial_signals.h"
+#include "ui/views/view_manager.h"
 
 namespace bw::Game {
 namespace {
@@ -54,13 +55,18 @@ class BoardJourney : public JourneyTest {
     return index;
   }
 
+  void Await(const Task<>& task) {
+    game.Until([&] { return task.Done(); }, "a task");
+    task.Result();
+  }
+
+  // By way of no scene at all, so that nothing but the run is involved.
   void StartAnotherRun() {
-    for (const Core::Scene scene : {Core::Scene::Meta, Core::Scene::Core}) {
-      const Task<> level = Resolve<Core::StartLevelController>().LoadNextLevel();
-      game.Until([&] { return level.Done() && !Flow().IsLoading(); }, "the level");
-      const Task<> change = Flow().SwitchSceneAsync(scene);
-      game.Until([&] { return change.Done(); }, "the next scene");
-    }
+    Resolve<UI::ViewManager>().CloseAllWindows();
+    Await(Flow().SwitchSceneAsync(Core::Scene::NONE));
+    Await(Flow().EndLoadAsync(Core::Scene::NONE));
+    Await(Resolve<Core::StartLevelController>().LoadNextLevel());
+    Await(Flow().SwitchSceneAsync(Core::Scene::Core));
     ReachDice(game);
   }
 
@@ -148,8 +154,7 @@ TEST_F(BoardJourney, AFaultyModelFileIsLoggedAndItsTableKeepsWhatItHad) {
   user.LevelData->LevelConfig.ChangeStatsConfig = "mislaid";
   models.MiniGameModels.clear();
 
-  const Task<> load = models.LoadModelsAsync(user, Scene().SystemModel());
-  game.Until([&] { return load.Done(); }, "the models");
+  Await(models.LoadModelsAsync(user, Scene().SystemModel()));
   EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr("Parsing file error 'mislaid'. ")));
   EXPECT_TRUE(models.ChangeStatsModels.contains("gold"));
   EXPECT_FALSE(models.MiniGameModels.empty());
@@ -157,8 +162,7 @@ TEST_F(BoardJourney, AFaultyModelFileIsLoggedAndItsTableKeepsWhatItHad) {
 
 TEST_F(BoardJourney, ALoadLeavesNothingPendingHoweverItEnds) {
   RunAssets assets;
-  const Task<> loads = WhenAll({assets.LoadEvent("DuelHero"), assets.LoadEvent("DuelHero"), assets.LoadEnemy("nobody")});
-  game.Until([&] { return loads.Done(); }, "the loads");
+  Await(WhenAll({assets.LoadEvent("DuelHero"), assets.LoadEvent("DuelHero"), assets.LoadEnemy("nobody")}));
   EXPECT_TRUE(assets.LoadingTasks.empty() && assets.Enemies.empty() && assets.Events.contains("DuelHeroEvent"));
   EXPECT_THAT(game.TakeErrors(), testing::Contains("Cant load: nobody"));
 }
@@ -196,7 +200,7 @@ TEST_F(BoardJourney, AHeroWithoutCardsOrAbilitiesStillFightsTheDuel) {
   rival->Exp = 0;
   CellPropertyProcessorUtils::TryShowTopEvent(Scene(), {});
   const Task<bool> duel = CellPropertyProcessorUtils::StartCustomBattleForChoiceEventAsync(Scene(), rival);
-  game.Until([&] { return duel.Done(); }, "the end of the duel");
+  Await(duel);
   EXPECT_TRUE(duel.Result());
   EXPECT_EQ(rival->Stats.at(StatName::MaxHealth), 3 * HeroStat(StatName::Damage).Value() - 10);
 }
