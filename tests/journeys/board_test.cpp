@@ -76,7 +76,8 @@ class BoardJourney : public JourneyTest {
 
 TEST_F(BoardJourney, TheFirstRollWalksThePinToACellThatRaisesHisAttack) {
   std::vector<std::string> tutorials;
-  Resolve<SignalBus>().Subscribe<TutorialStartSignal>(scope, [&](const auto& signal) { tutorials.push_back(signal.EventName); });
+  Resolve<SignalBus>().Subscribe<TutorialStartSignal>(
+      scope, [&](const auto& signal) { tutorials.push_back(signal.EventName); });
   const float attack = HeroStat(StatName::Damage).Value();
 
   game.Tap("DicePanel/Roll");
@@ -145,7 +146,9 @@ TEST_F(BoardJourney, TheDispatcherReportsWhatItCannotPlay) {
   EXPECT_FALSE(cells.ProcessCellAsync(CellEventType::Heal, stats, 0).Result());
   EXPECT_TRUE(cells.ProcessCellAsync(CellEventType::Enemy, stats, 0).Result());
   EXPECT_FALSE(cells.ProcessBossBattleAsync(stats).Result());
-  EXPECT_THAT(game.TakeErrors(), testing::IsSupersetOf({"cellProperty is NULL!", "Processor is NULL for eventType Start", "GetEventModel returned NULL!", " is not a reward property"}));
+  EXPECT_THAT(game.TakeErrors(),
+              testing::IsSupersetOf({"cellProperty is NULL!", "Processor is NULL for eventType Start",
+                                     "GetEventModel returned NULL!", " is not a reward property"}));
 }
 
 TEST_F(BoardJourney, AFaultyModelFileIsLoggedAndItsTableKeepsWhatItHad) {
@@ -177,7 +180,9 @@ struct ExperienceElixir final : IElixirsController {
   Task<> HandleChoiceElixirAsync(Ptr<ElixirBundleModel>, IGamePlayController&) override { return {}; }
   void ResetElixirs() override {}
 
-  OrderedMap<ElixirType, ActiveElixirData> Active{{ElixirType::IncreaseExp, {.Counter = 1, .Parameters = Make<ElixirParameters>(ElixirParameters{.ExpCoef = 1.5f})}}};
+  OrderedMap<ElixirType, ActiveElixirData> Active{
+      {ElixirType::IncreaseExp,
+       {.Counter = 1, .Parameters = Make<ElixirParameters>(ElixirParameters{.ExpCoef = 1.5f})}}};
 };
 
 TEST_F(BoardJourney, AStatCellHealsPaysAndCountsAnElixirOnce) {
@@ -243,7 +248,8 @@ TEST_F(BoardJourney, ARunCanBeLeftAtAnyMomentOfAMoveAndTheNextStartsClean) {
 
     EXPECT_TRUE(Resolve<ModelsController>().UseGeneration);
     EXPECT_EQ(Board().Cells().size(), Resolve<ModelsController>().FieldModels.size());
-    EXPECT_EQ(std::tuple(Board().CurrentCellID(), Board().IsMoving(), Resolve<DiceController>().RollsCount()), std::tuple("Cell0", false, 0));
+    EXPECT_EQ(std::tuple(Board().CurrentCellID(), Board().IsMoving(), Resolve<DiceController>().RollsCount()),
+              std::tuple("Cell0", false, 0));
     game.FailOnLoggedErrors();
   }
 }
