@@ -1,0 +1,121 @@
+#include "abilities/characters/character_animation.h"
+#include "abilities/characters/character_view.h"
+#include "abilities/characters/fighter_looks.h"
+#include "abilities/effects/pool_manager.h"
+#include "abilities/effects/rig_vfx.h"
+#include "engine/particles/particle_system.h"
+#include "engine/rig/rig.h"
+#include "support/fight_test.h"
+
+namespace bw::Game {
+namespace {
+
+// The fight is staged but never begins, so that nothing moves but what a test asks for.
+class Presentation : public FightTest {
+ protected:
+  Presentation() { fight.Machine().ChangeState(BattleState::PlayerRun, false); }
+
+  std::string HeroClip() const { return fight.Hero()->View()->SkeletonAnimation->Current()->Name; }
+  std::vector<BaseVfx*> ShownEffects() const { return fight.Scene().GetNode().FindAllInChildren<BaseVfx>(Node::Search::ActiveOnly); }
+
+  Ptr<EnemyCharacterController> enemy = fight.Begin({});
+  VFXManager& effects = fight.Run().VFXManager;
+};
+
+TEST_F(Presentation, EveryFighterAndEffectCanBeBuiltAndHasTheClipsItNames) {
+  const auto check = [&](const std::string& name) {
+    const auto& view = Resolve<TemplateRegistry>().Get(name).Instantiate<BaseCharacter>(fight.Scene().GetNode());
+    for (const AnimationKey key : EnumValues<AnimationKey>()) {
+      for (const auto& clip : view.AnimationData->GetAnimations(key)) EXPECT_TRUE(view.SkeletonAnimation->HasClip(clip)) << name << ": " << clip;
+    }
+    for (const auto& [slot, bone] : view.BonesDictionary) EXPECT_TRUE(view.SkeletonAnimation->HasBone(bone)) << name << ": " << bone;
+  };
+  check("CoreCharacter");
+  for (const auto looks = FighterLooks::Load(); const auto& [group, enemies] : looks->Enemies) {
+    for (const auto& [name, look] : enemies) check(name);
+  }
+
+  fight.Scene().LoadVfxs(EnumValues<VFXType>());
+  game.Wait(1);
+  for (const VFXType type : EnumValues<VFXType>()) effects.AddVFX({.Type = type, .BaseCharacter = enemy});
+  EXPECT_EQ(ShownEffects().size(), 68u);
+  game.Wait(4);
+  EXPECT_TRUE(ShownEffects().empty());
+}
+
+TEST_F(Presentation, AnimationsTakeTurnsReturnToIdleAndAreSometimesRefused) {
+  CharacterAnimationController& hero = fight.Hero()->AnimationController();
+  for (const char* clip : {"attack", "attack_2", "attack_3", "attack"}) {
+    hero.AttackAnimation();
+    EXPECT_EQ(HeroClip(), clip);
+  }
+  game.Wait(2);
+  EXPECT_EQ(HeroClip(), "idle");
+
+  hero.BlockAnimation();
+  hero.TakeDamageAnimation();
+  game.Wait(2);
+  EXPECT_EQ(HeroClip(), "block");
+  hero.VictoryAnimation();
+  hero.IdleAnimation();
+  EXPECT_EQ(HeroClip(), "victory");
+  hero.DieAnimation();
+  hero.AttackAnimation();
+  EXPECT_EQ(HeroClip(), "death");
+}
+
+TEST_F(Presentation, AKeptEffectFollowsItsCharactersOrderUntilAskedToHideOrItsCharacterDies) {
+  const VfxHideData aura = effects.AddVFX({.Type = VFXType::Heal, .BaseCharacter = fight.Hero(), .DontHide = true});
+  const auto& particles = ShownEffects().at(0)->GetNode().Get<ParticleSystem>();
+  const int order = particles.SortingOrder;
+  fight.Hero()->View()->SortingOrder.Set(220);
+  EXPECT_EQ(particles.SortingOrder, order + 20);
+  effects.AddVFX({.Type = VFXType::Heal, .BaseCharacter = enemy, .Transform = enemy->GetTransform(CharacterTransform::Body), .DontHide = true});
+  game.Wait(5);
+  EXPECT_EQ(ShownEffects().size(), 2u);
+
+  effects.HideRequest(aura);
+  effects.HideRequest(aura);
+  fight.Run().CombatData.CharacterDied(enemy);
+  game.Step();
+  EXPECT_TRUE(ShownEffects().empty());
+  EXPECT_EQ(particles.SortingOrder, order - 200);
+
+  effects.AddVFX({.Type = VFXType::Shuriken, .BaseCharacter = enemy});
+  EXPECT_EQ(game.TakeErrors().size(), 1u) << "An effect that was never loaded";
+}
+
+TEST_F(Presentation, ATimedSequenceEffectLeavesOnceAndReturnsToItsPoolOnce) {
+  PoolManager& pools = fight.Scene().PoolManager();
+  const auto build = [](Node& node) { node.Add<SequenceSpineVfx>(node.Add<Rig>("hero"), SequenceSpineVfx::Clips{"jump", "run", "victory"}).MaxDuration = 1; };
+  pools.CreateVfxPool(VFXType::Hex, {"FX_Hex", "", build}, 1);
+  effects.AddVFX({.Type = VFXType::Hex, .BaseCharacter = enemy});
+  const Rig& figure = ShownEffects().at(0)->GetNode().Get<Rig>();
+  game.Wait(0.9);
+  EXPECT_EQ(figure.Current()->Name, "run");
+  game.Wait(0.3);
+  EXPECT_EQ(figure.Current()->Name, "victory");
+  game.Wait(4);
+  EXPECT_TRUE(ShownEffects().empty());
+  EXPECT_NE(pools.GetVfx(VFXType::Hex), pools.GetVfx(VFXType::Hex));
+}
+
+TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
+  game.Step();
+  fight.SetHeroStats({{StatName::CurrentHealth, 432}});
+  fight.Run().StatusesManager.StatusTasks.Add({enemy, ViewStatusType::Attack, 5});
+  fight.Run().CombatData.DropsData.Add({.GoldCount = 12, .Enemy = enemy});
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("Status"), "Attack  + 5");
+  EXPECT_EQ(game.TextOf("GoldLine"), "+12");
+  EXPECT_EQ(game.FindAll("HealthText").size(), 2u);
+
+  fight.SetHeroStats({{StatName::MaxShield, 80}, {StatName::CurrentShield, 80}});
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("ShieldText"), "80");
+  EXPECT_EQ(game.FindAll("HealthText").size(), 1u);
+  EXPECT_FALSE(game.IsVisible("Status") || game.IsVisible("GoldLine"));
+}
+
+}  // namespace
+}  // namespace bw::Game
