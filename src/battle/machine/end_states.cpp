@@ -4,7 +4,9 @@
 #include "abilities/characters/character_view.h"
 #include "battle/machine/revive_controller.h"
 #include "battle/systems/health_bars_system.h"
+#include "run/cards/cards_controller.h"
 #include "run/level/core_constants.h"
+#include "run/level/level_models.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "ui/views/view_manager.h"
 
@@ -56,7 +58,16 @@ void BattleAllEnemiesDefeatedStateHandler::ReturnToBoard() {
   _levelData.BattleContext.BattleCompleted();
   Hero().ResetAfterRound();
   _battleSystem.ChangeStateWithDelay(BattleState::Waiting, 0);
+  if (_levelData.BattleContext.EnemyType == BattleEnemyType::MiniBoss) OfferCards(*_levelData.BattleContext.EnemyModel);
   Hero().ChangeState(CharacterState::WaitNextWave);
+}
+
+void BattleAllEnemiesDefeatedStateHandler::OfferCards(const BattleEnemyModel& miniBoss) {
+  constexpr float DelaySeconds = 1;
+  if (miniBoss.ShowCardsAmount <= 0) return;
+  auto cards = _scene.CardsController().SelectMultipleCards(miniBoss.ShowCardsAmount, miniBoss.CommonProbability, miniBoss.EpicProbability, miniBoss.LegendaryProbability);
+  Core::ListExtensions::Shuffle(cards);
+  _viewManager->Show(UI::Window::LevelUpWindow, std::move(cards), {.delaySec = DelaySeconds});
 }
 
 void BattleAllEnemiesDefeatedStateHandler::WinRun() {

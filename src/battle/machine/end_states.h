@@ -7,6 +7,7 @@
 namespace bw::Game {
 
 class IReviveOffer;
+struct BattleEnemyModel;
 
 // The hero is down: a free revive if there is one, else the offer of one for an ad, else defeat.
 class BattleCheckDeathStateHandler final : public FightStateHandler {
@@ -28,6 +29,7 @@ class BattleAllEnemiesDefeatedStateHandler final : public FightStateHandler {
 
  private:
   void ReturnToBoard();
+  void OfferCards(const BattleEnemyModel& miniBoss);
   void WinRun();
 };
 

@@ -4,6 +4,9 @@
 #include "abilities/characters/character_controller.h"
 #include "battle/outcome/exp_controller.h"
 #include "engine/async/wait.h"
+#include "run/cards/cards_controller.h"
+#include "run_ui/cards/level_up_window.h"
+#include "state/config/system_model.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "run_ui/battle/battle_window.h"
@@ -25,7 +28,10 @@ void CoreRewardsController::OnInit() {
 void CoreRewardsController::OnAfterShow(Core::Scene scene) {
   if (scene != Core::Scene::Core) return;
   _coreSceneBehaviour = _sceneFlowManager->GetSceneController<BaseCoreSceneBehaviour>();
-  _coreSceneBehaviour->ExpController().OnExpChanged.Subscribe(_run, [this] { OnExpChanged(); });
+  ExpController& exp = _coreSceneBehaviour->ExpController();
+  exp.OnExpChanged.Subscribe(_run, [this] { OnExpChanged(); });
+  UI::LevelUpWindow::CurrentLevel = exp.CurrentLevel();
+  UI::LevelUpWindow::CurrentExpPbValue = static_cast<float>(exp.Exp()) / static_cast<float>(exp.ExpToNextLevel());
 }
 
 void CoreRewardsController::OnHide(Core::Scene scene) {
@@ -40,31 +46,30 @@ void CoreRewardsController::OnExpChanged() {
 Task<> CoreRewardsController::PresentWin(Scope& run) {
   try {
     _viewManager->Show(UiPanel::CoreMoneyCounter);
-    for (const UiPanel panel : {UiPanel::CoreProgressBar, UiPanel::CoreHitsPanel, UiPanel::SpeedButton})
+    const auto counter = _viewManager->Get<UI::CoreMoneyCounter>(UiPanel::CoreMoneyCounter);
+    for (const UiPanel panel : {UiPanel::CoreProgressBar, UiPanel::CoreHitsPanel, UiPanel::SpeedButton}) {
       _viewManager->Hide(panel);
-    co_await ShowPay(run);
+    }
+    co_await ShowPay(run, counter);
     co_await VisualizeExpLevelsAndCardsAsync();
-    if (const auto counter = _viewManager->Get<UI::CoreMoneyCounter>(UiPanel::CoreMoneyCounter))
-      counter->HideCounter(0);
+    if (counter) counter->HideCounter(0);
   } catch (const std::exception& failure) {
     Log::Error(Format("[CoreRewardsController] Exception in OnBattleWin: {0}", failure.what()));
   }
 }
 
-Task<> CoreRewardsController::ShowPay(Scope&) {
+// The pay itself arrives meanwhile, when the enemy's death has played out.
+Task<> CoreRewardsController::ShowPay(Scope&, Ref<UI::CoreMoneyCounter> counter) {
   constexpr float BubbleSeconds = 1, CountUpSeconds = 0.1f;
   const LevelState& state = _coreSceneBehaviour->LevelData().LevelState;
-  const int gold =
-      _elixirsController ? _elixirsController->ScaleGold(state.MoneyBattleReward) : state.MoneyBattleReward;
+  const int moneyBefore = state.Money();
+  const int gold = _elixirsController ? _elixirsController->ScaleGold(state.MoneyBattleReward) : state.MoneyBattleReward;
   const int exp = _elixirsController ? _elixirsController->ScaleExp(state.ExpBattleReward) : state.ExpBattleReward;
   const auto window = _viewManager->Get<UI::BattleWindow>(Window::BattleWindow);
   if (window && (state.ExpBattleReward > 0 || state.MoneyBattleReward > 0)) {
     co_await window->ShowRewardAsync(exp, gold, BubbleSeconds);
   }
-  // The enemy's drop has been paid already.
-  if (const auto counter = _viewManager->Get<UI::CoreMoneyCounter>(UiPanel::CoreMoneyCounter)) {
-    counter->UpdateMoney(std::max(0, state.Money() - gold), state.Money(), true);
-  }
+  if (counter) counter->UpdateMoney(moneyBefore, state.Money(), true);
   co_await Delay(CountUpSeconds);
 }
 
@@ -82,6 +87,7 @@ Task<> CoreRewardsController::PlayLevels(Scope& run) {
       const int level = exp.LastRewardedLevel();
       co_await ShowExp(run, level + 1, 0, std::exchange(isFirstUpdate, false));
       _coreSceneBehaviour->LevelData().LevelState.Character->AnimationController().ActionAnimation();
+      co_await OfferCards(run, level);
       exp.SetLastRewardedLevel(level + 1);
     }
     shown = {exp.CurrentLevel(), exp.Exp()};
@@ -92,9 +98,35 @@ Task<> CoreRewardsController::PlayLevels(Scope& run) {
 // The first update sends particles to the bar, which takes longer.
 Task<> CoreRewardsController::ShowExp(Scope&, int level, int64_t exp, bool isFirstUpdate) {
   constexpr float SecondsWithParticles = 0.8f, SecondsWithout = 0.3f;
-  if (const auto stats = _viewManager->Get<UI::StatPanel>(UiPanel::CoreStatsPanel))
-    stats->ExpChanged(level, exp, isFirstUpdate);
+  const auto stats = _viewManager->Get<UI::StatPanel>(UiPanel::CoreStatsPanel);
+  if (stats) stats->ExpChanged(level, exp, isFirstUpdate);
   co_await Delay(isFirstUpdate ? SecondsWithParticles : SecondsWithout);
+}
+
+Task<> CoreRewardsController::OfferCards(Scope&, int level) {
+  const auto cards = DrawCards(level);
+  if (cards.empty()) {
+    // The window counts the levels that it shows, and must not fall behind.
+    ++UI::LevelUpWindow::CurrentLevel;
+    co_return;
+  }
+  if (_viewManager->GetCurrentWindow() != Window::LevelUpWindow) {
+    _viewManager->Show(Window::LevelUpWindow, cards, {.blockSwitchPanel = true, .forceOpen = true});
+  }
+  co_await _viewManager->WaitWindowHiddenAsync(Window::LevelUpWindow);
+}
+
+// For leaving that level. There are no cards of the two middling rarities.
+std::vector<Ptr<CardModel>> CoreRewardsController::DrawCards(int level) const {
+  constexpr int UsualCount = 3;
+  const CoreProgressionModel& progression = *_coreSceneBehaviour->SystemModel().CoreProgressionModel;
+  const CardRarity rarity = progression.GetLevelProgression(level)->CardsRarity;
+  if (rarity == CardRarity::Uncommon || rarity == CardRarity::Rare) return {};
+
+  const bool showsMore = _elixirsController && _elixirsController->IsActiveElixir(ElixirType::SkillsCount);
+  const int count = showsMore ? _elixirsController->ActiveElixirs().at(ElixirType::SkillsCount).Parameters->ShowCardsCount : UsualCount;
+  const CardProbability& odds = progression.CardProbabilities.at(rarity);
+  return _coreSceneBehaviour->CardsController().SelectMultipleCards(count, odds.CommonProbability, odds.EpicProbability, odds.LegendaryProbability);
 }
 
 }  // namespace bw::Game

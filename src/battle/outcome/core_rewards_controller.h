@@ -15,6 +15,7 @@ namespace bw::Core {
 class ISceneFlowManager;
 }
 namespace bw::UI {
+class CoreMoneyCounter;
 class ViewManager;
 }
 
@@ -39,10 +40,11 @@ class CoreRewardsController final : public Core::BaseController {
   void OnExpChanged();
 
   Task<> PresentWin(Scope& run);
-  Task<> ShowPay(Scope& run);
+  Task<> ShowPay(Scope& run, Ref<UI::CoreMoneyCounter> counter);
   Task<> PlayLevels(Scope& run);
   Task<> ShowExp(Scope& run, int level, int64_t exp, bool isFirstUpdate);
   Task<> OfferCards(Scope& run, int level);
+  std::vector<Ptr<CardModel>> DrawCards(int level) const;
 
   Inject<Core::ISceneFlowManager> _sceneFlowManager;
   Inject<UI::ViewManager> _viewManager;

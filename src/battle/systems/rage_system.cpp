@@ -8,6 +8,7 @@
 #include "battle/systems/battle_time.h"
 #include "run/level/core_constants.h"
 #include "run/scene/base_core_scene_behaviour.h"
+#include "run/views/background_parallax.h"
 #include "shell/device/vibration_controller.h"
 
 namespace bw::Game {
@@ -63,6 +64,7 @@ void RageSystem::MeleeRage(const Ptr<IBaseCharacterController>& attacker) {
 
 Task<> RageSystem::AfterMeleeRage(Ptr<IBaseCharacterController> attacker, CharacterState nextState) {
   attacker->Data().NextState = nextState;
+  if (const auto& background = _coreSceneBehaviour.BackgroundParallax()) background->StrongShake();
   co_await BattleDelay(*this, _levelData,
                        attacker->IsHero() ? CoreConstants::UltCompleteDelay : CoreConstants::RageCompleteDelay);
   if (!HasCharacter(_logger)) co_return;
