@@ -39,11 +39,7 @@ StagedFight::StagedFight(Driver& game) : _game(game) {
 
 void StagedFight::NewRun() {
   auto& scenes = Resolve<Core::ISceneFlowManager>();
-  auto& views = Resolve<UI::ViewManager>();
-  views.ClearWindowsQueue();
-  for (const UI::Window window : EnumValues<UI::Window>()) {
-    if (views.IsShowing(window)) views.Hide(window);
-  }
+  Resolve<UI::ViewManager>().CloseAllWindows();
   scenes.SwitchSceneAsync(Core::Scene::Meta);
   _game.Until([&] { return !scenes.IsLoading(); }, "the home screen");
   scenes.SwitchSceneAsync(Core::Scene::Core);
@@ -59,7 +55,7 @@ void StagedFight::AwaitRun() {
       },
       "the run");
   _game.Wait(0.5);
-  _game.UntilGone("ObjectivesPanel");
+  _game.UntilGone("Objective");
   Run().LevelState.ReviveAdShown = true;
   SetHeroStats(Plain);
   SetHeroStats({{Damage, 100}, {MaxHealth, 1000}});
