@@ -25,7 +25,9 @@ const StatValues Plain{
 
 void UnlockRage() {
   for (MechanicUnlockModel& unlock : Resolve<Core::IConfigsController>().SystemModel().MechanicConfig->Configs) {
-    if (unlock.Type == MechanicType::Rage) unlock.CompletedLocationIndex = 0;
+    if (unlock.Type != MechanicType::Rage) continue;
+    unlock.CompletedLocationIndex = 0;
+    unlock.ShowUnlock = false;
   }
 }
 
@@ -83,6 +85,7 @@ Ptr<EnemyCharacterController> StagedFight::Begin(const Opponent& opponent) {
     for (const auto& [name, value] : layer) data->BaseStatsData[name] = MakeStat(value);
   }
 
+  Resolve<UI::ViewManager>().Hide(UI::UiPanel::DicePanel);
   Machine().ChangeState(BattleState::SpawnEnemies, Make<BattleEnemyData>(model, data));
   _game.Until([this] { return Machine().BattleState() != BattleState::SpawnEnemies; }, "the enemy");
   return Run().EnemiesManager.Enemies.at(0);

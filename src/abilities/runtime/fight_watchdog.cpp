@@ -52,10 +52,11 @@ FightWatchdog::SystemState FightWatchdog::CurrentState() const {
           NameOf(_levelData.LevelState.TurnCharacter.Value())};
 }
 
-// A won fight stands still for as long as the player looks at the rewards.
+// A won fight stands still for as long as the player looks at the rewards, and so does one in which the fallen
+// hero is offered a revive.
 bool FightWatchdog::IsKnownWait() const {
   const Combatant& character = _levelData.LevelState.TurnCharacter.Value();
-  if (!character) return false;
+  if (!character) return _levelData.LevelState.Character->Data().Died;
   const CharacterState state = character->Data().CurrentState.Value();
   const bool anyActive = std::ranges::any_of(_levelData.EnemiesManager.Enemies,
                                              [](const auto& enemy) { return enemy->Data().IsActive(); });
