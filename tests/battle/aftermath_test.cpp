@@ -13,15 +13,18 @@ using enum StatName;
 class Aftermath : public FightTest {
  protected:
   Aftermath() {
-    Resolve<UI::ViewManager>().WindowShowing.Subscribe(scope, [this](UI::Window window) { offers += window == UI::Window::LevelUpWindow; });
+    Resolve<UI::ViewManager>().WindowShowing.Subscribe(
+        scope, [this](UI::Window window) { offers += window == UI::Window::LevelUpWindow; });
     for (const auto& level : levels) level->Exp = 10;
   }
 
   void PickCardsUntil(const Task<>& presentation) {
-    game.Until([&] {
-      game.TryTap("LevelUpWindow/Card1");
-      return presentation.Done();
-    }, "the last offer of cards");
+    game.Until(
+        [&] {
+          game.TryTap("LevelUpWindow/Card1");
+          return presentation.Done();
+        },
+        "the last offer of cards");
   }
 
   ExpController& exp = fight.Scene().ExpController();

@@ -55,11 +55,31 @@ TEST_F(DamageRules, ANormalHitDealsExactlyWhatItsRollsSay) {
       {"a roll of the very chance fails", 20, {{CritChance, 0.25f}}, {}, {0.25f, 0, 0}, 20},
       {"a critical hit can be dodged", 20, {{CritChance, 1}}, {{Evasion, 0.5f}}, {0.9f, 0.4f}, 0},
       {"a countering target resists", 40, {}, {{CounterAttack, 0.5f}, {CounterResist, 0.25f}}, {0, 0, 0.4f}, 30},
-      {"combo and counter multiply", 10.7f, {{ComboAttackDamage, 1.5f}, {CounterAttackDamage, 2}}, {}, {0, 0, 0}, 32, true, true},
-      {"the stunned neither dodge nor counter", 10, {{StunDamage, 3}}, {{Evasion, 1}, {CounterAttack, 1}}, {0}, 30, false, false, true},
+      {"combo and counter multiply",
+       10.7f,
+       {{ComboAttackDamage, 1.5f}, {CounterAttackDamage, 2}},
+       {},
+       {0, 0, 0},
+       32,
+       true,
+       true},
+      {"the stunned neither dodge nor counter",
+       10,
+       {{StunDamage, 3}},
+       {{Evasion, 1}, {CounterAttack, 1}},
+       {0},
+       30,
+       false,
+       false,
+       true},
       {"a shield goes first", 50, {}, {{CurrentShield, 30}}, {0, 0, 0}, 20},
       {"a shield may take it all", 20, {}, {{CurrentShield, 30}}, {0, 0, 0}, 0},
-      {"a boss shrugs off an instant kill", 10, {{InstantKillActive, 1}}, {{InstantKillReduction, 1}, {Evasion, 1}}, {0}, 0},
+      {"a boss shrugs off an instant kill",
+       10,
+       {{InstantKillActive, 1}},
+       {{InstantKillReduction, 1}, {Evasion, 1}},
+       {0},
+       0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
@@ -122,9 +142,10 @@ TEST_F(DamageRules, EachStatChangesByItsOwnRule) {
     float From, Change, To;
   };
   const Case cases[]{
-      {Damage, 25, 0.1f, 27}, {Damage, 5, 0.1f, 6}, {Damage, 5, -2, 1}, {Protection, 0, 0.5f, 1}, {Protection, 2, -9, 0},
-      {CurrentRage, 0.6f, 0.7f, 1}, {CritChance, 0.25f, 0.5f, 0.75f}, {CounterResist, 0, 1, 0},
-      {MaxShield, 7, -0.1f, 0}, {MaxShield, 7, 0.3f, 300},
+      {Damage, 25, 0.1f, 27},           {Damage, 5, 0.1f, 6},     {Damage, 5, -2, 1},
+      {Protection, 0, 0.5f, 1},         {Protection, 2, -9, 0},   {CurrentRage, 0.6f, 0.7f, 1},
+      {CritChance, 0.25f, 0.5f, 0.75f}, {CounterResist, 0, 1, 0}, {MaxShield, 7, -0.1f, 0},
+      {MaxShield, 7, 0.3f, 300},
   };
   const auto hero = fight.Hero();
   for (const Case& test : cases) {
@@ -151,7 +172,8 @@ TEST_F(DamageRules, ModifiersApplyInOrderAndLeaveNoTrace) {
   EXPECT_EQ(hero->GetStatValue(Damage), 150);
 
   fight.SetHeroStats({{MaxHealth, 100}, {CurrentHealth, 50}});
-  for (const auto& [formula, value, health] : {std::tuple(StatFormula::Multiply, 0.5f, 75), {StatFormula::Plus, 20, 60}}) {
+  for (const auto& [formula, value, health] :
+       {std::tuple(StatFormula::Multiply, 0.5f, 75), {StatFormula::Plus, 20, 60}}) {
     const int id = stats.AddStartModifier({.StatName = MaxHealth, .Formula = formula, .Value = value});
     EXPECT_FLOAT_EQ(HealthOf(hero), health);
     stats.RemoveStartModifier(id);
@@ -160,7 +182,8 @@ TEST_F(DamageRules, ModifiersApplyInOrderAndLeaveNoTrace) {
 }
 
 TEST_F(DamageRules, HealsStayBetweenOneAndTheMaximumAndDoNotRaiseTheDead) {
-  for (const auto& [from, heal, to] : {std::tuple(500.f, 0.25f, 750), {500, 0.7f, 1000}, {300, -0.5f, 1}, {0, 0.5f, 0}}) {
+  for (const auto& [from, heal, to] :
+       {std::tuple(500.f, 0.25f, 750), {500, 0.7f, 1000}, {300, -0.5f, 1}, {0, 0.5f, 0}}) {
     fight.SetHeroStats({{CurrentHealth, from}});
     fight.Run().CombatData.HealData.Add({heal, VFXType::Heal, true, fight.Hero()});
     EXPECT_EQ(HealthOf(fight.Hero()), to);

@@ -16,7 +16,9 @@ class Presentation : public FightTest {
   Presentation() { fight.Machine().ChangeState(BattleState::PlayerRun, false); }
 
   std::string HeroClip() const { return fight.Hero()->View()->SkeletonAnimation->Current()->Name; }
-  std::vector<BaseVfx*> ShownEffects() const { return fight.Scene().GetNode().FindAllInChildren<BaseVfx>(Node::Search::ActiveOnly); }
+  std::vector<BaseVfx*> ShownEffects() const {
+    return fight.Scene().GetNode().FindAllInChildren<BaseVfx>(Node::Search::ActiveOnly);
+  }
 
   Ptr<EnemyCharacterController> enemy = fight.Begin({});
   VFXManager& effects = fight.Run().VFXManager;
@@ -26,9 +28,11 @@ TEST_F(Presentation, EveryFighterAndEffectCanBeBuiltAndHasTheClipsItNames) {
   const auto check = [&](const std::string& name) {
     const auto& view = Resolve<TemplateRegistry>().Get(name).Instantiate<BaseCharacter>(fight.Scene().GetNode());
     for (const AnimationKey key : EnumValues<AnimationKey>()) {
-      for (const auto& clip : view.AnimationData->GetAnimations(key)) EXPECT_TRUE(view.SkeletonAnimation->HasClip(clip)) << name << ": " << clip;
+      for (const auto& clip : view.AnimationData->GetAnimations(key))
+        EXPECT_TRUE(view.SkeletonAnimation->HasClip(clip)) << name << ": " << clip;
     }
-    for (const auto& [slot, bone] : view.BonesDictionary) EXPECT_TRUE(view.SkeletonAnimation->HasBone(bone)) << name << ": " << bone;
+    for (const auto& [slot, bone] : view.BonesDictionary)
+      EXPECT_TRUE(view.SkeletonAnimation->HasBone(bone)) << name << ": " << bone;
   };
   check("CoreCharacter");
   for (const auto looks = FighterLooks::Load(); const auto& [group, enemies] : looks->Enemies) {
@@ -70,7 +74,10 @@ TEST_F(Presentation, AKeptEffectFollowsItsCharactersOrderUntilAskedToHideOrItsCh
   const int order = particles.SortingOrder;
   fight.Hero()->View()->SortingOrder.Set(220);
   EXPECT_EQ(particles.SortingOrder, order + 20);
-  effects.AddVFX({.Type = VFXType::Heal, .BaseCharacter = enemy, .Transform = enemy->GetTransform(CharacterTransform::Body), .DontHide = true});
+  effects.AddVFX({.Type = VFXType::Heal,
+                  .BaseCharacter = enemy,
+                  .Transform = enemy->GetTransform(CharacterTransform::Body),
+                  .DontHide = true});
   game.Wait(5);
   EXPECT_EQ(ShownEffects().size(), 2u);
 
@@ -87,7 +94,10 @@ TEST_F(Presentation, AKeptEffectFollowsItsCharactersOrderUntilAskedToHideOrItsCh
 
 TEST_F(Presentation, ATimedSequenceEffectLeavesOnceAndReturnsToItsPoolOnce) {
   PoolManager& pools = fight.Scene().PoolManager();
-  const auto build = [](Node& node) { node.Add<SequenceSpineVfx>(node.Add<Rig>("hero"), SequenceSpineVfx::Clips{"jump", "run", "victory"}).MaxDuration = 1; };
+  const auto build = [](Node& node) {
+    node.Add<SequenceSpineVfx>(node.Add<Rig>("hero"), SequenceSpineVfx::Clips{"jump", "run", "victory"}).MaxDuration =
+        1;
+  };
   pools.CreateVfxPool(VFXType::Hex, {"FX_Hex", "", build}, 1);
   effects.AddVFX({.Type = VFXType::Hex, .BaseCharacter = enemy});
   const Rig& figure = ShownEffects().at(0)->GetNode().Get<Rig>();

@@ -18,7 +18,9 @@ class Turns : public FightTest {
   }
 
   std::function<void(const Ptr<IBaseCharacterController>&, float)> Note(std::string mark) {
-    return [=, this](const auto& author, float damage) { blows += Format("{0}{1}{2}{3}", blows.empty() ? "" : " ", author->IsHero() ? "H" : "e", mark, damage); };
+    return [=, this](const auto& author, float damage) {
+      blows += Format("{0}{1}{2}{3}", blows.empty() ? "" : " ", author->IsHero() ? "H" : "e", mark, damage);
+    };
   }
 
   std::string Play(const drive::Opponent& opponent) {
@@ -76,7 +78,8 @@ TEST_F(Turns, ACounterAttackJumpsTheQueueAndCountsNoRound) {
 }
 
 TEST_F(Turns, AnArmedStrikeIsSpentOnceAndOnlyInMelee) {
-  fight.Hero()->Data().CustomAttackData = CustomAttackData{.AnimationKey = AnimationKey::GiantSlayer, .AttackDelay = 0.5f, .DamageMultiply = 1.75f};
+  fight.Hero()->Data().CustomAttackData =
+      CustomAttackData{.AnimationKey = AnimationKey::GiantSlayer, .AttackDelay = 0.5f, .DamageMultiply = 1.75f};
   fight.Hero()->Data().AttackType = AttackType::Range;
   EXPECT_EQ(Play({.Stats = {{MaxHealth, 100}}}), "H100");
   fight.Hero()->Data().AttackType = AttackType::Melee;
@@ -121,9 +124,15 @@ TEST_F(Turns, AFightWonUnderAMenuDoesNotLeaveTheNextOneFrozen) {
 TEST_F(Turns, EveryFightEnds) {
   SeededRandom random(20);
   const auto luck = [&] {
-    return drive::StatValues{{Damage, random.Float(40, 200)}, {Protection, random.Float(0, 30)}, {CritChance, random.Float(0, 0.6f)},
-                             {Evasion, random.Float(0, 0.3f)}, {CounterAttack, random.Float(0, 0.4f)}, {ComboAttack, random.Float(0, 0.7f)},
-                             {AttackCount, static_cast<float>(random.Int(1, 4))}, {RageChargeAttack, random.Float(0, 0.8f)}, {MaxHealth, random.Float(100, 700)}};
+    return drive::StatValues{{Damage, random.Float(40, 200)},
+                             {Protection, random.Float(0, 30)},
+                             {CritChance, random.Float(0, 0.6f)},
+                             {Evasion, random.Float(0, 0.3f)},
+                             {CounterAttack, random.Float(0, 0.4f)},
+                             {ComboAttack, random.Float(0, 0.7f)},
+                             {AttackCount, static_cast<float>(random.Int(1, 4))},
+                             {RageChargeAttack, random.Float(0, 0.8f)},
+                             {MaxHealth, random.Float(100, 700)}};
   };
   const auto range = [&] { return random.Int(0, 2) ? AttackType::Melee : AttackType::Range; };
   fight.Run().CoreModel->RoundsLimit = 100;
@@ -134,8 +143,11 @@ TEST_F(Turns, EveryFightEnds) {
     fight.SetHeroStats(luck());
     fight.SetHeroStats({{Revive, 99}, {ReviveMaxCount, 1}, {ReviveMaxHp, 1}});
     fight.Hero()->Data().AttackType = range();
-    const auto enemy = fight.Begin({.ViewType = round % 2 ? "dew_slime" : "windup_ram", .AttackType = range(), .Stats = luck()});
-    if (round % 5 == 0) fight.Hero()->Data().CustomAttackData = CustomAttackData{.AnimationKey = AnimationKey::Cast, .AttackDelay = 0.3f, .DamageMultiply = 2};
+    const auto enemy =
+        fight.Begin({.ViewType = round % 2 ? "dew_slime" : "windup_ram", .AttackType = range(), .Stats = luck()});
+    if (round % 5 == 0)
+      fight.Hero()->Data().CustomAttackData =
+          CustomAttackData{.AnimationKey = AnimationKey::Cast, .AttackDelay = 0.3f, .DamageMultiply = 2};
     TimeConfig& time = fight.Run().TimeConfig;
     time.SetTimeMultiplier(std::array{1.f, 1.5f, 2.f, 3.f, 10.f}.at(random.Int(0, 5)));
 

@@ -65,7 +65,8 @@ void BattleAllEnemiesDefeatedStateHandler::ReturnToBoard() {
 void BattleAllEnemiesDefeatedStateHandler::OfferCards(const BattleEnemyModel& miniBoss) {
   constexpr float DelaySeconds = 1;
   if (miniBoss.ShowCardsAmount <= 0) return;
-  auto cards = _scene.CardsController().SelectMultipleCards(miniBoss.ShowCardsAmount, miniBoss.CommonProbability, miniBoss.EpicProbability, miniBoss.LegendaryProbability);
+  auto cards = _scene.CardsController().SelectMultipleCards(miniBoss.ShowCardsAmount, miniBoss.CommonProbability,
+                                                            miniBoss.EpicProbability, miniBoss.LegendaryProbability);
   Core::ListExtensions::Shuffle(cards);
   _viewManager->Show(UI::Window::LevelUpWindow, std::move(cards), {.delaySec = DelaySeconds});
 }

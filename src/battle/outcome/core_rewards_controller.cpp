@@ -5,14 +5,14 @@
 #include "battle/outcome/exp_controller.h"
 #include "engine/async/wait.h"
 #include "run/cards/cards_controller.h"
-#include "run_ui/cards/level_up_window.h"
-#include "state/config/system_model.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "run_ui/battle/battle_window.h"
+#include "run_ui/cards/level_up_window.h"
 #include "run_ui/hud/money_counter.h"
 #include "run_ui/hud/stat_panel.h"
 #include "shell/scenes/scene_flow.h"
+#include "state/config/system_model.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -63,7 +63,8 @@ Task<> CoreRewardsController::ShowPay(Scope&, Ref<UI::CoreMoneyCounter> counter)
   constexpr float BubbleSeconds = 1, CountUpSeconds = 0.1f;
   const LevelState& state = _coreSceneBehaviour->LevelData().LevelState;
   const int moneyBefore = state.Money();
-  const int gold = _elixirsController ? _elixirsController->ScaleGold(state.MoneyBattleReward) : state.MoneyBattleReward;
+  const int gold =
+      _elixirsController ? _elixirsController->ScaleGold(state.MoneyBattleReward) : state.MoneyBattleReward;
   const int exp = _elixirsController ? _elixirsController->ScaleExp(state.ExpBattleReward) : state.ExpBattleReward;
   const auto window = _viewManager->Get<UI::BattleWindow>(Window::BattleWindow);
   if (window && (state.ExpBattleReward > 0 || state.MoneyBattleReward > 0)) {
@@ -124,9 +125,12 @@ std::vector<Ptr<CardModel>> CoreRewardsController::DrawCards(int level) const {
   if (rarity == CardRarity::Uncommon || rarity == CardRarity::Rare) return {};
 
   const bool showsMore = _elixirsController && _elixirsController->IsActiveElixir(ElixirType::SkillsCount);
-  const int count = showsMore ? _elixirsController->ActiveElixirs().at(ElixirType::SkillsCount).Parameters->ShowCardsCount : UsualCount;
+  const int count = showsMore
+                        ? _elixirsController->ActiveElixirs().at(ElixirType::SkillsCount).Parameters->ShowCardsCount
+                        : UsualCount;
   const CardProbability& odds = progression.CardProbabilities.at(rarity);
-  return _coreSceneBehaviour->CardsController().SelectMultipleCards(count, odds.CommonProbability, odds.EpicProbability, odds.LegendaryProbability);
+  return _coreSceneBehaviour->CardsController().SelectMultipleCards(count, odds.CommonProbability, odds.EpicProbability,
+                                                                    odds.LegendaryProbability);
 }
 
 }  // namespace bw::Game

@@ -17,7 +17,7 @@ class ISceneFlowManager;
 namespace bw::UI {
 class CoreMoneyCounter;
 class ViewManager;
-}
+}  // namespace bw::UI
 
 namespace bw::Game {
 

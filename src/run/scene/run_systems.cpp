@@ -61,7 +61,12 @@ std::vector<VFXType> PreloadedEffects() {
           Revive,
           BoyAttack1,
           BoyAttack2,
-          BoyAttack3};
+          BoyAttack3,
+          FirstSkillFire,
+          FirstSkillIce,
+          FirstSkillCurse,
+          FirstSkillPoison,
+          FirstSkillWarrior};
 }
 
 }  // namespace

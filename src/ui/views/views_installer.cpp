@@ -21,6 +21,7 @@ void InstallViews(Container& container) {
   container.BindInstance(canvas.AddChild("SafeArea").Add<SafeAreaComponent>());
 
   Node& loading = root.AddChild("LoadingCanvas");
+  loading.SetLayer(Layer::UI);
   loading.Add<ui::Canvas>(camera).SortingLayer = SortingLayer::Overlay;
   container.BindInstance(loading.Add<LoadingCanvas>());
 

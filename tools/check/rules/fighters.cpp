@@ -19,7 +19,8 @@ void CheckFighterLooks(Content& content) {
       content.ExpectId("fighters: " + rig, look.Sounds, looks.Sounds, "set of sounds");
     }
   }
-  for (const auto& [type, sounds] : looks.EffectSounds) content.ExpectId("fighters: EffectSounds", sounds, looks.Sounds, "set of sounds");
+  for (const auto& [type, sounds] : looks.EffectSounds)
+    content.ExpectId("fighters: EffectSounds", sounds, looks.Sounds, "set of sounds");
   for (const ProjectileType type : EnumValues<ProjectileType>()) {
     content.ExpectId("fighters: ProjectileSounds", looks.ProjectileSounds.at(type), looks.Sounds, "set of sounds");
   }

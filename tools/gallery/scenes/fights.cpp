@@ -36,7 +36,8 @@ void Shot(Driver& game) {
 
 void Ultimate(Driver& game) {
   StagedFight fight(game);
-  fight.Begin({.ViewType = "old_millhelm", .Stats = {{RageChargeAttack, 0.4f}}, .BattleType = Game::BattleEnemyType::Boss});
+  fight.Begin(
+      {.ViewType = "old_millhelm", .Stats = {{RageChargeAttack, 0.4f}}, .BattleType = Game::BattleEnemyType::Boss});
   fight.SetHeroStats({{RageChargeAttack, 0.5f}});
   PlayPast(game, fight.Run().CombatData.CausedRageDamage, 0.06);
 }
