@@ -63,6 +63,16 @@ void StagedFight::AwaitRun() {
   SetHeroStats({{Damage, 100}, {MaxHealth, 1000}});
 }
 
+void StagedFight::Restart(const std::function<void(Core::SystemModel&)>& configure) {
+  _game.Restart();
+  Scope startUp;
+  Core::LifecycleEvents::OnInit.Subscribe(startUp, [&] {
+    UnlockRage();
+    if (configure) configure(Resolve<Core::IConfigsController>().SystemModel());
+  });
+  AwaitRun();
+}
+
 void StagedFight::SetHeroStats(const StatValues& stats) {
   for (const auto& [name, value] : stats) {
     Hero()->StatsController().SetStat(name, value);

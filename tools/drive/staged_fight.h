@@ -1,6 +1,7 @@
 // Fights to order, in the real run of a game that has just started, without the board's help.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class StagedFight {
 
   // Leaves the first run for another like it.
   void NewRun();
+  // Starts the whole game again, with whatever `configure` makes of its configuration.
+  void Restart(const std::function<void(Core::SystemModel&)>& configure = {});
   void SetHeroStats(const StatValues& stats);
 
   // Returns when the enemy is on the stage, before the first turn.

@@ -26,7 +26,8 @@ ui::Builder Card(ui::Builder parent) {
                          .At(ui::TopRight, {-40, -28});
   parts.descriptionText = card.Label("", DescriptionStyle).Named("Description").Fill({TextLeft, 82, 36, 32});
   parts.newObject = kit::Tag(card, "Card_new").Named("New").Around(ui::TopRight, {-290, -6}).Hidden();
-  parts.elixirIcon = card.Image("icon_plus").Named("Elixir").Size(76).Around(ui::BottomRight, {-24, 28}).Hidden();
+  parts.elixirIcon =
+      card.Image("mechanic_elixirs").Named("Elixir").Size(96).Around(ui::BottomRight, {-24, 28}).Hidden();
   parts.animatedClickButton = kit::Animate(card);
   parts.button = card;
   card.Add<CardView>(std::move(parts));

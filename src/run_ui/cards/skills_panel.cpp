@@ -132,7 +132,7 @@ void BuildSkillsPanel(CoreSkillsPanel&, ui::Builder& ui) {
   // The stage hangs from this point of the screen, and the rows start under its health bars.
   constexpr Vec2 StageOrigin{0.5f, 0.6f};
   const auto grid = ui.Grid({.cell = {ItemSize, ItemSize}, .columns = Columns}).Named("Skills");
-  grid.At(StageOrigin, {0, -410}).Pivot(ui::Top).Width(Columns * ItemSize);
+  grid.At(StageOrigin, {0, -440}).Pivot(ui::Top).Width(Columns * ItemSize);
 
   std::vector<Ref<CoreSkillItem>> items;
   for (int slot = 0; slot < Columns * Rows; ++slot) items.push_back(SkillItem(grid, ItemSize).Hidden());

@@ -1,5 +1,7 @@
 // The islands: their level and model files, the generator's tables, their scenery, and the rules that all runs share.
 #include "check/content.h"
+#include "check/rules/cards.h"
+#include "engine/core/strings.h"
 #include "engine/json/serialize.h"
 #include "engine/particles/effect.h"
 #include "engine/text/markup.h"
@@ -66,8 +68,11 @@ class Level {
     const auto enemies = ReadFile<BattleEnemyModels>(_content, _config.EnemiesConfig).Enemies;
     _ids[Enemy] = _ids[MiniBoss] = _ids[Boss] =
         _content.ExpectUnique(_config.EnemiesConfig, enemies, &BattleEnemyModel::Id);
-    for (const auto& enemy : enemies)
-      _content.ExpectTemplate(_config.EnemiesConfig + ": " + enemy->Id, enemy->ViewType);
+    for (const auto& enemy : enemies) {
+      const std::string where = _config.EnemiesConfig + ": " + enemy->Id;
+      _content.ExpectTemplate(where, enemy->ViewType);
+      for (const std::string& skill : enemy->SkillsId) ExpectEnemyAbility(_content, where, skill);
+    }
 
     const auto seeds = ReadFile<FieldModel>(_content, _config.FieldConfig).Seeds;
     _content.Expect(!seeds.empty(), _config.FieldConfig, "there are no seeds");
@@ -82,8 +87,16 @@ class Level {
     for (const auto& model : models) {
       for (const std::string& view : model->TopViews)
         _content.ExpectTemplate(name + ": " + model->Id, EventTemplateName(view));
+      if constexpr (std::is_same_v<Model, ChoiceEventModel>) CheckCardOffers(name + ": " + model->Id, *model);
     }
     return _content.ExpectUnique(name, models, &Model::Id);
+  }
+
+  void CheckCardOffers(const std::string& where, const ChoiceEventModel& event) {
+    for (const auto& parameter : event.Parameters) {
+      _content.Expect(parameter->ShowCardsAmount == 0 || parameter->Probabilities.size() == 3, where,
+                      "an offer of cards needs three Probabilities");
+    }
   }
 
   void CheckSeed(const std::string& where, const SeedModel& seed) {
@@ -110,7 +123,13 @@ void CheckPresets(Content& content, const ConfLocation& location, Level& level) 
   const std::string where = Format("game: location {0}", location.Index);
   const auto enemies = RowsOf(content.Board.EnemyCells, location);
   const Ids enemyIds = content.ExpectUnique(where + ": EnemyCells", enemies, &Core::ConfEnemyCellPreset::CellPresetId);
-  for (const auto& enemy : enemies) content.ExpectTemplate(where + ": " + enemy.CellPresetId, enemy.ViewType);
+  for (const auto& enemy : enemies) {
+    const std::string at = where + ": " + enemy.CellPresetId, skills = ReplaceAll(enemy.SkillsId, ",", " ");
+    content.ExpectTemplate(at, enemy.ViewType);
+    for (const std::string_view skill : Split(skills, ' ')) {
+      if (!skill.empty()) ExpectEnemyAbility(content, at, std::string(skill));
+    }
+  }
 
   for (const auto& preset : RowsOf(content.Board.CellPresets, location)) {
     const std::string at = where + ": CellPresets";

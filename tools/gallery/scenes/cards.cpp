@@ -28,6 +28,7 @@ void FullHand(Driver& game) {
                          "idMiasma1", "idHex1", "idRoundShuriken1", "idKeenEye1", "idBloodCurse1"}) {
     fight.Scene().CardsController().TakeCard({.Id = id});
   }
+  Resolve<UI::ViewManager>().Hide(UI::UiPanel::DicePanel);
   fight.Begin({.Stats = {{Game::StatName::MaxHealth, 5000}}});
   game.Until([&] { return !fight.Run().ProjectilesManager.CharacterProjectiles.empty(); }, "a fireball");
   game.Wait(0.1);
