@@ -15,13 +15,11 @@ void SaveReturningPlayer(const std::filesystem::path& folder, const std::functio
   const Ptr<Core::UserData> user = Core::UserData::Parse(ReadTextAsset("state"), "state");
   user->Version = user->LanguagesData->LocaleVersion = Core::VersionOrigin::GetIntAppVersion(ReleaseGame().Version);
   user->StatisticData->UserId = user->StatisticData->deviceId = "00000000-0000-4000-8000-000000000000";
-  user->MaxCompletedLevel = 1;
 
   Core::UserGameData& progress = *user->GameData;
   progress.IsFirstRun = false;
-  progress.MaxCompletedLocationIndex = 0;
-  progress.CurrentLocationIndex = 1;
-  progress.LocationsData = {Make<Core::LocationData>(0), Make<Core::LocationData>(1)};
+  // A wave to his name is what tells him from a brand-new player. Start-up clears those of the islands he has reached.
+  progress.LocationsData = {Make<Core::LocationData>(0), Make<Core::LocationData>(1, 1)};
   if (change) change(*user);
 
   Disk disk(folder);

@@ -8,8 +8,8 @@
 
 namespace bw::drive {
 
-// Leaves in the game's folder the save of a player who has given consent and won the first island, and so starts at
-// home. `change` may add to the record first.
+// Leaves in the game's folder the save of a player who has given consent and starts at home, on the first island.
+// `change` may add to the record first.
 void SaveReturningPlayer(const std::filesystem::path& folder, const std::function<void(Core::UserData&)>& change = {});
 
 }  // namespace bw::drive
