@@ -56,8 +56,9 @@ Driver::Driver(Options options) : _options(std::move(options)), _surroundings(st
 
 Driver::~Driver() = default;
 
-void Driver::Restart() {
+void Driver::Restart(const std::function<void()>& meanwhile) {
   _life.reset();
+  if (meanwhile) meanwhile();
   ++_options.Seed;  // Or the second life would roll the dice, and draw the identifiers, of the first.
   _life = std::make_unique<Life>(_options);
 }

@@ -45,8 +45,8 @@ class Driver {
   // Quits as a player would, so that all is saved.
   ~Driver();
 
-  // Quits, and starts again on the same folder.
-  void Restart();
+  // Quits, and starts again on the same folder. `meanwhile` runs while there is no game.
+  void Restart(const std::function<void()>& meanwhile = {});
 
   // Time
 

@@ -1,5 +1,7 @@
 #include "home_ui/map/location_island_item.h"
 
+#include <span>
+
 #include "engine/particles/particle_system.h"
 #include "shell/tweens/ready_to_use_animations.h"
 #include "state/locale/localization.h"
@@ -19,7 +21,7 @@ constexpr float StarInterval = 0.15f;
 
 void LocationNamePanel::Init(const std::string& locationKey, bool isLastOpenLocation, int percent) {
   ChangeAlpha(0);
-  _parts.text->GetNode().GetOrAdd<Core::LocalizedLabel>().SetTerm(locationKey);
+  _parts.text->GetNode().Add<Core::LocalizedLabel>(locationKey);
   _showsTiles = isLastOpenLocation && percent != 100;
   SetActive(_parts.tiles, _showsTiles);
   _parts.tilesText->SetText(_showsTiles ? Format("{0} {1}%", Localize("TilesPassed_text"), percent) : "");
@@ -95,7 +97,7 @@ void LocationIslandItem::StarsAnimationPrepare(int stars) {
 Sequence LocationIslandItem::StarsAnimation(int stars) {
   Sequence sequence(*this);
   int lit = 0;
-  for (const Star& star : _parts.stars) {
+  for (const Star& star : std::span(_parts.stars).first(std::min(_state.CompletedQuests, StarsPerIsland))) {
     if (star.object->ActiveSelf() || lit >= stars) continue;
     const float at = static_cast<float>(lit++) * StarInterval;
     star.object->SetLocalScale(0);

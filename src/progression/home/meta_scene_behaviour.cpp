@@ -107,12 +107,17 @@ void MetaSceneBehaviour::ReopenStartWindow() {
 }
 
 Task<> MetaSceneBehaviour::RevealStars() {
-  Progress().LocationForAnimation = NoLocation;
+  const int starred = std::exchange(Progress().LocationForAnimation, NoLocation);
   co_await Delay(BeforeReveal);
   co_await _metaLocationPanelService->StarsAnimation(Progress().StarsAnimation);
   Progress().StarsAnimation = 0;
   if (_nextOpenAnimation) co_return;
   co_await Delay(AfterStars);
+  // The play button must not appear under an island other than the one that it starts.
+  if (starred != NoLocation && starred != Progress().CurrentLocationIndex) {
+    _metaLocationPanelService->ScrollTo(Progress().CurrentLocationIndex, false);
+    _metaLocationPanelService->HeroAnimation();
+  }
   ShowPlayButton();
 }
 

@@ -192,7 +192,7 @@ CoreCompletedWindow::Outcome BuildOutcome(ui::Builder parent, bool isWin) {
     kit::Glow(stage, 1000, theme::Sky.WithAlpha(0.35f));
   }
   stage.Image("result_pedestal").Around(ui::Center, {0, -225});
-  const auto hero = HeroFigure(stage, 1.1f).Around(ui::Center, {0, -190});
+  const auto hero = HeroFigure(stage, 1.1f).Around(ui::Center, {0, -218});
   if (isWin) stage.Box("Confetti").Add<ParticleSystem>("confetti", true);
 
   const auto title = state.Box("Title").Size(780, 152).Around(ui::Top, {0, -90}).Group();

@@ -69,6 +69,13 @@ void VerticalSnapScroll::SnapToIndex(int index, bool instant, bool sendAction) {
   if (sendAction) ItemSelected(index);
 }
 
+void VerticalSnapScroll::OnWheel(float notches) {
+  if (!IsInteractive || !_inited || _isDragging) return;
+  _selectedSend = false;
+  StartDrag();
+  SnapTo(std::clamp(_currentIndex + (notches > 0 ? 1 : -1), 0, Count() - 1));
+}
+
 void VerticalSnapScroll::OnUpdate() {
   const bool isSlow = std::abs(_scrollRect.Velocity.y) < BelowSpeedToSnap;
   if (_inited && _isDragStart && isSlow && !_isSnapping && !_isDragging) CheckSnap();

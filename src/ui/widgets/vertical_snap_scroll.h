@@ -9,7 +9,7 @@
 
 namespace bw::UI {
 
-class VerticalSnapScroll final : public Component, public ui::IDragHandler {
+class VerticalSnapScroll final : public Component, public ui::IDragHandler, public ui::IWheelHandler {
  public:
   // A list that fills `parent`. The bottom padding decides where the chosen item rests; the top one has to let the last
   // item come down that far.
@@ -58,6 +58,8 @@ class VerticalSnapScroll final : public Component, public ui::IDragHandler {
   void OnBeginDrag(const ui::PointerEvent& event) override;
   void OnDrag(const ui::PointerEvent& event) override;
   void OnEndDrag(const ui::PointerEvent& event) override;
+  // A turn of the wheel counts as a drag to the next item.
+  void OnWheel(float notches) override;
 
  private:
   struct SnapScrollItemData {

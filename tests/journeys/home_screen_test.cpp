@@ -1,0 +1,194 @@
+// The island map, the play button, the bars above and below them, and the scene that holds them.
+#include <gmock/gmock.h>
+
+#include "drive/board_steps.h"
+#include "drive/home_steps.h"
+#include "economy/energy/energy_controller.h"
+#include "engine/platform/settings.h"
+#include "home_ui/map/meta_location_panel_service.h"
+#include "home_ui/tabs/meta_bottom_panel.h"
+#include "platform/headless/headless_device.h"
+#include "progression/home/completed_game_controller.h"
+#include "progression/home/meta_scene_behaviour.h"
+#include "shell/scenes/scene_flow.h"
+#include "state/player/user_controller.h"
+#include "support/journey_test.h"
+#include "ui/input/input_controller.h"
+#include "ui/views/view_manager.h"
+
+namespace bw {
+namespace {
+
+using Currency = Core::CurrencyData::Types;
+using drive::ReachHome;
+using drive::SwipeMap;
+using UI::UiPanel;
+using UI::Window;
+
+class HomeScreen : public JourneyTest {
+ protected:
+  static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }
+  static Core::UserGameData& Progress() { return *User().GameData; }
+  static Core::UserCurrencyData& Wallet() { return *User().UserCurrencyData; }
+  static UI::ViewManager& Views() { return Resolve<UI::ViewManager>(); }
+  static Core::ISceneFlowManager& Scenes() { return Resolve<Core::ISceneFlowManager>(); }
+  static bool IsInputOpen() { return Resolve<UI::IInputController>().GetInputEnabled(); }
+
+  // Plays the current island, is told that it is won, and gets as far as the loader has gone.
+  void ComeHomeFromAWin() {
+    game.Tap("PlayButton/Start");
+    drive::ReachDice(game);
+    Views().Show(Window::CoreCompletedWindow, std::pair(true, true));
+    game.Tap("Continue");
+    game.Until([] { return Scenes().CurrentSceneIsMeta() && !Scenes().IsLoading(); }, "home");
+  }
+};
+
+TEST_F(HomeScreen, TheMapChoosesOnlyOpenIslandsAndLeadsBackToTheFrontier) {
+  ReachHome(game, 2);
+  SwipeMap(game, 1);
+  EXPECT_EQ(Progress().CurrentLocationIndex, 2);
+  EXPECT_FALSE(game.CanTap("PlayButton/Start"));
+  game.Tap("Island4/Lock");
+  game.Wait(0.5);
+  EXPECT_THAT(game.Tree(), testing::HasSubstr("Complete island 3"));
+  game.Tap("Return");
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("PlayButton/Start"), "Play");
+
+  SwipeMap(game, -1);
+  EXPECT_EQ(Progress().CurrentLocationIndex, 1);
+  EXPECT_EQ(game.TextOf("PlayButton/Start"), "Replay");
+  EXPECT_TRUE(game.IsVisible("Island2/Hero"));
+  game.Tap("ReturnUp");
+  game.Wait(1);
+  EXPECT_EQ(Progress().CurrentLocationIndex, 2);
+  EXPECT_TRUE(game.IsVisible("Island3/Hero"));
+}
+
+TEST_F(HomeScreen, AnIslandShowsWhatItWillOpenUntilThatIsOpen) {
+  ReachHome(game);
+  game.Tap("Island2/UnlocksElixirs");
+  EXPECT_THAT(game.Tree(), testing::HasSubstr("Walk 100%"));
+  game.Tap("Island2/UnlocksShop");
+  EXPECT_THAT(game.Tree(), testing::HasSubstr("Walk 17%"));
+  Resolve<UI::MetaLocationPanelService>().OpenMechanic(Game::MechanicType::Shop);
+  EXPECT_FALSE(game.IsVisible("UnlocksShop"));
+}
+
+TEST_F(HomeScreen, PlayPaysOnceAndWithoutEnergyOffersMore) {
+  ReachHome(game);
+  Resolve<Game::EnergyController>().TrySpendEnergy(26, "test", Game::RewardSource::NONE);
+  game.Wait(0.6);
+  EXPECT_EQ(game.TextOf("MetaEnergyPanel/Amount"), "4/30");
+  EXPECT_THAT(game.TextOf("Cooldown"), testing::MatchesRegex("0[0-9]:[0-5][0-9]"));
+  game.Tap("PlayButton/Start");
+  game.Tap("MetaBuyEnergyPanel/Close");
+  game.UntilGone("MetaBuyEnergyPanel");
+  EXPECT_EQ(Wallet().GetValue(Currency::Energy), 4);
+
+  Wallet().Add({Currency::Energy, 6});
+  const Ref<ui::Button> start = game.Find("PlayButton/Start")->Get<ui::Button>();
+  start->Clicked();
+  start->Clicked();
+  game.Until("DicePanel");
+  EXPECT_EQ(Wallet().GetValue(Currency::Energy), 5);
+}
+
+TEST_F(HomeScreen, ANewIslandIsRevealedWithTheInputHeld) {
+  ReachHome(game);
+  ComeHomeFromAWin();
+  EXPECT_FALSE(IsInputOpen());
+  EXPECT_TRUE(game.IsVisible("Island2/Hero"));
+  EXPECT_FALSE(game.IsVisible("PlayButton/Start"));
+  game.Until(IsInputOpen, "the input", 2.5);
+  EXPECT_TRUE(game.IsVisible("Island3/Hero"));
+  EXPECT_TRUE(game.IsVisible("PlayButton/Start"));
+}
+
+TEST_F(HomeScreen, ARevealThatFailsGivesTheInputBack) {
+  ReachHome(game);
+  ComeHomeFromAWin();
+  Resolve<UI::MetaLocationPanelService>().Dispose();
+  game.Until(IsInputOpen, "the input", 1);
+  EXPECT_FALSE(Scenes().GetSceneController<Game::MetaSceneBehaviour>()->AnimationIsPlaying());
+  game.Step();
+  EXPECT_THAT(game.TakeErrors(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(HomeScreen, AfterStarsTheMapRestsOnTheIslandThatPlayStarts) {
+  ReachHome(game, 4);
+  EXPECT_EQ(Progress().StarsAnimation, 0);
+  game.Wait(1);
+  EXPECT_TRUE(game.IsVisible("Island5/Hero"));
+}
+
+TEST_F(HomeScreen, TabsSwapTheMapForTheirWindowUnlessTheyAreLocked) {
+  ReachHome(game);
+  const auto bar = Views().Get<UI::MetaBottomPanelController>(UiPanel::MetaBottomPanel);
+  bar->ChangeTab(UI::MetaTabs::Collection);
+  EXPECT_EQ(bar->PrevActiveTab(), UI::MetaTabs::Home);
+
+  Scenes().GetSceneController<Game::MetaSceneBehaviour>()->CustomTutorialAction("open_metaBottom_Collection");
+  game.Tap("CollectionTab");
+  game.Until("CollectionWindow");
+  EXPECT_FALSE(game.IsVisible("MetaLocationPanel"));
+
+  // Away, back and away again while the window is still closing.
+  for (const auto tab : {UI::MetaTabs::Home, UI::MetaTabs::Collection, UI::MetaTabs::Home}) bar->ChangeTab(tab);
+  game.Wait(2);
+  EXPECT_FALSE(Views().IsShowingAnyWindow());
+  EXPECT_TRUE(game.IsVisible("MetaLocationPanel"));
+  EXPECT_TRUE(game.CanTap("PlayButton/Start"));
+}
+
+TEST_F(HomeScreen, TheCommunityWindowComesOnceALocationAndOnceMoreAtTheEnd) {
+  ReachHome(game, 4, [](Core::UserData& user) { user.GameData->ShowedForLocationIndexes.clear(); });
+  const auto comes = [&] {
+    Resolve<Game::CompletedGameController>().Check(false);
+    game.Wait(5);
+    return game.TryTap("CompleteGameWindow/Close");
+  };
+  game.Tap("CompleteGameWindow/Join");
+  EXPECT_THAT(game.Device().OpenedUrls, testing::ElementsAre(Resolve<Settings>().CommunityUrl));
+  game.Tap("CompleteGameWindow/Close");
+  EXPECT_FALSE(comes());
+  Progress().LastLocationCompleted = true;
+  EXPECT_TRUE(comes());
+  EXPECT_FALSE(comes());
+}
+
+TEST_F(HomeScreen, TheHeroFaintsAtTheSixthPokeAndTheReloadPopupStartsARun) {
+  ReachHome(game);
+  const Ref<Rig> hero = Views().Show(UiPanel::MetaHero)->GetNode().FindInChildren<Rig>();
+  for (int poke = 1; poke <= 7; ++poke) {
+    game.Tap("Poke");
+    EXPECT_EQ(hero->Current()->Name, poke == 6 ? "death" : "shock");
+    game.Until([&] { return hero->Current()->Name == "idle"; }, "the hero");
+  }
+
+  Views().Show(UiPanel::MetaReloadPopup);
+  game.Tap("MetaReloadPopup/Continue");
+  game.Until("DicePanel");
+}
+
+TEST_F(HomeScreen, APooledParticleComesBackWhenItArrives) {
+  ReachHome(game);
+  Game::MetaPoolManager& pools = Scenes().GetSceneController<Game::MetaSceneBehaviour>()->PoolManager();
+  constexpr auto Type = Game::MetaPoolManager::ParticleType::LevelUp;
+  const auto build = [](Node& root) { root.Add<Game::PooledParticle>(root.Add<ParticleSystem>("fly_plus_one")); };
+  pools.TryCreateParticlePool(Type, {"Particle", "", build}, 1);
+
+  Game::PooledParticle& particle = pools.GetParticle(Type);
+  int arrivals = 0;
+  particle.Init(game.Find("Power")->Add<ParticleAttractor>(), {}, [&] {
+    ++arrivals;
+    pools.Return(Type, particle);
+  });
+  game.Wait(2);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(&pools.GetParticle(Type), &particle);
+}
+
+}  // namespace
+}  // namespace bw

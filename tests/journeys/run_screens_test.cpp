@@ -1,0 +1,265 @@
+// The run's HUD and windows, over staged fights.
+#include <gmock/gmock.h>
+
+#include "drive/home_steps.h"
+#include "engine/assets/assets.h"
+#include "run_ui/hud/stat_panel.h"
+#include "run_ui/pause/yes_no_panel.h"
+#include "run_ui/stats/stats_popup_view.h"
+#include "run_ui/widgets/small_widgets.h"
+#include "state/player/user_controller.h"
+#include "support/fight_test.h"
+#include "ui/kit/kit.h"
+#include "ui/views/view_manager.h"
+
+namespace bw {
+namespace {
+
+using enum Game::StatName;
+using UI::UiPanel;
+using UI::Window;
+
+class RunScreens : public FightTest {
+ protected:
+  void BeginLongFight() {
+    fight.Run().LevelState.ActiveMechanics.insert(Game::MechanicType::X2Speed);
+    fight.Begin({.Stats = {{MaxHealth, 100000}, {Damage, 1}}});
+  }
+
+  void WatchAd(bool toTheEnd) {
+    game.Until(toTheEnd ? "AdCard/RewardEarned" : "AdCard");
+    game.Tap("AdCard/Close");
+    game.Wait(1);
+  }
+
+  float Speed() const { return fight.Run().TimeConfig.TimeMultiplier(); }
+  int64_t Gold() const { return user.UserCurrencyData->GetValue(Core::CurrencyData::Types::Hard); }
+  ui::Builder Canvas() const { return views.Canvas().GetNode(); }
+
+  UI::ViewManager& views = Resolve<UI::ViewManager>();
+  Core::UserData& user = Resolve<Core::IUserController>().User();
+};
+
+TEST_F(RunScreens, TheStatPanelFollowsTheHeroAndRoundsPercentsToEven) {
+  for (const auto& [health, percent] : {std::pair(1.f, "12%"), {3.f, "38%"}, {8.f, "100%"}}) {
+    fight.SetHeroStats({{MaxHealth, 8}, {CurrentHealth, health}});
+    EXPECT_EQ(game.TextOf("Health/Percent"), percent);
+  }
+
+  // A change that is undone before its count has begun must not end on the value in between.
+  game.Wait(1);
+  fight.SetHeroStats({{Damage, 300}});
+  fight.SetHeroStats({{Damage, 100}});
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("Attack/Value"), "100");
+
+  views.Get<UI::StatPanel>(UiPanel::CoreStatsPanel)->ExpChanged(2, 0, true);
+  EXPECT_EQ(game.TextOf("Experience/Value"), "Level 1");
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("Experience/Value"), "Level 2");
+}
+
+TEST_F(RunScreens, ANewMoneyCounterCountsDownToNothing) {
+  fight.Run().LevelState.SetMoney(40);
+  views.Hide(UiPanel::CoreMoneyCounter, true);
+  views.Show(UiPanel::CoreMoneyCounter);
+  fight.Run().LevelState.SetMoney(0);
+  game.Wait(0.3);
+  EXPECT_EQ(game.TextOf("Counter/Amount"), "40");
+  game.Wait(1.1);
+  EXPECT_EQ(game.TextOf("Counter/Amount"), "0");
+  game.UntilGone("Counter/Amount", 3);
+}
+
+TEST_F(RunScreens, TheBubbleListsWhatChangedAndStaysOnTheScreen) {
+  const Ref<UI::StatsPopupView> popup = UI::StatsPopup(Canvas()).Around(ui::Left);
+  const Task<> show = popup->ShowAndHideAsync({{"Damage", -5}, {"Protection", 0}, {"Hp", 3}, {"MaxHp", 1500}});
+  game.Wait(0.4);
+  EXPECT_THAT(game.Tree(), testing::AllOf(testing::HasSubstr("Attack -5"), testing::HasSubstr("Max health +1.5K")));
+  EXPECT_EQ(game.FindAll("Bubble/StatLine").size(), 2u);
+  EXPECT_NEAR(ui::VisibleScreenRect(*game.Find("Bubble"))->x, 10, 0.1);
+  game.Wait(0.8);
+  EXPECT_TRUE(show.Succeeded());
+  EXPECT_FALSE(game.IsVisible("Bubble"));
+}
+
+TEST_F(RunScreens, TheFastestSpeedOpensWithAnAdAndTheFightGoesOnAfterIt) {
+  BeginLongFight();
+  const auto cycle = [&] {
+    std::vector<float> speeds;
+    for (int tap = 0; tap < 3; ++tap) {
+      game.Tap("SpeedButton/Speed");
+      speeds.push_back(Speed());
+    }
+    return speeds;
+  };
+  EXPECT_THAT(cycle(), testing::ElementsAre(2, 1, 2));
+
+  game.Tap("SpeedAd");
+  EXPECT_TRUE(fight.Scene().IsPause());
+  WatchAd(true);
+  EXPECT_FALSE(fight.Scene().IsPause());
+  EXPECT_EQ(Speed(), 3);
+  EXPECT_THAT(cycle(), testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(RunScreens, ASpeedAdThatIsClosedEarlyUnlocksNothingAndLeavesNoPause) {
+  BeginLongFight();
+  game.Tap("SpeedAd");
+  WatchAd(false);
+  EXPECT_FALSE(fight.Scene().IsPause());
+  EXPECT_FALSE(fight.Run().LevelState.SpeedUpAdShown);
+  EXPECT_FALSE(game.IsVisible("SpeedAd"));
+}
+
+TEST_F(RunScreens, ThePausePanelHoldsAFightAndLetsGoHoweverItIsHidden) {
+  game.Tap("Pause");
+  EXPECT_FALSE(fight.Scene().IsPause()) << "on the board";
+  game.Tap("CorePausePanel/Close");
+  game.UntilGone("CorePausePanel");
+
+  BeginLongFight();
+  game.Tap("SpeedButton/Speed");
+  const std::function<void()> ways[]{[&] { game.Tap("Resume"); }, [&] { views.UpdatePanelsForCurrentScene(); },
+                                     [&] { views.Hide(UiPanel::CorePausePanel, true); }};
+  for (const auto& hide : ways) {
+    game.Tap("Pause");
+    EXPECT_TRUE(fight.Scene().IsPause());
+    EXPECT_EQ(Speed(), 0);
+    hide();
+    game.Wait(1);
+    EXPECT_FALSE(fight.Scene().IsPause());
+    EXPECT_EQ(Speed(), 2);
+  }
+}
+
+TEST_F(RunScreens, LeavingPaysOnceAndTakesNoWindowHome) {
+  BeginLongFight();
+  fight.Run().LevelState.SetMoney(70);
+  const int64_t before = Gold();
+  game.Tap("Pause");
+  game.Tap("CorePausePanel/Exit");
+  views.Show(Window::CoreCompletedWindow, std::pair(false, true), {.forceOpen = true, .delaySec = 1});
+  const Ref<ui::Button> leave = game.Find("LeavePage/Leave")->Get<ui::Button>();
+  leave->Clicked();
+  leave->Clicked();
+
+  drive::SettleAtHome(game);
+  EXPECT_EQ(Gold(), before + 70);
+  EXPECT_EQ(user.GameData->LoseInRow, 0);
+  EXPECT_FALSE(views.IsShowing(Window::BattleWindow) || views.IsShowing(Window::CoreCompletedWindow));
+}
+
+TEST_F(RunScreens, AnAdRevivesOnceAndOnlyWhenItIsWatchedToItsEnd) {
+  fight.Run().LevelState.ReviveAdShown = false;
+  fight.Begin({.Stats = {{Damage, 5000}, {MaxHealth, 100000}}});
+  game.Until("PrelossingScreen");
+  game.Tap("PrelossingScreen/Revive");
+  WatchAd(false);
+  EXPECT_FALSE(fight.Run().LevelState.ReviveAdShown);
+
+  game.Tap("PrelossingScreen/Revive");
+  WatchAd(true);
+  EXPECT_TRUE(fight.Run().LevelState.ReviveAdShown);
+  EXPECT_FALSE(game.IsVisible("PrelossingScreen"));
+  EXPECT_EQ(fight.Finish(), Game::BattleState::BattleOver);
+}
+
+TEST_F(RunScreens, AWinIsBookedAtOnceAndContinueClosesEveryWindow) {
+  BeginLongFight();
+  fight.Run().LevelState.SetMoney(120);
+  user.GameData->LoseInRow = 2;
+  const int64_t before = Gold();
+  views.Show(Window::CoreCompletedWindow, std::pair(true, true), {.forceOpen = true});
+  EXPECT_EQ(Gold(), before + 120);
+  EXPECT_EQ(user.GameData->CurrentLocationIndex, 1);
+  EXPECT_EQ(std::pair(user.GameData->WinsInRow, user.GameData->LoseInRow), (std::pair<int64_t, int64_t>(1, 0)));
+
+  game.Wait(1.5);
+  EXPECT_EQ(game.TextOf("Won/Location"), "Island 1");
+  EXPECT_EQ(game.TextOf("Path/Value"), "100%");
+  game.Tap("Continue");
+  drive::SettleAtHome(game);
+  EXPECT_FALSE(views.IsShowing(Window::BattleWindow) || views.IsShowing(Window::CoreCompletedWindow));
+  EXPECT_EQ(user.UserCurrencyData->GetViewValue(Core::CurrencyData::Types::Hard), Gold());
+}
+
+TEST_F(RunScreens, ALossOffersOneExtraRewardAndMovesNobodyOn) {
+  views.Show(Window::CoreCompletedWindow, std::pair(false, true));
+  game.Wait(1.5);
+  EXPECT_EQ(game.TextOf("Path/Value"), "0%");
+  const int64_t before = Gold();
+  game.Tap("ExtraReward");
+  WatchAd(true);
+  game.Tap("RewardWindow/Collect");
+  game.UntilGone("RewardWindow");
+
+  EXPECT_GT(Gold(), before);
+  EXPECT_FALSE(game.IsVisible("ExtraReward"));
+  EXPECT_TRUE(game.IsVisible("ExtraRewards/Prize"));
+  EXPECT_EQ(user.GameData->CurrentLocationIndex, 0);
+  EXPECT_EQ(user.GameData->LoseInRow, 1);
+}
+
+TEST_F(RunScreens, TheGearUnfoldsBeforeItsButtonsWorkAndItsWindowEndsTheRunAsALoss) {
+  views.Show(UiPanel::TDSettingsButton);
+  game.Tap("Gear");
+  game.TryTap("Rail/Sound");
+  EXPECT_TRUE(user.IsActiveMusic);
+  game.Wait(0.5);
+  game.Tap("Rail/Music");
+  EXPECT_FALSE(user.IsActiveMusic || user.IsActiveSFX);
+
+  game.Tap("Rail/Exit");
+  EXPECT_EQ(Speed(), 0);
+  game.Tap("TDSettingsPanel/Leave");
+  game.Until("CoreCompletedWindow/Lost");
+}
+
+TEST_F(RunScreens, TheYesNoPanelKeepsItsFirstAnswer) {
+  const auto panel = views.Show(UiPanel::CoreYesNoPanel).As<UI::CoreYesNoPanel>();
+  EXPECT_FALSE(panel->WaitResultAsync().Done());
+  game.Tap("Yes");
+  game.Tap("No");
+  EXPECT_TRUE(panel->WaitResultAsync().Result());
+}
+
+TEST_F(RunScreens, TheRatioFilterMovesScalesOrRemovesWhatIsInRange) {
+  const Ref<ui::RectTransform> moved = Canvas().Box(), scaled = Canvas().Box(), removed = Canvas().Box(),
+                               spared = Canvas().Box();
+  Canvas().Box().Add<UI::RatioViewFilter>(
+      std::vector<UI::RatioViewFilter::RatioViewFilterData>{{.Element = moved, .AnchorOffset = {0, -40}},
+                                                            {.Element = scaled, .Scale = {0.8f, 0.8f}},
+                                                            {},
+                                                            {.Element = removed},
+                                                            {.Element = spared, .MinRemoveRatio = 1.9f}});
+  EXPECT_EQ(moved->AnchoredPosition().y, -40);
+  EXPECT_EQ(scaled->GetNode().LocalScale().x, 0.8f);
+  EXPECT_TRUE(moved->GetNode().ActiveSelf() && scaled->GetNode().ActiveSelf() && spared->GetNode().ActiveSelf());
+  EXPECT_FALSE(removed->GetNode().ActiveSelf());
+  EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("RatioViewFilter")));
+}
+
+TEST_F(RunScreens, TheSlotMachineShowsTheLatestResultAndTheLockBursts) {
+  const UI::SlotMachine::Parts parts{.slotImages = {Canvas().Image(""), Canvas().Image(""), Canvas().Image("")},
+                                     .text = kit::Body(Canvas()),
+                                     .strings = {"win", "lose"},
+                                     .symbols = {"Gold", "Gems"}};
+  auto& machine = Canvas().Box().Add<UI::SlotMachine>(parts);
+  const auto padlock = Canvas().Image("icon_lock");
+  const Ref<ui::Image> lock = padlock;
+  padlock.Add<UI::LockComponent>(*lock).OpenAnimation();
+  machine.StartSpin({"Gold", "win", "Gold", "Gold"});
+  game.Wait(1.5);
+  EXPECT_EQ(lock->Tint.a, 0);
+  machine.StartSpin({"Gems", "lose", "Gold", "Runes"});
+  game.Wait(1);
+
+  EXPECT_FALSE(machine.IsSpinning());
+  EXPECT_EQ(parts.text->Text(), "lose");
+  EXPECT_EQ(parts.slotImages[0]->Picture, FindSprite("Gems"));
+  EXPECT_EQ(parts.slotImages[2]->Picture, nullptr);
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,56 @@
+#include "drive/home_steps.h"
+
+#include "drive/saved_games.h"
+#include "engine/assets/assets.h"
+#include "engine/json/serialize.h"
+#include "engine/platform/screen.h"
+#include "progression/home/meta_scene_behaviour.h"
+#include "progression/mechanics/mechanic_records.h"
+#include "shell/scenes/scene_flow.h"
+
+namespace bw::drive {
+namespace {
+
+void AdvanceTo(Core::UserData& user, int locationIndex) {
+  Core::UserGameData& progress = *user.GameData;
+  user.MaxCompletedLevel = progress.CurrentLocationIndex = locationIndex;
+  progress.MaxCompletedLocationIndex = locationIndex - 1;
+  progress.ShowedForLocationIndexes = {locationIndex};
+  progress.LocationsData.clear();
+  for (int index = 0; index <= locationIndex; ++index)
+    progress.LocationsData.push_back(Make<Core::LocationData>(index));
+
+  Game::OpenMechanicsData& open = *user.OpenMechanicsData;
+  for (const auto& feature : FromJson<Game::MechanicConfig>(ReadTextAsset("mechanics")).Configs) {
+    if (feature.IsReached(locationIndex, 0) && !open.Contains(feature.Type)) open.Mechanics.push_back(feature.Type);
+  }
+}
+
+}  // namespace
+
+void ReachHome(Driver& game, int locationIndex, const std::function<void(Core::UserData&)>& change) {
+  game.Restart([&] {
+    SaveReturningPlayer(game.Folder(), [&](Core::UserData& user) {
+      AdvanceTo(user, locationIndex);
+      if (change) change(user);
+    });
+  });
+  SettleAtHome(game);
+}
+
+void SettleAtHome(Driver& game) {
+  game.Until("MetaBottomPanel");
+  const auto& scenes = Resolve<Core::ISceneFlowManager>();
+  const auto home = scenes.GetSceneController<Game::MetaSceneBehaviour>();
+  game.Until([&] { return !scenes.IsLoading() && !home->AnimationIsPlaying(); }, "the home screen");
+  game.Wait(0.6);
+}
+
+void SwipeMap(Driver& game, int direction) {
+  const Vec2 size = Screen::Size();
+  const Vec2 from{size.x * 0.3f, size.y * 0.45f};
+  game.Drag(from, from + Vec2{0, static_cast<float>(direction) * size.x * 0.35f});
+  game.Wait(2);
+}
+
+}  // namespace bw::drive
