@@ -2,15 +2,30 @@
 
 #include "home_ui/collection/collection_templates.h"
 #include "home_ui/energy/buy_energy_panel.h"
+#include "home_ui/equipment/equip_item_panel.h"
+#include "home_ui/equipment/equip_window.h"
+#include "home_ui/equipment/merge_windows.h"
 #include "home_ui/hero/meta_hero.h"
+#include "home_ui/level_rewards/level_rewards_window.h"
 #include "home_ui/map/meta_background.h"
 #include "home_ui/map/meta_location_panel.h"
+#include "home_ui/mechanics/mechanic_info_window.h"
+#include "home_ui/mechanics/open_icon_window.h"
 #include "home_ui/notices/complete_game_window.h"
 #include "home_ui/notices/small_notices.h"
 #include "home_ui/play/play_button_controller.h"
+#include "home_ui/settings/settings_panels.h"
+#include "home_ui/settings/settings_sheet.h"
+#include "home_ui/star_quests/meta_quests_tasks_panel.h"
+#include "home_ui/star_quests/meta_quests_window.h"
+#include "home_ui/survey/survey_windows.h"
 #include "home_ui/tabs/meta_bottom_panel.h"
+#include "home_ui/tasks/events_list_panel.h"
+#include "home_ui/tasks/game_tasks_window.h"
 #include "home_ui/top_bar/currency_panels.h"
 #include "home_ui/top_bar/hero_panels.h"
+#include "home_ui/upgrades/level_up_panel.h"
+#include "home_ui/upgrades/upgrades_window.h"
 #include "progression/home/meta_scene_behaviour.h"
 #include "ui/views/view_template.h"
 
@@ -39,6 +54,29 @@ void RegisterHomeUiTemplates(TemplateRegistry& registry) {
   AddView(registry, UiPanel::MetaBuyEnergyPanel, BuildBuyEnergyPanel);
   AddView(registry, Window::CollectionWindow, BuildCollectionWindow);
   AddView(registry, UiPanel::CollectionTabPanel, BuildCollectionTabPanel);
+
+  AddView(registry, Window::UpgradesWindow, BuildUpgradesWindow);
+  AddView(registry, UiPanel::LevelUpPanel, BuildLevelUpPanel);
+
+  AddView(registry, Window::EquipWindow, BuildEquipWindow);
+  AddView(registry, UiPanel::EquipItemPanel, BuildEquipItemPanel);
+  AddView(registry, UiPanel::MetaRewardEquipItemPanel, BuildRewardEquipItemPanel);
+  AddView(registry, Window::EquipMergeWindow, BuildEquipMergeWindow);
+  AddView(registry, UiPanel::EquipMergeResultWindow, BuildEquipMergeResultWindow);
+
+  AddView(registry, Window::OpenIconWindow, BuildOpenIconWindow);
+  AddView(registry, Window::MechanicInfoWindow, BuildMechanicInfoWindow);
+  AddView(registry, UiPanel::GameTasks, BuildEventsListPanel);
+  AddView(registry, Window::GameTasksWindow, BuildGameTasksWindow);
+  AddView(registry, Window::MetaQuestsWindow, BuildMetaQuestsWindow);
+  AddView(registry, UiPanel::StarsPopUp, BuildMetaQuestsTasksPanel);
+  AddView(registry, Window::MetaLevelRewardsWindow, BuildMetaLevelRewardsWindow);
+
+  AddView(registry, UiPanel::MetaSettingsButton, BuildMetaSettingsButton);
+  AddView(registry, UiPanel::MetaPausePanel, BuildMetaPausePanel);
+  AddView(registry, UiPanel::LanguagePanel, BuildLanguagePanel);
+  registry.Add(ui::Template("MetaSettingsPanel", BuildMetaSettingsPanel, "gui"));
+  RegisterSurveyTemplates(registry);
 }
 
 }  // namespace bw::UI

@@ -7,13 +7,20 @@
 #include "economy/rewards/reward_tooltips_controller.h"
 #include "economy/shop/gacha_controller.h"
 #include "engine/core/container.h"
+#include "home_ui/equipment/equip_window_service.h"
+#include "home_ui/equipment/merge_services.h"
+#include "home_ui/level_rewards/level_rewards_window.h"
 #include "home_ui/map/meta_location_panel_service.h"
+#include "home_ui/settings/player_settings.h"
+#include "home_ui/settings/settings_services.h"
+#include "home_ui/star_quests/meta_quests_tasks_panel.h"
 #include "progression/collection/collection_window_service.h"
 #include "progression/equipment/equip_controller.h"
 #include "progression/home/completed_game_controller.h"
 #include "progression/home/events_icons_manager.h"
 #include "progression/home/lost_connection_controller.h"
 #include "progression/locations/location_controller.h"
+#include "progression/mechanics/mechanic_info_window_service.h"
 #include "progression/mechanics/open_icons_controller.h"
 #include "progression/star_quests/quests_controller.h"
 #include "progression/stats/stats_controller.h"
@@ -84,6 +91,15 @@ void BindWindowServices(Container& container) {
   container.BindInterfacesAndSelf<UI::AdReviveWindowService, IReviveOffer>();
   container.BindSelf<BuyEnergyPanelService>();
   container.BindSelf<CollectionWindowService>();
+  container.BindSelf<UI::EquipWindowService>();
+  container.BindSelf<UI::EquipMergeWindowService>();
+  container.BindSelf<UI::EquipMergeResultService>();
+  container.BindSelf<UI::PlayerSettings>();
+  container.BindSelf<UI::MetaPauseService>();
+  container.BindSelf<UI::LanguagePanelService>();
+  container.BindSelf<MechanicInfoWindowService>();
+  container.BindSelf<UI::MetaQuestsTasksPanelService>();
+  container.BindSelf<UI::MetaLevelRewardsWindowService>();
   container.BindSelf<LostConnectionController>();
   container.BindSelf<UI::MetaLocationPanelService>();
   container.BindSelf<RewardTooltipsController>();

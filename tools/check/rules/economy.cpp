@@ -6,6 +6,7 @@
 #include "economy/shop/shop_records.h"
 #include "engine/json/kind_table.h"
 #include "engine/json/serialize.h"
+#include "home_ui/mechanics/mechanic_info_window.h"
 #include "progression/collection/collection_records.h"
 #include "progression/equipment/equip_config.h"
 #include "progression/mechanics/mechanic_records.h"
@@ -177,14 +178,26 @@ void CheckMechanics(Content& content) {
   for (const MechanicUnlockModel& feature : features) {
     content.ExpectTerm(Format("mechanics: {0}", feature.Type), feature.LocaleKey);
     content.ExpectTerm(Format("mechanics: {0}", feature.Type), feature.DescriptionKey);
+    if (!feature.Icon.empty()) content.ExpectSprite(Format("mechanics: {0}", feature.Type), feature.Icon);
   }
   for (const UI::MetaTabInfo& tab : content.Config.MetaTabsConfig->MetaTabInfos) {
     content.ExpectId("meta_tabs", tab.MechanicType, types, "feature");
   }
+  for (const MechanicType type :
+       {MechanicType::Collection, MechanicType::LevelCap, MechanicType::DailyQuest, MechanicType::Chests}) {
+    content.Expect(content.Config.MechanicInfoConfig->GetMechanicInfo(type) != nullptr, "mechanics_info",
+                   Format("there is no page for the info button of {0}", type));
+  }
   for (const auto& page : content.Config.MechanicInfoConfig->Configs) {
     const std::string where = Format("mechanics_info: {0}", page->MechanicType);
     content.ExpectTerm(where, page->TitleKey);
-    for (const MechanicInfoStepModel& step : page->Steps) content.ExpectTerm(where, step.TextKey);
+    content.ExpectSprite(where, page->IconKey);
+    content.Expect(std::ssize(page->Steps) < UI::MechanicInfoWindowController::MostSteps, where,
+                   "it has too many steps");
+    for (const MechanicInfoStepModel& step : page->Steps) {
+      content.ExpectTerm(where, step.TextKey);
+      content.ExpectSprite(where, step.IconKey);
+    }
   }
 }
 

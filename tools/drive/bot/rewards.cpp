@@ -10,8 +10,6 @@ const Rows<Behaviour> RewardBehaviours{
     {"RewardWindow", Urgency::Overlay, TapFirstOf({"RewardWindow/Collect"})},
     {"VRRWindow", Urgency::Overlay, TapFirstOf({"VRRWindow/Collect"})},
     {"MetaBuyEnergyPanel", Urgency::Window, TapFirstOf({"MetaBuyEnergyPanel/Close"})},
-    {"CollectionTabPanel", Urgency::Window,
-     TapFirstOf({"CardPopup/Close", "CollectionTabPanel/ClaimCardReward", "CollectionTabPanel/Back"})},
 };
 
 }  // namespace

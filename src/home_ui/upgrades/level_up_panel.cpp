@@ -1,0 +1,97 @@
+#include "home_ui/upgrades/level_up_panel.h"
+
+#include "abilities/characters/character_data.h"
+#include "abilities/characters/stat_name.h"
+#include "engine/async/wait.h"
+#include "engine/core/enum.h"
+#include "engine/core/format.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/event_system.h"
+#include "home_ui/hero/stat_look.h"
+#include "progression/equipment/equip_controller.h"
+#include "progression/stats/stats_controller.h"
+#include "progression/upgrades/upgrade_records.h"
+#include "progression/upgrades/upgrades_controller.h"
+#include "run_ui/stats/stat_view.h"
+#include "shell/util/numbers.h"
+#include "state/player/user_controller.h"
+#include "ui/kit/kit.h"
+#include "ui/sound/audio_clip_type.h"
+#include "ui/sound/sound_manager_interface.h"
+#include "ui/views/view_ids.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::UI {
+namespace {
+
+using Game::StatName;
+
+constexpr float SecondsBeforeClosable = 1;
+
+void Fill(const LevelUpPanel::StatRow& row, float value, int bonus) {
+  row.oldText->SetText(Core::DigitExtensions::FormatNumber(value - static_cast<float>(bonus)));
+  row.newText->SetText(Core::DigitExtensions::FormatNumber(value));
+  row.bonusText->SetText(Format("+{0}", bonus));
+}
+
+LevelUpPanel::StatRow StatLine(ui::Builder parent, StatName stat) {
+  const auto row = kit::PanelRow(parent, kit::Surface::DarkCard).Named(EnumName(stat));
+  row.Image(StatIconOf(stat)).Size(84);
+  const auto before = row.Label("", theme::Subtitle.Colored(theme::Mist)).Width(170);
+  row.Image("icon_arrow_right").Size(60);
+  return {.oldText = before,
+          .newText = row.Label("", theme::Subtitle).Named("New").Width(170),
+          .bonusText = row.Label("", theme::Number.Colored(theme::Lime)).Width(150)};
+}
+
+}  // namespace
+
+Task<> LevelUpPanel::Show() {
+  _parts.hero->SetSkin(_equipController->GetCurrentSkin());
+  _parts.hero->SetAnimation("level_up", true);
+  _parts.oldRank->SetText(_upgradesController->GetOldRank());
+  _parts.newRank->SetText(_upgradesController->GetCurrentRank());
+  ShowStats();
+  _soundManager->PlayJingle(AudioClipType::Jingle_LevelUp_2);
+  co_await BaseUIController::Show();
+
+  co_await Delay(SecondsBeforeClosable);
+  SetActive(_parts.prompt, true);
+  ui::EventSystem::Current()->Tapped.Subscribe(*this, [this] {
+    if (!HideInProcess) _viewManager->Hide(UiPanel::LevelUpPanel);
+  });
+}
+
+// The stats already hold the new rank's bonus.
+void LevelUpPanel::ShowStats() {
+  const auto& stats = _statsController->GetAllStatsValues(_userController->User().CharacterData->BaseStatsData);
+  const Game::UpgradeRankModel* model = _upgradesController->CurrentRankModel();
+  const Game::UpgradeRankModel rank = model ? *model : Game::UpgradeRankModel{};
+  Fill(_parts.attack, stats.at(StatName::Damage), rank.AttackValue);
+  Fill(_parts.health, stats.at(StatName::MaxHealth), rank.HPValue);
+  Fill(_parts.defence, stats.at(StatName::Protection), rank.DefValue);
+}
+
+void BuildLevelUpPanel(LevelUpPanel& view, ui::Builder& ui) {
+  kit::PopIn(ui);
+  kit::Dim(ui, theme::DeepNight.WithAlpha(0.95f));
+  const auto column = ui.Column({.gap = theme::Gap}).Width(840);
+  kit::Ribbon(column, "upgrades_rank_up_title", kit::RibbonColor::Gold);
+  const auto stage = column.Box("Stage").Height(600);
+  const auto hero = HeroOnPedestal(stage, 1.2f);
+  stage.Box("Confetti").Add<ParticleSystem>("confetti", true);
+
+  const auto prompt = ui.Box("Continue").Tappable().Hidden();
+  kit::Text(prompt, "TapToContinue_text", theme::LightBody).Dock(ui::Bottom, 80, {0, 0, 0, 110});
+  view.Bind({
+      .hero = hero,
+      .oldRank = column.Label("", theme::LightCaption.Sized(42)),
+      .newRank = column.Label("", theme::Banner.Sized(92)).Named("NewRank"),
+      .attack = StatLine(column, StatName::Damage),
+      .health = StatLine(column, StatName::MaxHealth),
+      .defence = StatLine(column, StatName::Protection),
+      .prompt = prompt,
+  });
+}
+
+}  // namespace bw::UI
