@@ -12,9 +12,13 @@ TEST_F(LeavingAFight, LeavesNothingRunningAndNobodyAliveWheneverItHappens) {
   bool wasOver = false;
   for (int frames = 0; !wasOver; frames += FramesBetweenTries) {
     SCOPED_TRACE(frames);
-    fight.SetHeroStats({{ComboAttack, 1}, {RageChargeAttack, 0.3f}, {Revive, 1}, {ReviveMaxCount, 1}, {ReviveMaxHp, 1}});
+    fight.SetHeroStats(
+        {{ComboAttack, 1}, {RageChargeAttack, 0.3f}, {Revive, 1}, {ReviveMaxCount, 1}, {ReviveMaxHp, 1}});
     const std::weak_ptr<IBaseCharacterController> hero = fight.Hero();
-    const std::weak_ptr<IBaseCharacterController> enemy = fight.Begin({.ViewType = "brass_bee", .AttackType = AttackType::Range, .Stats = {{Damage, 400}, {MaxHealth, 550}, {RageChargeAttack, 1}}});
+    const std::weak_ptr<IBaseCharacterController> enemy =
+        fight.Begin({.ViewType = "brass_bee",
+                     .AttackType = AttackType::Range,
+                     .Stats = {{Damage, 400}, {MaxHealth, 550}, {RageChargeAttack, 1}}});
     fight.Run().TimeConfig.SetTimeMultiplier(1.5f);
     game.Step(frames);
     wasOver = fight.IsOver();
