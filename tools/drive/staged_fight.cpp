@@ -25,8 +25,8 @@ const StatValues Plain{
 
 void UnlockRage() {
   for (MechanicUnlockModel& unlock : Resolve<Core::IConfigsController>().SystemModel().MechanicConfig->Configs) {
-    if (unlock.Type != MechanicType::Rage) continue;
-    unlock.CompletedLocationIndex = 0;
+    if (unlock.Type == MechanicType::Rage) unlock.CompletedLocationIndex = 0;
+    // `NewRun` passes through home without stopping to be told what has opened.
     unlock.ShowUnlock = false;
   }
 }
