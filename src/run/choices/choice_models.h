@@ -2,6 +2,7 @@
 // picks a behaviour and says what each of its variants does.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ struct EventParameter {
   BW_RECORD(VariantId, BattleId, CustomBattleId, ChangeStats, ShowCardsAmount, TakeCardsAmount, Probabilities,
             IsTakeAwayCard);
 };
+
+// The first of `parameters` that belongs to the variant, or null.
+inline Ptr<EventParameter> ParameterOf(const EventBehaviourVariantModel& variant,
+                                       const std::vector<Ptr<EventParameter>>& parameters) {
+  const auto found = std::ranges::find(parameters, variant.VariantId, &EventParameter::VariantId);
+  return found == parameters.end() ? nullptr : *found;
+}
 
 struct ChoiceEventModel : ICellProperty {
   ChoiceEventType Type{};

@@ -41,6 +41,8 @@ struct ElixirsModel {
 
 // The two elixirs that a cell offers.
 struct ElixirBundleModel : ICellProperty {
+  static constexpr size_t Offers = 2;
+
   std::vector<std::string> List;
 
   BW_RECORD(Id, List, TopViews);

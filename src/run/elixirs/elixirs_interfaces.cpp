@@ -13,6 +13,11 @@ void ActiveElixirData::DecreaseCounter() {
   }
 }
 
+int IElixirsController::CardsToOffer(int usual) const {
+  constexpr ElixirType Plenty = ElixirType::SkillsCount;
+  return IsActiveElixir(Plenty) ? ActiveElixirs().at(Plenty).Parameters->ShowCardsCount : usual;
+}
+
 int IElixirsController::Scale(int amount, ElixirType type, float ElixirParameters::* coefficient) const {
   if (amount <= 0 || !IsActiveElixir(type)) return amount;
   return RoundToInt((*ActiveElixirs().at(type).Parameters).*coefficient * static_cast<float>(amount));

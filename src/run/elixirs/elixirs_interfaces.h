@@ -26,6 +26,8 @@ struct ActiveElixirData {
 
 class IElixirsController {
  public:
+  static constexpr int SkillDouble = 2;
+
   virtual ~IElixirsController() = default;
 
   virtual const OrderedMap<ElixirType, ActiveElixirData>& ActiveElixirs() const = 0;
@@ -41,6 +43,9 @@ class IElixirsController {
   // An amount that the hero earns, as the active elixirs make it. Halves round to even; losses are not scaled.
   int ScaleGold(int amount) const { return Scale(amount, ElixirType::IncreaseGold, &ElixirParameters::GoldCoef); }
   int ScaleExp(int amount) const { return Scale(amount, ElixirType::IncreaseExp, &ElixirParameters::ExpCoef); }
+  // Likewise the number of skill cards in an offer, and of those that may be taken from it.
+  int CardsToOffer(int usual) const;
+  int CardsToTake(int usual) const { return IsActiveElixir(ElixirType::SkillsDouble) ? SkillDouble : usual; }
 
   // With the moves that it lasts, or has left.
   Event<ElixirType, int> OnElixirActivated, OnElixirUpdated;

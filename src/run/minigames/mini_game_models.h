@@ -1,6 +1,7 @@
 // The records of a level's mini-games file.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/ptr.h"
@@ -42,6 +43,13 @@ struct MiniGameModel : ICellProperty {
   MiniGameRewards Rewards;
 
   BW_RECORD(Id, TopViews, Type, Settings, Rewards);
+};
+
+// What a mini-game's window is shown with.
+struct MiniGameRequest {
+  Ptr<MiniGameModel> Model;
+  // To be called once the prize has been granted.
+  std::function<void()> OnEnd;
 };
 
 struct MiniGameModels {

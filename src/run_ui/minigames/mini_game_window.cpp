@@ -1,0 +1,71 @@
+#include "run_ui/minigames/mini_game_window.h"
+
+#include "run/cards/card_model.h"
+#include "run/cards/cards_controller.h"
+#include "run/elixirs/elixirs_interfaces.h"
+#include "run_ui/current_run.h"
+#include "ui/kit/kit.h"
+
+namespace bw::UI {
+
+void MiniGameWindow::PrepareLinks() {
+  BaseUIController::PrepareLinks();
+  _coreBehaviour = CurrentRun();
+  _frame.popup->Taken.Subscribe(*this, &MiniGameWindow::OnGetClick);
+}
+
+void MiniGameWindow::MakeShowAnimation(Sequence& sequence) {
+  // First, so that the window fades in while its parts appear and not after them.
+  BaseUIController::MakeShowAnimation(sequence);
+  PopIn(sequence, 0, _frame.header);
+  PopIn(sequence, 0, _frame.desc);
+}
+
+void MiniGameWindow::PopIn(Sequence& sequence, float at, tween::Target part) {
+  constexpr float PopSeconds = 0.3f;
+  sequence.Insert(at, tween::Scale(part, 1.f, PopSeconds).From({}).SetEase(Ease::OutCirc));
+}
+
+void MiniGameWindow::OnGetClick() {
+  if (!IsRewardAvailable()) return;
+  _frame.popup->HidePopup();
+  GrantPrize();
+}
+
+void MiniGameWindow::End() {
+  if (Argument.OnEnd) Argument.OnEnd();
+}
+
+void MiniGameWindow::OfferGold(int amount) {
+  _frame.popup->ShowPopup(amount, _elixirsController->ScaleGold(amount) - amount);
+}
+
+void MiniGameWindow::PayGold(int amount) {
+  Game::LevelState& run = _coreBehaviour->LevelData().LevelState;
+  run.SetMoney(run.Money() + _elixirsController->ScaleGold(amount));
+}
+
+void MiniGameWindow::OfferCard(const Ptr<Game::CardModel>& card) {
+  Deck().OnCardChoose(card->Id);
+  _frame.popup->ShowPopup(card, Deck());
+}
+
+Game::CardsController& MiniGameWindow::Deck() const { return _coreBehaviour->CardsController(); }
+
+ui::Builder BuildMiniGameFrame(MiniGameWindow& view, ui::Builder window, const std::string& name,
+                               kit::RibbonColor color) {
+  kit::PopIn(window);
+  // The stage shows through above the game; the HUD below it does not.
+  kit::Dim(window, theme::DeepNight).Shaded({White.WithAlpha(0.15f), White});
+  const auto board = window.Column({.gap = theme::Gap}).Named("Board").Width(1000).At({0.5f, 0.25f}, {0, -200});
+  board.Pivot(ui::Bottom);
+  view.BindFrame({.header = kit::Ribbon(window, name + "_title", color).Width(860).At(ui::Top, {0, -130}),
+                  .desc = kit::Text(window, name + "_desc", theme::Outlined.Sized(42))
+                              .Named("Rules")
+                              .Size(940, 120)
+                              .At(ui::Top, {0, -290}),
+                  .popup = PrizePopup(window)});
+  return board;
+}
+
+}  // namespace bw::UI
