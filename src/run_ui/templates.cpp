@@ -6,6 +6,12 @@
 #include "run_ui/cards/card_picks.h"
 #include "run_ui/cards/level_up_window.h"
 #include "run_ui/cards/skills_panel.h"
+#include "run_ui/choices/choice_window.h"
+#include "run_ui/elixirs/elixir_choice_window.h"
+#include "run_ui/minigames/luck_treasure.h"
+#include "run_ui/minigames/lucky_merchant.h"
+#include "run_ui/minigames/treasure_window.h"
+#include "run_ui/minigames/wheel_of_fortune.h"
 #include "run_ui/dice/dice_panel.h"
 #include "run_ui/hud/captions.h"
 #include "run_ui/hud/money_counter.h"
@@ -31,6 +37,13 @@ void RegisterRunUiTemplates(TemplateRegistry& registry) {
   AddView(registry, UiPanel::ObjectivesPanel, BuildObjectivesPanel);
   AddView(registry, UiPanel::CoreTutorHelper, BuildTutorHelper);
   AddView(registry, UiPanel::VersionPanel, BuildVersionPanel);
+
+  AddView(registry, Window::ChoiceWindow, BuildChoiceWindow);
+  AddView(registry, Window::ElixirChoiceWindow, BuildElixirChoiceWindow);
+  AddView(registry, Window::TreasureWindow, BuildTreasureWindow);
+  AddView(registry, Window::LuckTreasure, BuildLuckTreasure);
+  AddView(registry, Window::LuckyMerchant, BuildLuckyMerchant);
+  AddView(registry, Window::WheelOfFortune, BuildWheelOfFortune);
 
   AddView(registry, Window::FightWindow, BuildFightWindow);
   AddView(registry, Window::BattleWindow, BuildBattleWindow);

@@ -177,11 +177,11 @@ Task<> GamePlayController::PlayBossCellAsync(Scope&, Ptr<ICell> cell) {
   } else {
     PinAnimation().DieAnimation();
   }
-  if (_elixirsController) _elixirsController->CountElixirSteps(cell->Id);
+  _elixirsController->CountElixirSteps(cell->Id);
 }
 
 void GamePlayController::FinishMoving() {
-  if (_elixirsController) _elixirsController->CountElixirSteps(_currentCellId);
+  _elixirsController->CountElixirSteps(_currentCellId);
   _diceController->SetCurrentIndex(_cells.at(_currentCellId)->Index);
   _isMoving = false;
   if (const auto dice = UI::DicePanel::Find()) dice->SetInteractableButton(true);

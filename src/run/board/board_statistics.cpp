@@ -89,7 +89,6 @@ void BoardStatistics::AddHeroStats(Core::ActionEvent& event) const {
 }
 
 std::string BoardStatistics::GetElixirsForStata() const {
-  if (!_elixirsController) return {};
   std::vector<std::string> names;
   for (const auto& [type, elixir] : _elixirsController->ActiveElixirs()) names.push_back(EnumName(type));
   return Join(names, ",");

@@ -44,8 +44,8 @@ Task<> GamePlayController::ConstructAsync(BaseCoreSceneBehaviour& sceneBehaviour
   TileIndex.Set(0);
 
   _cellPropertiesController->Construct(sceneBehaviour);
-  if (_choiceController) _choiceController->Construct(sceneBehaviour, sceneBehaviour.LevelData());
-  if (_miniGameController) _miniGameController->Construct(sceneBehaviour);
+  _choiceController->Construct(sceneBehaviour, sceneBehaviour.LevelData());
+  	_miniGameController->Construct(sceneBehaviour);
   return Build(sceneBehaviour);
 }
 

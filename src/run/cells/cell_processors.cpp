@@ -46,11 +46,11 @@ Task<> ChangeStatsCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> ce
 
 Task<> ChoiceCellPropertyProcessor::ProcessAsync(int cellIndex, Ptr<ICellProperty> cellProperty) {
   const auto model = Expect<ChoiceEventModel>(cellProperty, "{0} is not an event");
-  if (model && _choiceController) co_await _choiceController->HandleChoiceEventAsync(model, cellIndex);
+  if (model) co_await _choiceController->HandleChoiceEventAsync(model, cellIndex);
 }
 
 Task<> MiniGameCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellProperty) {
-  if (_miniGameController) co_await _miniGameController->HandleMiniGameAsync(cellProperty);
+  	co_await _miniGameController->HandleMiniGameAsync(cellProperty);
 }
 
 Task<> BattleCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellProperty) {
@@ -61,15 +61,13 @@ Task<> BattleCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellPro
   if (const auto dice = UI::DicePanel::Find()) dice->EnableButton(false);
   co_await CellPropertyProcessorUtils::StartBattleAsync(*_sceneBehaviour, model);
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
-  if (_elixirsEffectsController) {
     co_await _elixirsEffectsController->CheckHealElixir(_sceneBehaviour->LevelData(), _sceneBehaviour->ExpController());
-  }
   if (const auto dice = UI::DicePanel::Find()) dice->EnableButton(true);
 }
 
 Task<> ElixirCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellProperty) {
   const auto bundle = Expect<ElixirBundleModel>(cellProperty, "{0} is not an elixir bundle");
-  if (bundle && _elixirsController) {
+  if (bundle) {
     co_await _elixirsController->HandleChoiceElixirAsync(bundle, _sceneBehaviour->GamePlayController());
   }
 }

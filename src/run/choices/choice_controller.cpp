@@ -164,7 +164,7 @@ Task<> ChoiceEvent::OfferSkills(std::vector<Variant> variants) {
     _takeCardsAmount = _elixirsController->CardsToTake(parameter->TakeCardsAmount);
     _window->AddSkillViews(
         *variant, UpdateSkills(_elixirsController->CardsToOffer(parameter->ShowCardsAmount)),
-        [self = Ref(*this)](int count) { return self->UpdateSkills(count); }, _takeCardsAmount);
+        [self = Ref<ChoiceEvent>(*this)](int count) { return self->UpdateSkills(count); }, _takeCardsAmount);
   }
 }
 

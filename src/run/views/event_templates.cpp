@@ -42,6 +42,21 @@ constexpr EventView EventViews[] = {
     {"DuelHeroEvent", "duel_hero", Kind::Foe},
     {"SleepingEnemy", "windup_ram", Kind::Foe},
     {"WoundedEnemy", "turnip_squire", Kind::Foe},
+    // The same two for the later islands, with their own folk.
+    {"SleepingEnemy2", "gear_snail", Kind::Foe},
+    {"WoundedEnemy2", "ratchet_beetle", Kind::Foe},
+    {"SleepingEnemy3", "cup_crab", Kind::Foe},
+    {"WoundedEnemy3", "spoon_newt", Kind::Foe},
+    {"SleepingEnemy4", "coil_cobra", Kind::Foe},
+    {"WoundedEnemy4", "hourglass_mummy", Kind::Foe},
+    {"SleepingEnemy5", "frost_cube", Kind::Foe},
+    {"WoundedEnemy5", "spring_penguin", Kind::Foe},
+    {"SleepingEnemy6", "anvil_hound", Kind::Foe},
+    {"WoundedEnemy6", "rivet_mole", Kind::Foe},
+    {"SleepingEnemy7", "blimp_puffer", Kind::Foe},
+    {"WoundedEnemy7", "gull_corsair", Kind::Foe},
+    {"SleepingEnemy8", "comet_cat", Kind::Foe},
+    {"WoundedEnemy8", "clock_sentinel", Kind::Foe},
 };
 
 Node& Effect(Node& root, const std::string& name) {

@@ -1,5 +1,6 @@
 #include "run_ui/choices/choice_window.h"
 
+#include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "run/cells/cell_effects.h"
 #include "run/elixirs/elixirs_interfaces.h"

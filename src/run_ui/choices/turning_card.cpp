@@ -62,7 +62,7 @@ Sequence TurningCard::TurnInto(TurningCard& next, float edgeOn, float scale) {
     turn.Insert(0, tween::AnchoredMove(*card, target, TurnSeconds)).Insert(0, tween::Scale(*card, scale, TurnSeconds));
   }
   turn.Insert(0, tween::RotateY(*this, edgeOn, Half));
-  turn.InsertCallback(Half, [self = Ref(*this), &next] {
+  turn.InsertCallback(Half, [self = Ref<TurningCard>(*this), &next] {
     if (self) SetActive(self, false);
     next.SetVisible(true);
   });

@@ -5,6 +5,7 @@
 #include "battle/outcome/exp_controller.h"
 #include "engine/ui/tweens.h"
 #include "run_ui/current_run.h"
+#include "run_ui/elixirs/elixirs_panel.h"
 #include "run_ui/pause/core_pause_panel.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
@@ -166,6 +167,8 @@ void BuildStatPanel(StatPanel& view, ui::Builder& ui) {
   parts.expAttractor = parts.exp.slider->GetNode().Add<ParticleAttractor>();
   parts.expParticleSystem = ui.Box("ExpParticles").Size(0).Around(ui::Center).Add<ParticleSystem>("fly_experience");
   parts.expAttractor->AddParticleSystem(*parts.expParticleSystem);
+
+  ElixirSlots(ui).At(ui::BottomLeft, {theme::Gap, 280});
 
   // This panel is the one that stays up under every window of the run, so it carries the way out.
   kit::Knob(ui, "icon_pause").Named("Pause").At(ui::TopRight, {-24, -24}).Add<CoreSettingsButton>();

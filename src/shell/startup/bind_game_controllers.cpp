@@ -30,7 +30,10 @@
 #include "run/board/dice_controller.h"
 #include "run/board/game_play_controller.h"
 #include "run/cells/cell_properties_controller.h"
+#include "run/choices/choice_controller.h"
+#include "run/elixirs/elixirs_controller.h"
 #include "run/level/models_controller.h"
+#include "run/minigames/mini_game_controller.h"
 #include "run_ui/battle/ad_revive_window.h"
 #include "services/ads/applovin_advertising_controller.h"
 #include "services/ads/engine_ads.h"
@@ -62,6 +65,10 @@ void BindRun(Container& container) {
   container.BindSelf<DiceController>();
   container.BindInterfacesAndSelf<CellPropertiesController, ICellPropertiesController>();
   container.BindInterfacesAndSelf<GamePlayController, IGamePlayController>();
+  container.BindInterfaces<MiniGameController, IMiniGameController>();
+  container.BindInterfaces<ChoiceController, IChoiceController>();
+  container.BindInterfaces<ElixirsController, IElixirsController>();
+  container.BindInterfaces<ElixirsEffectsController, IElixirsEffectsController>();
 }
 
 void BindProgress(Container& container) {

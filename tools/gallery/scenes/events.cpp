@@ -1,0 +1,49 @@
+// Choice events, elixirs and the mini-games.
+
+#include "drive/board_steps.h"
+#include "drive/event_steps.h"
+#include "engine/core/inject.h"
+#include "gallery/scene.h"
+#include "run/cards/card_model.h"
+#include "run/cards/cards_controller.h"
+#include "run/elixirs/elixirs_interfaces.h"
+#include "run_ui/current_run.h"
+
+namespace bw::gallery {
+namespace {
+
+using namespace drive;
+
+struct Visit {
+  void operator()(Driver& game) const {
+    ReachDice(game);
+    UI::CurrentRun()->CardsController().TakeCard({.Id = "idFireWeapon1"});
+    for (const std::string& elixir : Elixirs) Resolve<Game::IElixirsController>().ActivateElixir(elixir, "");
+    if (!Event.empty()) StartEvent(game, Event);
+    for (const std::string& name : Taps) game.Tap(name);
+    game.Wait(Linger);
+  }
+
+  std::string Event;
+  std::vector<std::string> Taps, Elixirs;
+  double Linger = 0.6;
+};
+
+const Rows<Scene> EventScenes{
+    {"event_choice", Visit{"bonfire"}},
+    {"event_result", Visit{"statue", {"Shield/Choice"}}},
+    {"event_stake", Visit{"merchant"}},
+    {"event_skills", Visit{.Event = "anvil", .Elixirs = {"elixir_reroll", "elixir_choice"}}},
+    {"event_fight", Visit{.Event = "duel_purse", .Taps = {"Accept/Choice"}, .Linger = 5}},
+    {"event_elixirs", Visit{"gold_or_exp"}},
+    {"event_elixir_slots", Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}}},
+    {"event_treasure", Visit{"treasure", {"Hatch", "Hatch", "Hatch"}, {}, 0.3}},
+    {"event_reels", Visit{"gold_slots", {"Spin"}, {}, 2.2}},
+    {"event_gold_prize", Visit{"gold_slots", {"Spin"}, {"elixir_gold"}, 4}},
+    {"event_merchant", Visit{"lucky_merchant"}},
+    {"event_wheel", Visit{"wheel", {"Spin"}}},
+    {"event_card_prize", Visit{"wheel", {"Spin"}, {}, 3.5}},
+};
+
+}  // namespace
+}  // namespace bw::gallery
