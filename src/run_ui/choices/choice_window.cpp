@@ -116,7 +116,7 @@ void ChoiceWindow::ShowCards(const Variants& variants, const Parameters& paramet
 
   Sequence turn;
   if (shown && !_offered.empty()) turn = isResult ? TurnToResult(shown) : TurnToVariants(shown, oldVariants);
-  const auto settle = [=, this]() mutable {
+  auto settle = [=, this]() mutable {
     DestroyList(oldResults);
     DestroyList(oldVariants);
     OpenStep(!isFirstStep);

@@ -1,5 +1,6 @@
 // The islands: their level and model files, the generator's tables, their scenery, and the rules that all runs share.
 #include "check/content.h"
+#include "check/read_file.h"
 #include "check/rules/cards.h"
 #include "engine/core/strings.h"
 #include "engine/json/serialize.h"
@@ -20,13 +21,6 @@ using Ids = std::set<std::string>;
 
 // The camera keeps five cells from either end.
 constexpr int FewestCells = 11;
-
-template <class File>
-File ReadFile(Content& content, const std::string& name) {
-  File file;
-  content.Read(name, [&](const std::string& text) { ReadJsonInto(text, file, name); });
-  return file;
-}
 
 template <class Row>
 std::vector<Row> RowsOf(const std::vector<Row>& rows, const ConfLocation& location) {
