@@ -45,7 +45,7 @@ Task<> GamePlayController::ConstructAsync(BaseCoreSceneBehaviour& sceneBehaviour
 
   _cellPropertiesController->Construct(sceneBehaviour);
   _choiceController->Construct(sceneBehaviour, sceneBehaviour.LevelData());
-  	_miniGameController->Construct(sceneBehaviour);
+  _miniGameController->Construct(sceneBehaviour);
   return Build(sceneBehaviour);
 }
 

@@ -50,7 +50,7 @@ Task<> ChoiceCellPropertyProcessor::ProcessAsync(int cellIndex, Ptr<ICellPropert
 }
 
 Task<> MiniGameCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellProperty) {
-  	co_await _miniGameController->HandleMiniGameAsync(cellProperty);
+  co_await _miniGameController->HandleMiniGameAsync(cellProperty);
 }
 
 Task<> BattleCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellProperty) {
@@ -61,7 +61,7 @@ Task<> BattleCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellPro
   if (const auto dice = UI::DicePanel::Find()) dice->EnableButton(false);
   co_await CellPropertyProcessorUtils::StartBattleAsync(*_sceneBehaviour, model);
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
-    co_await _elixirsEffectsController->CheckHealElixir(_sceneBehaviour->LevelData(), _sceneBehaviour->ExpController());
+  co_await _elixirsEffectsController->CheckHealElixir(_sceneBehaviour->LevelData(), _sceneBehaviour->ExpController());
   if (const auto dice = UI::DicePanel::Find()) dice->EnableButton(true);
 }
 

@@ -115,7 +115,8 @@ Task<ChoiceEvent::Step> ChoiceEvent::PlayStep(Step step) {
 ChoiceEvent::Step ChoiceEvent::StepAfter(const Step& step, const EventBehaviourVariantModel& chosen) {
   if (chosen.NextSteps.empty()) return step;
   const std::string id = ChoiceController::GetRandomId(chosen.NextSteps);
-  const auto next = std::ranges::find_if(_behaviour->Steps, [&](const Step& each) { return each && each->StepId == id; });
+  const auto next =
+      std::ranges::find_if(_behaviour->Steps, [&](const Step& each) { return each && each->StepId == id; });
   if (next == _behaviour->Steps.end()) {
     Complain("{0} step are empty");
     return nullptr;

@@ -184,7 +184,8 @@ void ChoiceWindow::CardViewClickHandler(const ChoiceEventCardView& card) {
 void ChoiceWindow::TapToContinueMode(bool isOn, bool isAutoCloseTimer) {
   SetActive(_parts.table.tapToContinueButton, isOn);
   _autoClose.Kill();
-  if (isOn && isAutoCloseTimer) _autoClose = tween::DelayedCall(*this, AutoCloseTime, [this] { TapToContinueHandler(); });
+  if (isOn && isAutoCloseTimer)
+    _autoClose = tween::DelayedCall(*this, AutoCloseTime, [this] { TapToContinueHandler(); });
 }
 
 void ChoiceWindow::TapToContinueHandler() {

@@ -32,8 +32,9 @@ void BuildStake(ui::Builder table, ChoiceWindow::Parts& parts) {
 
 void BuildChoiceWindow(ChoiceWindow& view, ui::Builder& ui) {
   kit::PopIn(ui);
-  ChoiceWindow::Parts parts{
-      .table = BuildCardTable(ui), .variantCards = ChoiceCardTemplates(false), .resultCards = ChoiceCardTemplates(true)};
+  ChoiceWindow::Parts parts{.table = BuildCardTable(ui),
+                            .variantCards = ChoiceCardTemplates(false),
+                            .resultCards = ChoiceCardTemplates(true)};
   BuildStake(*parts.table.cards, parts);
   BuildSkillOffer(ui, parts);
   view.Bind(std::move(parts));

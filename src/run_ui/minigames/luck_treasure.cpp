@@ -42,7 +42,7 @@ Task<> LuckTreasure::Show() {
   _needX3 = Random::Value() < Settings().X3Probability;
   const std::string combo = ToText(_needX3 ? GetRandom(X3Combo) : GetRandom(RegularCombo));
   Log::Info("combo: " + combo);
-  for (size_t index = 0; LuckSlotView& slot : _parts.slotViews) slot.Setup(combo.at(index++) - '0');
+  for (size_t index = 0; LuckSlotView & slot : _parts.slotViews) slot.Setup(combo.at(index++) - '0');
   for (int digit = 1; const auto& pay : _parts.payTable) {
     pay->SetText(Core::DigitExtensions::FormatNumber(AmountOf(digit++)));
   }

@@ -126,7 +126,8 @@ void LuckyMerchant::SetTries(int tries) {
 }
 
 void LuckyMerchant::UpdateSlotsButtons(bool interactable) {
-  for (const auto& slot : _parts.slots) slot->GetRollButton().SetInteractable(interactable && _tries >= slot->GetPrice());
+  for (const auto& slot : _parts.slots)
+    slot->GetRollButton().SetInteractable(interactable && _tries >= slot->GetPrice());
 }
 
 std::vector<Ref<SlotView>> LuckyMerchant::ReadySlots() const {
@@ -154,11 +155,12 @@ Ref<SlotView> Stall(ui::Builder row, CardRarity rarity) {
   stall.Image("merchant_awning").Size(336, 150).At(ui::Top, {0, 30}).Tint(tint);
   stall.Label(Game::CardRarityExtensions::Localize(rarity), theme::Number).Size(280, 64).At(ui::Top, {0, 4});
   const auto roll = kit::PriceButton(stall, "merchant_ticket", {}, kit::Go).Named("Spin").Width(270);
-  const SlotView::Parts parts{.reel = ReelWindow(stall).At(ui::Top, {0, -130}),
-                              .cell = {.Name = "Cell", .Build = BuildCell},
-                              .rollSlot = roll.At(ui::Bottom, {0, 30}),
-                              .percent = stall.Label("", theme::Subtitle.Colored(tint)).Size(280, 70).At(ui::Top, {0, -478}),
-                              .xPrice = roll.Find("Price")};
+  const SlotView::Parts parts{
+      .reel = ReelWindow(stall).At(ui::Top, {0, -130}),
+      .cell = {.Name = "Cell", .Build = BuildCell},
+      .rollSlot = roll.At(ui::Bottom, {0, 30}),
+      .percent = stall.Label("", theme::Subtitle.Colored(tint)).Size(280, 70).At(ui::Top, {0, -478}),
+      .xPrice = roll.Find("Price")};
   return stall.Add<SlotView>(parts, rarity);
 }
 

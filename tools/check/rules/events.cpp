@@ -53,8 +53,10 @@ void CheckBehaviours(Content& content) {
     for (const auto& step : behaviour->Steps) {
       const std::string where = event + "." + step->StepId;
       content.ExpectTerm(where, step->DescriptionText);
-      content.Expect(step->Variants.size() == 1 || step->Variants.size() == 2, where, "the table holds one card or two");
-      for (const auto& variant : step->Variants) CheckVariant(content, where + "." + variant->VariantId, *variant, steps);
+      content.Expect(step->Variants.size() == 1 || step->Variants.size() == 2, where,
+                     "the table holds one card or two");
+      for (const auto& variant : step->Variants)
+        CheckVariant(content, where + "." + variant->VariantId, *variant, steps);
     }
   }
 }
@@ -86,8 +88,7 @@ void CheckConsequences(Content& content, const std::string& where, const EventBe
   }
 }
 
-void CheckEvent(Content& content, const std::string& where, const ChoiceEventModel& event,
-                const Ids& enemies) {
+void CheckEvent(Content& content, const std::string& where, const ChoiceEventModel& event, const Ids& enemies) {
   const auto& behaviours = content.Config.EventBehavioursModel->EventBehaviours;
   const auto behaviour = std::ranges::find(behaviours, event.Type, &EventBehaviourModel::Type);
   if (behaviour == behaviours.end()) return;
