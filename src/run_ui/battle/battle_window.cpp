@@ -98,7 +98,7 @@ void BattleWindow::ShowEnemyInfo() {
 }
 
 void BuildBattleWindow(BattleWindow& view, ui::Builder& ui) {
-  const auto logos = ui.Box("Logos").Size(0).Around({0.5f, 0.6f}, {0, 440});
+  const auto logos = ui.Box("Logos").Size(0).Around({0.5f, 0.6f}, {0, 430}).Scale(0.85f);
   const auto cheats = ui.Column({.gap = theme::SmallGap}).At(ui::TopRight, {-24, -180});
   const auto info = ui.Label("", theme::Outlined.Sized(32).Aligned(ui::TopLeft)).Fill({32, 320, 180, 300});
   view.Bind({.bossLogo = Logo(logos, "emblem_boss", "Boss_title", kit::RibbonColor::Red),

@@ -81,7 +81,7 @@ void BuildFightWindow(FightWindow& view, ui::Builder& ui) {
   ui.Blocking();
   const auto top = Band(ui, ui::Top, Color::Hex(0xf0703f), Color::Hex(0x5e1620));
   const auto bottom = Band(ui, ui::Bottom, Color::Hex(0x3fa9c9), theme::Night);
-  const auto enemy = top.Box("Enemy").Size(0).Around(ui::BottomRight, {500, 190}).Scale(1.35f);
+  const auto enemy = top.Box("Enemy").Size(0).Around(ui::BottomRight, {500, 170}).Scale(1.2f);
   view.Bind({.topRect = top,
              .botRect = bottom,
              .zigZags = {ZigZag(top, ui::Bottom, 0), ZigZag(bottom, ui::Top, 0)},

@@ -26,6 +26,7 @@ void HitsPanel::PrepareLinks() {
 
 void HitsPanel::HitsChanged(int hits) {
   _text->SetText(Format("{0} {1}", Localize("Hits_title"), hits));
+  SetActive(_text, hits > 0);
   tween::KillOf(_text->GetNode());
   tween::Scale(_text, 1, 0.2f).From({1.25f, 1.25f});
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "home_ui/collection/collection_views.h"
 #include "home_ui/equipment/equip_item_view.h"
+#include "progression/collection/collection_records.h"
 #include "progression/collection/collection_window_service.h"
 #include "progression/equipment/equip_config.h"
 #include "progression/equipment/equip_controller.h"
@@ -23,6 +24,8 @@
 #include "progression/tasks/daily_quests_controller.h"
 #include "progression/tasks/game_tasks_controller.h"
 #include "progression/upgrades/upgrades_controller.h"
+#include "run/cards/card_model.h"
+#include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
 #include "ui/views/view_ids.h"
@@ -82,7 +85,15 @@ bool HasChests() {
          Resolve<Game::LevelRewardsController>().HasNotCollectedLevelReward();
 }
 
-bool HasCardRewards() { return Resolve<Game::CollectionWindowService>().NeedShowNotification(); }
+// Those of a tree that is still locked have to wait.
+bool HasCardRewards() {
+  const auto& waiting = Player().GameData->CardsData->RewardNotCollectedCards;
+  return std::ranges::any_of(Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards,
+                             [&](const auto& card) {
+                               return std::ranges::count(waiting, card->Id) > 0 &&
+                                      !Resolve<Game::CollectionWindowService>().TreeOpenAtLevel(card->TreeType);
+                             });
+}
 
 bool ClaimTasks(Bot& bot) {
   if (!HasTaskRewards()) return bot.Game.TryTap("GameTasksWindow/Back");

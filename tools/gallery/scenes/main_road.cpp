@@ -113,8 +113,13 @@ void ShowFeatureTip(Driver& game) {
   game.Wait(0.3);
 }
 
-template <class Id>
-auto ShowAtHome(Id view) {
+void ShowCommunity(Driver& game) {
+  ReachHome(game, 4, [](Core::UserData& user) { user.GameData->ShowedForLocationIndexes.clear(); });
+  game.Until("CompleteGameWindow");
+  game.Wait(1);
+}
+
+auto ShowAtHome(UiPanel view) {
   return [view](Driver& game) {
     ReachHome(game);
     Views().Show(view);
@@ -139,7 +144,7 @@ const Rows<Scene> MainRoadScenes{
     {"map_older_island", ShowOlderIsland},
     {"map_locked_island", ShowLockedIsland},
     {"map_feature_tip", ShowFeatureTip},
-    {"map_community", ShowAtHome(Window::CompleteGameWindow)},
+    {"map_community", ShowCommunity},
     {"map_lost_connection", ShowAtHome(UiPanel::MetaLostConnectionPanel)},
     {"map_reload", ShowAtHome(UiPanel::MetaReloadPopup)},
 };
