@@ -10,6 +10,7 @@
 #include "run/views/dice_view.h"
 #include "run_ui/battle/logo_popup_view.h"
 #include "tutorial/tutorial_signals.h"
+#include "run_ui/current_run.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
 #include "ui/widgets/animated_click_button.h"
@@ -39,6 +40,12 @@ void DicePanel::PrepareLinks() {
 
 Task<> DicePanel::Show() {
   _gamePlayController->TileIndex.Subscribe(*this, &DicePanel::UpdateLevelProgressbar);
+  // Mini-games and the alchemist leave the panels as they are, but the dice have no place on their stage.
+  CurrentRun()->LevelData().CoreState.Subscribe(*this, [this](Game::CoreState state) {
+    const bool isAway = state == Game::CoreState::Event;
+    CanvasGroup()->Alpha = isAway ? 0 : 1;
+    CanvasGroup()->BlocksTouches = !isAway;
+  });
   return BaseUIController::Show();
 }
 

@@ -12,13 +12,14 @@ constexpr float TipHideDelay = 2;
 
 ElixirsPanel::Slot BuildSlot(ui::Builder row, ui::Builder screen, std::string name) {
   const auto slot = kit::Pressable(row.Image("elixir_socket").Named(std::move(name)).Size(124)).Hidden();
-  const auto tip = kit::Tooltip(screen, 560).Named("ElixirTip").Hidden();
+  // Narrow enough to stay clear of the dice.
+  const auto tip = kit::Tooltip(screen, 330).Named("ElixirTip").Hidden();
   return {.button = slot,
           .icon = slot.Image("elixir_gold").Named("Icon").Size(100).Around(ui::Center, {0, 4}),
           .duration = slot.Label("", theme::Number).Named("Moves").Size(70, 56).Around(ui::BottomRight, {-16, 18}),
           .tip = tip,
-          .nameText = kit::Heading(tip),
-          .descriptionText = kit::Body(tip)};
+          .nameText = tip.Label("", theme::Heading.Sized(40)),
+          .descriptionText = tip.Label("", theme::Body.Sized(34))};
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ Ref<TreasureRewardPanelView> Strip(ui::Builder row, const PrizeSize& size) {
   const auto lamps = strip.Row().At(ui::Top, {0, -22});
   std::vector<Ref<Node>> icons;
   for (int index = 0; index < TreasureRewardPanelView::Icons; ++index) {
-    const auto unlit = lamps.Image(size.Picture).Size(88).Tint(Color::Hex(0x3c5560));
+    const auto unlit = lamps.Image(size.Picture).Size(88).Tint(Color::Hex(0x62808c));
     icons.push_back(unlit.Image(size.Picture).Named("Lit").Fill().Hidden());
   }
   return strip.Add<TreasureRewardPanelView>(std::move(icons), kit::Amount(strip, "Gold").At(ui::Bottom, {0, 24}));

@@ -7,6 +7,7 @@
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
 #include "run/elixirs/elixirs_interfaces.h"
+#include "run/level/models_controller.h"
 #include "run_ui/current_run.h"
 
 namespace bw::gallery {
@@ -29,12 +30,20 @@ struct Visit {
   double Linger = 0.6;
 };
 
+void WakeTheMimic(Driver& game) {
+  ReachDice(game);
+  const auto& steps = UI::CurrentRun()->ModelsController().EventBehaviours.at(Game::ChoiceEventType::Mimic_1)->Steps;
+  steps.front()->Variants.front()->NextSteps = {{"Hiccup", 1}};
+  Visit{"mimic", {"Open/Choice", "Continue"}, {}, 3.2}(game);
+}
+
 const Rows<Scene> EventScenes{
     {"event_choice", Visit{"bonfire"}},
     {"event_result", Visit{"statue", {"Shield/Choice"}}},
     {"event_stake", Visit{"merchant"}},
     {"event_skills", Visit{.Event = "anvil", .Elixirs = {"elixir_reroll", "elixir_choice"}}},
-    {"event_fight", Visit{.Event = "duel_purse", .Taps = {"Accept/Choice"}, .Linger = 5}},
+    {"event_fight", Visit{.Event = "duel_purse", .Taps = {"Accept/Choice"}, .Linger = 3.2}},
+    {"event_mimic", WakeTheMimic},
     {"event_elixirs", Visit{"gold_or_exp"}},
     {"event_elixir_slots", Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}}},
     {"event_treasure", Visit{"treasure", {"Hatch", "Hatch", "Hatch"}, {}, 0.3}},

@@ -1,0 +1,93 @@
+#include "run/board/game_play_interface.h"
+#include "run_ui/elixirs/elixir_choice_window.h"
+#include "support/event_test.h"
+
+namespace bw {
+namespace {
+
+using namespace Game;
+using drive::StartEvent;
+using enum ElixirType;
+using UI::Window;
+
+using Elixirs = EventTest;
+
+TEST_F(Elixirs, EachIsDrunkByATapAndTheOtherThenCannotBe) {
+  for (const auto& [bundleId, bundle] : models.ElixirBundleModels) {
+    for (const std::string& id : bundle->List) {
+      elixirs.ResetElixirs();
+      StartEvent(game, bundleId);
+      EXPECT_FALSE(game.CanTap("DicePanel/Roll"));
+      TapTwice(id + "/Choice");
+      game.Until("ElixirChoiceWindow/Continue");
+      const auto cards = views.Get<UI::ElixirChoiceWindow>(Window::ElixirChoiceWindow)->CardViews();
+      for (const auto& card : cards) card->OnClick();
+      TapTwice("ElixirChoiceWindow/Continue");
+      ExpectBoard();
+
+      const ElixirModel& elixir = *models.GetElixirModel(id);
+      EXPECT_EQ(elixirs.ActiveElixirs().size(), 1u) << id;
+      EXPECT_TRUE(elixirs.IsActiveElixir(elixir.Type)) << id;
+      EXPECT_EQ(game.TextOf("Elixir1"), ToText(elixir.Duration));
+    }
+  }
+}
+
+TEST_F(Elixirs, TwoLastTheirMovesNotCountingTheirOwnCellAndTheHudFollows) {
+  elixirs.ActivateElixir(SkillsDouble, "Cell3");
+  elixirs.CountElixirSteps("Cell3");
+  elixirs.CountElixirSteps("Cell4");
+  for (const ElixirType type : {SkillsDouble, IncreaseGold, IncreaseExp}) elixirs.ActivateElixir(type, "Cell4");
+  EXPECT_FALSE(elixirs.IsActiveElixir(IncreaseExp));
+  EXPECT_EQ(game.TextOf("Elixir1"), "2");
+
+  game.Tap("Elixir2");
+  EXPECT_EQ(game.TextOf("ElixirTip"), "Magpie Mead");
+  game.UntilGone("ElixirTip", 2.1);
+
+  for (const char* cell : {"Cell5", "Cell6"}) elixirs.CountElixirSteps(cell);
+  EXPECT_FALSE(elixirs.IsActiveElixir(SkillsDouble) || game.IsVisible("Elixir1"));
+  EXPECT_EQ(game.TextOf("Elixir2"), "4");
+  Drink(IncreaseExp);
+  EXPECT_EQ(game.TextOf("Elixir1"), "6");
+
+  fight.NewRun();
+  EXPECT_TRUE(elixirs.ActiveElixirs().empty());
+}
+
+TEST_F(Elixirs, TheTonicHealsAfterAWonFight) {
+  Drink(IncreaseHp);
+  BattleEnemyModel& foe = *models.EnemyModels.at("windup_ram");
+  foe.Stats[StatName::MaxHealth] = 1;
+  foe.Exp = 0;
+  fight.SetHeroStats({{StatName::CurrentHealth, 300}});
+  StartEvent(game, foe.Id);
+  drive::ReachDice(game);
+  game.Wait(1);
+  EXPECT_EQ(HealthOf(fight.Hero()), 400);
+}
+
+TEST_F(Elixirs, AShortBundleHoldsNothingUp) {
+  const auto bundle = models.ElixirBundleModels.at("gold_or_exp");
+  bundle->List.pop_back();
+  StartEvent(game, bundle->Id);
+  ExpectBoard();
+  ExpectComplaint("gold_or_exp");
+
+  views.Show(Window::ElixirChoiceWindow, bundle);
+  game.Tap("ElixirChoiceWindow/Continue");
+  ExpectBoard();
+  EXPECT_TRUE(elixirs.ActiveElixirs().empty());
+}
+
+TEST_F(Elixirs, AFailureWhileChoosingLeavesAWayOut) {
+  StartEvent(game, "gold_or_exp");
+  models.ElixirSettings.clear();
+  game.Tap("elixir_gold/Choice");
+  game.Tap("ElixirChoiceWindow/Continue");
+  ExpectBoard();
+  ExpectComplaint("ElixirSettingsModel");
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,136 @@
+#include <map>
+
+#include "run_ui/cards/card_view.h"
+#include "run_ui/cards/skills_panel.h"
+#include "run_ui/minigames/lucky_merchant.h"
+#include "run_ui/minigames/treasure_window.h"
+#include "support/event_test.h"
+
+namespace bw {
+namespace {
+
+using namespace Game;
+using drive::StartEvent;
+using UI::Window;
+
+class MiniGames : public EventTest {
+ protected:
+  MiniGameModel& Record(const std::string& id) { return *models.MiniGameModels.at(id); }
+  std::string Prize() const { return game.Find("Prize/Card")->Get<UI::CardView>().Id(); }
+
+  static Node& Nearest(const std::vector<Node*>& nodes, const Node& to) {
+    return *std::ranges::min(nodes, {}, [&](const Node* node) { return Distance(node->Position(), to.Position()); });
+  }
+  // The cell that stands in a reel's window.
+  static Node& Showing(const Node& reel) { return Nearest(reel.Find("Strip")->Children(), reel); }
+};
+
+TEST_F(MiniGames, TheCupboardPaysTheFirstThreeOfAKindWithTheElixirsShare) {
+  Record("treasure").Rewards = {3, 45, 7};
+  Drink(ElixirType::IncreaseGold);
+  StartEvent(game, "treasure");
+  std::map<UI::TreasureRewardType, std::vector<Node*>> hatches;
+  for (const auto& slot : views.Get<UI::TreasureWindow>(Window::TreasureWindow)->SlotViews()) {
+    hatches[slot->RewardType()].push_back(slot->GetNode().Find("Hatch"));
+  }
+  for (const auto& [type, ofType] : hatches) {
+    ASSERT_EQ(ofType.size(), 4u);
+    EXPECT_TRUE(game.TryTap(*ofType[0]) && game.TryTap(*ofType[1]));
+  }
+  game.TryTap(*hatches[UI::TreasureRewardType::Normal][2]);
+  EXPECT_FALSE(game.CanTap("Hatch"));
+
+  game.Until("Prize");
+  EXPECT_EQ(game.TextOf("StatLine"), "Gold +45");
+  EXPECT_EQ(game.TextOf("StatLine/Elixir"), "Gold +23");
+  const Ref<ui::Button> take = game.Find("Take")->Get<ui::Button>();
+  take->Clicked();
+  take->Clicked();
+  ExpectBoard();
+  EXPECT_EQ(Money(), 68);
+}
+
+TEST_F(MiniGames, TheReelsPayWhatTheyStopOn) {
+  const std::map<std::string, int> pay{{"prize_small", 1}, {"prize_medium", 10}, {"prize_large", 100}};
+  Record("gold_slots").Rewards = {1, 10, 100};
+  for (const bool triple : {false, false, false, true, true}) {
+    Record("gold_slots").Settings.X3Probability = triple;
+    const int before = Money();
+    StartEvent(game, "gold_slots");
+    TapTwice("Spin");
+    game.Until("Prize");
+
+    int sum = 0;
+    for (const Node* reel : game.FindAll("Reel")) sum += pay.at(Showing(*reel).Name());
+    EXPECT_EQ(sum == 3 || sum == 30 || sum == 300, triple);
+    const int won = triple ? sum * 3 : sum;
+    EXPECT_EQ(game.TextOf("StatLine"), Format("Gold +{0}", won));
+    TapTwice("Take");
+    ExpectBoard();
+    EXPECT_EQ(Money() - before, won);
+  }
+}
+
+TEST_F(MiniGames, TheWheelGivesTheCardThatItStopsOn) {
+  Record("wheel").Settings.LegendaryWeight = 0;
+  for (const char* take : {"Take", "Prize/Card", "Take"}) {
+    std::vector<std::string> cards = HeldCards();
+    StartEvent(game, "wheel");
+    TapTwice("Spin");
+    game.Until("Prize");
+    const auto card = Nearest(game.FindAll("Wheel/Skill"), *game.Find("Selector")).Get<UI::CoreSkillItem>().Card();
+    EXPECT_EQ(Prize(), card->Id);
+    EXPECT_NE(card->Rarity, CardRarity::Legendary);
+    TapTwice(take);
+    ExpectBoard();
+    cards.push_back(card->Id);
+    EXPECT_EQ(HeldCards(), cards);
+  }
+}
+
+TEST_F(MiniGames, ThePedlarSellsWhatAReelStopsOnUntilTheTicketsAreSpent) {
+  Record("lucky_merchant").Settings = {.CommonChance = 1, .TicketsCount = 4, .SpinPrices = {1, 2, 5}};
+  StartEvent(game, "lucky_merchant");
+  EXPECT_FALSE(game.CanTap("Legendary/Spin"));
+
+  std::vector<std::string> cards;
+  for (const char* ticketsLeft : {"3", "2"}) {
+    TapTwice("Common/Spin");
+    game.Until("Prize");
+    EXPECT_EQ(game.TextOf("Tickets"), ticketsLeft);
+    cards.push_back(Showing(*game.Find("Common/Reel")).FindInChildren<UI::CoreSkillItem>()->Card()->Id);
+    EXPECT_EQ(Prize(), cards.back());
+    TapTwice("Take");
+  }
+  game.Tap("Epic/Spin");
+  ExpectBoard();
+  EXPECT_EQ(HeldCards(), cards);
+}
+
+TEST_F(MiniGames, ANewRollForfeitsTheCardOnOfferAndThePedlarCanBeLeft) {
+  Record("lucky_merchant").Settings = {.CommonChance = 1, .TicketsCount = 5, .SpinPrices = {1, 1, 1}};
+  StartEvent(game, "lucky_merchant");
+  game.Tap("Common/Spin");
+  game.Until("Prize");
+  game.Find("Epic")->Get<UI::SlotView>().OnRollClick();
+  EXPECT_FALSE(game.IsVisible("Prize"));
+  views.Get<UI::LuckyMerchant>(Window::LuckyMerchant)->OnGetClick();
+  TapTwice("Leave");
+  ExpectBoard();
+  EXPECT_TRUE(HeldCards().empty());
+}
+
+TEST_F(MiniGames, NeitherAGoldChestNorAnEmptyStageHoldsTheRunUp) {
+  Record("treasure").Type = MiniGameEventType::Gold_Chest;
+  StartEvent(game, "treasure");
+  ExpectBoard();
+
+  Record("gold_slots").TopViews.clear();
+  StartEvent(game, "gold_slots");
+  drive::ReachDice(game);
+  ExpectBoard();
+  EXPECT_GT(Money(), 0);
+}
+
+}  // namespace
+}  // namespace bw
