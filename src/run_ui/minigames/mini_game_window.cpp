@@ -59,7 +59,8 @@ ui::Builder BuildMiniGameFrame(MiniGameWindow& view, ui::Builder window, const s
   kit::Dim(window, theme::DeepNight).Shaded({White.WithAlpha(0.15f), White});
   const auto board = window.Column({.gap = theme::Gap}).Named("Board").Width(1000).At({0.5f, 0.25f}, {0, -200});
   board.Pivot(ui::Bottom);
-  const auto rules = window.Image(kit::SpriteOf(kit::Surface::Card)).Named("Rules").Size(940, 200).At(ui::Top, {0, -210});
+  const auto rules =
+      window.Image(kit::SpriteOf(kit::Surface::Card)).Named("Rules").Size(940, 200).At(ui::Top, {0, -210});
   kit::Text(rules, name + "_desc", theme::Body.Sized(40)).Fill({40, 62, 40, 28});
   view.BindFrame({.header = kit::Ribbon(window, name + "_title", color).Width(860).At(ui::Top, {0, -126}),
                   .desc = rules,
