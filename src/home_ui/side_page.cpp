@@ -20,11 +20,8 @@ ui::Builder SidePage(ui::Builder ui, const kit::Words& title, Color light) {
 }
 
 void PutUnderTopBar(BaseUIController& window) {
-  const IViewManager& views = Resolve<IViewManager>();
   window.GetNode().SetSiblingIndex(0);
-  for (const UiPanel below : {UiPanel::BlockingBackground, UiPanel::MetaBottomPanel}) {
-    if (const auto panel = views.Get(below)) panel->GetNode().SetSiblingIndex(0);
-  }
+if (const auto tabBar = Resolve<IViewManager>().Get(UiPanel::MetaBottomPanel)) tabBar->GetNode().SetSiblingIndex(0);
 }
 
 }  // namespace bw::UI

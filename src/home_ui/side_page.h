@@ -11,7 +11,7 @@ class BaseUIController;
 // A column under a ribbon with an "Info" button, and over a "Footer" row that begins with a "Back" button.
 ui::Builder SidePage(ui::Builder ui, const kit::Words& title, Color light = theme::Teal);
 
-// Moves a window of the top container to just above the tab bar and its own background.
+// Moves a window of the top container to just above the tab bar.
 void PutUnderTopBar(BaseUIController& window);
 
 }  // namespace bw::UI

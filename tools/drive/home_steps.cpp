@@ -46,6 +46,31 @@ void SettleAtHome(Driver& game) {
   game.Wait(0.6);
 }
 
+void SetBalance(Core::UserData& user, Core::CurrencyData::Types currency, int64_t amount) {
+  user.UserCurrencyData->GetCurrencyDataByType(currency).SetValue(amount);
+}
+
+Game::EquipData& GiveItem(Core::UserData& user, const std::string& id, Game::Rarity rarity, int level) {
+  constexpr int LevelsPerCap = 10;
+  const Game::EquipData item{.Id = id, .Level = level, .LimitLevel = (level - 1) / LevelsPerCap, .Rarity = rarity};
+  return *user.GameData->EquipsData->Equips.emplace_back(Make<Game::EquipData>(item));
+}
+
+void GiveItems(Core::UserData& user, int count) {
+  constexpr std::array Rarities{Game::Rarity::Common, Game::Rarity::Rare, Game::Rarity::Uncommon, Game::Rarity::Epic,
+                                Game::Rarity::Common};
+  const auto kinds = FromJson<Game::EquipsConfig>(ReadTextAsset("equip")).Configs;
+  for (int index = 0; index < count; ++index) {
+    const auto kind = std::next(kinds.begin(), index % static_cast<int>(kinds.size()));
+    GiveItem(user, kind->first, Rarities[index % Rarities.size()], 1 + index % 9);
+  }
+}
+
+void OpenByTap(Driver& game, std::string_view name) {
+  game.Tap(name);
+  game.Wait(0.8);
+}
+
 void SwipeMap(Driver& game, int direction) {
   const Vec2 size = Screen::Size();
   const Vec2 from{size.x * 0.3f, size.y * 0.45f};

@@ -4,6 +4,7 @@
 
 #include "engine/async/loop.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/layout_group.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 
@@ -11,6 +12,7 @@ namespace bw::ui {
 namespace {
 
 constexpr float FaintestAlpha = 0.004f;
+constexpr int LongGridCells = 24;
 
 std::vector<Canvas*> enabledCanvases;
 
@@ -29,6 +31,14 @@ void ApplyGroupAndMask(const Node& node, const Affine& view, DrawList& list) {
   if (const auto* mask = EnabledOn<RectMask>(node)) list.ClipTo(mask->GetRect().Bounds());
 }
 
+// A cell may overhang, but by less than its own size.
+bool IsCellOutOfSight(const Node& cell, const Affine& view, Rect clip) {
+  const auto* rect = cell.TryGet<RectTransform>();
+  if (!rect || rect->IgnoresLayout()) return false;
+  const Rect area = view.Bounds(rect->WorldBounds());
+  return !Insets(-area.width, -area.height).Inside(clip).Contains(area.Center());
+}
+
 void DrawBranch(const Node& node, const Affine& view, DrawList& list) {
   const auto saved = list.Save();
   ApplyGroupAndMask(node, view, list);
@@ -42,9 +52,13 @@ void DrawBranch(const Node& node, const Affine& view, DrawList& list) {
     renderer->Draw(list);
     if (renderer->DrawsChildren()) return;
   }
-  for (int i = 0; i < node.ChildCount(); ++i) {
-    if (BelongsToBranch(node.Child(i))) DrawBranch(node.Child(i), view, list);
-  }
+  // A long grid costs only what can be seen of it.
+const bool isLongGrid = node.ChildCount() >= LongGridCells && node.TryGet<GridLayout>();
+for (int i = 0; i < node.ChildCount(); ++i) {
+const Node& child = node.Child(i);
+if (isLongGrid && IsCellOutOfSight(child, view, list.Current.Clip)) continue;
+if (BelongsToBranch(child)) DrawBranch(child, view, list);
+}
 }
 
 bool Covers(const RectTransform& rect, Vec2 world, float margin) {

@@ -24,7 +24,7 @@ std::string SlotIcon(EquipSlot slot) { return "slot_" + ToLower(EnumName(slot));
 void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) {
   auto& view = root.Size(size).Add<EquipItemView>();
   const auto frame = root.Image("kit_tile_empty").Named("Frame").Fill();
-  if (slot) frame.Image(SlotIcon(*slot)).Size(size * 0.55f).Tint(White.WithAlpha(0.3f));
+  if (slot) frame.Image(SlotIcon(*slot)).Size(size * 0.55f).Tint(theme::Brown.WithAlpha(0.35f));
 
   const auto body = kit::Tile(root, Game::Rarity::Common, {}, size).Named("Body").Hidden();
   body.Get<kit::TileView>().Amount->SetFontSize(std::max(36.f, size * 0.2f));

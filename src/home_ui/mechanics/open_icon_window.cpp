@@ -187,7 +187,7 @@ Ref<PlayButtonController> OpenIconWindow::PlayPanel() const {
 
 void BuildOpenIconWindow(OpenIconWindow& view, ui::Builder& ui) {
   const auto content = ui.Box("Content").Group(0);
-  const auto dim = kit::Dim(content, theme::DeepNight.WithAlpha(0.88f)).Named("Continue").Tappable();
+  const auto dim = kit::Dim(content, theme::DeepNight.WithAlpha(0.92f)).Named("Continue").Tappable();
   const auto title = kit::Ribbon(content, "unlock_title", kit::RibbonColor::Gold).Around(ui::Center, {0, 560}).Group();
 
   const auto spot = content.Box("Spot").Size(380).Around(ui::Center, {0, 100});
@@ -196,7 +196,7 @@ void BuildOpenIconWindow(OpenIconWindow& view, ui::Builder& ui) {
   vfx.Add<ParticleSystem>("reward_burst", true);
   const auto flyer = spot.Box("Feature").Group();
   const auto words = content.Column({.gap = theme::SmallGap}).Width(960).Around(ui::Center, {0, -330});
-  const auto prompt = kit::Text(content, "TapToContinue_text", theme::LightBody).Dock(ui::Bottom, 80, {0, 0, 0, 300});
+  const auto prompt = kit::Text(content, "TapToContinue_text", theme::LightBody).Size(960, 80).Around(ui::Center, {0, -690});
   view.Bind({
       .contentCanvas = content,
       .titleObject = title,

@@ -71,7 +71,7 @@ void BuildMetaQuestsItem(MetaQuestsItem& view, ui::Builder& ui) {
   ui.AsRow({.gap = theme::Gap, .padding = {26, 24, 34, 36}}).Background(kit::SpriteOf(kit::Surface::Card));
   ui.Height(450).GrowAcross();
 
-  const auto picture = ui.Box("Picture").Width(350).GrowAcross().Background(kit::SpriteOf(kit::Surface::DarkInset));
+  const auto picture = ui.Box("Picture").Width(310).GrowAcross().Background(kit::SpriteOf(kit::Surface::DarkInset));
   parts.locationImage = picture.Image("icon_home").Fill({8, 8, 8, 60});
   const auto stars = picture.Row().Dock(ui::Bottom, 110);
   const auto details = ui.Column({.gap = 4}).Grow().GrowAcross();

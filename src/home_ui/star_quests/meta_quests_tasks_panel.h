@@ -32,7 +32,7 @@ class MetaQuestsTasksPanelItem final : public Component {
     Ref<Node> glow;
     Ref<RewardWindowObject> rewardWindowObject;
     Ref<ui::Button> takeRewardButton;
-    Ref<Node> checkMark;
+    Ref<Node> checkMark, lock;
   };
   void Bind(Parts parts) { _parts = std::move(parts); }
 

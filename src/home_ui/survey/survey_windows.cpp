@@ -14,7 +14,7 @@ namespace {
 constexpr int MostStars = 5, AnswerLines = 5;
 
 ui::Builder Question(ui::Builder ui, const char* term) {
-  const auto dialog = kit::Dialog(ui, {.title = "survey_title"});
+  const auto dialog = kit::Dialog(ui, {.title = "survey_title", .dim = true});
   kit::Heading(dialog, term);
   return dialog;
 }

@@ -53,7 +53,7 @@ int GainOf(const Game::UpgradeModel& model, StatName stat) {
 void UpgradesWindow::OnCreate() {
   BaseUIController::OnCreate();
   Pools().TryCreateParticlePool(Game::MetaPoolManager::ParticleType::LevelUp, _parts.plusOneParticle, PlusOnesInStock);
-  for (const UiPanel panel : {UiPanel::MetaValuePanel, UiPanel::MetaSettingsButton}) {
+  for (const UiPanel panel : {UiPanel::MetaValuePanel, UiPanel::MetaSettingsButton, UiPanel::MetaProfilePanel}) {
     if (const auto view = _viewManager->Get(panel)) view->GetNode().SetAsLastSibling();
   }
   _parts.metaHeroComponent->SetSkin(_equipController->GetCurrentSkin());

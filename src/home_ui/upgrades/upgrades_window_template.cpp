@@ -38,10 +38,11 @@ Ref<UpgradeCard> Card(ui::Builder row, StatName stat, const char* name, Color li
 }
 
 Ref<UpgradeFrame> Frame(ui::Builder parent) {
-  const auto frame = kit::PanelRow(parent, kit::Surface::DarkCard).Named("Frame").Size(480, 130).Group(0);
-  const auto icon = frame.Image("icon_sword").Size(80);
-  const auto value = frame.Label("", theme::Subtitle);
-  frame.Image("icon_arrow_up").Size(52);
+  const auto frame = kit::PanelRow(parent, kit::Surface::DarkCard).Named("Frame").Size(380, 120).Group(0);
+ frame.Get<ui::StackLayout>().SetOptions({.gap = 8, .padding = {16, 0, 16, 8}});
+  const auto icon = frame.Image("icon_sword").Size(68);
+  const auto value = frame.Label("", theme::Number);
+  frame.Image("icon_arrow_up").Size(40);
   auto& view = frame.Add<UpgradeFrame>();
   view.Bind({.canvasGroup = frame,
              .statImage = icon,
@@ -61,8 +62,8 @@ void BuildChest(UpgradeCheckpointChest& view, ui::Builder& ui) {
 }
 
 void RankBar(UpgradesWindow::Parts& parts, ui::Builder page) {
-  const auto plate = page.Box("Rank").Background(kit::SpriteOf(kit::Surface::Plate)).Height(400);
-  const auto track = plate.Box("Track").Dock(ui::Bottom, 56, {100, 0, 110, 120});
+  const auto plate = page.Box("Rank").Background(kit::SpriteOf(kit::Surface::Plate)).Height(370);
+  const auto track = plate.Box("Track").Dock(ui::Bottom, 56, {100, 0, 110, 104});
   parts.slider = kit::Bar(track, theme::Gold).Fill();
 
   const auto label = [&](Vec2 anchor) {
@@ -92,15 +93,15 @@ void RankBar(UpgradesWindow::Parts& parts, ui::Builder page) {
 
 void BuildUpgradesWindow(UpgradesWindow& view, ui::Builder& ui) {
   UpgradesWindow::Parts parts;
-  const auto page = kit::Page(ui, {.top = 210, .bottom = theme::TabBarHeight + theme::LargeGap});
+  const auto page = kit::Page(ui, {.top = 170, .bottom = theme::TabBarHeight + theme::LargeGap});
 
   const auto stage = page.Box("Stage").Grow();
-  const auto stand = HeroOnPedestal(stage, 0.95f).Around(ui::Center, {0, -40});
+  const auto stand = HeroOnPedestal(stage, 0.92f).Around(ui::Center, {0, 26});
   parts.metaHeroComponent = stand;
-  parts.currentRank = kit::Ribbon(stage, {}, kit::RibbonColor::Teal).Named("CurrentRank").At(ui::Top, {0, 20});
-  const auto frames = stage.Box("Frames").Size(0).Around(ui::Bottom, {0, 50});
+  parts.currentRank = kit::Ribbon(stage, {}, kit::RibbonColor::Teal).Named("CurrentRank").Scale(0.85f).At(ui::Bottom, {0, -40});
+  const auto frames = stage.Box("Frames").Size(0).Around(ui::Left, {180, 60});
   for (int frame = 0; frame < Frames; ++frame) parts.upgradeFrames.push_back(Frame(frames));
-  parts.cheatBuyAllButton = kit::IconButton(stage, "Gold", kit::Purple).Named("CheatBuyAll").At(ui::BottomRight);
+  parts.cheatBuyAllButton = kit::IconButton(stage, "Gold", kit::Purple).Named("CheatBuyAll").At(ui::Right);
 
   RankBar(parts, page);
 

@@ -1,0 +1,184 @@
+// Claiming by taps: daily quests, achievements, star rewards and island chests; and the bot, which claims them all.
+#include "drive/bot.h"
+#include "economy/level_rewards/level_rewards_controller.h"
+#include "economy/rewards/reward_enums.h"
+#include "engine/core/format.h"
+#include "engine/ui/button.h"
+#include "progression/equipment/equip_config.h"
+#include "progression/equipment/equip_controller.h"
+#include "progression/equipment/equip_data.h"
+#include "progression/star_quests/quest_records.h"
+#include "progression/star_quests/quests_controller.h"
+#include "progression/tasks/achievements_controller.h"
+#include "progression/tasks/daily_quests_controller.h"
+#include "progression/tasks/task_records.h"
+#include "progression/upgrades/upgrade_records.h"
+#include "progression/upgrades/upgrades_controller.h"
+#include "run/cards/card_model.h"
+#include "shell/scenes/scene.h"
+#include "shell/scenes/scene_flow.h"
+#include "state/config/configs_controller.h"
+#include "state/config/system_model.h"
+#include "state/player/user_data.h"
+#include "state/player/user_game_data.h"
+#include "progression/collection/collection_records.h"
+#include "support/home_test.h"
+
+namespace bw {
+namespace {
+
+class HomeRewards : public HomeTest {
+ protected:
+  static constexpr int EverythingOpen = 4;
+
+  static Core::UserGameData& Progress() { return *User().GameData; }
+  static Game::DailyQuestsController& Daily() { return Resolve<Game::DailyQuestsController>(); }
+  static Game::AchievementsController& Achievements() { return Resolve<Game::AchievementsController>(); }
+};
+
+TEST_F(HomeRewards, ADailyQuestRisesWhenDoneAndSinksWhenClaimed) {
+  drive::ReachHome(game, EverythingOpen);
+  Open("QuestsButton");
+  EXPECT_FALSE(game.IsVisible("dailyQuest_tab/Badge"));
+  const auto quest = Daily().GetActiveControllers().at(2);
+  const Ref<Node> row = game.Find(quest->GetId());
+  quest->Apply(quest->TaskModel->Count);
+  game.Step();
+  const int placeWhenDone = row->SiblingIndex();
+  EXPECT_LT(placeWhenDone, 2);
+  EXPECT_TRUE(game.IsVisible("dailyQuest_tab/Badge"));
+
+  game.Tap(quest->GetId() + "/Claim");
+  Collect();
+  EXPECT_GT(row->SiblingIndex(), placeWhenDone);
+  EXPECT_FALSE(game.IsVisible("dailyQuest_tab/Badge"));
+  Open("GameTasksWindow/Go");
+  EXPECT_FALSE(game.IsVisible("GameTasksWindow"));
+
+  const std::string id = quest->GetId();
+  RestartAtHome();
+  for (const auto& each : Daily().GetActiveControllers()) EXPECT_EQ(each->IsRewardClaimed(), each->GetId() == id);
+}
+
+TEST_F(HomeRewards, AClaimedAchievementGivesWayToTheNextOfItsChain) {
+  drive::ReachHome(game, EverythingOpen);
+  Achievements().Feed(Game::TaskType::TotalKillEnemies, 30);
+  EXPECT_TRUE(game.IsVisible("QuestsButton/Badge"));
+  const int64_t runes = Wallet().GetValue(Currency::Runes);
+  Open("QuestsButton");
+  Open("achievements_tab");
+  game.Tap("enemies_1/Claim");
+  Collect();
+  EXPECT_EQ(Wallet().GetViewValue(Currency::Runes), runes + 50);
+  EXPECT_FALSE(game.IsVisible("enemies_1"));
+  EXPECT_EQ(game.TextOf("enemies_2/Value"), "30/75");
+  Open("GameTasksWindow/Back");
+  EXPECT_FALSE(game.IsVisible("QuestsButton/Badge"));
+}
+
+TEST_F(HomeRewards, StarRewardsAreClaimedFromTheFooterAndFromThePopUp) {
+  drive::ReachHome(game, EverythingOpen);
+  drive::SetBalance(User(), Currency::Stars, 5);
+  Open("StarQuests");
+  game.Tap("NextReward");
+  Collect();
+  Open("AllRewards");
+  EXPECT_TRUE(game.IsVisible("stars_2/Taken"));
+  EXPECT_FALSE(game.IsVisible("stars_6/Claim"));
+  game.Tap("stars_4/Claim");
+  Collect();
+  Open("StarsPopUp/Close");
+  EXPECT_EQ(game.TextOf("NextReward/Description"), "Earn <sprite=0>1 more for this reward");
+  Open("MetaQuestsWindow/Back");
+  game.Until("StarQuests");
+  EXPECT_FALSE(game.IsVisible("StarQuests/Badge"));
+
+  RestartAtHome();
+  EXPECT_EQ(Progress().QuestsTasksData.size(), 2u);
+}
+
+TEST_F(HomeRewards, OnlyIslandsThatAreWonCanBeReplayedAndTheLastOnceItIsOpen) {
+  const auto canStart = [&](int island) {
+    return game.Find("MetaQuestsWindow")->Find(Format("Island{0}", island))->Find("Start")->ActiveInHierarchy();
+  };
+  drive::ReachHome(game, 7);
+  Open("StarQuests");
+  EXPECT_TRUE(canStart(8));
+
+  drive::ReachHome(game, EverythingOpen);
+  Open("StarQuests");
+  EXPECT_TRUE(canStart(4));
+  EXPECT_FALSE(canStart(5));
+  EXPECT_FALSE(canStart(8));
+
+  const int64_t energy = Wallet().GetValue(Currency::Energy);
+  Ref<ui::Button> start = game.Find("Island4/Start")->Get<ui::Button>();
+  start->Clicked();
+  start->Clicked();
+  EXPECT_EQ(Wallet().GetValue(Currency::Energy), energy - 5) << "a second tap spends nothing";
+  game.Until([] { return Resolve<Core::ISceneFlowManager>().CurrentScene() == Core::Scene::Core; }, "the run");
+  EXPECT_EQ(Progress().CurrentLocationIndex, 3);
+}
+
+TEST_F(HomeRewards, IslandChestsAreClaimedOneByOneOrTogetherAsFarAsThePlayerHasCome) {
+  drive::ReachHome(game, 2, [](Core::UserData& user) {
+    user.GameData->MaxPercentPassed = 40;
+    user.GameData->LocationsRewards = {{0, 0}, {0, 1}, {0, 2}};
+  });
+  EXPECT_TRUE(game.IsVisible("LevelRewards/Badge"));
+  Open("LevelRewards");
+  game.Tap("Chest2");
+  Collect();
+  Open("Chest2");
+  EXPECT_FALSE(game.IsVisible("RewardWindow")) << "an opened chest is empty";
+  game.Tap("ClaimAll");
+  Collect();
+  EXPECT_EQ(Progress().LocationsRewards.size(), 6u);
+
+  Open("Chest2");
+  EXPECT_EQ(game.TextOf("TextPopup"), "Walk 60% of this island to open the chest") << "it has moved on to the third";
+  game.Tap("ClaimAll");
+  Collect();
+  Open("MetaLevelRewardsWindow/Back");
+  game.Until("LevelRewards");
+  EXPECT_FALSE(game.IsVisible("LevelRewards/Badge"));
+
+  RestartAtHome();
+  EXPECT_EQ(Progress().LocationsRewards.size(), 7u);
+}
+
+TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
+  drive::ReachHome(game, EverythingOpen, [](Core::UserData& user) {
+    drive::SetBalance(user, Currency::Hard, 900);
+    drive::SetBalance(user, Currency::Runes, 300);
+    drive::GiveItems(user, 40);
+    for (int copy = 0; copy < 3; ++copy) drive::GiveItem(user, "cobble_clogs", Game::Rarity::Common);
+  });
+  Achievements().Feed(Game::TaskType::TotalKillEnemies, 100);
+  const std::string card = Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards.back()->Id;
+  *Progress().CardsData = {.ChosenCards = {card}, .RewardNotCollectedCards = {card}};
+  const size_t items = Progress().EquipsData->Equips.size();
+
+  drive::Bot bot(game);
+  game.Until(
+      [&] {
+        bot.MakeMove();
+        game.Wait(0.25);
+        return Resolve<Core::ISceneFlowManager>().IsLoading();
+      },
+      "the start of a run", 900);
+
+  EXPECT_FALSE(Achievements().IsNotificationActive());
+  EXPECT_FALSE(Resolve<Game::LevelRewardsController>().HasNotCollectedLevelReward());
+  EXPECT_FALSE(Resolve<Game::IQuestsController>().HasTaskRewardAvailable());
+  EXPECT_TRUE(Progress().CardsData->RewardNotCollectedCards.empty());
+  EXPECT_FALSE(Resolve<Game::UpgradesController>().EnoughMoney(false));
+  EXPECT_GT(User().UpgradesData->CurrentLevel, 0);
+  EXPECT_LT(Progress().EquipsData->Equips.size(), items);
+  for (const Game::EquipSlot slot : Game::AllEquipSlots) {
+    EXPECT_FALSE(Resolve<Game::EquipController>().CanUpgradeItem(*Progress().EquipsData->GetEquipped(slot)));
+  }
+}
+
+}  // namespace
+}  // namespace bw

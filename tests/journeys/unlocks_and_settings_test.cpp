@@ -1,0 +1,179 @@
+// The presentation of new features and their pages, the settings, and the survey.
+#include <gmock/gmock.h>
+
+#include "engine/events/signal_bus.h"
+#include "engine/platform/settings.h"
+#include "home_ui/settings/player_settings.h"
+#include "home_ui/settings/settings_panels.h"
+#include "home_ui/settings/settings_sheet.h"
+#include "home_ui/survey/survey_windows.h"
+#include "platform/headless/headless_device.h"
+#include "progression/mechanics/mechanic_info_window_service.h"
+#include "progression/mechanics/mechanic_records.h"
+#include "progression/mechanics/mechanic_type.h"
+#include "state/config/configs_controller.h"
+#include "state/config/system_model.h"
+#include "state/locale/locale_controller.h"
+#include "state/player/user_data.h"
+#include "support/home_test.h"
+#include "ui/views/safe_area_component.h"
+#include "tutorial/tutorial_signals.h"
+#include "ui/kit/kit.h"
+#include "ui/views/view_ids.h"
+
+namespace bw {
+namespace {
+
+using Game::MechanicType;
+using testing::ElementsAre;
+
+class Unlocks : public HomeTest {
+ protected:
+  void ReachHomeWithout(std::vector<MechanicType> features) {
+    drive::ReachHome(game, 4, [&](Core::UserData& user) {
+      for (const MechanicType feature : features) std::erase(user.OpenMechanicsData->Mechanics, feature);
+    });
+    game.Until("OpenIconWindow");
+  }
+
+  void Accept(const std::string& feature) {
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("FeatureName"), feature);
+    game.Tap("OpenIconWindow/Continue");
+    game.Wait(0.5);
+  }
+
+  static Ptr<Game::MechanicInfoModel> Page(MechanicType type) {
+    return Resolve<Core::IConfigsController>().SystemModel().MechanicInfoConfig->GetMechanicInfo(type);
+  }
+};
+
+TEST_F(Unlocks, FeaturesArePresentedInTurnAndOpenTheirPlaces) {
+  ReachHomeWithout({MechanicType::Upgrades, MechanicType::X2Speed, MechanicType::Equip, MechanicType::Chests,
+                    MechanicType::DailyQuest});
+  Scope scope;
+  std::vector<std::string> signals;
+  Resolve<SignalBus>().Subscribe<Game::TutorialStartSignal>(
+      scope, [&](const Game::TutorialStartSignal& signal) { signals.push_back(signal.EventName); });
+  EXPECT_FALSE(game.IsVisible("QuestsButton"));
+  EXPECT_FALSE(game.IsVisible("LevelRewards/Icon"));
+
+  Accept("Upgrades");
+  game.Tap("OpenIconWindow/Continue");  // Too early: it does not count.
+  Accept("Double Speed");
+  Accept("Equipment");
+  Accept("Island Chests");
+  EXPECT_FALSE(game.CanTap("MechanicInfoWindow/Close")) << "not before the whole page has appeared";
+  game.Tap("MechanicInfoWindow/Close");
+  Accept("Quests");
+  game.Tap("MechanicInfoWindow/Close");
+  game.Wait(1);
+
+  EXPECT_FALSE(Views().IsShowingAnyWindow());
+  EXPECT_THAT(signals, ElementsAre("open_upgrades", "open_shop"));
+  for (const char* place : {"UpgradesTab", "EquipTab", "LevelRewards", "QuestsButton"}) {
+    EXPECT_TRUE(game.CanTap(place)) << place;
+  }
+  RestartAtHome();
+  EXPECT_FALSE(game.IsVisible("OpenIconWindow"));
+}
+
+TEST_F(Unlocks, NeitherAMissingIconNorAFaultyPageLeavesThePlayerStuck) {
+  ReachHomeWithout({MechanicType::Chests});
+  Page(MechanicType::Chests)->Steps.resize(9, Page(MechanicType::Chests)->Steps.front());
+  Accept("Island Chests");
+  game.Wait(1);
+  EXPECT_FALSE(Views().IsShowingAnyWindow());
+
+  Resolve<Game::MechanicInfoWindowService>().ShowPage(MechanicType::Rage);
+  game.Wait(1);
+  EXPECT_FALSE(Views().IsShowingAnyWindow());
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::HasSubstr("Cant show window for data: Chests"),
+                                             testing::HasSubstr("Cant show window for data: None")));
+
+  const Game::OpenIconItem bare{.OpenMechanicType = Game::OpenMechanicType::Another, .Locale = "mechanic_Map_name"};
+  Views().Show(UI::Window::OpenIconWindow, std::vector{bare});
+  Accept("Map");
+  EXPECT_FALSE(Views().IsShowingAnyWindow());
+}
+
+class SettingsJourney : public HomeTest {
+ protected:
+  SettingsJourney() { drive::ReachHome(game); }
+
+  static std::string Language() { return Resolve<Core::LocaleController>().CurrentLanguageCode(); }
+};
+
+TEST_F(SettingsJourney, SoundVibrationAndLanguageAreKept) {
+  Open("MetaSettingsButton/Settings");
+  game.Tap("MetaPausePanel/Sound");
+  game.Tap("MetaPausePanel/Vibration");
+  Open("MetaPausePanel/Language");
+  Open("LanguagePanel/pt");
+  Open("LanguagePanel/Close");
+  EXPECT_EQ(game.TextOf("MetaPausePanel/Language"), "Português");
+  EXPECT_FALSE(game.Find("MetaPausePanel/Sound")->Get<kit::ToggleView>().IsOn());
+
+  RestartAtHome();
+  EXPECT_FALSE(User().IsActiveMusic || User().IsActiveSFX || User().IsActiveVibration());
+  EXPECT_EQ(Language(), "pt");
+}
+
+TEST_F(SettingsJourney, ALanguageThatDoesNotLoadChangesNothing) {
+  const std::string saved = User().CurrentLanguage();
+  Resolve<UI::PlayerSettings>().ChangeLanguage("tlh");
+  game.Step();
+  game.TakeErrors();
+  EXPECT_EQ(Language(), "en");
+  EXPECT_EQ(User().CurrentLanguage(), saved);
+}
+
+TEST_F(SettingsJourney, OnlyWebAddressesOpenAndTheIdIsCopiedOnceAtATime) {
+  auto& settings = Resolve<Settings>();
+  settings.CommunityUrl = "file:///etc/passwd";
+  Open("MetaSettingsButton/Settings");
+  for (const char* link : {"Terms", "Community", "Privacy"}) game.Tap(link);
+  EXPECT_THAT(game.Device().OpenedUrls, ElementsAre(settings.TermsUrl, settings.PrivacyUrl));
+
+  game.Tap("CopyUserId");
+  EXPECT_EQ("User ID: " + game.Device().Clipboard(), game.TextOf("UserId"));
+  game.Device().SetClipboard("");
+  game.Tap("CopyUserId");
+  EXPECT_EQ(game.Device().Clipboard(), "");
+  game.Wait(1.1);
+  game.Tap("CopyUserId");
+  EXPECT_NE(game.Device().Clipboard(), "");
+}
+
+TEST_F(SettingsJourney, TheSheetWorksWithoutTheViewManager) {
+  Resolve<TemplateRegistry>().Get("MetaSettingsPanel").Instantiate(Views().SafeArea().TopObjects());
+  game.Tap("MetaSettingsPanel/Language");
+  game.Tap("Languages/ja");
+  game.Step();
+  EXPECT_EQ(Language(), "ja");
+  EXPECT_FALSE(game.IsVisible("Languages"));
+  game.Tap("MetaSettingsPanel/Version");
+  EXPECT_THAT(game.Device().Clipboard(), testing::MatchesRegex("68.0.0:[0-9]+:-?[0-9]+"));
+}
+
+TEST_F(HomeTest, TheSurveyNeedsAnAnswerToEachQuestionButNoRating) {
+  drive::ReachHome(game, 5, [](Core::UserData& user) { user.GameData->ShowCompletedWindowFromLocationIndex = 99; });
+  User().GameData->ShowedForLocationIndexes.clear();
+  auto& invitation = Resolve<TemplateRegistry>().Get("SurveyStartWindow").Instantiate(Views().SafeArea().TopObjects());
+  invitation.Get<UI::BaseUIController>().Show();
+  game.Tap("SurveyStartWindow/Next");
+  invitation.Destroy();
+  game.Tap("SurveyRateWindow/Next");
+  for (const std::string question : {"SurveyPositiveFeedback", "SurveyNegativeFeedback"}) {
+    game.Tap(question + "/Answer");
+    EXPECT_FALSE(game.CanTap(question + "/Next"));
+    game.Type("The dice");
+    game.Tap(question + "/Next");
+  }
+  Open("SurveyDone/Next");
+  EXPECT_FALSE(Views().IsShowingAnyWindow());
+  EXPECT_THAT(User().GameData->ShowedForLocationIndexes, ElementsAre(5));
+}
+
+}  // namespace
+}  // namespace bw

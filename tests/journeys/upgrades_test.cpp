@@ -1,0 +1,102 @@
+// The Upgrades tab: buying, holding, the chests on the bar and the rank-up.
+#include "home_ui/upgrades/upgrade_card.h"
+#include "progression/upgrades/upgrade_records.h"
+#include "support/home_test.h"
+
+namespace bw {
+namespace {
+
+class Upgrades : public HomeTest {
+ protected:
+  static constexpr int Price = 25;
+
+  // With that many purchases of each stat behind him, and the chests that they have passed.
+  void OpenWith(int gold, int attack = 0, int health = 0, int defence = 0) {
+    drive::ReachHome(game, 1, [&](Core::UserData& user) {
+      drive::SetBalance(user, Currency::Hard, gold);
+      Game::UpgradesData& progress = *user.UpgradesData;
+      progress.AttackLevel += attack;
+      progress.HpLevel += health;
+      progress.DefLevel += defence;
+      progress.LastCollectedCheckpointChest = progress.TotalLevel();
+    });
+    EXPECT_EQ(game.IsVisible("UpgradesTab/Badge"), gold >= Price);
+    Open("UpgradesTab");
+  }
+
+  static Game::UpgradesData& Progress() { return *User().UpgradesData; }
+  UI::UpgradeCard& Card(std::string_view name) { return game.Find(name)->Get<UI::UpgradeCard>(); }
+};
+
+TEST_F(Upgrades, ATapBuysOnceUntilTheGoldIsGone) {
+  OpenWith(2 * Price + 1);
+  EXPECT_EQ(game.TextOf("DamageCard/Level"), "Level 0");
+  Open("DamageCard");
+  Open("MaxHealthCard");
+  EXPECT_EQ(game.TextOf("DamageCard/Level"), "Level 1");
+  EXPECT_EQ(game.TextOf("LevelBubble"), "2");
+  EXPECT_FALSE(game.CanTap("ProtectionCard"));
+  Open("HomeTab");
+  EXPECT_FALSE(game.IsVisible("UpgradesTab/Badge"));
+
+  RestartAtHome();
+  EXPECT_EQ(Progress().TotalLevel(), 2);
+  EXPECT_EQ(Wallet().GetValue(Currency::Hard), 1);
+}
+
+TEST_F(Upgrades, AHeldCardRepeatsAfterAPauseAndAsksForGoldOnlyOnce) {
+  OpenWith(8 * Price);
+  Scope scope;
+  int requests = 0;
+  Wallet().NotEnoughMoney.Subscribe(scope, [&] { ++requests; });
+
+  Card("DamageCard").OnPointerDown({});
+  game.Wait(0.45);
+  EXPECT_EQ(Progress().TotalLevel(), 1);
+  game.Wait(2);
+  EXPECT_EQ(Progress().TotalLevel(), 8);
+  EXPECT_EQ(requests, 1);
+}
+
+TEST_F(Upgrades, TheThirtiethPurchaseRanksUp) {
+  OpenWith(10 * Price, 10, 10, 9);
+  game.Tap("ProtectionCard");
+  Card("DamageCard").Clicked(Game::StatName::Damage);
+  EXPECT_EQ(Progress().TotalLevel(), 30) << "nothing is sold during the rank-up";
+
+  game.Until("LevelUpPanel");
+  game.TapAt({270, 600});
+  game.Until("LevelUpPanel/Continue");
+  EXPECT_EQ(game.TextOf("LevelUpPanel/NewRank"), game.TextOf("CurrentRank"));
+  Open("LevelUpPanel/Continue");
+  EXPECT_FALSE(game.IsVisible("LevelUpPanel"));
+  Open("DamageCard");
+  EXPECT_EQ(game.TextOf("LevelBubble"), "31");
+
+  RestartAtHome();
+  EXPECT_EQ(Progress().CurrentLevel, 1);
+}
+
+TEST_F(Upgrades, TheRankUpPanelComesEvenWhenTheWindowClosesFirst) {
+  OpenWith(Price, 10, 10, 9);
+  game.Tap("ProtectionCard");
+  game.Tap("HomeTab");
+  game.Until("LevelUpPanel/Continue", 3);
+}
+
+TEST_F(Upgrades, AChestPaysOnceEvenWhenTheWindowClosesFirst) {
+  OpenWith(Price, 9);
+  Open("Checkpoint/Chest");
+  Open("MultipleResourcesDescriptionPanel/Close");
+  game.Tap("MaxHealthCard");
+  game.Tap("HomeTab");
+  Collect("VRRWindow");
+  EXPECT_EQ(Progress().LastCollectedCheckpointChest, 10);
+
+  Open("UpgradesTab");
+  game.Wait(3);
+  EXPECT_FALSE(game.IsVisible("VRRWindow"));
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,134 @@
+#include "drive/driver.h"
+#include "drive/home_steps.h"
+#include "drive/table.h"
+#include "economy/rewards/reward_enums.h"
+#include "engine/core/inject.h"
+#include "gallery/scene.h"
+#include "progression/equipment/equip_data.h"
+#include "progression/mechanics/mechanic_info_window_service.h"
+#include "progression/mechanics/mechanic_type.h"
+#include "progression/star_quests/quest_records.h"
+#include "progression/tasks/achievements_controller.h"
+#include "progression/tasks/daily_quests_controller.h"
+#include "progression/tasks/task_records.h"
+#include "progression/upgrades/upgrade_records.h"
+#include "shell/scenes/scene.h"
+#include "state/player/user_controller.h"
+#include "state/player/user_data.h"
+#include "state/wallet/currency_data.h"
+#include "ui/views/view_ids.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::gallery {
+namespace {
+
+using Currency = Core::CurrencyData::Types;
+using drive::OpenByTap;
+using Game::Rarity;
+
+// On the fifth island, with every feature open and something to do in each.
+void Veteran(Driver& game, std::initializer_list<std::string_view> taps) {
+  drive::ReachHome(game, 4, [](Core::UserData& user) {
+    drive::SetBalance(user, Currency::Hard, 4200);
+    drive::SetBalance(user, Currency::Runes, 950);
+    drive::SetBalance(user, Currency::Scrolls, 12);
+    drive::SetBalance(user, Currency::Stars, 5);
+    user.GameData->EquipsData->Equips.clear();
+    drive::GiveItem(user, "cog_hammer", Rarity::Epic, 14).Active = true;
+    drive::GiveItem(user, "kettle_helm", Rarity::Rare, 10).Active = true;
+    drive::GiveItem(user, "waxed_tabard", Rarity::Uncommon, 7).Active = true;
+    drive::GiveItem(user, "spring_heels", Rarity::Rare, 8).Active = true;
+    for (int copy = 0; copy < 3; ++copy) drive::GiveItem(user, "ember_signet", Rarity::Rare).New = copy == 0;
+    drive::GiveItems(user, 18);
+    user.GameData->LocationsRewards = {{0, 0}};
+    user.UpgradesData->AttackLevel = 11;
+    user.UpgradesData->HpLevel = 6;
+    user.UpgradesData->DefLevel = 3;
+    user.UpgradesData->AttackValue = 20;
+    user.UpgradesData->HpValue = 100;
+    user.UpgradesData->DefValue = 2;
+    user.UpgradesData->LastCollectedCheckpointChest = 10;
+  });
+  for (const auto& quest : Resolve<Core::IUserController>().User().GameData->QuestsData) {
+    quest->IsCompleted = quest->LocationIndex + static_cast<int>(quest->Type) < 4;
+  }
+  Resolve<Game::AchievementsController>().Feed(Game::TaskType::TotalKillEnemies, 40);
+  const auto daily = Resolve<Game::DailyQuestsController>().GetActiveControllers();
+  daily.at(0)->Apply(daily.at(0)->TaskModel->Count);
+  daily.at(1)->Apply(daily.at(1)->TaskModel->Count / 2);
+  for (const std::string_view name : taps) OpenByTap(game, name);
+}
+
+std::function<void(Driver&)> AfterTaps(std::vector<std::string> taps) {
+  return [taps](Driver& game) {
+    Veteran(game, {});
+    for (const std::string& name : taps) OpenByTap(game, name);
+  };
+}
+
+void RankUp(Driver& game) {
+  Veteran(game, {});
+  Game::UpgradesData& progress = *Resolve<Core::IUserController>().User().UpgradesData;
+  progress.HpLevel = 11;
+  progress.DefLevel = 10;
+  progress.LastCollectedCheckpointChest = 20;
+  OpenByTap(game, "UpgradesTab");
+  game.Tap("ProtectionCard");
+  game.Until("LevelUpPanel/Continue");
+}
+
+void Unlock(Driver& game) {
+  drive::ReachHome(game, 3, [](Core::UserData& user) {
+    std::erase(user.OpenMechanicsData->Mechanics, Game::MechanicType::Collection);
+  });
+  game.Until("OpenIconWindow");
+  game.Wait(1.5);
+}
+
+std::function<void(Driver&)> InfoPage(Game::MechanicType mechanic) {
+  return [mechanic](Driver& game) {
+    drive::ReachHome(game);
+    Resolve<Game::MechanicInfoWindowService>().ShowPage(mechanic);
+    game.Wait(1.5);
+  };
+}
+
+std::function<void(Driver&)> Survey(UI::Window step) {
+  return [step](Driver& game) {
+    drive::ReachHome(game);
+    Resolve<UI::ViewManager>().Show(step);
+    game.Wait(1);
+  };
+}
+
+const Rows<Scene> HomeWindowScenes{
+    {"window_unlock", Unlock},
+    {"window_upgrades", AfterTaps({"UpgradesTab", "MaxHealthCard"})},
+    {"window_upgrades_rank", RankUp},
+    {"window_equip", AfterTaps({"EquipTab"})},
+    {"window_equip_item", AfterTaps({"EquipTab", "WeaponSlot", "Upgrade"})},
+    {"window_equip_merge", AfterTaps({"EquipTab", "Merge", "Candidates/ember_signet"})},
+    {"window_equip_merged",
+     [](Driver& game) {
+       Veteran(game, {"EquipTab", "Merge", "Candidates/ember_signet"});
+       const auto matches = game.FindAll("Matches/ember_signet");
+       for (const Node* match : {matches.at(1), matches.at(2)}) game.TryTap(*match);
+       OpenByTap(game, "EquipMergeWindow/Merge");
+     }},
+    {"window_daily_quests", AfterTaps({"QuestsButton"})},
+    {"window_achievements", AfterTaps({"QuestsButton", "achievements_tab"})},
+    {"window_stars", AfterTaps({"StarQuests"})},
+    {"window_stars_rewards", AfterTaps({"StarQuests", "AllRewards"})},
+    {"window_chests", AfterTaps({"LevelRewards"})},
+    {"window_settings", AfterTaps({"MetaSettingsButton/Settings"})},
+    {"window_settings_language", AfterTaps({"MetaSettingsButton/Settings", "Language"})},
+    {"window_info_chests", InfoPage(Game::MechanicType::Chests)},
+    {"window_info_collection", InfoPage(Game::MechanicType::Collection)},
+    {"window_info_quests", InfoPage(Game::MechanicType::DailyQuest)},
+    {"window_info_stars", InfoPage(Game::MechanicType::LevelCap)},
+    {"window_survey_rate", Survey(UI::Window::SurveyRateWindow)},
+    {"window_survey_question", Survey(UI::Window::SurveyPositiveFeedback)},
+};
+
+}  // namespace
+}  // namespace bw::gallery
