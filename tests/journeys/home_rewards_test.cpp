@@ -164,7 +164,7 @@ TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
       [&] {
         bot.MakeMove();
         game.Wait(0.25);
-        return Resolve<Core::ISceneFlowManager>().IsLoading();
+        return !Resolve<Core::ISceneFlowManager>().CurrentSceneIsMeta();
       },
       "the start of a run", 900);
 

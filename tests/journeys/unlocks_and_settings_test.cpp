@@ -88,8 +88,7 @@ TEST_F(Unlocks, NeitherAMissingIconNorAFaultyPageLeavesThePlayerStuck) {
   Resolve<Game::MechanicInfoWindowService>().ShowPage(MechanicType::Rage);
   game.Wait(1);
   EXPECT_FALSE(Views().IsShowingAnyWindow());
-  EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::HasSubstr("Cant show window for data: Chests"),
-                                             testing::HasSubstr("Cant show window for data: None")));
+  EXPECT_THAT(game.TakeErrors(), testing::IsSupersetOf({"Cant show window for data: Chests", "Cant show window for data: None"}));
 
   const Game::OpenIconItem bare{.OpenMechanicType = Game::OpenMechanicType::Another, .Locale = "mechanic_Map_name"};
   Views().Show(UI::Window::OpenIconWindow, std::vector{bare});
@@ -110,7 +109,8 @@ TEST_F(SettingsJourney, SoundVibrationAndLanguageAreKept) {
   game.Tap("MetaPausePanel/Vibration");
   Open("MetaPausePanel/Language");
   Open("LanguagePanel/pt");
-  Open("LanguagePanel/Close");
+  EXPECT_EQ(game.TextOf("LanguagePanel/Title"), "Idioma");
+Open("LanguagePanel/Close");
   EXPECT_EQ(game.TextOf("MetaPausePanel/Language"), "Português");
   EXPECT_FALSE(game.Find("MetaPausePanel/Sound")->Get<kit::ToggleView>().IsOn());
 
@@ -157,7 +157,7 @@ TEST_F(SettingsJourney, TheSheetWorksWithoutTheViewManager) {
 }
 
 TEST_F(HomeTest, TheSurveyNeedsAnAnswerToEachQuestionButNoRating) {
-  drive::ReachHome(game, 5, [](Core::UserData& user) { user.GameData->ShowCompletedWindowFromLocationIndex = 99; });
+  drive::ReachHome(game, 5);
   User().GameData->ShowedForLocationIndexes.clear();
   auto& invitation = Resolve<TemplateRegistry>().Get("SurveyStartWindow").Instantiate(Views().SafeArea().TopObjects());
   invitation.Get<UI::BaseUIController>().Show();

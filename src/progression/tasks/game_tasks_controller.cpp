@@ -75,7 +75,10 @@ Ptr<BaseGameTaskController> BaseGameTasksController::CreateController(const Ptr<
   if (!task) return nullptr;
 
   task->OnCompleted.Subscribe(*this, [this, &claimed = *task] { OnTaskCompleted(claimed); });
-  task->OnFullProgress.Subscribe(*this, [this, id = model->Id] { Report("complete", id); });
+  task->OnFullProgress.Subscribe(*this, [this, id = model->Id] {
+UpdateVisual();
+Report("complete", id);
+});
   if (std::exchange(data->CheckProgressAtCreate, false)) task->CheckProgress();
   return task;
 }
