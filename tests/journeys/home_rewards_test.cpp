@@ -147,6 +147,28 @@ TEST_F(HomeRewards, IslandChestsAreClaimedOneByOneOrTogetherAsFarAsThePlayerHasC
   EXPECT_EQ(Progress().LocationsRewards.size(), 7u);
 }
 
+TEST_F(HomeRewards, TheCollectionsDotsLeadToAFoundCardAndGoWithItsReward) {
+  drive::ReachHome(game, EverythingOpen);
+  const auto card = Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards.front();
+  const std::string id = card->Id, tree = "CollectionWindow/" + EnumName(card->TreeType);
+  *Progress().CardsData = {.ChosenCards = {id}, .RewardNotCollectedCards = {id}};
+  RestartAtHome();
+  EXPECT_TRUE(game.IsVisible("CollectionTab/Badge"));
+  Open("CollectionTab");
+  EXPECT_TRUE(game.IsVisible(tree + "/Badge"));
+  Open(tree + "/Open");
+  game.Tap("ClaimCardReward");
+  Collect();
+  Open("CollectionTabPanel/Back");
+  EXPECT_FALSE(game.IsVisible(tree + "/Badge"));
+  Open("CollectionWindow/Info");
+  game.Tap("MechanicInfoWindow/Close");
+
+  RestartAtHome();
+  EXPECT_FALSE(game.IsVisible("CollectionTab/Badge"));
+  EXPECT_EQ(Progress().CardsData->ChosenCards, std::vector{id});
+}
+
 TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
   drive::ReachHome(game, EverythingOpen, [](Core::UserData& user) {
     drive::SetBalance(user, Currency::Hard, 900);
@@ -155,7 +177,7 @@ TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
     for (int copy = 0; copy < 3; ++copy) drive::GiveItem(user, "cobble_clogs", Game::Rarity::Common);
   });
   Achievements().Feed(Game::TaskType::TotalKillEnemies, 100);
-  const std::string card = Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards.back()->Id;
+  const std::string card = Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards.front()->Id;
   *Progress().CardsData = {.ChosenCards = {card}, .RewardNotCollectedCards = {card}};
   const size_t items = Progress().EquipsData->Equips.size();
 

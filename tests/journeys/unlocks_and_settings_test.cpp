@@ -13,7 +13,7 @@
 #include "progression/mechanics/mechanic_type.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
-#include "state/locale/locale_controller.h"
+
 #include "state/player/user_data.h"
 #include "support/home_test.h"
 #include "ui/views/safe_area_component.h"
@@ -100,7 +100,7 @@ class SettingsJourney : public HomeTest {
  protected:
   SettingsJourney() { drive::ReachHome(game); }
 
-  static std::string Language() { return Resolve<Core::LocaleController>().CurrentLanguageCode(); }
+  static std::string Language() { return Resolve<UI::PlayerSettings>().LanguageCode(); }
 };
 
 TEST_F(SettingsJourney, SoundVibrationAndLanguageAreKept) {

@@ -13,6 +13,14 @@ using Game::StatName;
 // A held card buys this many times while the first frame is still fading in and being read.
 constexpr int Frames = 7;
 
+// Lets the hero fill whatever height the screen leaves him.
+class GrowsWithStage final : public ui::WithRect<> {
+  void OnLateUpdate() override {
+    constexpr float StageAtFullSize = 590;
+    GetNode().SetLocalScale(GetRect().ParentRect()->Size().y / StageAtFullSize);
+  }
+};
+
 Ref<UpgradeCard> Card(ui::Builder row, StatName stat, const char* name, Color light) {
   const auto card = kit::Panel(row).Named(EnumName(stat) + "Card").Grow();
   const auto level = card.Label("", theme::Caption.Wrapped(false)).Named("Level");
@@ -96,10 +104,11 @@ void BuildUpgradesWindow(UpgradesWindow& view, ui::Builder& ui) {
   const auto page = kit::Page(ui, {.top = 170, .bottom = theme::TabBarHeight + theme::LargeGap});
 
   const auto stage = page.Box("Stage").Grow();
-  const auto stand = HeroOnPedestal(stage, 0.92f).Around(ui::Center, {0, 26});
+  const auto stand = HeroOnPedestal(stage, 1).At(ui::Bottom, {0, 90});
+stand.Add<GrowsWithStage>();
   parts.metaHeroComponent = stand;
   parts.currentRank = kit::Ribbon(stage, {}, kit::RibbonColor::Teal).Named("CurrentRank").Scale(0.85f).At(ui::Bottom, {0, -40});
-  const auto frames = stage.Box("Frames").Size(0).Around(ui::Left, {180, 60});
+  const auto frames = stage.Box("Frames").Size(0).Around(ui::TopLeft, {180, -110});
   for (int frame = 0; frame < Frames; ++frame) parts.upgradeFrames.push_back(Frame(frames));
   parts.cheatBuyAllButton = kit::IconButton(stage, "Gold", kit::Purple).Named("CheatBuyAll").At(ui::Right);
 
