@@ -21,7 +21,7 @@ ui::Builder SidePage(ui::Builder ui, const kit::Words& title, Color light) {
 
 void PutUnderTopBar(BaseUIController& window) {
   window.GetNode().SetSiblingIndex(0);
-if (const auto tabBar = Resolve<IViewManager>().Get(UiPanel::MetaBottomPanel)) tabBar->GetNode().SetSiblingIndex(0);
+  if (const auto tabBar = Resolve<IViewManager>().Get(UiPanel::MetaBottomPanel)) tabBar->GetNode().SetSiblingIndex(0);
 }
 
 }  // namespace bw::UI

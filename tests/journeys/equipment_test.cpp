@@ -45,7 +45,8 @@ TEST_F(Equipment, AnItemGoesFromTheBagToItsSlotAndTheOldOneToItsPlaceInTheBag) {
     GiveItem(user, "kettle_helm", Rarity::Epic, 3);
     GiveItem(user, "lamplighter_pole", Rarity::Common);
   });
-  EXPECT_THAT(Tiles("Bag"), ElementsAre("kettle_helm", "cog_hammer", "snuffer_cap", "copper_washer", "lamplighter_pole"));
+  EXPECT_THAT(Tiles("Bag"),
+              ElementsAre("kettle_helm", "cog_hammer", "snuffer_cap", "copper_washer", "lamplighter_pole"));
   EXPECT_TRUE(game.IsVisible("Bag/copper_washer/Badge")) << "its slot is empty";
   EXPECT_TRUE(game.IsVisible("Bag/cog_hammer/Badge")) << "it is stronger";
   EXPECT_FALSE(game.IsVisible("Bag/lamplighter_pole/Badge"));
@@ -53,7 +54,8 @@ TEST_F(Equipment, AnItemGoesFromTheBagToItsSlotAndTheOldOneToItsPlaceInTheBag) {
   const std::string attack = game.TextOf("EquipWindow/Damage");
   Open("Bag/cog_hammer");
   Open("EquipItemPanel/Equip");
-  EXPECT_THAT(Tiles("Bag"), ElementsAre("kettle_helm", "snuffer_cap", "wick_blade", "copper_washer", "lamplighter_pole"));
+  EXPECT_THAT(Tiles("Bag"),
+              ElementsAre("kettle_helm", "snuffer_cap", "wick_blade", "copper_washer", "lamplighter_pole"));
   EXPECT_NE(game.TextOf("EquipWindow/Damage"), attack);
   EXPECT_TRUE(game.IsVisible("PowerUp"));
 

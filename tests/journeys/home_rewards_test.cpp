@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_enums.h"
 #include "engine/core/format.h"
 #include "engine/ui/button.h"
+#include "progression/collection/collection_records.h"
 #include "progression/equipment/equip_config.h"
 #include "progression/equipment/equip_controller.h"
 #include "progression/equipment/equip_data.h"
@@ -21,7 +22,6 @@
 #include "state/config/system_model.h"
 #include "state/player/user_data.h"
 #include "state/player/user_game_data.h"
-#include "progression/collection/collection_records.h"
 #include "support/home_test.h"
 
 namespace bw {

@@ -16,9 +16,9 @@
 
 #include "state/player/user_data.h"
 #include "support/home_test.h"
-#include "ui/views/safe_area_component.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/kit/kit.h"
+#include "ui/views/safe_area_component.h"
 #include "ui/views/view_ids.h"
 
 namespace bw {
@@ -88,7 +88,8 @@ TEST_F(Unlocks, NeitherAMissingIconNorAFaultyPageLeavesThePlayerStuck) {
   Resolve<Game::MechanicInfoWindowService>().ShowPage(MechanicType::Rage);
   game.Wait(1);
   EXPECT_FALSE(Views().IsShowingAnyWindow());
-  EXPECT_THAT(game.TakeErrors(), testing::IsSupersetOf({"Cant show window for data: Chests", "Cant show window for data: None"}));
+  EXPECT_THAT(game.TakeErrors(),
+              testing::IsSupersetOf({"Cant show window for data: Chests", "Cant show window for data: None"}));
 
   const Game::OpenIconItem bare{.OpenMechanicType = Game::OpenMechanicType::Another, .Locale = "mechanic_Map_name"};
   Views().Show(UI::Window::OpenIconWindow, std::vector{bare});
@@ -110,7 +111,7 @@ TEST_F(SettingsJourney, SoundVibrationAndLanguageAreKept) {
   Open("MetaPausePanel/Language");
   Open("LanguagePanel/pt");
   EXPECT_EQ(game.TextOf("LanguagePanel/Title"), "Idioma");
-Open("LanguagePanel/Close");
+  Open("LanguagePanel/Close");
   EXPECT_EQ(game.TextOf("MetaPausePanel/Language"), "Português");
   EXPECT_FALSE(game.Find("MetaPausePanel/Sound")->Get<kit::ToggleView>().IsOn());
 

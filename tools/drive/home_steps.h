@@ -14,7 +14,8 @@ void ReachHome(Driver& game, int locationIndex = 1, const std::function<void(Cor
 // Until the loader, the reveals and the entrance of the panels are over.
 void SettleAtHome(Driver& game);
 
-// For `change`: sets a balance; adds an item, with the cap that goes with its level; adds that many of every kind in turn.
+// For `change`: sets a balance; adds an item, with the cap that goes with its level; adds that many of every kind in
+// turn.
 void SetBalance(Core::UserData& user, Core::CurrencyData::Types currency, int64_t amount);
 Game::EquipData& GiveItem(Core::UserData& user, const std::string& id, Game::Rarity rarity, int level = 1);
 void GiveItems(Core::UserData& user, int count);

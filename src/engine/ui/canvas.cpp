@@ -4,9 +4,9 @@
 
 #include "engine/async/loop.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/layout_group.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/layout_group.h"
 
 namespace bw::ui {
 namespace {
@@ -53,12 +53,12 @@ void DrawBranch(const Node& node, const Affine& view, DrawList& list) {
     if (renderer->DrawsChildren()) return;
   }
   // A long grid costs only what can be seen of it.
-const bool isLongGrid = node.ChildCount() >= LongGridCells && node.TryGet<GridLayout>();
-for (int i = 0; i < node.ChildCount(); ++i) {
-const Node& child = node.Child(i);
-if (isLongGrid && IsCellOutOfSight(child, view, list.Current.Clip)) continue;
-if (BelongsToBranch(child)) DrawBranch(child, view, list);
-}
+  const bool isLongGrid = node.ChildCount() >= LongGridCells && node.TryGet<GridLayout>();
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    const Node& child = node.Child(i);
+    if (isLongGrid && IsCellOutOfSight(child, view, list.Current.Clip)) continue;
+    if (BelongsToBranch(child)) DrawBranch(child, view, list);
+  }
 }
 
 bool Covers(const RectTransform& rect, Vec2 world, float margin) {

@@ -196,7 +196,8 @@ void BuildOpenIconWindow(OpenIconWindow& view, ui::Builder& ui) {
   vfx.Add<ParticleSystem>("reward_burst", true);
   const auto flyer = spot.Box("Feature").Group();
   const auto words = content.Column({.gap = theme::SmallGap}).Width(960).Around(ui::Center, {0, -330});
-  const auto prompt = kit::Text(content, "TapToContinue_text", theme::LightBody).Size(960, 80).Around(ui::Center, {0, -690});
+  const auto prompt =
+      kit::Text(content, "TapToContinue_text", theme::LightBody).Size(960, 80).Around(ui::Center, {0, -690});
   view.Bind({
       .contentCanvas = content,
       .titleObject = title,

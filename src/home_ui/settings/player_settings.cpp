@@ -72,7 +72,9 @@ Task<> PlayerSettings::ChangeLanguage(std::string code) {
   LanguagePanel::UpdateLocale();
 }
 
-std::string PlayerSettings::LanguageCode() const { return _localeController->GetLanguageCode(_localeController->CurrentLanguage); }
+std::string PlayerSettings::LanguageCode() const {
+  return _localeController->GetLanguageCode(_localeController->CurrentLanguage);
+}
 
 std::string PlayerSettings::UserId() const { return _userController->User().StatisticData->UserId; }
 

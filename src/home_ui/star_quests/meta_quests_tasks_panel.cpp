@@ -26,7 +26,7 @@ void BuildTaskRow(MetaQuestsTasksPanelItem& view, ui::Builder& ui) {
       .rewardWindowObject = RewardTile(cradle, {.size = 140}),
       .takeRewardButton = kit::Button(action, "dailyQuest_claim_button").Named("Claim").MinSize(0, 0).Width(270),
       .checkMark = action.Image("icon_tick").Named("Taken").Size(110),
-.lock = action.Image("icon_lock").Size(90),
+      .lock = action.Image("icon_lock").Size(90),
   });
 }
 
@@ -49,7 +49,7 @@ void MetaQuestsTasksPanelItem::Show(const Game::QuestTaskViewModel& viewModel) {
 
 void MetaQuestsTasksPanelItem::ShowState(bool isTaken, bool isReached) {
   SetActive(_parts.checkMark, isTaken);
-SetActive(_parts.lock, !isReached && !isTaken);
+  SetActive(_parts.lock, !isReached && !isTaken);
   SetActive(_parts.takeRewardButton, isReached && !isTaken);
   SetActive(_parts.glow, isReached && !isTaken);
 }

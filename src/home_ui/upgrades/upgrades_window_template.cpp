@@ -47,7 +47,7 @@ Ref<UpgradeCard> Card(ui::Builder row, StatName stat, const char* name, Color li
 
 Ref<UpgradeFrame> Frame(ui::Builder parent) {
   const auto frame = kit::PanelRow(parent, kit::Surface::DarkCard).Named("Frame").Size(380, 120).Group(0);
- frame.Get<ui::StackLayout>().SetOptions({.gap = 8, .padding = {16, 0, 16, 8}});
+  frame.Get<ui::StackLayout>().SetOptions({.gap = 8, .padding = {16, 0, 16, 8}});
   const auto icon = frame.Image("icon_sword").Size(68);
   const auto value = frame.Label("", theme::Number);
   frame.Image("icon_arrow_up").Size(40);
@@ -105,9 +105,10 @@ void BuildUpgradesWindow(UpgradesWindow& view, ui::Builder& ui) {
 
   const auto stage = page.Box("Stage").Grow();
   const auto stand = HeroOnPedestal(stage, 1).At(ui::Bottom, {0, 90});
-stand.Add<GrowsWithStage>();
+  stand.Add<GrowsWithStage>();
   parts.metaHeroComponent = stand;
-  parts.currentRank = kit::Ribbon(stage, {}, kit::RibbonColor::Teal).Named("CurrentRank").Scale(0.85f).At(ui::Bottom, {0, -40});
+  parts.currentRank =
+      kit::Ribbon(stage, {}, kit::RibbonColor::Teal).Named("CurrentRank").Scale(0.85f).At(ui::Bottom, {0, -40});
   const auto frames = stage.Box("Frames").Size(0).Around(ui::TopLeft, {180, -110});
   for (int frame = 0; frame < Frames; ++frame) parts.upgradeFrames.push_back(Frame(frames));
   parts.cheatBuyAllButton = kit::IconButton(stage, "Gold", kit::Purple).Named("CheatBuyAll").At(ui::Right);

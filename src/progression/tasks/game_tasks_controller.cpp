@@ -76,9 +76,9 @@ Ptr<BaseGameTaskController> BaseGameTasksController::CreateController(const Ptr<
 
   task->OnCompleted.Subscribe(*this, [this, &claimed = *task] { OnTaskCompleted(claimed); });
   task->OnFullProgress.Subscribe(*this, [this, id = model->Id] {
-UpdateVisual();
-Report("complete", id);
-});
+    UpdateVisual();
+    Report("complete", id);
+  });
   if (std::exchange(data->CheckProgressAtCreate, false)) task->CheckProgress();
   return task;
 }
