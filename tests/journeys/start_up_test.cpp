@@ -93,6 +93,17 @@ TEST_F(FirstStart, ClosingTheGameSaves) {
   EXPECT_EQ(User().GameData->WinsInRow, 12);
 }
 
+TEST_F(FirstStart, ADiskThatTakesNothingIsNoReasonNotToPlay) {
+  auto& files = Resolve<IFileSystem>();
+  for (const std::string& path : {files.PrivateFilesFolder() + "/temp.json", files.GameFolder() + "/preferences.json"})
+    files.CreateFolder(path + "/in_the_way");
+  Diary diary(game);
+  game.Until("AcceptPolicy");
+  game.Tap("Accept");
+  EXPECT_THAT(diary.TakeUntilUncovered(), HasSubstr("shown:Core"));
+  EXPECT_THAT(ErrorsOf(game), testing::Not(IsEmpty()));
+}
+
 TEST_F(FirstStart, AnyConfigurationFileMayBeDamagedWithoutACrashAndIsNamed) {
   for (const std::string name : {"game", "main", "state", "fill_state", "shop", "equip_price"}) {
     const TempFolder folder;
@@ -135,6 +146,19 @@ TEST_F(FirstStart, ALanguageDownloadTellsHowItWentAndOnlyAGoodFileIsKept) {
   game.Restart();
   game.Until("AcceptPolicy");
   EXPECT_EQ(Localize("news"), news);
+}
+
+TEST_F(FirstStart, NewerTextsOnTheServerReplaceTheBuiltInOnes) {
+  game.Until("AcceptPolicy");
+  auto& files = Resolve<IFileSystem>();
+  const std::string served = files.GameFolder() + "/back_end/locales", news(100, 'n');
+  files.CreateFolder(served);
+  files.Write(served + "/en.bytes", LanguageSource{{{"news", {{news}, "news"}}}, {{"en", "English"}}}.Serialize());
+  const Task<> update = Resolve<LocaleController>().UpdateLocale();
+  game.Until([&] { return update.Done(); }, "the update");
+  EXPECT_EQ(Localize("news"), news);
+  EXPECT_THAT(User().LanguagesData->Languages, ElementsAre("en"));
+  EXPECT_GT(User().LanguagesData->LastUpdate, 0);
 }
 
 struct ReturningPlayer {

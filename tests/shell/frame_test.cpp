@@ -2,10 +2,12 @@
 
 #include "engine/async/wait.h"
 #include "engine/platform/device.h"
+#include "engine/rig/rig.h"
 #include "shell/device/vibration_controller.h"
 #include "shell/frame/coroutine_helper.h"
 #include "shell/popups/action_service.h"
 #include "shell/scenes/scene_flow_manager.h"
+#include "shell/tweens/animation_helpers.h"
 #include "shell/tweens/ready_to_use_animations.h"
 #include "shell/util/task_queue.h"
 #include "shell/util/wait_handle.h"
@@ -100,6 +102,27 @@ TEST_F(Frames, PresetsPassThroughTheirKeyPositions) {
   expectHeights({{0.3f, 150}, {0.2f, 100}});
   ReadyToUseAnimations::DoWindowVerticalSlideDown(node, 0, 0.45f);
   expectHeights({{0.15f, 150}, {0.31f, -1200}});
+}
+
+TEST_F(Frames, AWatchedTweenTellsOnlyOfAnEarlyEnd) {
+  Node& node = Stage::Root().AddChild("Button");
+  Tween finished = tween::Scale(node, 2, 0.1f), killed = tween::LocalMoveY(node, 100, 10);
+  for (Tween* each : {&finished, &killed}) TweenExtensions::DebugKilling(*each, true);
+  Wait(0.5f);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  killed.Kill();
+  Step();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Tween был убит преждевременно!")));
+}
+
+TEST_F(Frames, AFollowerKeepsItsDistanceFromItsBone) {
+  Node &figure = Stage::Root().AddChild("Hero"), &hat = Stage::Root().AddChild("Hat");
+  hat.SetPosition({5, 300});
+  const BoneFollower follower(hat, figure.Add<Rig>("hero"), "head");
+  figure.SetPosition({40, 0});
+  follower.UpdatePosition();
+  EXPECT_NEAR(hat.Position().x, 45, 0.01f);
+  EXPECT_NEAR(hat.Position().y, 300, 0.01f);
 }
 
 struct CountingVibrator : IVibrator {

@@ -132,5 +132,14 @@ TEST_F(Languages, DownloadsAreForgottenWithTheirFilesAndAfterAnUpdateOfTheGame) 
   EXPECT_EQ(downloads.LocaleVersion, 68'000'000);
 }
 
+TEST_F(Languages, ThePlayersColumnIsFoundAgainWhenAnEarlierOneGoes) {
+  LocaleController& locale = Start();
+  locale.LoadLanguage("xx");
+  locale.SetStartLanguage("Mousish");
+  EXPECT_EQ(Localize(Term), "Squeak");
+  locale.OnLoadLanguageFileNotFound("xx");
+  EXPECT_EQ(Localize(Term), "Squeak");
+}
+
 }  // namespace
 }  // namespace bw::Core

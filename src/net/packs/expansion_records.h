@@ -32,9 +32,12 @@ struct ExpansionConvertor {
 struct ExpansionsData {
   std::vector<ResourceGroup> Exp;
 
-  bool Has(ResourceGroup group) const { return std::ranges::find(Exp, group) != Exp.end(); }
+  bool LoadedCheck(ResourceGroup group) const { return std::ranges::find(Exp, group) != Exp.end(); }
   void AddedExpansion(ResourceGroup group) {
-    if (!Has(group)) Exp.push_back(group);
+    if (!LoadedCheck(group)) Exp.push_back(group);
+  }
+  void AddedExpansion(const std::vector<ResourceGroup>& groups) {
+    for (const ResourceGroup group : groups) AddedExpansion(group);
   }
 
   BW_RECORD(With<ExpansionConvertor>("Exp", Exp));

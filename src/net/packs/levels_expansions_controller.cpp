@@ -12,8 +12,9 @@ namespace bw::Core {
 void LevelsExpansionsController::Init(bool isEditor) {
   Ptr<ExpansionsData>& owned = _userController->User().ExpansionsData;
   if (!owned) owned = Make<ExpansionsData>();
-  for (const ResourceGroup group : EnumValues<ResourceGroup>())
-    if (_expansionController->IsPackLocal(group)) owned->AddedExpansion(group);
+  std::vector<ResourceGroup> localPacks = EnumValues<ResourceGroup>();
+  std::erase_if(localPacks, [this](ResourceGroup group) { return !_expansionController->IsPackLocal(group); });
+  owned->AddedExpansion(localPacks);
   _userController->SaveUserData(true, true);
   BaseInit(isEditor);
 }
@@ -22,7 +23,7 @@ std::vector<ResourceGroup> LevelsExpansionsController::GetPackToUpdate() const {
   const Ptr<ExpansionsData>& owned = _userController->User().ExpansionsData;
   std::vector<ResourceGroup> groups;
   for (const ExpansionModel& expansion : Expansions())
-    if (owned && owned->Has(expansion.ExpansionId)) groups.push_back(expansion.ExpansionId);
+    if (owned && owned->LoadedCheck(expansion.ExpansionId)) groups.push_back(expansion.ExpansionId);
   return groups;
 }
 

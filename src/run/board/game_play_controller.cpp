@@ -74,7 +74,11 @@ Task<> GamePlayController::CheckSeedDataAsync(Scope&) {
   cycle = AdvanceSeedCycle(cycle, std::move(seeds), _locationController->CurrentLocationIndex());
   Log::Info(Format("[CheckSeedData] Seed is [{0}]", cycle->LastSeed));
   _modelsController->SetSeedModel(cycle->LastSeed);
-  co_await _userController->SaveUserData();
+  try {
+    co_await _userController->SaveUserData();
+  } catch (const std::exception&) {
+    Log::CurrentException();  // A full disk must not keep the run from opening.
+  }
 }
 
 void GamePlayController::ConstructCells() {

@@ -50,7 +50,8 @@ void ExternalController::SendGDPR() {
   if (_preferences->GetInt(GdprSentKey) == 1) return;
   _appsFlyerController->SendGDPR();
   _preferences->SetInt(GdprSentKey, 1);
-  _preferences->Save();
+  // This runs inside start-up, which a full disk must not end.
+  Guarded([this] { _preferences->Save(); });
 }
 
 }  // namespace bw::Core

@@ -17,7 +17,7 @@ int AndroidMemoryChecker::GetFreeDiskSpace() {
 }
 
 int AndroidMemoryChecker::GetMemory() const {
-  const int memory = _device ? _device->Facts().MemoryMegabytes : 0;
+  const int memory = _device->Facts().MemoryMegabytes;
   return memory > 0 ? memory : AssumedMemory;
 }
 

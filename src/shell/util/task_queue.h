@@ -23,6 +23,9 @@ class TaskSemaphore : public Scoped {
 
 class TaskQueue : public Scoped {
  public:
+  // The jobs hand their tickets back as they unwind, so they end while the semaphore still stands.
+  ~TaskQueue() override { GetScope().End(); }
+
   // `taskGenerator` is called when its turn comes, and kept until the task that it returns has ended. A job that
   // fails takes the failure to its own caller and holds nobody up. A job cannot be withdrawn.
   template <class Generator, class Job = std::invoke_result_t<Generator&>>
@@ -40,9 +43,6 @@ class TaskQueue : public Scoped {
   }
 
   TaskSemaphore _semaphore;
-
- public:
-  ~TaskQueue() override { GetScope().End(); }
 };
 
 }  // namespace bw::Core

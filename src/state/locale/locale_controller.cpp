@@ -15,13 +15,14 @@ namespace bw::Core {
 
 int LocaleController::LanguageIndex() const {
   // A new player's record has no language until start-up has chosen one.
-  const Ptr<UserData> user = _userController ? _userController->GetState() : nullptr;
+  const Ptr<UserData> user = _userController->GetState();
   const std::string& language = user && !user->CurrentLanguage().empty() ? user->CurrentLanguage() : CurrentLanguage;
-  if (language != _indexedLanguage) {
+  if (language != _indexedLanguage || _indexedColumns != ColumnCount()) {
     const int column = GetLanguageIndex(GetLanguageCode(language));
     if (column < 0) return 0;
     _languageIndex = column;
     _indexedLanguage = language;
+    _indexedColumns = ColumnCount();
   }
   return _languageIndex;
 }
@@ -57,7 +58,7 @@ void LocaleController::CheckState() {
 
 Task<> LocaleController::AfterGameUpdate() {
   ClearAllFiles();
-  Downloads().LastUpdate = 0;
+  ResetVersion();
   co_await LoadLanguages();
   Downloads().LocaleVersion = VersionOrigin::GetIntAppVersion();
 }
@@ -124,6 +125,8 @@ void LocaleController::ClearAllFiles() {
   DownloadedLanguages.clear();
   _files->Remove(LanguagesFolder());
 }
+
+void LocaleController::ResetVersion() { Downloads().LastUpdate = 0; }
 
 UserLanguagesData& LocaleController::Downloads() const { return *_userController->User().LanguagesData; }
 

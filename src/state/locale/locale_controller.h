@@ -51,6 +51,7 @@ class LocaleController final : public LocaleControllerBase {
  private:
   void SetStartLanguageFromPrefs();
   void ClearAllFiles();
+  void ResetVersion();
   UserLanguagesData& Downloads() const;
   Task<bool> DownloadAll(std::vector<std::string> codes);
 
@@ -61,9 +62,10 @@ class LocaleController final : public LocaleControllerBase {
   Inject<IDevice> _device;
 
   bool _hasUpdate = false;
-  // The column, and the language that it was found for.
+  // The column, and the language and the width of the table that it was found for.
   mutable int _languageIndex = 0;
   mutable std::string _indexedLanguage;
+  mutable size_t _indexedColumns = 0;
 };
 
 }  // namespace bw::Core

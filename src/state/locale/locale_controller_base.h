@@ -69,6 +69,7 @@ class LocaleControllerBase : public Scoped {
 
   static std::string LanguagesFolder();
   void CheckFiles();
+  size_t ColumnCount() const { return _table.Languages.size(); }
 
   Inject<IFileSystem> _files;
   Inject<LocaleRequestController> _localeRequestController;
