@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/async/task.h"
 #include "engine/core/math.h"
@@ -36,6 +37,29 @@ class ITutorialActionController {
  public:
   virtual ~ITutorialActionController() = default;
   virtual Task<> CustomTutorialAction(std::string param) = 0;
+};
+
+class TutorialWindowElement;
+
+class ITutorialWindowTargetHub {
+ public:
+  virtual ~ITutorialWindowTargetHub() = default;
+  virtual void RegisterTutorialElement(const std::string& elementName, TutorialWindowElement& element) = 0;
+};
+
+class ITutorialActiveTarget {
+ public:
+  virtual ~ITutorialActiveTarget() = default;
+  virtual void PresetForCapture() = 0;
+};
+
+// Answers the start conditions that name it. Bind the service under this interface.
+class ITutorialCustomConditionChecker {
+ public:
+  virtual ~ITutorialCustomConditionChecker() = default;
+  // The name of its class, as the configuration spells it.
+  virtual std::string_view CheckerName() const = 0;
+  virtual bool IsTutorialStartConditionTrue(const std::string& param) const = 0;
 };
 
 }  // namespace bw::Game

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/posix/temp_folder.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace bw::drive {
 namespace {
@@ -27,6 +28,11 @@ bool IsNamed(const Node& node, std::string_view name) {
   return false;
 }
 
+Headless& WithPreferences(Headless& platform, const Options& options) {
+  platform.Preferences().SetInt(Game::TutorialEnabledKey, options.Tutorials);
+  return platform;
+}
+
 }  // namespace
 
 // What outlasts a restart.
@@ -39,7 +45,7 @@ struct Driver::Surroundings {
 struct Driver::Life {
   explicit Life(const Options& options)
       : Platform({options.Data, options.Seed, options.Width, options.Height, options.Offline}),
-        App(Platform, options.Program) {}
+        App(WithPreferences(Platform, options), options.Program) {}
   ~Life() {
     App.Quit([this] { Platform.Step(App); });
   }

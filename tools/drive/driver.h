@@ -34,6 +34,8 @@ struct Options {
   int Width = 540, Height = 1200;
   bool Offline = false;
   bool EchoLog = false;
+  // Off, the game plays as for someone who has seen them all.
+  bool Tutorials = false;
 };
 
 class Driver {

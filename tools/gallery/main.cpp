@@ -21,7 +21,7 @@ struct Request {
 
 // A scene that goes wrong is shot all the same: the picture usually shows why.
 bool Shoot(const Scene& scene, int width, int ratio, const fs::path& file) {
-  Driver game({.Program = scene.Program(), .Width = width, .Height = width * ratio / 9});
+  Driver game({.Program = scene.Program(), .Width = width, .Height = width * ratio / 9, .Tutorials = scene.Tutorials});
   std::string failure;
   try {
     scene.SetUp(game);

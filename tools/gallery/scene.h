@@ -18,6 +18,7 @@ struct Scene {
   // Is handed a game that has just started for the first time, and brings it to the moment to be shown.
   std::function<void(Driver&)> SetUp;
   bw::Program (*Program)() = ReleaseGame;
+  bool Tutorials = false;
 };
 
 // The scenes whose names contain any of the filters, or all of them for none; sorted by name.

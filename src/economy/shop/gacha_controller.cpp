@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "economy/rewards/reward_controller.h"
+#include "engine/core/strings.h"
 #include "progression/tasks/achievements_controller.h"
 #include "progression/tasks/daily_quests_controller.h"
 #include "services/analytics/statistic_actions_controller.h"
@@ -10,6 +11,8 @@
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
 #include "state/player/user_controller.h"
+#include "tutorial/model/tutorial_model.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace bw::Game {
 namespace {
@@ -82,6 +85,8 @@ RewardModel GachaController::Open(ShopChestType chestType, int count, const Paym
 }
 
 std::string GachaController::ChooseChestId(const ShopChestModel& chest, int runningCount) const {
+  const auto& tutorial = TutorialController::CurrentTutorial();
+  if (tutorial && EqualsIgnoreCase(tutorial->id, Shop().FirstChestTutorial)) return Shop().FirstChest;
   if (CyclePosition(runningCount, chest.GuaranteeNumber) == 0) return chest.GuaranteeChest;
   return Core::EnumerableExtensions::GetWeightedRandom(chest.Chests).ChestId;
 }

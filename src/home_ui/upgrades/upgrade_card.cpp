@@ -4,6 +4,7 @@
 #include "engine/ui/tweens.h"
 #include "home_ui/hero/stat_look.h"
 #include "shell/util/numbers.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/audio_clip_type.h"
 #include "ui/sound/sound_manager_interface.h"
@@ -31,6 +32,10 @@ void UpgradeCard::OnPointerDown(const ui::PointerEvent&) {
 
 void UpgradeCard::OnUpdate() {
   if (!_isHolding) return;
+  if (Game::TutorialController::IsTutorialActive()) {
+    _parts.button->PlayPointerUpAnimProgrammatically(true);
+    return StopRepeating();
+  }
   _untilRepeat -= Time::Delta();
   if (_untilRepeat > 0) return;
   _untilRepeat = UpgradeInterval;

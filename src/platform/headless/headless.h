@@ -40,6 +40,7 @@ class Headless final : public IPlatform {
   void Shoot(Application& application, const std::filesystem::path& file);
 
   SteppedClock& Clock() { return _clock; }
+  IPreferences& Preferences() { return _preferences; }
   HeadlessDevice& Device() { return _device; }
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/core/inject.h"
 #include "progression/mechanics/mechanic_records.h"
 #include "shell/startup/base_controller.h"
+#include "tutorial/tutorial_contracts.h"
 
 namespace bw::Core {
 class IConfigsController;
@@ -22,13 +23,14 @@ namespace bw::Game {
 
 class LocationController;
 
-class OpenIconsController : public Core::BaseController {
+class OpenIconsController : public Core::BaseController, public ITutorialCustomConditionChecker {
  public:
   void OnInit() override;
   void CheckBottomIcons();
 
   // Whether the feature of exactly that name, such as "Equip", is open.
-  bool IsTutorialStartConditionTrue(const std::string& param) const;
+  bool IsTutorialStartConditionTrue(const std::string& param) const override;
+  std::string_view CheckerName() const override { return "OpenIconsController"; }
 
  private:
   void ShowWindow(const std::vector<OpenIconItem>& mechanicsToOpen);

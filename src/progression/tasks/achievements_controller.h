@@ -10,6 +10,7 @@ class AchievementsController : public BaseGameTasksController {
  public:
   static bool CanCount(TaskType type);
 
+  std::string_view CheckerName() const override { return "AchievementsController"; }
   UI::UiPanel IconPanel() const override { return UI::UiPanel::AchievementsIcon; }
 
   // Starts new chains, moves claimed ones on and drops records that the configuration no longer knows.

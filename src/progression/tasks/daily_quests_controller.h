@@ -19,6 +19,7 @@ class DailyQuestsController : public BaseGameTasksController {
   static bool CanCount(TaskType type);
 
   void OnAfterInit() override;
+  std::string_view CheckerName() const override { return "DailyQuestsController"; }
   UI::UiPanel IconPanel() const override { return UI::UiPanel::DailyQuestsIcon; }
 
   // Zero or less means that a refresh is due.

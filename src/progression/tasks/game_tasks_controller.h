@@ -7,6 +7,7 @@
 
 #include "progression/home/events_icons_manager.h"
 #include "progression/tasks/game_task.h"
+#include "tutorial/tutorial_contracts.h"
 
 namespace bw::Core {
 class IConfigsController;
@@ -30,7 +31,8 @@ class IGameTaskController {
 
 class BaseGameTasksController : public Core::BaseController,
                                 public IGameTaskController,
-                                public IEventIconGameController {
+                                public IEventIconGameController,
+                                public ITutorialCustomConditionChecker {
  public:
   void OnAfterInit() override;
 
@@ -44,7 +46,7 @@ class BaseGameTasksController : public Core::BaseController,
 
   // Both lists show once the daily quests have opened. They count from the start.
   bool IsActive() const;
-  bool IsTutorialStartConditionTrue(const std::string&) const { return IsActive(); }
+  bool IsTutorialStartConditionTrue(const std::string&) const override { return IsActive(); }
   bool CanShow() const override { return IsActive(); }
   bool IsNotificationActive() const override;
 

@@ -187,6 +187,7 @@ void CoreSceneBehaviour::ShowCorePanel(bool show, bool isBattle) {
 void CoreSceneBehaviour::ShowBattlePanels(bool show) {
   std::vector panels{UiPanel::CoreSkillsPanel, UiPanel::CoreHitsPanel};
   if (_levelData->LevelState.MechanicIsOpen(MechanicType::X2Speed)) panels.push_back(UiPanel::SpeedButton);
+  if (_gamePlayController->IsTutorLoc()) panels.push_back(UiPanel::CoreTutorHelper);
   for (const UiPanel panel : panels) {
     if (show) {
       _viewManager->Show(panel);

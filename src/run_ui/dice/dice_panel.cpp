@@ -10,6 +10,9 @@
 #include "run/views/dice_view.h"
 #include "run_ui/battle/logo_popup_view.h"
 #include "run_ui/current_run.h"
+#include "tutorial/model/step_highlight.h"
+#include "tutorial/overlay/arrow_presenter.h"
+#include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
@@ -20,6 +23,9 @@ namespace {
 
 // Of hesitation, before the arrow comes.
 constexpr float InactiveSeconds = 4;
+// Where its tip comes down, from the middle of the button.
+constexpr Vec2 HintPlace{0, 180};
+constexpr float HintScale = 1.5f;
 // The cells before this one all count as the start.
 constexpr int FirstCellWithProgress = 2;
 
@@ -57,7 +63,10 @@ bool DicePanel::IsAvailable() const {
 
 void DicePanel::SetInteractableButton(bool interactable) {
   _parts.rollButton->Interactable(interactable);
-  if (!interactable) return HideTutor();
+  if (!interactable) {
+    HideTutor();
+    return;
+  }
   _parts.diceView->SetGray(false);
   _startTimer = _needTutor;
 }
@@ -115,12 +124,20 @@ void DicePanel::CheckTutor() {
 
 void DicePanel::ShowTutor() {
   DropTimer();
-  _parts.hintArrow->SetActive(true);
+  // A tutorial does its own pointing.
+  if (Game::TutorialController::IsTutorialActive() || std::exchange(_tutorShow, true)) return;
+
+  const auto pointer = Make<Game::PointerConfig>();
+  pointer->rotation = 180;
+  pointer->targetPosition = _parts.rollButton->GetNode().ToWorld(HintPlace);
+  _parts.arrowPresenter->ShowArrow({pointer}, HintScale);
 }
 
-void DicePanel::HideTutor() {
+Task<> DicePanel::HideTutor() {
   DropTimer();
-  _parts.hintArrow->SetActive(false);
+  if (_parts.arrowPresenter->GetNode().ActiveSelf()) co_await _parts.arrowPresenter->HideArrow();
+  SetActive(_parts.arrowPresenter, false);
+  _tutorShow = false;
 }
 
 void DicePanel::DropTimer() {

@@ -14,6 +14,7 @@ class Image;
 class Label;
 }  // namespace bw::ui
 namespace bw::Game {
+class ArrowPresenter;
 class DiceController;
 class DiceView;
 class IGamePlayController;
@@ -47,7 +48,7 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
     Ref<AnimatedClickButton> rollButton;
     Ref<Game::DiceView> diceView;
     Ref<LevelProgressbar> levelProgressbar;
-    Ref<Node> hintArrow;
+    Ref<Game::ArrowPresenter> arrowPresenter;
     Ref<LogoPopupView> logoPopupView;  // May be absent.
   };
 
@@ -83,7 +84,7 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
   void SetBlocked(bool blocked);
   void UpdateLevelProgressbar(int tiles);
   void ShowTutor();
-  void HideTutor();
+  Task<> HideTutor();
   void DropTimer();
 
   Inject<Game::IGamePlayController> _gamePlayController;
@@ -95,6 +96,7 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
   float _elapsedTime = 0;
   bool _blockButton = false;
   bool _needTutor = false;
+  bool _tutorShow = false;
   bool _startTimer = false;
 };
 

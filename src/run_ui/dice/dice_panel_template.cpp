@@ -1,10 +1,10 @@
 #include "engine/rig/rig.h"
 #include "engine/ui/canvas.h"
 #include "run/views/dice_view.h"
-#include "run/views/floating_animation.h"
 #include "run_ui/battle/logo_popup_view.h"
 #include "run_ui/dice/dice_panel.h"
 #include "run_ui/widgets/arc_text.h"
+#include "tutorial/overlay/arrow_presenter.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/animated_click_button.h"
 
@@ -41,14 +41,14 @@ Game::DiceView& BuildDie(ui::Builder& button) {
 
 void BuildDicePanel(DicePanel& view, ui::Builder& ui) {
   auto button = ui.Box("Roll").Size(340).Around(ui::Bottom, ButtonPlace).Tappable();
-  auto hint = button.Box("Hint").Size(0).Around(ui::Top, {0, 90}).Hidden();
-  hint.Image("hint_arrow", Art).Add<Game::FloatingAnimation>(44.f, 0.45f, 0.f);
+  auto hint = button.Box("Hint").Size(0).Around(ui::Center).Hidden();
+  Game::BuildArrow(hint.Add<Game::ArrowPresenter>(), hint);
 
   view.Bind({
       .rollButton = kit::Animate(button),
       .diceView = BuildDie(button),
       .levelProgressbar = BuildTrack(ui),
-      .hintArrow = hint,
+      .arrowPresenter = hint,
       .logoPopupView = LogoPopup(ui),
   });
 }

@@ -1,5 +1,6 @@
 #include "run_ui/hud/tutor_helper.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/tweens.h"
 #include "ui/kit/kit.h"
 
@@ -31,9 +32,10 @@ Task<> CoreTutorHelper::CustomTutorialAction(std::string param) {
 }
 
 void BuildTutorHelper(CoreTutorHelper& view, ui::Builder& ui) {
+  ui.Get<ui::CanvasGroup>().BlocksTouches = false;
   view.Bind(
       {.topTutorObject = Hint(ui, "icon_clock", "TutorTop_text").Named("TopHint").At(ui::Top, {0, -170}),
-       .bottomTutorObject = Hint(ui, "icon_heart", "TutorBottom_text").Named("BottomHint").At(ui::Bottom, {0, 290})});
+       .bottomTutorObject = Hint(ui, "icon_heart", "TutorBottom_text").Named("BottomHint").At(ui::Bottom, {0, 420})});
 }
 
 }  // namespace bw::UI

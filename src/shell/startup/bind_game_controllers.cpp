@@ -42,6 +42,8 @@
 #include "shell/scenes/start_level_controller.h"
 #include "shell/startup/game_installer.h"
 #include "state/player/user_controller.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_gui_helper.h"
 
 namespace bw::Core {
 namespace {
@@ -73,8 +75,8 @@ void BindRun(Container& container) {
 
 void BindProgress(Container& container) {
   container.BindInterfaces<QuestsController, IQuestsController>();
-  container.BindInterfacesAndSelf<DailyQuestsController>();
-  container.BindInterfacesAndSelf<AchievementsController>();
+  container.BindInterfacesAndSelf<DailyQuestsController, ITutorialCustomConditionChecker>();
+  container.BindInterfacesAndSelf<AchievementsController, ITutorialCustomConditionChecker>();
   container.BindInterfacesAndSelf<EventsIconsManager>();
   container.BindInterfacesAndSelf<BalanceController>();
   container.BindInterfacesAndSelf<StatsController>();
@@ -89,8 +91,10 @@ void BindAdvertising(Container& container) {
 
 // What leads the player on: tutorials, and the windows that open by themselves.
 void BindGuidance(Container& container) {
+  container.BindInterfacesAndSelf<TutorialGUIHelper>();
+  container.BindInterfacesAndSelf<TutorialController, IActionBlocker>().Eager();
   container.BindInterfacesAndSelf<ActionService>().Eager();
-  container.BindInterfacesAndSelf<OpenIconsController>();
+  container.BindInterfacesAndSelf<OpenIconsController, ITutorialCustomConditionChecker>();
   container.BindSelf<CompletedGameController>().Eager();
 }
 

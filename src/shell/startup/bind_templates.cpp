@@ -5,6 +5,7 @@
 #include "run/templates.h"
 #include "run_ui/templates.h"
 #include "shell/startup/game_installer.h"
+#include "tutorial/templates.h"
 #include "ui/templates.h"
 
 namespace bw::Core {
@@ -16,6 +17,7 @@ void BindTemplates(Container& container) {
   // A line for each folder that has views.
   Game::RegisterRunTemplates(registry);
   Game::RegisterAbilitiesTemplates(registry);
+  Game::RegisterTutorialTemplates(registry);
   UI::AddTemplates(registry);
   UI::RegisterHomeUiTemplates(registry);
   UI::RegisterRunUiTemplates(registry);

@@ -13,7 +13,7 @@ namespace {
 double DrawCalls() {
   size_t most = 0;
   for (const gallery::Scene& scene : gallery::FindScenes()) {
-    drive::Driver game({.Program = scene.Program()});
+    drive::Driver game({.Program = scene.Program(), .Tutorials = scene.Tutorials});
     scene.SetUp(game);
     most = std::max(most, game.BuildFrame().Batches().size());
   }

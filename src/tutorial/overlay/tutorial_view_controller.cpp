@@ -1,0 +1,242 @@
+#include "tutorial/overlay/tutorial_view_controller.h"
+
+#include <algorithm>
+
+#include "engine/async/wait.h"
+#include "engine/core/ordered_map.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/tweens.h"
+#include "tutorial/model/step_highlight.h"
+#include "tutorial/overlay/arrow_presenter.h"
+#include "tutorial/overlay/black_screen.h"
+#include "tutorial/overlay/bubbles.h"
+#include "tutorial/overlay/hand_presenter.h"
+#include "tutorial/overlay/pointer_forwarding.h"
+#include "tutorial/tutorial_contracts.h"
+#include "ui/input/custom_input_module.h"
+#include "ui/views/view_manager.h"
+
+namespace bw::Game {
+namespace {
+
+// Levels of dimming that differ by less count as the same.
+constexpr float AlphaTolerance = 0.05f;
+constexpr float VeilLiftDelay = 0.25f, TapToContinueSeconds = 1.5f;
+constexpr float HandScale = 1.8f, ArrowScale = 1.5f;
+
+}  // namespace
+
+void TutorialViewController::OnCreate() {
+  _eventSystem->Tapped.Subscribe(*this, [this] {
+    // A copy, since the callback replaces itself.
+    if (const auto callback = _softCallback; callback && IsActiveAndEnabled()) callback();
+  });
+}
+
+void TutorialViewController::OnUpdate() {
+  _parts.pointerParent->SetLocalScale(MainCanvas().LocalScale());
+
+  const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
+  if (std::ranges::all_of(_activeGameObjects, isThere)) return;
+  _logger.Log("Immediate stop tutorial");
+  _activeGameObjects.clear();
+  ImmediateStopTutorial();
+}
+
+void TutorialViewController::Clear(float delay) {
+  HideArrow();
+  HideHand();
+  HideBubble();
+  _handConfig.clear();
+  _arrowConfig.clear();
+  _activeGameObjects.clear();
+
+  _pendingClear.Cancel();
+  if (delay <= 0) return ClearTheRest();
+  _pendingClear = After(*this, delay, [this] { ClearTheRest(); });
+}
+
+void TutorialViewController::ClearTheRest() {
+  _parts.blackScreen->GetNode().DestroyChildren();
+  _softCallback = {};
+
+  for (const auto& marker : std::exchange(_guiTargets, {})) {
+    if (marker) marker->Remove();
+  }
+  for (const auto& handler : std::exchange(_tutorialPointerHandlers, {})) {
+    if (handler) handler->EnableResetable(false);
+  }
+
+  tween::KillOf(_parts.tapToContinue->GetNode());
+  _parts.tapToContinue->Alpha = 0;
+  SetActive(_parts.tapToContinue, false);
+
+  for (const auto& lifted : std::exchange(_objectsFromUiCanvas, {})) {
+    if (lifted) lifted->SetParent(MainCanvas());
+  }
+  _parts.instantiatedGOParent->DestroyChildren();
+}
+
+void TutorialViewController::ShowBlackScreen(float duration, int delayMilliseconds) {
+  FadeBlackScreen(TUTORIAL_DEFAULT_ALPHA, duration, static_cast<float>(delayMilliseconds) / 1000);
+}
+
+void TutorialViewController::HideBlackScreen(float duration) { FadeBlackScreen(0, duration, 0); }
+
+bool TutorialViewController::BlackScreenNotShown() const {
+  return _parts.blackScreen->Tint.a < TUTORIAL_DEFAULT_ALPHA - AlphaTolerance;
+}
+
+void TutorialViewController::FadeBlackScreen(float alpha, float duration, float delay) {
+  if (std::abs(_blackScreenTargetAlpha - alpha) < AlphaTolerance) return;
+  _blackScreenTargetAlpha = alpha;
+  _blackScreenFade.Kill();
+  if (duration <= 0) return;
+  _blackScreenFade = tween::Fade(*_parts.blackScreen, alpha, duration).SetEase(Ease::Linear).SetDelay(delay);
+}
+
+Task<bool> TutorialViewController::ShowGuiHighlight(Scope&, Ref<Node> target, Ptr<GuiHighlight> highlight) {
+  if (!target) {
+    _logger.LogError("GUI tutorial highlight target is null");
+    co_return false;
+  }
+  ConfigHighlight(*highlight, target, target->Position());
+  if (highlight->disableBlackScreen) co_return true;
+
+  if (auto* handler = target->TryGet<TutorialPointerHandler>(); handler && highlight->enableResetPos) {
+    handler->EnableResetable(true);
+    _tutorialPointerHandlers.push_back(handler);
+  }
+  if (highlight->interactable) LetTouchesReach(*target);
+  if (highlight->checkTargetAlive) _activeGameObjects.push_back(target);
+
+  if (highlight->delay > 0) co_await Delay(highlight->delay);
+  if (!target) co_return false;
+  if (!highlight->disableVisualHighlight) Reveal(NewHoleNode().Add<TutorialGuiHole>(*target, *highlight), *highlight);
+  co_return true;
+}
+
+Task<> TutorialViewController::ShowGeometryHighlight(Scope&, Ptr<GeometryHighlight> highlight, Vec2 position,
+                                                     float scale) {
+  ConfigHighlight(*highlight, nullptr, highlight->position);
+  co_await Delay(highlight->delay);
+  if (highlight->disableBlackScreen) co_return;
+
+  // There is only ever one.
+  if (_geometryHole) _geometryHole->GetNode().Destroy();
+  _geometryHole = NewHoleNode().Add<TutorialGeometryHole>(*highlight, position, scale, MainCanvas().LocalScale().x);
+  Reveal(*_geometryHole, *highlight);
+}
+
+Node& TutorialViewController::NewHoleNode() const { return _parts.blackScreen->GetNode().AddChild("Hole"); }
+
+void TutorialViewController::Reveal(TutorialBaseHole& hole, const StepHighlight& highlight) const {
+  BlackScreenNotShown() ? hole.DoAlpha(0, highlight.duration, VeilLiftDelay) : hole.SetAlpha(0);
+}
+
+void TutorialViewController::LetTouchesReach(Node& target) {
+  _guiTargets.push_back(target.Add<UI::CustomInputObject>());
+}
+
+void TutorialViewController::ConfigHighlight(const StepHighlight& highlight, Ref<Node> targetObject,
+                                             Vec2 targetPosition) {
+  const auto queue = [&](const Ptr<PointerConfig>& pointer, std::vector<Ptr<PointerConfig>>& pointers) {
+    if (!pointer) return;
+    pointer->targetGO = targetObject;
+    pointer->targetPosition = targetPosition;
+    pointers.insert(pointers.begin(), pointer);
+  };
+  queue(highlight.hand, _handConfig);
+  queue(highlight.arrow, _arrowConfig);
+}
+
+void TutorialViewController::ShowPointers(float delay) {
+  for (const auto& pointer : _handConfig) delay = std::max(delay, pointer->delay);
+  for (const auto& pointer : _arrowConfig) delay = std::max(delay, pointer->delay);
+
+  _pendingPointers.Cancel();
+  _pendingPointers = After(*this, delay, [this] {
+    ShowHand();
+    ShowArrows();
+  });
+}
+
+void TutorialViewController::ShowHand() {
+  const auto pointers = std::exchange(_handConfig, {});
+  if (pointers.empty()) return;
+
+  HideHand();
+  _handPresenter = _parts.handPrefab.Instantiate<HandPresenter>(*_parts.pointerParent);
+  const float scale = HandScale * pointers[0]->scale;
+  pointers.size() == 1 ? _handPresenter->ShowHand(*pointers[0], scale)
+                       : _handPresenter->ShowHand(*pointers[0], *pointers[1], scale);
+}
+
+void TutorialViewController::ShowArrows() {
+  OrderedMap<int, std::vector<Ptr<PointerConfig>>> groups;
+  for (const auto& pointer : std::exchange(_arrowConfig, {})) groups[pointer->group].push_back(pointer);
+
+  for (const auto& [group, pointers] : groups) {
+    _arrowPresenters.push_back(_parts.arrowPrefab.Instantiate<ArrowPresenter>(*_parts.pointerParent));
+    _arrowPresenters.back()->ShowArrow(pointers, ArrowScale);
+  }
+}
+
+void TutorialViewController::HidePointers() {
+  _pendingPointers.Cancel();
+  HideArrow();
+  HideHand();
+  _arrowConfig.clear();
+}
+
+void TutorialViewController::HideHand() {
+  if (const auto hand = std::exchange(_handPresenter, nullptr)) DestroyAfter(hand->GetNode(), hand->HideHand());
+}
+
+void TutorialViewController::HideArrow() {
+  for (const auto& arrow : std::exchange(_arrowPresenters, {})) DestroyAfter(arrow->GetNode(), arrow->HideArrow());
+}
+
+void TutorialViewController::HideBubble() {
+  if (const auto bubble = std::exchange(_bubbleWithoutCharacter, nullptr)) {
+    DestroyAfter(bubble->GetNode(), bubble->HideBubble());
+  }
+}
+
+void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors,
+                                                        bool bigBubble) {
+  HideBubble();
+  _bubbleWithoutCharacter =
+      _parts.bubbleWithoutCharacterPrefab.Instantiate<BubblePresenterWithoutCharacter>(*_parts.uiElementParent);
+  _bubbleWithoutCharacter->ShowBubble(position, localeId, useAnchors, bigBubble);
+}
+
+void TutorialViewController::ShowTapToContinue() {
+  SetActive(_parts.tapToContinue, true);
+  tween::KillOf(_parts.tapToContinue->GetNode());
+  tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
+}
+
+Vec2 TutorialViewController::ToCanvas(Vec2 world) const { return MainCanvas().ToLocal(world); }
+
+void TutorialViewController::ShowGameObjectInTutorial(const Prefab& prefab) {
+  prefab.Instantiate(*_parts.instantiatedGOParent);
+}
+
+void TutorialViewController::MoveToTutorialCanvas(Node& target) {
+  target.SetParent(*_parts.instantiatedGOParent);
+  _objectsFromUiCanvas.push_back(target);
+
+  auto* offer = target.TryGet<ITutorialWindowTarget>();
+  if (Node* element = offer ? offer->GetTutorialElement("") : nullptr) LetTouchesReach(*element);
+}
+
+Node& TutorialViewController::MainCanvas() const { return _viewManager->Canvas().GetNode(); }
+
+Task<> DestroyAfter(Node& node, Task<> farewell) {
+  co_await farewell;
+  node.Destroy();
+}
+
+}  // namespace bw::Game

@@ -1,0 +1,129 @@
+// Draws what a tutorial step shows over the game: the dimming and its holes, a hand, arrows, a bubble and "Tap to
+// continue". It opens the input gate for the highlighted elements, and hears every tap. It decides nothing itself.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/inject.h"
+#include "engine/core/ptr.h"
+#include "engine/events/event.h"
+#include "engine/scene/prefab.h"
+#include "engine/tween/tween.h"
+#include "shell/logging/logger.h"
+#include "tutorial/overlay/holes.h"
+
+namespace bw::ui {
+class CanvasGroup;
+class EventSystem;
+}  // namespace bw::ui
+
+namespace bw::UI {
+class CustomInputObject;
+class ViewManager;
+}  // namespace bw::UI
+
+namespace bw::Game {
+
+class ArrowPresenter;
+class BlackScreen;
+class BubblePresenterWithoutCharacter;
+class HandPresenter;
+class TutorialPointerHandler;
+struct PointerConfig;
+struct StepHighlight;
+
+class TutorialViewController final : public Component {
+ public:
+  static constexpr float TUTORIAL_DEFAULT_ALPHA = 225.f / 255;
+  // What the dimming usually takes to come or go.
+  static constexpr float FadeSeconds = 0.3f;
+
+  struct Parts {
+    Ref<BlackScreen> blackScreen;
+    Ref<Node> uiElementParent;
+    // Stands in the world, at the scale of the canvas: a pointer stays on its place when the camera moves.
+    Ref<Node> pointerParent;
+    Ref<Node> instantiatedGOParent;
+    Ref<ui::CanvasGroup> tapToContinue;
+    Prefab handPrefab, arrowPrefab, bubbleWithoutCharacterPrefab;
+  };
+  void Bind(Parts parts) { _parts = std::move(parts); }
+
+  // Pointers and bubble leave at once, and all else but the dimming after `delay`.
+  void Clear(float delay);
+
+  // What a tap anywhere does.
+  void SoftStepCallback(std::function<void()> callback) { _softCallback = std::move(callback); }
+
+  void ShowBlackScreen(float duration, int delayMilliseconds);
+  void HideBlackScreen(float duration);
+  bool BlackScreenNotShown() const;
+
+  // Both queue the highlight's pointers at once, and make its hole after its delay unless `step` has ended by then.
+  Task<bool> ShowGuiHighlight(Scope& step, Ref<Node> target, Ptr<GuiHighlight> highlight);
+  Task<> ShowGeometryHighlight(Scope& step, Ptr<GeometryHighlight> highlight, Vec2 position, float scale);
+
+  // Shows what is queued. Two hands make one that drags from the later to the earlier, and the arrows of a group one
+  // that travels.
+  void ShowPointers(float delay);
+  void AddArrow(Ptr<PointerConfig> pointer) { _arrowConfig.push_back(std::move(pointer)); }
+  void HidePointers();
+  const Ref<HandPresenter>& Hand() const { return _handPresenter; }
+
+  void ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors, bool bigBubble);
+  void ShowTapToContinue();
+  Vec2 ToCanvas(Vec2 world) const;
+
+  // Both last until the next clear.
+  void ShowGameObjectInTutorial(const Prefab& prefab);
+  void MoveToTutorialCanvas(Node& target);
+
+  // A highlighted element that had to stay has gone.
+  Event<> ImmediateStopTutorial;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void FadeBlackScreen(float alpha, float duration, float delay);
+  void Reveal(TutorialBaseHole& hole, const StepHighlight& highlight) const;
+  Node& NewHoleNode() const;
+  void LetTouchesReach(Node& target);
+  void ConfigHighlight(const StepHighlight& highlight, Ref<Node> targetObject, Vec2 targetPosition);
+  void ShowHand();
+  void ShowArrows();
+  void HideHand();
+  void HideArrow();
+  void HideBubble();
+  void ClearTheRest();
+  Node& MainCanvas() const;
+
+  Inject<UI::ViewManager> _viewManager;
+  Inject<ui::EventSystem> _eventSystem;
+  Core::TypedLogger<TutorialViewController> _logger;
+  Parts _parts;
+
+  Tween _blackScreenFade;
+  float _blackScreenTargetAlpha = 0;
+  Task<> _pendingPointers, _pendingClear;
+  std::function<void()> _softCallback;
+
+  std::vector<Ptr<PointerConfig>> _handConfig, _arrowConfig;
+  Ref<HandPresenter> _handPresenter;
+  std::vector<Ref<ArrowPresenter>> _arrowPresenters;
+  Ref<BubblePresenterWithoutCharacter> _bubbleWithoutCharacter;
+  Ref<TutorialGeometryHole> _geometryHole;
+
+  // What has been done to the game's own nodes, and must be undone.
+  std::vector<Ref<UI::CustomInputObject>> _guiTargets;
+  std::vector<Ref<TutorialPointerHandler>> _tutorialPointerHandlers;
+  std::vector<Ref<Node>> _objectsFromUiCanvas;
+  // Those that must stay alive and active.
+  std::vector<Ref<Node>> _activeGameObjects;
+};
+
+// Destroys a node when its farewell has played.
+Task<> DestroyAfter(Node& node, Task<> farewell);
+
+}  // namespace bw::Game

@@ -1,0 +1,44 @@
+#include "drive/tutorial_steps.h"
+#include "gallery/scene.h"
+
+namespace bw::gallery {
+namespace {
+
+using enum Game::MechanicType;
+
+// By then the hand has come, and the words stand.
+constexpr double Settled = 1.7;
+
+Scene InRun(const std::string& name, const std::string& step, double seconds = Settled) {
+  const auto setUp = [=](Driver& game) {
+    drive::ReachTutorialStep(game, step);
+    game.Wait(seconds);
+  };
+  return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true};
+}
+
+Scene AtHome(const std::string& name, const std::string& step, const std::vector<Game::MechanicType>& features) {
+  Scene scene = InRun(name, step);
+  scene.SetUp = [features, reachStep = scene.SetUp](Driver& game) {
+    drive::ComeHomeToOpen(game, features);
+    reachStep(game);
+  };
+  return scene;
+}
+
+const Rows<Scene> TutorialScenes{
+    InRun("dice", "coreDiceTutorial_0", 3),
+    InRun("stone", "coreStatsTutorial_0", 2.5),
+    InRun("stats", "coreStatsTutorial_1"),
+    InRun("fight", "coreEnemyTutorial_2"),
+    InRun("rounds", "coreEnemyTutorial_3"),
+    InRun("health", "coreEnemyTutorial_4"),
+    InRun("choice", "coreChoiceTutorial_1", 2.5),
+    InRun("gatekeeper", "coreMiniBossTutorial_1", 2.5),
+    AtHome("upgrades_tab", "metaUpgradesTabTutorial_0", {Upgrades}),
+    AtHome("upgrade", "metaUpgradesTutorial_0", {Upgrades}),
+    AtHome("rank", "metaUpgradesTutorial_1", {Upgrades}),
+};
+
+}  // namespace
+}  // namespace bw::gallery
