@@ -2,6 +2,10 @@
 #include "engine/assets/catalogue.h"
 #include "net/packs/content_catalogue.h"
 #include "net/packs/expansion_controller.h"
+#include "net/packs/expansion_records.h"
+#include "net/packs/levels_expansions_controller.h"
+#include "shell/device/memory_checker.h"
+#include "state/config/configs_controller.h"
 #include "state/resources/group_resource_manager.h"
 #include "support/host_test.h"
 
@@ -36,9 +40,11 @@ class ContentPacksThreads : public HostTest {
   void Start() {
     ResetAssets();
     for (const char* left : {"location7", "location8"}) Assets().Unmount(left);
+    container.BindSelf<TemplateRegistry>();
     container.BindSelf<ContentCatalogue>();
     container.BindInterface<IExpansionController, ExpansionController>();
     container.BindInterface<IResourceManager, ResourceManager>();
+    Resolve<IResourceManager>().InitAsync();
     Await(Packs().Initialize());
   }
   IExpansionController& Packs() { return Resolve<IExpansionController>(); }
@@ -58,7 +64,11 @@ TEST_F(ContentPacksThreads, DownloadOneAtATimeLoadAndStayForTheNextStart) {
   Await(status->Task);
   EXPECT_THAT(completed, testing::ElementsAre(location7, location8));
   EXPECT_EQ(status->Progress(), 1);
-  EXPECT_TRUE(Resolve<IResourceManager>().LoadGroup(location8, ResourceSource::Levels, {}, true).IsLoaded());
+  auto& resources = Resolve<IResourceManager>();
+  resources.LoadGroup(location8, ResourceSource::Levels, {}, true);
+  const auto* note = resources.GetAssetByName<TextAsset>("note", location8);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->Read(), "eight");
   EXPECT_FALSE(disk.FileExists(disk.PersistentDataFolder() + "/packs/x"));
 
   for (const char* list : {"{\"Packs\": [", R"({"Packs": [{"Name": "../../x", "Size": 1, "Crc": "0"}]})"}) {
@@ -92,6 +102,32 @@ TEST_F(ContentPacksThreads, AFailedDownloadIsNotLoadedAndIsTriedAgain) {
   Await(status->Task);
   EXPECT_EQ(ReadTextAsset("note", "location8"), "eight");
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Resource name: location8, message: Fail load")));
+}
+
+TEST_F(ContentPacksThreads, TheLevelsLoaderRecordsWhatThePlayerHasAndLoadsWhatAsksForIt) {
+  container.BindInterface<IConfigsController, ConfigsController>();
+  const auto config = Make<SystemModel>();
+  config->ExpansionsModel = Make<ExpansionsModel>(ExpansionsModel{{{location8, true}, {location7}, {location1}}});
+  Resolve<IConfigsController>().SetSystemModel(config);
+  auto& resources = Resolve<IResourceManager>();
+  auto& levels = *Packs().GetExpansionLoader<LevelsExpansionsController>();
+  levels.Init(true);
+  EXPECT_THAT(levels.GetPackToUpdate(), testing::ElementsAre(location1));
+
+  Await(Packs().DownloadsPacks({location7, location8})->Task);
+  levels.ExpansionLoaded(location7);
+  EXPECT_THAT(levels.GetPackToUpdate(), testing::ElementsAre(location7, location1));
+  Await(levels.AfterPacksPreloaded());
+  EXPECT_TRUE(resources.IsResourceGroupLoaded(location8));
+  EXPECT_FALSE(resources.IsResourceGroupLoaded(location7));
+}
+
+TEST_F(ContentPacksThreads, AreWeighedInMegabytesAgainstTheFreeSpace) {
+  container.BindSelf<AndroidMemoryChecker>();
+  EXPECT_EQ(Packs().GetPacksSizeToLoad({configs, location8}), Pack("eight").size() / BytesInMegabyte);
+  const float free = disk.FreeBytes() / BytesInMegabyte;
+  EXPECT_TRUE(Packs().EnoughMemory(free / 2));
+  EXPECT_FALSE(Packs().EnoughMemory(free * 2));
 }
 
 }  // namespace

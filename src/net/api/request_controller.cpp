@@ -3,10 +3,13 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/settings.h"
 #include "net/time/server_controller.h"
+#include "shell/util/strings.h"
 #include "shell/version_origin.h"
 
 namespace bw::Core {
 namespace {
+
+using RequestsUtility::BeautifyDictionary;
 
 constexpr std::chrono::seconds RequestLimit{7};
 
@@ -40,7 +43,7 @@ Task<RequestController::Bytes> RequestController::DoRequestWithBinaryResponseAsy
 
 RequestController::Bytes RequestController::DoRequestWithBinaryResponse(const ApiRequest& request) {
   try {
-    UniResponse response = request.Client->StringPost(Prepare(request), JoinFields(request.Params));
+    UniResponse response = request.Client->StringPost(Prepare(request), BeautifyDictionary(request.Params));
     if (response.IsSuccessStatusCode) return std::move(response.Content);
   } catch (const WebRequestError& error) {
     LogFailure(request.Url, error);
@@ -69,9 +72,9 @@ Task<std::optional<UniResponse>> RequestController::SendPostAsync(ApiRequest req
   try {
     const std::string uri = Prepare(request);
     const RequestBounds bounds{.TimeLimit = RequestLimit};
-    const Task<UniResponse> post = encoding == Encoding::Form
-                                       ? request.Client->BinaryPostAsync(uri, request.Params, bounds)
-                                       : request.Client->StringPostAsync(uri, JoinFields(request.Params), bounds);
+    const Task<UniResponse> post =
+        encoding == Encoding::Form ? request.Client->BinaryPostAsync(uri, request.Params, bounds)
+                                   : request.Client->StringPostAsync(uri, BeautifyDictionary(request.Params), bounds);
     UniResponse response = co_await post;
     if (request.Record) request.Record->StatusCode = response.StatusCode;
     if (response.IsSuccessStatusCode) co_return response;
@@ -87,7 +90,7 @@ std::string RequestController::Prepare(const ApiRequest& request) const {
   if (request.Record) {
     request.Record->StartSendTime = static_cast<float>(_clock->MonotonicMilliseconds() - _startMilliseconds);
     request.Record->URI = uri;
-    request.Record->Body = JoinFields(request.Params);
+    request.Record->Body = BeautifyDictionary(request.Params);
   }
   return uri;
 }

@@ -6,10 +6,12 @@
 #include <limits>
 
 #include "net/http/exchange.h"
+#include "shell/util/strings.h"
 
 namespace bw::Core {
 namespace {
 
+using RequestsUtility::BeautifyDictionary;
 using std::chrono::milliseconds;
 
 constexpr const char* TextType = "text/plain; charset=utf-8";
@@ -67,12 +69,6 @@ std::optional<milliseconds> Finite(milliseconds timeout) {
 
 }  // namespace
 
-std::string JoinFields(const FormFields& fields) {
-  std::string text;
-  for (const auto& [key, value] : fields) text += fmt::format("{}{}={}", text.empty() ? "" : "&", key, value);
-  return text;
-}
-
 Task<UniResponse> ClassicHttpClient::GetAsync(std::string uri, RequestBounds bounds) {
   return Send({.Url = std::move(uri)}, std::move(bounds));
 }
@@ -89,7 +85,7 @@ UniResponse ClassicHttpClient::StringPost(std::string uri, std::string params) {
 Task<UniResponse> ClassicHttpClient::BinaryPostAsync(std::string uri, const FormFields& params, RequestBounds bounds) {
   FormFields encoded;
   for (const auto& [key, value] : params) encoded[PercentEncode(key)] = PercentEncode(value);
-  return Send({HttpMethod::Post, std::move(uri), FormType, JoinFields(encoded)}, std::move(bounds));
+  return Send({HttpMethod::Post, std::move(uri), FormType, BeautifyDictionary(encoded)}, std::move(bounds));
 }
 
 void ClassicHttpClient::SetTimeout(milliseconds timeout) {
@@ -118,7 +114,7 @@ UniResponse WebHttpClient::StringPost(std::string uri, std::string params) {
 }
 
 Task<UniResponse> WebHttpClient::BinaryPostAsync(std::string uri, const FormFields& params, RequestBounds) {
-  return WebExchange(_transport, MakePost(std::move(uri), JoinFields(params)), Body::Dropped);
+  return WebExchange(_transport, MakePost(std::move(uri), BeautifyDictionary(params)), Body::Dropped);
 }
 
 HttpRequest WebHttpClient::MakePost(std::string uri, std::string body) {

@@ -14,9 +14,6 @@ namespace bw::Core {
 
 using FormFields = OrderedMap<std::string, std::string>;
 
-// "key=value&key=value", with nothing escaped.
-std::string JoinFields(const FormFields& fields);
-
 // What ends one request early: the caller's token, or a limit in real time.
 struct RequestBounds {
   CancellationToken Token;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/async/wait.h"
-#include "engine/platform/file_system.h"
 #include "net/packs/content_catalogue.h"
 #include "net/packs/levels_expansions_controller.h"
 #include "net/time/server_controller.h"
+#include "shell/device/memory_checker.h"
 #include "shell/version_origin.h"
 #include "state/resources/resource_manager.h"
 
@@ -150,7 +150,7 @@ float ExpansionController::GetPacksSizeToLoad(const Groups& groups) const {
 }
 
 bool ExpansionController::EnoughMemory(float requiredMemory) const {
-  return requiredMemory < _files->FreeBytes() / BytesInMegabyte;
+  return requiredMemory < static_cast<float>(_memoryChecker->GetFreeDiskSpace());
 }
 
 Task<> ExpansionController::DeletePacksCache(Groups groups) {

@@ -13,12 +13,9 @@
 #include "net/packs/remote_packs_status.h"
 #include "shell/logging/logger.h"
 
-namespace bw {
-class IFileSystem;
-}
-
 namespace bw::Core {
 
+class AndroidMemoryChecker;
 class ContentCatalogue;
 class IResourceManager;
 class IServerController;
@@ -87,7 +84,7 @@ class ExpansionController final : public IExpansionController, public Scoped {
   bool IsAnyInProgress() const;
 
   Inject<ContentCatalogue> _locator;
-  Inject<IFileSystem> _files;
+  Inject<AndroidMemoryChecker> _memoryChecker;
   Inject<IResourceManager> _resourceManager;
   Inject<IServerController> _serverController;
   TypedLogger<ExpansionController> _logger;

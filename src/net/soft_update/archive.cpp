@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/strings.h"
+
 namespace bw::Core::Archive {
 namespace {
 
@@ -52,14 +54,11 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path) {
 }
 
 std::uint32_t ParseHexadecimal(std::string_view text) {
-  constexpr std::string_view space = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(space);
-  if (first != std::string_view::npos) {
-    const char* end = text.data() + text.find_last_not_of(space) + 1;
-    std::uint32_t value = 0;
-    const auto parsed = std::from_chars(text.data() + first, end, value, 16);
-    if (parsed.ec == std::errc() && parsed.ptr == end) return value;
-  }
+  const std::string_view digits = Trim(text);
+  const char* end = digits.data() + digits.size();
+  std::uint32_t value = 0;
+  const auto parsed = std::from_chars(digits.data(), end, value, 16);
+  if (parsed.ec == std::errc() && parsed.ptr == end) return value;
   throw std::runtime_error(fmt::format("\"{}\" is not a hexadecimal CRC", text));
 }
 

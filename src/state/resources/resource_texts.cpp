@@ -46,9 +46,7 @@ Task<std::optional<std::string>> ResourceManager::GetConfigAsync(std::string fil
   co_return _levelHandle.Result<TextAsset>()->Read();
 }
 
-bool ResourceManager::HasSoftUpdate(const std::string& name) const {
-  return _softUpdateController && _softUpdateController->Has(name);
-}
+bool ResourceManager::HasSoftUpdate(const std::string& name) const { return _softUpdateController->Has(name); }
 
 std::optional<std::string> ResourceManager::FromSoftUpdate(const std::string& name) const {
   if (!HasSoftUpdate(name)) return std::nullopt;
