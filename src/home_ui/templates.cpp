@@ -28,6 +28,12 @@
 #include "home_ui/upgrades/upgrades_window.h"
 #include "progression/home/meta_scene_behaviour.h"
 #include "ui/views/view_template.h"
+#include "home_ui/shop/shop_window.h"
+#include "home_ui/shop/chest_window.h"
+#include "home_ui/shop/chest_info_panel.h"
+#include "home_ui/offers/offer_windows.h"
+#include "home_ui/offers/offers_panel.h"
+#include "home_ui/offers/not_enough_resources_panel.h"
 
 namespace bw::UI {
 
@@ -52,6 +58,13 @@ void RegisterHomeUiTemplates(TemplateRegistry& registry) {
   AddView(registry, UiPanel::MetaReloadPopup, BuildReloadPopup);
 
   AddView(registry, UiPanel::MetaBuyEnergyPanel, BuildBuyEnergyPanel);
+  AddView(registry, Window::ShopWindow, BuildShopWindow);
+  AddView(registry, UiPanel::ChestWindow, BuildChestWindow);
+  AddView(registry, UiPanel::MetaChestInfoPanel, BuildChestInfoPanel);
+  AddView(registry, Window::MetaOfferWindow, BuildOfferWindow);
+  AddView(registry, Window::MetaAdsFreeOfferWindow, BuildAdsFreeOfferWindow);
+  AddView(registry, UiPanel::MetaOffersPanel, BuildOffersPanel);
+  AddView(registry, UiPanel::MetaNotEnoughResourcesPanel, BuildNotEnoughResourcesPanel);
   AddView(registry, Window::CollectionWindow, BuildCollectionWindow);
   AddView(registry, UiPanel::CollectionTabPanel, BuildCollectionTabPanel);
 

@@ -1,6 +1,7 @@
 #include "drive/home_steps.h"
 
 #include "drive/saved_games.h"
+#include "economy/offers/offer_models.h"
 #include "engine/assets/assets.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/screen.h"
@@ -26,12 +27,21 @@ void AdvanceTo(Core::UserData& user, int locationIndex) {
   }
 }
 
+// So that none pops up.
+void MarkOffersAsSeen(Core::UserData& user) {
+  user.OffersSave = Make<Game::OffersSaveData>();
+  user.OffersSave->ShownOffers = {Game::AdsFreeOfferModel::AdsFreeOfferId};
+  for (const auto& offer : FromJson<Game::OffersConfig>(ReadTextAsset("offers")).Offers)
+    user.OffersSave->ShownOffers.push_back(offer.Id);
+}
+
 }  // namespace
 
 void ReachHome(Driver& game, int locationIndex, const std::function<void(Core::UserData&)>& change) {
   game.Restart([&] {
     SaveReturningPlayer(game.Folder(), [&](Core::UserData& user) {
       AdvanceTo(user, locationIndex);
+      MarkOffersAsSeen(user);
       if (change) change(user);
     });
   });

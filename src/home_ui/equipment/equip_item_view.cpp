@@ -19,8 +19,6 @@ constexpr float ListTileSize = 180;
 constexpr std::array SlotOrder{EquipSlot::Helmet, EquipSlot::Chest,  EquipSlot::Glove,
                                EquipSlot::Ring,   EquipSlot::Weapon, EquipSlot::Boots};
 
-std::string SlotIcon(EquipSlot slot) { return "slot_" + ToLower(EnumName(slot)); }
-
 void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) {
   auto& view = root.Size(size).Add<EquipItemView>();
   const auto frame = root.Image("kit_tile_empty").Named("Frame").Fill();
@@ -45,6 +43,8 @@ void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) 
 }
 
 }  // namespace
+
+std::string SlotIcon(EquipSlot slot) { return "slot_" + ToLower(EnumName(slot)); }
 
 void EquipItemView::OnCreate() {
   _parts.button->Clicked.Subscribe(*this, [this] { Clicked(_data, *this); });

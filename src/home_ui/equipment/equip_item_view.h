@@ -13,6 +13,9 @@
 
 namespace bw::UI {
 
+// The name of a white sprite.
+std::string SlotIcon(Game::EquipSlot slot);
+
 struct EquipItemMarks {
   bool dontShowNotif = false;  // neither "worn" nor "new"
   bool dontShowUpgrade = false;

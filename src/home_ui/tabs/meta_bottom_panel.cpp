@@ -15,6 +15,7 @@
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
+#include "economy/shop/shop_controller.h"
 
 namespace bw::UI {
 
@@ -31,7 +32,7 @@ Task<> MetaBottomPanelController::Show() {
 }
 
 void MetaBottomPanelController::FollowBadges() {
-  _notifiableControllers = {&*_upgradesController, &*_equipController, &*_collectionService};
+  _notifiableControllers = {&*_upgradesController, &*_equipController, &*_shopController, &*_collectionService};
   for (INotifiableController* source : _notifiableControllers) {
     source->NotificationStatusChanged.Subscribe(
         *this, [this](MetaTabs tab, bool show) { ButtonOf(tab).ShowNotification(show); });

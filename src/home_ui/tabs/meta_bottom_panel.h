@@ -24,6 +24,7 @@ class VibrationController;
 namespace bw::Game {
 class CollectionWindowService;
 class EquipController;
+class ShopController;
 class UpgradesController;
 }  // namespace bw::Game
 
@@ -75,6 +76,7 @@ class MetaBottomPanelController final : public BaseUIController, public Game::IT
   Inject<Core::StatisticActionsController> _actionsController;
   Inject<Game::UpgradesController> _upgradesController;
   Inject<Game::EquipController> _equipController;
+  Inject<Game::ShopController> _shopController;
   Inject<Game::CollectionWindowService> _collectionService;
   Parts _parts;
   std::vector<INotifiableController*> _notifiableControllers;

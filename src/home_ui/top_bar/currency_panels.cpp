@@ -9,6 +9,7 @@
 #include "ui/kit/kit.h"
 #include "ui/rewards/reward_tile.h"
 #include "ui/views/view_manager.h"
+#include "home_ui/shop/shop_window.h"
 
 namespace bw::UI {
 namespace {
@@ -47,6 +48,7 @@ void MetaValuePanel::SetValue(int64_t value) { _parts.valueText->SetText(FormatN
 
 void MetaValuePanel::OnPanelClick() {
   _viewManager->Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)->ChangeTab(MetaTabs::Shop);
+  if (const auto shop = _viewManager->Get<ShopWindow>(Window::ShopWindow)) shop->SnapToOffset(ShopWindow::OffsetOf(CurrencyType()));
 }
 
 Core::UserCurrencyData& MetaValuePanel::Wallet() const { return *_userController->User().UserCurrencyData; }

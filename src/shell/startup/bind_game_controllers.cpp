@@ -44,6 +44,14 @@
 #include "state/player/user_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_gui_helper.h"
+#include "economy/bank/bank_controller.h"
+#include "economy/offers/offers_controller.h"
+#include "economy/offers/not_enough_resources_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/shop/shop_window_service.h"
+#include "economy/shop/shop_chests_service.h"
+#include "economy/shop/chest_window_service.h"
+#include "economy/shop/currency_shop_service.h"
 
 namespace bw::Core {
 namespace {
@@ -53,6 +61,7 @@ using namespace Game;
 void BindPlayer(Container& container) {
   container.BindInterface<IUserController, UserController>();
   container.BindInterfacesAndSelf<RewardController>();
+  container.BindSelf<BankController>();
   container.BindInterfacesAndSelf<StartLevelController>();
   container.BindInterfacesAndSelf<LocationController>();
   container.BindInterfacesAndSelf<UpgradesController>();
@@ -98,6 +107,16 @@ void BindGuidance(Container& container) {
   container.BindSelf<CompletedGameController>().Eager();
 }
 
+void BindShop(Container& container) {
+  container.BindInterfacesAndSelf<OffersController>().Eager();
+  container.BindInterfacesAndSelf<NotEnoughResourcesController>().Eager();
+  container.BindInterfacesAndSelf<ShopController>();
+  container.BindSelf<ShopWindowService>();
+  container.BindSelf<ShopChestsService>();
+  container.BindSelf<ChestWindowService>();
+  container.BindSelf<CurrencyShopService>();
+}
+
 void BindWindowServices(Container& container) {
   container.BindInterfacesAndSelf<UI::AdReviveWindowService, IReviveOffer>();
   container.BindSelf<BuyEnergyPanelService>();
@@ -124,6 +143,7 @@ void BindGameControllers(Container& container) {
   BindProgress(container);
   BindAdvertising(container);
   BindGuidance(container);
+  BindShop(container);
   BindWindowServices(container);
 }
 

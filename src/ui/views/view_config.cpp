@@ -42,7 +42,7 @@ ViewConfig::ViewConfig() {
   _scenesPanels = {
       {Core::Scene::Meta,
        {MetaBackground, MetaProfilePanel, MetaBottomPanel, MetaSettingsButton, PlayButton, MetaPowerPanel,
-        MetaValuePanel, MetaGemsPanel, GameTasks, MetaEnergyPanel}},
+        MetaValuePanel, MetaGemsPanel, GameTasks, MetaOffersPanel, MetaEnergyPanel}},
       {Core::Scene::Core, {DicePanel, CoreStatsPanel, CoreMoneyCounter, VersionPanel}},
       {Core::Scene::BattleSimulation, {CoreStatsPanel, CoreMoneyCounter}},
   };

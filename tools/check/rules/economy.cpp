@@ -17,6 +17,9 @@
 #include "services/purchases/iap_skus_model.h"
 #include "shell/time/time_utility.h"
 #include "state/config/location_models.h"
+#include "home_ui/offers/offer_visuals.h"
+#include "economy/bank/bank_records.h"
+#include "engine/core/strings.h"
 
 namespace bw::check {
 namespace {
@@ -213,14 +216,45 @@ void CheckOffers(Content& content) {
     content.ExpectTerm(where, offer.Description);
     ExpectRewards(content, where, offer.Rewards);
   };
-  for (const OfferConfig& offer : config.Offers) expectOffer("offers: " + offer.Id, offer);
-  if (config.AdsFreeOffer) expectOffer("offers: AdsFreeOffer", *config.AdsFreeOffer);
+  const auto expectIcon = [&](const std::string& where, const std::string& name) {
+    const std::string icon(UI::OfferVisualConfig::GetSpriteByName(name));
+    content.Expect(EqualsIgnoreCase(icon, name), where, Format("there is no offer icon \"{0}\"", name));
+    content.ExpectSprite(where, icon, "gui");
+  };
+  for (const OfferConfig& offer : config.Offers) {
+    const std::string where = "offers: " + offer.Id;
+    expectOffer(where, offer);
+    expectIcon(where, offer.MainScreenIconName);
+    content.Expect(offer.Type != OfferType::TriggerOffer || offer.DurationMS > 0, where, "it needs a DurationMS");
+  }
+  if (const auto& adsFree = config.AdsFreeOffer; content.Expect(adsFree != nullptr, "offers", "it needs an AdsFreeOffer")) {
+    const std::string where = "offers: AdsFreeOffer";
+    expectOffer(where, *adsFree);
+    content.ExpectTerm(where, adsFree->SubDescription);
+    expectIcon(where, adsFree->InActiveMainScreenIcon);
+    expectIcon(where, adsFree->ActiveMainScreenIcon);
+    content.Expect(std::ranges::count(config.Offers, adsFree->StoreProductId, &OfferConfig::StoreProductId) == 0, where,
+                   "another offer has its product");
+  }
   for (const auto& [currency, chain] : config.ResourceConfigs) {
     for (const std::string& id : chain.OfferIds) content.ExpectId("offers: ResourceConfigs", id, ids, "offer");
   }
   for (const GemOfferData& pack : content.Config.ShopModel->GemShop.Offers) {
     content.ExpectId("shop: GemShop", pack.ProductId, products, "product");
   }
+}
+
+// A day's last item is a key, and the two free picks before it may both have been keys.
+void CheckBank(Content& content) {
+  const BankModel& bank = *content.Config.BankModel;
+  std::map<Core::InventoryItemType, int> lots;
+  for (const auto& item : bank.Items) {
+    content.ExpectTerm("bank: Items", item->NameKey);
+    for (const auto& held : item->Items) lots[held->Type()] += item->MaxLots;
+  }
+  for (const auto& item : bank.FirstItems) content.ExpectTerm("bank: FirstItems", item->NameKey);
+  content.Expect(lots[Core::InventoryItemType::Recipes] >= 3 && lots[Core::InventoryItemType::Keys] >= 3, "bank: Items",
+                 "a day's selection needs three lots of recipes and three of keys");
 }
 
 const Rows<Rule> EconomyRules{
@@ -234,6 +268,7 @@ const Rows<Rule> EconomyRules{
     {"collection", CheckCollection},
     {"mechanics", CheckMechanics},
     {"offers", CheckOffers},
+    {"bank", CheckBank},
 };
 
 }  // namespace

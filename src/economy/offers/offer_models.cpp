@@ -1,0 +1,116 @@
+#include "economy/offers/offer_models.h"
+
+#include "engine/platform/clock.h"
+#include "shell/util/collections.h"
+
+namespace bw::Game {
+namespace {
+
+bool IsListed(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
+
+void SetListed(std::vector<std::string>& ids, const std::string& id, bool listed) {
+  if (listed) {
+    Core::ListExtensions::AddIfNotContains(ids, id);
+  } else {
+    std::erase(ids, id);
+  }
+}
+
+DateTime TimeOf(const OffersTimeDictionary& times, const std::string& id) {
+  return times.contains(id) ? times.at(id) : DateTime{};
+}
+
+}  // namespace
+
+bool OfferTriggerModel::IsTriggered(TriggerType triggerType, std::int64_t amount, int currentLevel,
+                                    int maxTilePassed) const {
+  if (triggerType != _config.Type) return false;
+  if (std::pair(currentLevel, maxTilePassed) < std::pair(_config.RequireCompletedLevel, _config.RequireTilesPassed))
+    return false;
+
+  switch (triggerType) {
+    using enum TriggerType;
+    case PlayerHasLessGoldThen:
+    case PlayerHasLessRunesThen:
+    case PlayerHasLessGemsThen:
+    case PlayerHasLessScrollsThen:
+    case PlayerHasLessEnergyThen: return amount < _config.Amount;
+    case PlayerWonInRow:
+    case PlayerLoseInRow:
+    case LevelComplete: return amount >= _config.Amount;
+    default: return false;
+  }
+}
+
+template <class Config>
+IOfferModel::IOfferModel(std::string id, Game::OfferType type, bool isRepeatable, const Config& config,
+                         const OffersSaveData& save)
+    : Id(std::move(id)),
+      OfferType(type),
+      IsRepeatable(isRepeatable),
+      StoreProductId(config.StoreProductId),
+      Title(config.Title),
+      Description(config.Description),
+      Rewards(config.Rewards),
+      Trigger(config.Trigger),
+      IsAlreadyShown(IsListed(save.ShownOffers, Id)) {}
+
+void IOfferModel::Shown() {
+  IsAlreadyShown = true;
+  OnShown();
+}
+
+DateTime IOfferModel::FromNow(std::int64_t milliseconds) const { return {_clock->UnixMilliseconds() + milliseconds}; }
+
+std::int64_t IOfferModel::MillisecondsUntil(DateTime instant) const {
+  return std::max<std::int64_t>(0, instant.UnixMilliseconds - _clock->UnixMilliseconds());
+}
+
+OfferModel::OfferModel(const OfferConfig& config, const OffersSaveData& save)
+    : IOfferModel(config.Id, config.Type, config.Repeatable, config, save),
+      _config(config),
+      _willCompleteOn(TimeOf(save.OfferDurations, Id)),
+      _willCooldownCompleteOn(TimeOf(save.OfferCooldowns, Id)),
+      _isAlreadyBought(IsListed(save.BoughtOffers, Id)) {}
+
+bool OfferModel::IsCooldown() const {
+  return OfferType != Game::OfferType::LevelOffer && MillisecondsUntil(_willCooldownCompleteOn) > 0;
+}
+
+// An offer that returns is for sale again: were it still marked as bought, it would not survive a restart.
+void OfferModel::Activate() {
+  _willCompleteOn = FromNow(_config.DurationMS);
+  _willCooldownCompleteOn = FromNow(_config.CooldownMS);
+  _isAlreadyBought = false;
+}
+
+void OfferModel::SaveState(OffersSaveData& save) const {
+  SetListed(save.BoughtOffers, Id, _isAlreadyBought);
+  SetListed(save.ActiveOffers, Id, !_isAlreadyBought);
+  SetListed(save.ShownOffers, Id, IsAlreadyShown);
+  save.OfferDurations[Id] = _willCompleteOn;
+  save.OfferCooldowns[Id] = _willCooldownCompleteOn;
+}
+
+AdsFreeOfferModel::AdsFreeOfferModel(const AdsFreeOfferConfig& config, const OffersSaveData& save)
+    : IOfferModel(AdsFreeOfferId, Game::OfferType::AdsFreeOffer, true, config, save),
+      _config(config),
+      _currentDuration(save.AdsFreeOfferDuration),
+      _isActive(IsListed(save.ActiveOffers, Id)) {}
+
+std::string AdsFreeOfferModel::MainScreenIconName() const {
+  return IsAlreadyBought() ? _config.ActiveMainScreenIcon : _config.InActiveMainScreenIcon;
+}
+
+void AdsFreeOfferModel::Reset() {
+  IsAlreadyShown = _isActive = false;
+  _currentDuration = {};
+}
+
+void AdsFreeOfferModel::SaveState(OffersSaveData& save) const {
+  SetListed(save.ActiveOffers, Id, true);
+  SetListed(save.ShownOffers, Id, IsAlreadyShown);
+  save.AdsFreeOfferDuration = _currentDuration;
+}
+
+}  // namespace bw::Game
