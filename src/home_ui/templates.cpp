@@ -13,9 +13,15 @@
 #include "home_ui/mechanics/open_icon_window.h"
 #include "home_ui/notices/complete_game_window.h"
 #include "home_ui/notices/small_notices.h"
+#include "home_ui/offers/not_enough_resources_panel.h"
+#include "home_ui/offers/offer_windows.h"
+#include "home_ui/offers/offers_panel.h"
 #include "home_ui/play/play_button_controller.h"
 #include "home_ui/settings/settings_panels.h"
 #include "home_ui/settings/settings_sheet.h"
+#include "home_ui/shop/chest_info_panel.h"
+#include "home_ui/shop/chest_window.h"
+#include "home_ui/shop/shop_window.h"
 #include "home_ui/star_quests/meta_quests_tasks_panel.h"
 #include "home_ui/star_quests/meta_quests_window.h"
 #include "home_ui/survey/survey_windows.h"
@@ -28,12 +34,6 @@
 #include "home_ui/upgrades/upgrades_window.h"
 #include "progression/home/meta_scene_behaviour.h"
 #include "ui/views/view_template.h"
-#include "home_ui/shop/shop_window.h"
-#include "home_ui/shop/chest_window.h"
-#include "home_ui/shop/chest_info_panel.h"
-#include "home_ui/offers/offer_windows.h"
-#include "home_ui/offers/offers_panel.h"
-#include "home_ui/offers/not_enough_resources_panel.h"
 
 namespace bw::UI {
 

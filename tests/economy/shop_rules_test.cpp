@@ -25,7 +25,8 @@ TEST(ChestRates, SumEachKindAndRarityOverAllItsWays) {
 
   std::vector<std::string> lines;
   for (const auto& [rarity, chances] : ChestRates::Of(ShopChestType::Rare, shop, contents).RarityDatas) {
-    for (const auto& [reward, percent] : chances) lines.push_back(Format("{0} {1} {2:F2}", rarity, reward->Value, percent));
+    for (const auto& [reward, percent] : chances)
+      lines.push_back(Format("{0} {1} {2:F2}", rarity, reward->Value, percent));
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"Epic 0 12.50", "Common 0 37.50", "None 10 25.00", "None 1 5.00"}));
 }
@@ -37,7 +38,8 @@ TEST(OfferTrigger, NeedsItsKindItsAmountAndEnoughProgress) {
   EXPECT_FALSE(lowEnergy.IsTriggered(PlayerHasLessEnergyThen, 10, 0, 0));
   EXPECT_FALSE(lowEnergy.IsTriggered(PlayerHasLessGoldThen, 9, 0, 0));
 
-  const OfferTriggerModel streak({.Type = PlayerWonInRow, .Amount = 3, .RequireCompletedLevel = 4, .RequireTilesPassed = 20});
+  const OfferTriggerModel streak(
+      {.Type = PlayerWonInRow, .Amount = 3, .RequireCompletedLevel = 4, .RequireTilesPassed = 20});
   const std::tuple<int, int, int, bool> cases[]{
       {3, 4, 20, true}, {2, 4, 20, false}, {3, 4, 19, false}, {3, 3, 99, false}, {4, 5, 0, true}};
   for (const auto& [wins, level, tiles, fires] : cases)

@@ -21,7 +21,8 @@ class Shop : public ShopTest {
   // Every chest then holds exactly one item, so that the items count the chests.
   static void FillChestsWithGear() {
     ShopModel& shop = *Resolve<Core::IConfigsController>().SystemModel().ShopModel;
-    for (ShopChestModel* chest : {&shop.CommonChest, &shop.RareChest, &shop.EpicChest}) chest->Chests = {{"gear_common", 1}};
+    for (ShopChestModel* chest : {&shop.CommonChest, &shop.RareChest, &shop.EpicChest})
+      chest->Chests = {{"gear_common", 1}};
   }
 
   void OpenChests(std::map<Currency, int64_t> wallet = {}) {
@@ -186,7 +187,8 @@ TEST_F(Shop, OfflineAndWithoutAStoreItOpensAndSellsNothing) {
 
   Scope listening;
   bool shown = false;
-  Resolve<UI::ViewManager>().WindowShown.Subscribe(listening, [&](UI::Window window) { shown |= window == UI::Window::ShopWindow; });
+  Resolve<UI::ViewManager>().WindowShown.Subscribe(
+      listening, [&](UI::Window window) { shown |= window == UI::Window::ShopWindow; });
   OpenShop("Currency");
   EXPECT_TRUE(shown);
 

@@ -49,6 +49,7 @@ class ShopTest : public JourneyTest {
     game.Wait(1.5);
     game.Tap("RewardWindow/Collect");
     game.UntilGone("RewardWindow");
+    game.Wait(0.5);
   }
 
   static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }

@@ -30,9 +30,8 @@ void Pick(Items& selection, Items pool) {
   const auto identity = [](const Ptr<BankItemModel>& item) {
     return std::tie(item->NameKey, item->Price, item->MaxLots);
   };
-  std::erase_if(pool, [&](const auto& item) {
-    return std::ranges::count(selection, identity(item), identity) >= item->MaxLots;
-  });
+  std::erase_if(
+      pool, [&](const auto& item) { return std::ranges::count(selection, identity(item), identity) >= item->MaxLots; });
   if (pool.empty()) throw std::runtime_error("No more available items to choose from.");
   selection.push_back(pool.at(Random::Int(0, static_cast<int>(pool.size()))));
 }

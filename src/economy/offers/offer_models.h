@@ -1,4 +1,5 @@
-// Offers as they stand while the game runs: whether each is on sale, seen, bought or cooling down, by the device's clock.
+// Offers as they stand while the game runs: whether each is on sale, seen, bought or cooling down, by the device's
+// clock.
 #pragma once
 
 #include <string>

@@ -60,7 +60,8 @@ Task<> OffersController::BuildModels() {
 
   const CancellationSource priceTimeout;
   priceTimeout.CancelAfter(static_cast<float>(config->FailTimeout) / Core::TimeUtility::MillisecondsInSecond);
-  for (const OfferConfig& offer : config->Offers) co_await AddModel(Make<OfferModel>(offer, Save()), priceTimeout.Token());
+  for (const OfferConfig& offer : config->Offers)
+    co_await AddModel(Make<OfferModel>(offer, Save()), priceTimeout.Token());
 
   _logger.Log("build ads free offer model");
   const auto adsFree = Make<AdsFreeOfferModel>(*config->AdsFreeOffer, Save());
@@ -99,7 +100,8 @@ void OffersController::Subscribe() {
   _sceneFlowManager->OnAfterShow.Subscribe(*this, &OffersController::OnSceneShown);
 
   UI::ViewManager& views = *_viewManager;
-  for (auto* event : {&views.PanelShown, &views.PanelHidden}) event->Subscribe(*this, &OffersController::RefreshOfferViews);
+  for (auto* event : {&views.PanelShown, &views.PanelHidden})
+    event->Subscribe(*this, &OffersController::RefreshOfferViews);
   for (auto* event : {&views.WindowShowing, &views.WindowShown, &views.WindowHidden, &views.WindowFullHidden})
     event->Subscribe(*this, &OffersController::RefreshOfferViews);
 
@@ -145,7 +147,8 @@ void OffersController::TriggerOffers(TriggerType type, std::int64_t amount) {
   const Core::UserGameData& progress = *_userController->User().GameData;
   const int currentLevel = progress.MaxCompletedLocationIndex + 1;
   for (const Ptr<IOfferModel>& offer : Offers()) {
-    if (!CanTrigger(*offer) || !offer->Trigger.IsTriggered(type, amount, currentLevel, progress.MaxTilesPassed)) continue;
+    if (!CanTrigger(*offer) || !offer->Trigger.IsTriggered(type, amount, currentLevel, progress.MaxTilesPassed))
+      continue;
     _logger.Log("{0} was triggered", offer->Id);
     PutOnSale(offer);
     if (type == TriggerType::PlayerWonInRow || type == TriggerType::PlayerLoseInRow) ResetWinLoseCounters();

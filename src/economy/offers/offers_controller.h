@@ -68,6 +68,7 @@ class OffersController final : public Core::BaseController, public ITickable {
   void RefreshOfferViews();
   void ShowOffersPanelIfPossible();
   void TryShowNextOffer();
+  bool IsAtHome() const;
   void ShowOffer(const Ptr<IOfferModel>& offer);
   void HideOffer(const IOfferModel& offer);
   bool ReportPurchase(const IOfferModel& offer, const Core::PurchaseResult& result) const;

@@ -7,6 +7,7 @@
 #include "services/ads/advertising_controller.h"
 #include "services/purchases/purchase_service.h"
 #include "shell/popups/action_service.h"
+#include "shell/scenes/scene_flow.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -34,17 +35,23 @@ void OffersController::RefreshOfferViews() {
 }
 
 void OffersController::ShowOffersPanelIfPossible() {
-  if (const auto panel = _viewManager->Get<UI::OffersPanel>(UI::UiPanel::MetaOffersPanel)) panel->Setup(OffersPanelModel);
+  if (const auto panel = _viewManager->Get<UI::OffersPanel>(UI::UiPanel::MetaOffersPanel))
+    panel->Setup(OffersPanelModel);
 }
 
-// An offer can be handed over twice, or be opened from its icon or bought in the shop, before its turn comes.
+// Offers wait for the home screen: one that opened under the first loader would count as seen, and nobody saw it.
 void OffersController::TryShowNextOffer() {
-  if (_offerQueue.Count() == 0) return;
+  if (_offerQueue.Count() == 0 || !IsAtHome()) return;
   const auto popUp = [this, offer = _offerQueue.Dequeue()] {
-    if (!offer->IsAlreadyShown && !offer->IsAlreadyBought()) ShowOffer(offer);
+    // Before its turn came, the player may have started a run, or found the offer unaided.
+    if (IsAtHome() && !offer->IsAlreadyShown && !offer->IsAlreadyBought()) ShowOffer(offer);
   };
   Core::GlobalActionService::AddAction(
       {.Priority = Core::Priority::Offers, .Name = "ShowOffer", .Action = popUp, .MultiplyAction = true});
+}
+
+bool OffersController::IsAtHome() const {
+  return _sceneFlowManager->CurrentSceneIsMeta() && _sceneFlowManager->GetCurrentScene();
 }
 
 void OffersController::ShowOffer(const Ptr<IOfferModel>& offer) {

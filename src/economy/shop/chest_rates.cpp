@@ -16,7 +16,8 @@ std::string KindOf(const Ptr<IReward>& reward) {
 
 void AddChance(ChestRates& rates, const Ptr<IReward>& reward, float percent) {
   std::vector<ChestRates::Chance>& chances = rates.RarityDatas[reward->Rarity];
-  const auto same = std::ranges::find(chances, KindOf(reward), [](const auto& chance) { return KindOf(chance.Reward); });
+  const auto same =
+      std::ranges::find(chances, KindOf(reward), [](const auto& chance) { return KindOf(chance.Reward); });
   if (same == chances.end()) {
     chances.push_back({reward, percent});
   } else {
@@ -34,7 +35,8 @@ ChestRates ChestRates::Of(ShopChestType chestType, const ShopModel& shop, const 
     if (!chest) continue;
 
     for (const ChestRewardItemModel& item : chest->Items) {
-      const float share = static_cast<float>(entry.Weight * item.Weight) / TotalWeight(entries) / TotalWeight(chest->Items);
+      const float share =
+          static_cast<float>(entry.Weight * item.Weight) / TotalWeight(entries) / TotalWeight(chest->Items);
       for (const Ptr<IReward>& reward : item.Reward.rewards) AddChance(rates, reward, share * 100);
     }
   }

@@ -61,8 +61,8 @@ void CurrencyShopService::InitGems() {
 
 void CurrencyShopService::InitGold() {
   const GoldShopData& gold = Shop().GoldShop;
-  AddFreePack(
-      {_window->GoldFreeOffer, _ads->GetPlacementState<Core::ShopGoldAdState>(), Make<GoldReward>(gold.FreeOfferReward)});
+  AddFreePack({_window->GoldFreeOffer, _ads->GetPlacementState<Core::ShopGoldAdState>(),
+               Make<GoldReward>(gold.FreeOfferReward)});
   DealPacks(_window->GoldOffers, gold.Offers, [this](UI::ShopCurrencyOffer& card, const GoldOfferData& pack) {
     card.Price->SetText(FormatNumber(pack.Price));
     card.BuyButton->Clicked.Subscribe(_subscriptions, [this, pack] { OnBuyGold(pack); });

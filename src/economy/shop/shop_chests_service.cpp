@@ -13,6 +13,7 @@
 #include "state/config/configs_controller.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
+#include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/views/view_manager.h"
 
@@ -165,7 +166,7 @@ void ShopChestsService::UpdateAllPlacementsAvailability() {
 void ShopChestsService::OnFreeCommonChestClick() {
   if (!_shopController->CalculateFreeCommonChest()) return;
   _shopController->MarkFreeCommonChestClaimed();
-  _chests->OpenFree({.CurrencyType = Currency::Gems, .ChestType = ShopChestType::Common}, OpenChestType::Free);
+  _chests->OpenFree({.CurrencyType = Currency::Gems, .ChestType = ShopChestType::Common, .IsTutor = TutorialController::IsTutorialActive()}, OpenChestType::Free);
   _signalBus->Fire(TutorialSignal{"itemClicked"});
   _shopController->RaiseNotificationStatusChanged();
 }

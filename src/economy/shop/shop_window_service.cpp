@@ -27,7 +27,8 @@ ShopWindowTab TabAt(UI::ShopWindow::Offset offset, ShopWindowTab lastTab) {
 }  // namespace
 
 void ReportBuyClick(Core::StatisticActionsController& statistics, const std::string& product) {
-  statistics.SendActionsEvent({.name1 = "tabs", .action = "ClickBuy", .name2 = "shop", .name3 = "main", .str1 = product});
+  statistics.SendActionsEvent(
+      {.name1 = "tabs", .action = "ClickBuy", .name2 = "shop", .name3 = "main", .str1 = product});
 }
 
 void ShopWindowService::Init(UI::ShopWindow& window) {

@@ -24,7 +24,7 @@ std::string FormatTimeOfDay(std::int64_t milliseconds);
 namespace AdsFreeOffersTimeFormatter {
 // In the largest of days, hours and minutes that does not round to nothing; at least one minute.
 std::string Format(std::int64_t milliseconds);
-}
+}  // namespace AdsFreeOffersTimeFormatter
 
 // Rewrites the label on its node at once, and then every second.
 class OfferCountdown final : public Component {

@@ -11,9 +11,9 @@ namespace {
 
 using Game::OfferColor;
 
-constexpr std::array<std::string_view, 7> AvailableIcons{
-    "offer_supplies", "offer_island",   "offer_second_wind",    "offer_hot_streak",
-    "offer_lamp_oil", "offer_ads_free", "offer_ads_free_active"};
+constexpr std::array<std::string_view, 7> AvailableIcons{"offer_supplies",       "offer_island",   "offer_second_wind",
+                                                         "offer_hot_streak",     "offer_lamp_oil", "offer_ads_free",
+                                                         "offer_ads_free_active"};
 
 const std::map<OfferColor, Color> Backgrounds{
     {OfferColor::Green, Color::Hex(0x4aa85a)},  {OfferColor::Blue, Color::Hex(0x3a92d8)},

@@ -18,8 +18,9 @@ ui::Builder OfferIcon(ui::Builder column, const Ptr<Game::IOfferModel>& offer) {
 
   if (offer->MillisecondsLeft() > 0) {
     const auto timer = icon.Label("", theme::SmallNumber.Sized(32)).Named("Timer").Size(ColumnWidth, 44);
-    timer.Around(ui::Bottom, {0, -8}).Add<OfferCountdown>().Follow(
-        [offer] { return OffersTimeFormatter::Format(offer->MillisecondsLeft()); });
+    timer.Around(ui::Bottom, {0, -8}).Add<OfferCountdown>().Follow([offer] {
+      return OffersTimeFormatter::Format(offer->MillisecondsLeft());
+    });
   }
   return icon;
 }
@@ -41,7 +42,9 @@ void OffersPanel::Setup(const Game::OffersPanelModel& model) {
 
 // Below the settings button on the right, and below the tasks on the left.
 void BuildOffersPanel(OffersPanel& view, ui::Builder& ui) {
-  const auto column = [&](const char* name) { return ui.Column({.gap = theme::LargeGap}).Named(name).Width(ColumnWidth); };
+  const auto column = [&](const char* name) {
+    return ui.Column({.gap = theme::LargeGap}).Named(name).Width(ColumnWidth);
+  };
   view.Bind({.rightGrid = column("RightOffers").At(ui::TopRight, {-6, -350}),
              .leftGrid = column("LeftOffers").At(ui::TopLeft, {6, -660})});
 }

@@ -39,8 +39,13 @@ void ChestInfoPanel::HandleArguments(Game::ChestRates rates) {
 }
 
 void BuildChestInfoPanel(ChestInfoPanel& view, ui::Builder& ui) {
-  const auto dialog = kit::Dialog(
-      ui, {.title = kit::Raw(" "), .close = true, .dim = true, .width = 1010, .height = 1560, .ribbon = kit::RibbonColor::Teal, .dark = true});
+  const auto dialog = kit::Dialog(ui, {.title = kit::Raw(" "),
+                                       .close = true,
+                                       .dim = true,
+                                       .width = 1010,
+                                       .height = 1560,
+                                       .ribbon = kit::RibbonColor::Teal,
+                                       .dark = true});
   view.Bind({.title = dialog.Find("Title"),
              .content = dialog.Scroll({.gap = theme::Gap}).Content(),
              .close = dialog.Find("Close")});

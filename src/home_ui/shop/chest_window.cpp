@@ -87,7 +87,8 @@ Node& ChestWindow::AddPrize(const Ptr<Game::IReward>& reward, float size) {
 
 void ChestWindow::NamePrize(const Ptr<Game::IReward>& reward) {
   const auto item = ItemOf(reward);
-  _parts.itemName->SetText(item ? Localize(item->EquipModel->NameKey) : Core::LocaleHelper::GetRewardName(reward->Type()));
+  _parts.itemName->SetText(item ? Localize(item->EquipModel->NameKey)
+                                : Core::LocaleHelper::GetRewardName(reward->Type()));
   _parts.rarity->SetText(item ? Core::LocaleHelper::GetRarityName(reward->Rarity) : "");
   if (item) _parts.rarity->Tint = Core::ColorHelper::GetRarityColor(reward->Rarity);
   _parts.itemGlow->SetSkin(GlowSkin(reward->Rarity));
@@ -130,8 +131,9 @@ void ChestWindow::MultiplyItemAnimation(const Game::RewardList& rewards) {
   }
 
   OpenChestAt(0.3f, 1.08f);
-  _sequence.Insert(1.0f, tween::Fade(*_parts.tapToContinue, 1, 0.2f).From(0))
-      .InsertCallback(1.7f, [this] { _canClose = true; });
+  _sequence.Insert(1.0f, tween::Fade(*_parts.tapToContinue, 1, 0.2f).From(0)).InsertCallback(1.7f, [this] {
+    _canClose = true;
+  });
   BounceIn(1.0f, _parts.again->GetNode(), 1.1f);
 }
 
@@ -169,8 +171,11 @@ void BuildChestWindow(ChestWindow& view, ui::Builder& ui) {
   parts.rarity = name.Label("", theme::Subtitle).Named("Rarity");
 
   parts.again = ChestButton(ui, 1).Named("Again").Around(ui::Center, {0, -600});
-  parts.tapToContinue =
-      kit::Text(ui, "TapToContinue_text", theme::LightBody).Named("TapToContinue").Size(900, 80).Around(ui::Center, {0, -800}).Group();
+  parts.tapToContinue = kit::Text(ui, "TapToContinue_text", theme::LightBody)
+                            .Named("TapToContinue")
+                            .Size(900, 80)
+                            .Around(ui::Center, {0, -800})
+                            .Group();
   view.Bind(std::move(parts));
 }
 

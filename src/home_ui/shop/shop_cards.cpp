@@ -54,7 +54,8 @@ ChestPriceButton::ChestPriceButton(ui::Builder button)
 void ChestPriceButton::SetPrice(const Core::CurrencyData& price, std::int64_t balance) {
   const bool inGems = price.type == Core::CurrencyData::Types::Gems;
   _icon->SetSprite(CurrencyIcon(price.type));
-  _price->SetText(inGems ? Core::DigitExtensions::FormatNumber(price.Value()) : Format("{0}/{1}", balance, price.Value()));
+  _price->SetText(inGems ? Core::DigitExtensions::FormatNumber(price.Value())
+                         : Format("{0}/{1}", balance, price.Value()));
   kit::SetStyle(*_button, inGems ? kit::Gold : kit::Blue);
 }
 
@@ -110,7 +111,8 @@ void ShopCurrencyOffer::ShowAds(bool available, int viewsLeft) {
   NotificationCount->SetText(ToText(viewsLeft));
 }
 
-ui::Builder PackCard(ui::Builder parent, std::string_view picture, std::string_view currency, std::string_view priceIcon) {
+ui::Builder PackCard(ui::Builder parent, std::string_view picture, std::string_view currency,
+                     std::string_view priceIcon) {
   const auto card = TallPack(parent, kit::Surface::Card, picture, currency);
   const auto button = kit::PriceButton(card, priceIcon, {}, priceIcon.empty() ? kit::Go : kit::Gold);
   auto& view = card.Get<ShopCurrencyOffer>();

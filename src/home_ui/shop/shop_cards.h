@@ -66,7 +66,8 @@ class ShopCurrencyOffer final : public Component {
 };
 
 // These convert to a `ShopCurrencyOffer`. A pack without a `priceIcon` costs money.
-ui::Builder PackCard(ui::Builder parent, std::string_view picture, std::string_view currency, std::string_view priceIcon);
+ui::Builder PackCard(ui::Builder parent, std::string_view picture, std::string_view currency,
+                     std::string_view priceIcon);
 ui::Builder FreePackCard(ui::Builder parent, std::string_view picture, std::string_view currency);
 // The same as a strip across the page.
 ui::Builder FreePackStrip(ui::Builder parent, std::string_view picture, std::string_view currency);

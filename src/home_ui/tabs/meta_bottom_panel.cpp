@@ -1,5 +1,6 @@
 #include "home_ui/tabs/meta_bottom_panel.h"
 
+#include "economy/shop/shop_controller.h"
 #include "engine/core/strings.h"
 #include "engine/events/signal_bus.h"
 #include "progression/collection/collection_window_service.h"
@@ -15,7 +16,6 @@
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
-#include "economy/shop/shop_controller.h"
 
 namespace bw::UI {
 

@@ -2,6 +2,7 @@
 
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_records.h"
+#include "home_ui/shop/shop_window.h"
 #include "home_ui/tabs/meta_bottom_panel.h"
 #include "shell/util/numbers.h"
 #include "state/config/configs_controller.h"
@@ -9,7 +10,6 @@
 #include "ui/kit/kit.h"
 #include "ui/rewards/reward_tile.h"
 #include "ui/views/view_manager.h"
-#include "home_ui/shop/shop_window.h"
 
 namespace bw::UI {
 namespace {
@@ -48,7 +48,8 @@ void MetaValuePanel::SetValue(int64_t value) { _parts.valueText->SetText(FormatN
 
 void MetaValuePanel::OnPanelClick() {
   _viewManager->Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)->ChangeTab(MetaTabs::Shop);
-  if (const auto shop = _viewManager->Get<ShopWindow>(Window::ShopWindow)) shop->SnapToOffset(ShopWindow::OffsetOf(CurrencyType()));
+  if (const auto shop = _viewManager->Get<ShopWindow>(Window::ShopWindow))
+    shop->SnapToOffset(ShopWindow::OffsetOf(CurrencyType()));
 }
 
 Core::UserCurrencyData& MetaValuePanel::Wallet() const { return *_userController->User().UserCurrencyData; }

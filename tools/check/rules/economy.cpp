@@ -1,12 +1,15 @@
 // Whatever promises a reward must be able to pay it: chests, upgrades, tasks, the collection and offers.
 #include "check/content.h"
+#include "economy/bank/bank_records.h"
 #include "economy/energy/energy_records.h"
 #include "economy/offers/offer_records.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/shop/shop_records.h"
+#include "engine/core/strings.h"
 #include "engine/json/kind_table.h"
 #include "engine/json/serialize.h"
 #include "home_ui/mechanics/mechanic_info_window.h"
+#include "home_ui/offers/offer_visuals.h"
 #include "progression/collection/collection_records.h"
 #include "progression/equipment/equip_config.h"
 #include "progression/mechanics/mechanic_records.h"
@@ -17,9 +20,6 @@
 #include "services/purchases/iap_skus_model.h"
 #include "shell/time/time_utility.h"
 #include "state/config/location_models.h"
-#include "home_ui/offers/offer_visuals.h"
-#include "economy/bank/bank_records.h"
-#include "engine/core/strings.h"
 
 namespace bw::check {
 namespace {
@@ -227,7 +227,8 @@ void CheckOffers(Content& content) {
     expectIcon(where, offer.MainScreenIconName);
     content.Expect(offer.Type != OfferType::TriggerOffer || offer.DurationMS > 0, where, "it needs a DurationMS");
   }
-  if (const auto& adsFree = config.AdsFreeOffer; content.Expect(adsFree != nullptr, "offers", "it needs an AdsFreeOffer")) {
+  if (const auto& adsFree = config.AdsFreeOffer;
+      content.Expect(adsFree != nullptr, "offers", "it needs an AdsFreeOffer")) {
     const std::string where = "offers: AdsFreeOffer";
     expectOffer(where, *adsFree);
     content.ExpectTerm(where, adsFree->SubDescription);

@@ -63,7 +63,7 @@ const Rows<Scene> ShopScenes{
     {"shop_chests", ShowTakenChest},
     {"shop_currency", Tab("Currency")},
     {"shop_chest_odds", ChestButton("RareChest/Info")},
-    {"shop_chest_one", ChestButton("EpicChest/OpenX1")},
+    {"shop_chest_one", ChestButton("CommonChest/FreeOpen")},
     {"shop_chest_ten", ChestButton("RareChest/OpenX10")},
     {"shop_level_offer", PopUp("island_4")},
     {"shop_timed_offer", PopUp("second_wind")},
