@@ -166,7 +166,10 @@ void ShopChestsService::UpdateAllPlacementsAvailability() {
 void ShopChestsService::OnFreeCommonChestClick() {
   if (!_shopController->CalculateFreeCommonChest()) return;
   _shopController->MarkFreeCommonChestClaimed();
-  _chests->OpenFree({.CurrencyType = Currency::Gems, .ChestType = ShopChestType::Common, .IsTutor = TutorialController::IsTutorialActive()}, OpenChestType::Free);
+  _chests->OpenFree({.CurrencyType = Currency::Gems,
+                     .ChestType = ShopChestType::Common,
+                     .IsTutor = TutorialController::IsTutorialActive()},
+                    OpenChestType::Free);
   _signalBus->Fire(TutorialSignal{"itemClicked"});
   _shopController->RaiseNotificationStatusChanged();
 }
