@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "drive/bot.h"
+#include "drive/campaign.h"
 
 namespace bw::drive {
 namespace {
@@ -53,6 +54,7 @@ constexpr Command Commands[] = {
     {"shot", 1, [](Call& call) { call.Game.Shot(call.Arguments[0]); }},
     {"clock", 1, [](Call& call) { call.Game.MoveClock(call.Number(0)); }},
     {"bot", 1, PlayRuns},
+    {"campaign", 1, [](Call& call) { PlayCampaign(call.Game, static_cast<int>(call.Number(0)), call.Out); }},
     {"finish", 0, [](Call& call) { call.Game.FinishSimulation(); }},
 };
 

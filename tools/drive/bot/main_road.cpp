@@ -28,7 +28,7 @@ bool StartRun(Bot& bot) {
 const Rows<Behaviour> MainRoadBehaviours{
     {"MetaLostConnectionPanel", Urgency::Overlay, TapFirstOf({"MetaLostConnectionPanel/Close"})},
     {"CorePausePanel", Urgency::Overlay, TapFirstOf({"CorePausePanel/Stay", "CorePausePanel/Resume"})},
-    {"PrelossingScreen", Urgency::Window, TapFirstOf({"PrelossingScreen/Revive"})},
+    {"PrelossingScreen", Urgency::Window, TapFirstOf({"PrelossingScreen/GiveUp"})},
     {"CoreCompletedWindow", Urgency::Window, LeaveResult},
     {"CompleteGameWindow", Urgency::Window, TapFirstOf({"CompleteGameWindow/Close"})},
     {"MetaLocationPanel", Urgency::Play, TapFirstOf({"MetaLocationPanel/Return"})},
