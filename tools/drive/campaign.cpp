@@ -39,8 +39,9 @@ std::string DescribeRun() {
   const auto& hand = state.Character->Data().HoldCards;
   const auto& stats = Resolve<StatsController>().GetAllStatsValues(Player().CharacterData->BaseStatsData);
   return fmt::format("cell={} gold={} cards={} tree={} attack={:.0f} health={:.0f} defence={:.0f}",
-                     Resolve<IGamePlayController>().TileIndex.Value(), state.Money(), hand.size(), EnumName(MainTree(hand)),
-                     stats.at(StatName::Damage), stats.at(StatName::MaxHealth), stats.at(StatName::Protection));
+                     Resolve<IGamePlayController>().TileIndex.Value(), state.Money(), hand.size(),
+                     EnumName(MainTree(hand)), stats.at(StatName::Damage), stats.at(StatName::MaxHealth),
+                     stats.at(StatName::Protection));
 }
 
 }  // namespace
