@@ -2,6 +2,7 @@
 #include "drive/bot.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_records.h"
+#include "engine/platform/screen.h"
 #include "progression/mechanics/mechanic_type.h"
 #include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
@@ -36,7 +37,14 @@ bool GoShopping(Bot& bot) {
 
 bool OpenChest(Bot& bot) {
   const auto chest = NextChest();
-  return chest && bot.Game.TryTap(bot.Game.IsVisible("ChestsBlock") ? *chest : "ShopWindow/ChestsTab");
+  if (!chest || bot.Game.IsVisible("ChestWindow")) return false;
+  if (!bot.Game.IsVisible("ChestsBlock")) return bot.Game.TryTap("ShopWindow/ChestsTab");
+  if (bot.Game.TryTap(*chest)) return true;
+
+  // On a short screen the last card's buttons lie below the fold.
+  const Vec2 middle = Screen::Size() / 2;
+  bot.Game.Drag(middle, middle - Vec2{0, middle.y / 4});
+  return true;
 }
 
 const Rows<Behaviour> ShopBehaviours{
