@@ -6,7 +6,7 @@
 #include "drive/script.h"
 
 int main(int argc, char** argv) try {
-  bw::drive::Options options;
+  bw::drive::Options options{.Tutorials = true};
   std::string script;
   std::pair size{options.Width, options.Height};
 

@@ -38,6 +38,11 @@ const Rows<Scene> TutorialScenes{
     AtHome("upgrades_tab", "metaUpgradesTabTutorial_0", {Upgrades}),
     AtHome("upgrade", "metaUpgradesTutorial_0", {Upgrades}),
     AtHome("rank", "metaUpgradesTutorial_1", {Upgrades}),
+    AtHome("shop_tab", "metaShopTutorial_0", {Shop, Equip}),
+    AtHome("shop_chests", "metaShopTutorial_1", {Shop, Equip}),
+    AtHome("shop_free_chest", "metaShopTutorial_2", {Shop, Equip}),
+    AtHome("equip_item", "metaEquipTutorial_0", {Shop, Equip}),
+    AtHome("equip_wear", "metaEquipTutorial_2", {Shop, Equip}),
 };
 
 }  // namespace
