@@ -1,7 +1,11 @@
 // The shipped tutorials, as a new player meets them.
 #include <gmock/gmock.h>
 
+#include "drive/board_steps.h"
 #include "drive/bot.h"
+#include "engine/events/signal_bus.h"
+#include "shell/scenes/scene_flow.h"
+#include "tutorial/tutorial_signals.h"
 #include "drive/tutorial_steps.h"
 #include "engine/platform/screen.h"
 #include "progression/equipment/equip_data.h"
@@ -69,6 +73,18 @@ TEST_F(Tutorials, ARestartAtAnyStepLeavesAGameThatCanBePlayedOn) {
     game.Until("Tutorial");
   });
   EXPECT_EQ(drive::Bot(game).Play(1).Runs, 1);
+}
+
+TEST_F(Tutorials, OneThatWaitsForACellEndsWhenTheRunIsLeft) {
+  game.Until("Tutorial");
+  drive::ReachTutorialStep(game, "coreStatsTutorial_1");
+  drive::ReachDice(game);
+  Resolve<SignalBus>().Fire(TutorialStartSignal{"cell_heal"});
+  game.Wait(1);
+  ASSERT_EQ(TutorialStep(), "coreChoiceTutorial_0");
+
+  Resolve<Core::ISceneFlowManager>().SwitchSceneAsync(Core::Scene::Meta);
+  game.Until("OpenIconWindow");
 }
 
 TEST_F(Tutorials, TheShopsLessonGivesTheFirstWeaponAlsoToOneWhoWalksInByHimself) {

@@ -33,7 +33,7 @@ const Rows<Scene> TutorialScenes{
     InRun("fight", "coreEnemyTutorial_2"),
     InRun("rounds", "coreEnemyTutorial_3"),
     InRun("health", "coreEnemyTutorial_4"),
-    InRun("choice", "coreChoiceTutorial_1", 2.5),
+    InRun("choice", "coreChoiceTutorial_2", 2.5),
     InRun("gatekeeper", "coreMiniBossTutorial_1", 2.5),
     AtHome("upgrades_tab", "metaUpgradesTabTutorial_0", {Upgrades}),
     AtHome("upgrade", "metaUpgradesTutorial_0", {Upgrades}),
