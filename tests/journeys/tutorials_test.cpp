@@ -3,18 +3,18 @@
 
 #include "drive/board_steps.h"
 #include "drive/bot.h"
-#include "engine/events/signal_bus.h"
-#include "shell/scenes/scene_flow.h"
-#include "tutorial/tutorial_signals.h"
 #include "drive/tutorial_steps.h"
+#include "engine/events/signal_bus.h"
 #include "engine/platform/screen.h"
 #include "progression/equipment/equip_data.h"
+#include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
 #include "tutorial/model/tutorial_model.h"
 #include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_signals.h"
 #include "ui/input/input_controller.h"
 
 namespace bw::Game {
@@ -51,7 +51,8 @@ TEST_F(Tutorials, ANewPlayerIsLedThroughEveryStepWhateverElseHeTaps) {
   std::set<std::string> shown;
   Scope scope;
   Resolve<TutorialController>().TutorialStart.Subscribe(scope, [&] { shown.insert(TutorialStep()); });
-  Resolve<TutorialController>().TutorialComplete.Subscribe(scope, [] { EXPECT_EQ(TutorialStep(), "") << "It broke off"; });
+  Resolve<TutorialController>().TutorialComplete.Subscribe(scope,
+                                                           [] { EXPECT_EQ(TutorialStep(), "") << "It broke off"; });
 
   PlayThrough([&] {
     // The top bar, and the tab at the far right.
