@@ -3,11 +3,14 @@
 
 #include "abilities/characters/character_controller.h"
 #include "drive/board_steps.h"
+#include "drive/bot.h"
+#include "drive/home_steps.h"
 #include "engine/async/wait.h"
-#include "engine/core/container.h"
 #include "engine/events/signal_bus.h"
 #include "engine/render/camera.h"
 #include "engine/render/layers.h"
+#include "engine/scene/stage.h"
+#include "run/board/camera_gesture_move_controller.h"
 #include "run/board/dice_controller.h"
 #include "run/board/field_view_controller.h"
 #include "run/board/game_play_controller.h"
@@ -20,8 +23,11 @@
 #include "run/views/cell_view.h"
 #include "run/views/event_views.h"
 #include "run/views/player_pin_view.h"
+#include "run_ui/dice/dice_panel.h"
 #include "shell/scenes/scene_flow.h"
 #include "shell/scenes/start_level_controller.h"
+#include "state/config/conf_content.h"
+#include "state/config/configurator.h"
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
 #include "support/journey_test.h"
@@ -34,6 +40,18 @@ namespace {
 using namespace drive;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+// Notes the cells on which the dice would have answered a tap, and so used up a roll, before the move was over.
+struct DiceWatcher final : Component {
+  void OnUpdate() override {
+    const auto dice = UI::DicePanel::Find();
+    const auto& board = Resolve<GamePlayController>();
+    if (!dice || !dice->IsAvailable() || !board.IsMoving()) return;
+    Early.insert(EnumName(board.Cells().at(board.CurrentCellID())->EventType));
+  }
+
+  std::set<std::string> Early;
+};
 
 class BoardJourney : public JourneyTest {
  protected:
@@ -96,6 +114,40 @@ TEST_F(BoardJourney, TheFirstRollWalksThePinToACellThatRaisesHisAttack) {
   const Core::UserData& saved = Resolve<Core::IUserController>().User();
   EXPECT_EQ(saved.GameData->MaxTilesPassed, 3);
   EXPECT_EQ(saved.CharacterData->Stat(StatName::Damage).Value(), attack);
+}
+
+TEST_F(BoardJourney, TheDiceNeverAnswerDuringAMove) {
+  const auto& watcher = Stage::Root().AddChild("Watcher").Add<DiceWatcher>();
+  Bot(game).Play(2);
+  EXPECT_THAT(watcher.Early, testing::IsEmpty());
+}
+
+TEST_F(BoardJourney, OnlyTheFirstIslandIsTheTutorials) {
+  EXPECT_TRUE(Board().IsTutorLoc());
+  Resolve<Core::IUserController>().User().GameData->CurrentLocationIndex = 1;
+  StartAnotherRun();
+  EXPECT_FALSE(Board().IsTutorLoc());
+}
+
+TEST_F(BoardJourney, TheCameraFitsABoardOfThreeCells) {
+  auto& location = const_cast<Core::ConfLocation&>(Resolve<Core::IConfigurator>().Content().Locations.front());
+  location.CellsCount = 3;
+  location.ChunksCount = 1;
+  StartAnotherRun();
+  const FieldViewController& field = *Board().FieldViewController();
+  EXPECT_EQ(field.MinY, Cell(0).CellPoint->ViewRefPoint().Position().y);
+  EXPECT_EQ(field.MaxY, Cell(2).CellPoint->ViewRefPoint().Position().y);
+  EXPECT_EQ(CameraPosition().x, Cell(2).CellPoint->ViewRefPoint().Position().x);
+}
+
+TEST_F(BoardJourney, ATimedCameraMoveIgnoresTheLimitsAndTheFinger) {
+  auto& camera = *Scene().GetNode().FindInChildren<CameraGestureMoveController>();
+  const Vec2 start = CameraPosition();
+  const Task<> move = camera.MoveCameraToAsync(start + Vec2{500, -1000}, 1000);
+  game.Drag({30, 400}, {30, 700});
+  EXPECT_TRUE(camera.IsMoving());
+  Await(move);
+  EXPECT_LT(Distance(CameraPosition(), start + Vec2{0, -1000}), 0.01f);
 }
 
 TEST_F(BoardJourney, DraggingMovesTheCameraUpAndDownWithinItsLimits) {
@@ -170,23 +222,9 @@ TEST_F(BoardJourney, ALoadLeavesNothingPendingHoweverItEnds) {
   EXPECT_THAT(game.TakeErrors(), testing::Contains("Cant load: nobody"));
 }
 
-// Half as much experience again, for good.
-struct ExperienceElixir final : IElixirsController {
-  const OrderedMap<ElixirType, ActiveElixirData>& ActiveElixirs() const override { return Active; }
-  bool IsActiveElixir(ElixirType type) const override { return Active.contains(type); }
-  void CountElixirSteps(const std::string&) override {}
-  void ActivateElixir(const std::string&, const std::string&) override {}
-  void ActivateElixir(ElixirType, const std::string&) override {}
-  Task<> HandleChoiceElixirAsync(Ptr<ElixirBundleModel>, IGamePlayController&) override { return {}; }
-  void ResetElixirs() override {}
-
-  OrderedMap<ElixirType, ActiveElixirData> Active{
-      {ElixirType::IncreaseExp,
-       {.Counter = 1, .Parameters = Make<ElixirParameters>(ElixirParameters{.ExpCoef = 1.5f})}}};
-};
-
 TEST_F(BoardJourney, AStatCellHealsPaysAndCountsAnElixirOnce) {
-  Container::Current().BindInterface<IElixirsController, ExperienceElixir>();
+  Resolve<ModelsController>().GetElixirModel("elixir_exp")->Parameters->ExpCoef = 1.5f;
+  Resolve<IElixirsController>().ActivateElixir("elixir_exp", "Cell0");
   const auto change = Make<ChangeStatsModel>();
   change->Hp = 10;
   change->Exp = 7;
@@ -235,6 +273,28 @@ TEST_F(MiniBossJourney, TheLoserStaysWhereHeFell) {
   game.Wait(10);
   EXPECT_THAT(stops, ElementsAre(2));
   EXPECT_EQ(Resolve<Core::IUserController>().User().GameData->MaxTilesPassed, 2);
+}
+
+TEST_F(MiniBossJourney, NoFightBeginsUnderThePausePanel) {
+  RollPastMiniBoss();
+  game.Tap("Pause");
+  game.Wait(5);
+  EXPECT_THAT(stops, ElementsAre(2));
+  EXPECT_EQ(Scene().LevelData().CoreState.Value(), CoreState::Map);
+  game.Tap("CorePausePanel/Resume");
+  game.Until([] { return Scene().LevelData().CoreState.Value() == CoreState::Battle; }, "the fight", 3);
+}
+
+TEST_F(MiniBossJourney, AFightThatThePausePanelHoldsBackIsLeftBehindWithTheRun) {
+  RollPastMiniBoss();
+  game.Tap("Pause");
+  game.Wait(5);
+  bool hasBegun = false;
+  Scene().LevelData().CoreState.Changed.Subscribe(scope, [&] { hasBegun = true; });
+  game.Tap("CorePausePanel/Exit");
+  game.Tap("LeavePage/Leave");
+  SettleAtHome(game);
+  EXPECT_FALSE(hasBegun);
 }
 
 TEST_F(BoardJourney, ARunCanBeLeftAtAnyMomentOfAMoveAndTheNextStartsClean) {

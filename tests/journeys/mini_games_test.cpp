@@ -1,9 +1,13 @@
 #include <map>
 
+#include "engine/assets/assets.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "run_ui/cards/card_view.h"
 #include "run_ui/cards/skills_panel.h"
 #include "run_ui/minigames/lucky_merchant.h"
 #include "run_ui/minigames/treasure_window.h"
+#include "run_ui/minigames/wheel_of_fortune.h"
 #include "support/event_test.h"
 
 namespace bw {
@@ -130,6 +134,22 @@ TEST_F(MiniGames, NeitherAGoldChestNorAnEmptyStageHoldsTheRunUp) {
   drive::ReachDice(game);
   ExpectBoard();
   EXPECT_GT(Money(), 0);
+}
+
+TEST_F(MiniGames, APlainWheelCellShowsItsRarityOrABlank) {
+  Node& root = Stage::Root().AddChild("Cell");
+  const UI::WheelCellView cell{root.AddChild("Common"), root.AddChild("Epic"), root.AddChild("Legendary"),
+                               root.AddChild("Blank"), root.AddChild("Icon").Add<ui::Image>()};
+  const auto shown = [&](CardRarity rarity, const Sprite* icon) {
+    cell.InitCell(rarity, icon);
+    std::string names;
+    for (const Node* part : root.Children()) names += part->ActiveSelf() ? part->Name() : "";
+    return names;
+  };
+  const Sprite* icon = GetSprite("icon_help");
+  EXPECT_EQ(shown(CardRarity::Epic, icon), "EpicIcon");
+  EXPECT_EQ(shown(CardRarity::Epic, nullptr), "CommonBlank");
+  EXPECT_EQ(shown(CardRarity::Rare, icon), "Icon");
 }
 
 }  // namespace

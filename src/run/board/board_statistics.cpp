@@ -40,7 +40,7 @@ void BoardStatistics::SendRunStart() const {
   AddHeroStats(event);
   event.str1 = ToText(upgrades.CurrentLevel);
   event.str5 = _questsController->GetStataString(location);
-  _actionsController->SendActionsEvent(std::move(event));
+  _actionsController->SendActionsEvent(event);
 }
 
 void BoardStatistics::SendBoardEvent(const std::string& actionName, const ICell& cell, int steps) const {
@@ -54,25 +54,25 @@ void BoardStatistics::SendBoardEvent(const std::string& actionName, const ICell&
   event.str1 = EnumName(cell.EventType);
   event.str2 = ContentOf(cell);
   event.str3 = GetElixirsForStata();
-  _actionsController->SendActionsEvent(std::move(event));
+  _actionsController->SendActionsEvent(event);
 }
 
-void BoardStatistics::SendFeatureEvent(CustomStata stata, int tileIndex) const {
-  Core::ActionEvent event = EventOfRun(std::move(stata.eventName), std::move(stata.actionName));
+void BoardStatistics::SendFeatureEvent(const CustomStata& stata, int tileIndex) const {
+  Core::ActionEvent event = EventOfRun(stata.eventName, stata.actionName);
   event.int4 = Run().LevelState.Character->Data().HoldCards.size();
   event.int5 = stata.int5;
   event.int6 = tileIndex;
-  event.str1 = std::move(stata.str1);
-  event.str2 = std::move(stata.str2);
-  event.str3 = std::move(stata.str3);
-  event.str4 = std::move(stata.str4);
-  _actionsController->SendActionsEvent(std::move(event));
+  event.str1 = stata.str1;
+  event.str2 = stata.str2;
+  event.str3 = stata.str3;
+  event.str4 = stata.str4;
+  _actionsController->SendActionsEvent(event);
 }
 
 LevelData& BoardStatistics::Run() const { return *_userController->User().LevelData; }
 
-Core::ActionEvent BoardStatistics::EventOfRun(std::string name, std::string action) const {
-  Core::ActionEvent event{.name1 = std::move(name), .action = std::move(action)};
+Core::ActionEvent BoardStatistics::EventOfRun(const std::string& name, const std::string& action) const {
+  Core::ActionEvent event{.name1 = name, .action = action};
   if (!Run().LevelConfig.LevelGuid.empty()) event.uuid1 = Run().LevelConfig.LevelGuid;
   event.int1 = _userController->User().GameData->CurrentLocationIndex;
   event.int2 = Run().TimeConfig.Stopwatch.ElapsedSeconds();

@@ -25,11 +25,11 @@ class BoardStatistics {
   void SendRunStart() const;
   // A roll, a win or a loss, with the pin on `cell`. Nothing is sent for a cell without an event.
   void SendBoardEvent(const std::string& actionName, const ICell& cell, int steps) const;
-  void SendFeatureEvent(CustomStata stata, int tileIndex) const;
+  void SendFeatureEvent(const CustomStata& stata, int tileIndex) const;
 
  private:
   LevelData& Run() const;
-  Core::ActionEvent EventOfRun(std::string name, std::string action) const;
+  Core::ActionEvent EventOfRun(const std::string& name, const std::string& action) const;
   void AddHeroStats(Core::ActionEvent& event) const;
   std::string GetElixirsForStata() const;
 

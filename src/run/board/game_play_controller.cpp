@@ -44,7 +44,7 @@ Task<> GamePlayController::ConstructAsync(BaseCoreSceneBehaviour& sceneBehaviour
   TileIndex.Set(0);
 
   _cellPropertiesController->Construct(sceneBehaviour);
-  _choiceController->Construct(sceneBehaviour, sceneBehaviour.LevelData());
+  _choiceController->Construct(sceneBehaviour);
   _miniGameController->Construct(sceneBehaviour);
   return Build(sceneBehaviour);
 }
@@ -157,9 +157,7 @@ void GamePlayController::SendStata(const std::string& actionName, int steps) {
   _statistics.SendBoardEvent(actionName, **cell, steps);
 }
 
-void GamePlayController::SendCustomStata(CustomStata stata) {
-  _statistics.SendFeatureEvent(std::move(stata), TileIndex.Value());
-}
+void GamePlayController::SendCustomStata(CustomStata stata) { _statistics.SendFeatureEvent(stata, TileIndex.Value()); }
 
 void GamePlayController::ProcessCellHandler(const Ptr<ICell>& cell) {
   OnProcessCell(cell);

@@ -9,6 +9,7 @@
 #include "run/board/game_play_interface.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/scene/base_core_scene_behaviour.h"
+#include "run/views/player_pin_view.h"
 #include "shell/util/numbers.h"
 #include "shell/util/random_choice.h"
 #include "tutorial/tutorial_signals.h"
@@ -16,10 +17,9 @@
 namespace bw::Game::CellPropertyProcessorUtils {
 
 ChangeStatsModel WithElixirs(ChangeStatsModel model) {
-  if (const LazyInject<IElixirsController> elixirs; elixirs) {
-    model.Exp = elixirs->ScaleExp(model.Exp);
-    model.Gold = elixirs->ScaleGold(model.Gold);
-  }
+  const auto& elixirs = Resolve<IElixirsController>();
+  model.Exp = elixirs.ScaleExp(model.Exp);
+  model.Gold = elixirs.ScaleGold(model.Gold);
   return model;
 }
 
@@ -47,6 +47,11 @@ StatChanges ChangeStats(LevelData& levelData, const ChangeStatsModel& model, Exp
     shown.Add("Gold", static_cast<float>(model.Gold));
   }
   return shown;
+}
+
+void ShowOverPin(const IGamePlayController& board, const StatChanges& changes) {
+  constexpr float PopupDelay = 0.4f;
+  if (!changes.empty()) board.PlayerPinView()->ShowStatsPopup(changes, PopupDelay);
 }
 
 void TryShowTopEvent(BaseCoreSceneBehaviour& scene, const std::vector<std::string>& topView) {

@@ -12,6 +12,7 @@ namespace bw::Game {
 
 class BaseCoreSceneBehaviour;
 class ExpController;
+class IGamePlayController;
 struct LevelData;
 
 // By how much each of "Damage", "MaxHp", "Protection", "Hp", "Exp" and "Gold" has changed, if at all.
@@ -23,6 +24,8 @@ namespace CellPropertyProcessorUtils {
 ChangeStatsModel WithElixirs(ChangeStatsModel model);
 // Grants exactly what the record says.
 StatChanges ChangeStats(LevelData& levelData, const ChangeStatsModel& model, ExpController& expController);
+// In a bubble that nobody waits for.
+void ShowOverPin(const IGamePlayController& board, const StatChanges& changes);
 
 // Shows the stage with one of these event views on it, or with none.
 void TryShowTopEvent(BaseCoreSceneBehaviour& scene, const std::vector<std::string>& topView);

@@ -1,7 +1,6 @@
 #include "run/cells/cell_processors.h"
 
 #include "engine/core/log.h"
-#include "run/board/game_play_interface.h"
 #include "run/cells/cell_battles.h"
 #include "run/cells/cell_effects.h"
 #include "run/choices/choice_interface.h"
@@ -9,14 +8,11 @@
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/minigames/mini_game_interface.h"
 #include "run/scene/base_core_scene_behaviour.h"
-#include "run/views/player_pin_view.h"
 #include "run_ui/dice/dice_panel.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
 namespace {
-
-constexpr float StatsPopupDelay = 0.4f;
 
 // The record as a `Model`; else null, with a complaint.
 template <class Model>
@@ -40,7 +36,7 @@ Task<> ChangeStatsCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> ce
 
   const StatChanges shown =
       ChangeStats(_sceneBehaviour->LevelData(), WithElixirs(*model), _sceneBehaviour->ExpController());
-  if (!shown.empty()) _sceneBehaviour->GamePlayController().PlayerPinView()->ShowStatsPopup(shown, StatsPopupDelay);
+  ShowOverPin(_sceneBehaviour->GamePlayController(), shown);
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
 }
 
@@ -67,9 +63,7 @@ Task<> BattleCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellPro
 
 Task<> ElixirCellPropertyProcessor::ProcessAsync(int, Ptr<ICellProperty> cellProperty) {
   const auto bundle = Expect<ElixirBundleModel>(cellProperty, "{0} is not an elixir bundle");
-  if (bundle) {
-    co_await _elixirsController->HandleChoiceElixirAsync(bundle, _sceneBehaviour->GamePlayController());
-  }
+  if (bundle) co_await _elixirsController->HandleChoiceElixirAsync(bundle);
 }
 
 }  // namespace bw::Game

@@ -1,6 +1,7 @@
 #include "run/cells/cell_properties_controller.h"
 
 #include "battle/machine/battle_state_machine.h"
+#include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "run/cells/cell_battles.h"
 #include "run/cells/cell_processors.h"
@@ -29,9 +30,9 @@ Task<bool> CellPropertiesController::ProcessBossBattleAsync(Ptr<ICellProperty> m
   return boss ? FightBoss(*_sceneBehaviour, boss) : FromResult(false);
 }
 
-Task<bool> CellPropertiesController::Process(Scope&, CellEventType eventType, Ptr<ICellProperty> cellProperty,
+Task<bool> CellPropertiesController::Process(Scope& run, CellEventType eventType, Ptr<ICellProperty> cellProperty,
                                              int cellIndex) {
-  co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
+  co_await WaitForFreeScreen(run);
 
   if (eventType == CellEventType::Heal || eventType == CellEventType::Choice) {
     cellProperty = _modelsController->GetEventModel(cellProperty->Id);
@@ -56,14 +57,20 @@ Task<bool> CellPropertiesController::Process(Scope&, CellEventType eventType, Pt
   co_return true;
 }
 
-Task<bool> CellPropertiesController::FightBoss(Scope&, Ptr<BattleEnemyModel> boss) {
-  co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
+Task<bool> CellPropertiesController::FightBoss(Scope& run, Ptr<BattleEnemyModel> boss) {
+  co_await WaitForFreeScreen(run);
   if (const auto dice = UI::DicePanel::Find()) dice->EnableButton(false);
   co_await CellPropertyProcessorUtils::StartBattleAsync(*_sceneBehaviour, boss);
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
 
   const BaseBattleSystem* battle = _sceneBehaviour->GetSystem<BaseBattleSystem>();
   co_return battle && battle->BattleState() == BattleState::Win;
+}
+
+// The pause panel stops only a fight that is on already. One that began under it would be fought out unseen.
+Task<> CellPropertiesController::WaitForFreeScreen(Scope&) {
+  while (_viewManager->IsShowing(UI::UiPanel::CorePausePanel)) co_await NextFrame();
+  co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
 }
 
 template <class T>

@@ -1,5 +1,5 @@
 // Plays the event of the cell that the pin has stopped on, between two waits for the screen to be free of windows.
-// All that it starts ends with the run.
+// Nothing begins while the pause panel is up, and all that it starts ends with the run.
 #pragma once
 
 #include "engine/async/task.h"
@@ -43,6 +43,7 @@ class CellPropertiesController final : public ICellPropertiesController {
  private:
   Task<bool> Process(Scope& run, CellEventType eventType, Ptr<ICellProperty> cellProperty, int cellIndex);
   Task<bool> FightBoss(Scope& run, Ptr<BattleEnemyModel> boss);
+  Task<> WaitForFreeScreen(Scope& run);
   Ptr<ICellPropertyProcessor> CreateProcessor(CellEventType eventType) const;
   template <class T>
   Ptr<T> Create() const;

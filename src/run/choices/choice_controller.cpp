@@ -21,9 +21,7 @@ namespace bw::Game {
 
 using namespace CellPropertyProcessorUtils;
 
-void ChoiceController::Construct(BaseCoreSceneBehaviour& sceneBehaviour, LevelData&) {
-  _sceneBehaviour = sceneBehaviour;
-}
+void ChoiceController::Construct(BaseCoreSceneBehaviour& sceneBehaviour) { _sceneBehaviour = sceneBehaviour; }
 
 Task<> ChoiceController::HandleChoiceEventAsync(Ptr<ChoiceEventModel> property, int cellIndex) {
   const auto event = Make<ChoiceEvent>(*_sceneBehaviour, std::move(property), cellIndex);
@@ -105,7 +103,7 @@ Task<ChoiceEvent::Step> ChoiceEvent::PlayStep(Step step) {
   _scene.GamePlayController().SendCustomStata(
       {"choice_event", "step", _record->Id, EnumName(_record->Type), step->StepId, answer});
 
-  // So it does for a duel, which nothing can follow.
+  // A duel takes the window away too, so no step can follow one.
   if (!co_await HandleChosenVariant(*chosen) || !_window) co_return nullptr;
   _window->HandleChosenVariant();
   const Step next = StepAfter(step, **chosen);

@@ -23,7 +23,7 @@ struct CardModel;
 
 class ChoiceController final : public IChoiceController {
  public:
-  void Construct(BaseCoreSceneBehaviour& sceneBehaviour, LevelData& levelData) override;
+  void Construct(BaseCoreSceneBehaviour& sceneBehaviour) override;
   Task<> HandleChoiceEventAsync(Ptr<ChoiceEventModel> property, int cellIndex) override;
 
   // Draws a next step by weight.

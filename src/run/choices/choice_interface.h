@@ -8,14 +8,13 @@ namespace bw::Game {
 
 class BaseCoreSceneBehaviour;
 struct ChoiceEventModel;
-struct LevelData;
 
 class IChoiceController {
  public:
   virtual ~IChoiceController() = default;
 
   // Once for each run, when its board is built.
-  virtual void Construct(BaseCoreSceneBehaviour& sceneBehaviour, LevelData& levelData) = 0;
+  virtual void Construct(BaseCoreSceneBehaviour& sceneBehaviour) = 0;
   // Ends when the event has.
   virtual Task<> HandleChoiceEventAsync(Ptr<ChoiceEventModel> property, int cellIndex) = 0;
 };

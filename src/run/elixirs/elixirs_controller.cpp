@@ -5,7 +5,6 @@
 #include "run/cells/cell_effects.h"
 #include "run/level/models_controller.h"
 #include "run/scene/base_core_scene_behaviour.h"
-#include "run/views/player_pin_view.h"
 #include "shell/scenes/scene_flow.h"
 #include "ui/views/view_manager.h"
 
@@ -43,7 +42,7 @@ void ElixirsController::ActivateElixir(ElixirType elixirType, const std::string&
   Log::Error(Format("Elixir with type {0} not found", elixirType));
 }
 
-Task<> ElixirsController::HandleChoiceElixirAsync(Ptr<ElixirBundleModel> model, IGamePlayController&) {
+Task<> ElixirsController::HandleChoiceElixirAsync(Ptr<ElixirBundleModel> model) {
   if (model->List.size() < ElixirBundleModel::Offers) {
     Log::Error("Elixir bundle " + model->Id + " offers fewer than two elixirs");
     return {};
@@ -66,14 +65,13 @@ void ElixirsController::Deactivate(ElixirType type) {
 }
 
 Task<> ElixirsEffectsController::CheckHealElixir(LevelData& levelData, ExpController& expController) {
-  constexpr float PopupDelay = 0.4f;
   constexpr ElixirType Healing = ElixirType::IncreaseHp;
   if (!_viewManager->IsShowing(UI::UiPanel::DicePanel) || !_elixirsController->IsActiveElixir(Healing)) return {};
 
   ChangeStatsModel heal;
   heal.Hp = _elixirsController->ActiveElixirs().at(Healing).Parameters->HpCoef * 100;
   const StatChanges shown = CellPropertyProcessorUtils::ChangeStats(levelData, heal, expController);
-  if (!shown.empty()) _gamePlayController->PlayerPinView()->ShowStatsPopup(shown, PopupDelay);
+  CellPropertyProcessorUtils::ShowOverPin(*_gamePlayController, shown);
   return {};
 }
 

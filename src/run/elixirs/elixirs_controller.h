@@ -16,6 +16,7 @@ class ViewManager;
 namespace bw::Game {
 
 class BaseCoreSceneBehaviour;
+class IGamePlayController;
 class ModelsController;
 
 class ElixirsController final : public IElixirsController {
@@ -28,7 +29,7 @@ class ElixirsController final : public IElixirsController {
   // A third elixir, or a second of one type, is lost without a word.
   void ActivateElixir(const std::string& elixirId, const std::string& cellId) override;
   void ActivateElixir(ElixirType elixirType, const std::string& cellId) override;
-  Task<> HandleChoiceElixirAsync(Ptr<ElixirBundleModel> model, IGamePlayController& gamePlayController) override;
+  Task<> HandleChoiceElixirAsync(Ptr<ElixirBundleModel> model) override;
   void ResetElixirs() override;
 
  private:

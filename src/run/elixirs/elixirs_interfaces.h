@@ -11,7 +11,6 @@
 namespace bw::Game {
 
 class ExpController;
-class IGamePlayController;
 struct LevelData;
 
 struct ActiveElixirData {
@@ -37,7 +36,7 @@ class IElixirsController {
   virtual void ActivateElixir(const std::string& elixirId, const std::string& cellId) = 0;
   virtual void ActivateElixir(ElixirType elixirType, const std::string& cellId) = 0;
   // Ends once the window with the choice is up.
-  virtual Task<> HandleChoiceElixirAsync(Ptr<ElixirBundleModel> model, IGamePlayController& gamePlayController) = 0;
+  virtual Task<> HandleChoiceElixirAsync(Ptr<ElixirBundleModel> model) = 0;
   virtual void ResetElixirs() = 0;
 
   // An amount that the hero earns, as the active elixirs make it. Halves round to even; losses are not scaled.

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/strings.h"
+#include "run/level/index_by.h"
 #include "shell/util/random_choice.h"
 #include "state/config/configurator.h"
 
@@ -22,14 +23,6 @@ std::vector<Row> Where(const std::vector<Row>& rows, Test test) {
 template <class Row>
 std::vector<Row> RowsOf(const std::vector<Row>& rows, int locationIndex) {
   return Where(rows, [=](const Row& row) { return row.LocationIndex == locationIndex; });
-}
-
-// Throws when two rows have the same key.
-template <class Row, class Key, class Owner>
-OrderedMap<Key, Row> IndexBy(const std::vector<Row>& rows, Key Owner::* key) {
-  OrderedMap<Key, Row> table;
-  for (const Row& row : rows) table.Add(row.*key, row);
-  return table;
 }
 
 std::vector<std::string> SplitSkills(const std::string& skillsId) {

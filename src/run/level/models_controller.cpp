@@ -4,6 +4,7 @@
 #include "engine/json/serialize.h"
 #include "progression/locations/location_controller.h"
 #include "run/level/generator.h"
+#include "run/level/index_by.h"
 #include "run/level/level_data.h"
 #include "shell/util/collections.h"
 #include "shell/util/random_choice.h"
@@ -19,14 +20,6 @@ using Core::ListExtensions::AddIfNotContains;
 using Core::ListExtensions::Shuffle;
 
 constexpr int MostReshuffles = 10;
-
-// Throws when two records have the same key.
-template <class Model, class Key, class Owner>
-OrderedMap<Key, Ptr<Model>> IndexBy(const std::vector<Ptr<Model>>& models, Key Owner::* key) {
-  OrderedMap<Key, Ptr<Model>> table;
-  for (const Ptr<Model>& model : models) table.Add((*model).*key, model);
-  return table;
-}
 
 struct ModelText {
   bool IsEmpty() const { return Text.empty(); }
