@@ -51,6 +51,12 @@ TEST_F(Buying, ACancelledOrDeclinedPurchaseGrantsNothing) {
   EXPECT_EQ(Gems(), gemsBefore);
 }
 
+TEST_F(Buying, AnOrderThatTheStoreCannotKeepFailsAndLeavesNobodyWaiting) {
+  fs::create_directories(game.Folder() / "store_orders.json/in_the_way");
+  EXPECT_EQ(Buy("bank_1", "StoreSheet/Buy").State, PurchaseState::Failed);
+  EXPECT_EQ(Gems(), gemsBefore);
+}
+
 TEST_F(Buying, ADisconnectionFailsWhatWaits) {
   const Task<PurchaseResult> waiting = Purchases().BuyOne("bank_1");
   Resolve<SandboxStore>().Disconnect("gone");
@@ -96,7 +102,9 @@ TEST(Interrupted, AnOrderIsGrantedOnceWhereverTheGameIsKilled) {
     Resolve<SandboxStore>().PurchaseConfirmed.Subscribe(scope, [&] { isConfirmed = true; });
     for (const TempFolder& copy : remains) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));  // lets a save that has begun reach the disk
-      for (const char* part : {"files", "store_orders.json"}) fs::copy(game.Folder() / part, copy.Path() / part);
+      fs::create_directory(copy.Path() / "files");
+      for (const char* part : {"files/state.json", "store_orders.json"})
+        fs::copy(game.Folder() / part, copy.Path() / part);
       game.Step();
     }
     EXPECT_TRUE(isConfirmed);

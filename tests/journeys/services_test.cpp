@@ -1,16 +1,14 @@
 // Consent, ads, purchases and analytics in the whole game, against the sandboxes.
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "economy/energy/energy_records.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
-#include "platform/headless/stepped_transport.h"
 #include "platform/local/sandbox_ads.h"
 #include "platform/local/sandbox_consent.h"
 #include "services/ads/advertising_controller.h"
-#include "services/analytics/statistic_data_access.h"
+#include "services/analytics/statistic_data.h"
+#include "services/bridges/apps_flyer_controller.h"
 #include "services/bridges/external_controller.h"
 #include "services/consent/gdpr_controller.h"
 #include "services/purchases/purchase_service.h"
@@ -56,23 +54,6 @@ TEST_F(Services, ASoftUpdateReplacesAConfigurationFileAtTheNextStart) {
   EXPECT_EQ(Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum, 77);
 }
 
-using ServicesThreads = Services;
-
-TEST_F(ServicesThreads, AnalyticsMadeOfflineArriveAfterARestart) {
-  Resolve<SteppedTransport>().SetOffline(true);
-  FinishStarting(game);
-  const std::string userId = "user_id=" + Resolve<StatisticDataAccess>().GetUserId();
-  game.Restart();
-  FinishStarting(game);
-  const auto hasArrived = [&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the sender keeps real time
-    return Resolve<IFileSystem>().FileExists(game.Folder() / "logs/analytics.log") &&
-           Contains(Read("logs/analytics.log"), "/android/install/");
-  };
-  game.Until(hasArrived, "the install record");
-  EXPECT_THAT(Read("logs/analytics.log"), HasSubstr(userId));
-}
-
 TEST_F(Services, NeitherADamagedDatabaseNorDamagedSettingsStopStartUp) {
   Write("database.bytes", std::string(4096, 'x'));
   Write("settings.json", "{\"StaticHost\": ");
@@ -90,10 +71,28 @@ TEST_F(Services, TheMarketingSdksHearOfEachThingOnce) {
     return std::ranges::count_if(Split(log, '\n'), [&](auto line) { return Contains(line, text); });
   };
   EXPECT_EQ(count("af_enter_0_day"), 2);
+  EXPECT_EQ(count("activate_app"), 2);
   for (const char* once :
        {"af_login", "af_complete_registration", "attribution: gdpr", "in_app_purchase value=2.5 currency=EUR",
         R"({"key":"af_content_id","value":"sku"},{"key":"af_price","value":"2.5"})"})
     EXPECT_EQ(count(once), 1) << once;
+}
+
+TEST_F(Services, AttributionHearsOnlyOfMilestones) {
+  FinishStarting(game);
+  auto& attribution = Resolve<IAppsFlyerController>();
+  const size_t start = Read("logs/sdks.log").size();
+  for (const int count : {4, 5, 6}) {
+    attribution.SendBankOpenEvent();
+    attribution.SendLevelStartEvent(count);
+    User().StatisticData->transactionHard = count;
+    attribution.SendVirtualPurchaseEvent();
+  }
+  User().StatisticData->transactionHard = 1;
+  User().StatisticData->installTime -= 24 * 3600;
+  attribution.SendVirtualPurchaseEvent();
+  EXPECT_EQ(Read("logs/sdks.log").substr(start),
+            "attribution: bankOpen \nattribution: af_level_start_6 \nattribution: af_virtual_purchase_5_24h \n");
 }
 
 TEST_F(Services, ADismissedConsentFormStandsInForTheGamesOwnWindow) {

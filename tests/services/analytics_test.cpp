@@ -207,6 +207,12 @@ TEST_F(ProducersThreads, RegainingTheFocusBeginsASessionAndTimeAwayIsNotCounted)
   EXPECT_EQ(Last("loading_duration"), "0");
 }
 
+TEST_F(ProducersThreads, TheBatteryLevelIsSentAsTheDeviceTellsIt) {
+  device.Described.BatteryLevel = 0.75f;
+  StatisticCapabilitiesController().SendCapabilities();
+  EXPECT_EQ(Last("battery_level"), "0.75");
+}
+
 TEST_F(ProducersThreads, ConsentGoesPastTheQueueAndSaysLittle) {
   user.State = nullptr;
   Resolve<StatisticGDPRController>().SendGdprEvent("gdpr", "enterPoint", 68);

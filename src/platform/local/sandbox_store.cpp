@@ -80,12 +80,23 @@ Task<> SandboxStore::Sell(std::string productId) {
   if (const auto failure = co_await TakePayment(productId))
     co_return PurchaseFailed({OrderOf({.ProductId = productId}), *failure});
 
-  Ledger ledger = ReadLedger();
-  const PaidOrder paid{fmt::format("SANDBOX.{}.{}", _clock->UnixMilliseconds(), ++ledger.OrderCount), productId};
-  ledger.Unconfirmed.push_back(paid);
-  WriteLedger(ledger);
+  const std::optional<PaidOrder> paid = Book(productId);
   co_await NextFrame();
-  PurchasePending(OrderOf(paid));
+  if (!paid) co_return PurchaseFailed({OrderOf({.ProductId = productId}), PurchaseFailureReason::Unknown});
+  PurchasePending(OrderOf(*paid));
+}
+
+std::optional<SandboxStore::PaidOrder> SandboxStore::Book(const std::string& productId) {
+  try {
+    Ledger ledger = ReadLedger();
+    ledger.Unconfirmed.push_back(
+        {fmt::format("SANDBOX.{}.{}", _clock->UnixMilliseconds(), ++ledger.OrderCount), productId});
+    WriteLedger(ledger);
+    return ledger.Unconfirmed.back();
+  } catch (const std::exception& error) {
+    Log::Warning(error.what());
+    return std::nullopt;
+  }
 }
 
 Task<std::optional<PurchaseFailureReason>> SandboxStore::TakePayment(std::string productId) {

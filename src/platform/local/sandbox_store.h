@@ -49,6 +49,8 @@ class SandboxStore final : public IStoreSdk, public Scoped {
   Task<> DeliverPurchases();
   Task<> Sell(std::string productId);
   Task<std::optional<PurchaseFailureReason>> TakePayment(std::string productId);
+  // Nothing when the order cannot be kept on disk.
+  std::optional<PaidOrder> Book(const std::string& productId);
   Task<> Finish(Order order);
   Task<> Restore(RestoreCallback callback);
 

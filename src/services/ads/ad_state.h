@@ -18,7 +18,7 @@ struct ADPlacementState {
   // For a new day.
   void Reset() { DayWatchedCount = 0; }
   // Not clamped: a placement without a limit gives 0 or less.
-  int DayWatchedLeft() const { return Model ? Model->DayWatchLimit - DayWatchedCount : 0; }
+  int DayWatchedLeft() const { return GetBaseModel() ? Model->DayWatchLimit - DayWatchedCount : 0; }
 
   int TotalWatchedCount = 0;
   int DayWatchedCount = 0;

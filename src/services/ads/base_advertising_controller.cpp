@@ -84,7 +84,7 @@ void BaseAdvertisingController::AdWatched(ADPlacementState& placement) {
   ++placement.TotalWatchedCount;
   ++placement.DayWatchedCount;
   placement.LastWatchTime = static_cast<int>(_serverController->GetServerTimeInSeconds().ServerLocalTime);
-  if (_dailyQuestsController) _dailyQuestsController->Feed(Game::TaskType::TodayWatchAd, 1);
+  _dailyQuestsController->Feed(Game::TaskType::TodayWatchAd, 1);
 }
 
 std::span<const Ptr<ADPlacementState>> BaseAdvertisingController::SavedPlacements() const {
