@@ -22,6 +22,7 @@
 #include "state/config/system_model.h"
 #include "state/player/user_data.h"
 #include "state/player/user_game_data.h"
+#include "economy/energy/energy_controller.h"
 #include "support/home_test.h"
 
 namespace bw {
@@ -118,6 +119,32 @@ TEST_F(HomeRewards, OnlyIslandsThatAreWonCanBeReplayedAndTheLastOnceItIsOpen) {
   EXPECT_EQ(Wallet().GetValue(Currency::Energy), energy - 5) << "a second tap spends nothing";
   game.Until([] { return Resolve<Core::ISceneFlowManager>().CurrentScene() == Core::Scene::Core; }, "the run");
   EXPECT_EQ(Progress().CurrentLocationIndex, 3);
+}
+
+TEST_F(HomeRewards, EnergyEarnedByAnAdForAReplayIsCollectedBeforeTheRun) {
+  drive::ReachHome(game, EverythingOpen);
+  const int all = static_cast<int>(Wallet().GetValue(Currency::Energy));
+  Resolve<Game::EnergyController>().TrySpendEnergy(all, "", Game::RewardSource::NONE);
+  Open("StarQuests");
+  Open("Island4/Start");
+  const auto watchAdFor = [&](double seconds) {
+    game.Tap("WatchAd");
+    game.Until("AdCard");
+    game.Wait(seconds);
+    game.Tap("AdCard/Close");
+    game.Wait(1);
+  };
+  watchAdFor(1);
+  EXPECT_EQ(Wallet().GetValue(Currency::Energy), 0) << "a skipped ad pays nothing";
+  watchAdFor(4);
+  Collect();
+  EXPECT_FALSE(game.IsVisible("MetaBuyEnergyPanel"));
+  EXPECT_EQ(Wallet().GetValue(Currency::Energy),
+            Resolve<Core::IConfigsController>().SystemModel().EnergyModel->EnergyAdReward);
+
+  Open("Island4/Start");
+  game.Until("DicePanel");
+  EXPECT_FALSE(game.IsVisible("RewardWindow"));
 }
 
 TEST_F(HomeRewards, IslandChestsAreClaimedOneByOneOrTogetherAsFarAsThePlayerHasCome) {

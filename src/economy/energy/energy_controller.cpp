@@ -59,8 +59,8 @@ bool EnergyController::TrySpendEnergy(int value, const std::string& target, Rewa
 
 void EnergyController::AddEnergyWithRewardWindow(int value) {
   if (value == 0) return;
-  _rewardController->ApplyRewardWithWindow(RewardModel(Make<EnergyReward>(value)), RewardSource::ENERGY_SHOP,
-                                           {.forceOpen = false});
+  // Shown at once: queued behind the window that starts a run, it would come up over that run.
+  _rewardController->ApplyRewardWithWindow(RewardModel(Make<EnergyReward>(value)), RewardSource::ENERGY_SHOP);
 }
 
 int EnergyController::CalculateEnergyRegen() const {

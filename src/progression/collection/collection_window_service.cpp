@@ -15,6 +15,7 @@
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
 #include "ui/views/view_manager.h"
+#include "progression/mechanics/mechanic_info_window_service.h"
 #include "ui/widgets/clickable_text.h"
 
 namespace bw::Game {
@@ -64,7 +65,7 @@ bool CollectionWindowService::CollectReward(const CardModel& card) {
 
 void CollectionWindowService::Init(UI::CollectionWindow& window) {
   _window = window;
-  window.InfoButton->Clicked.Subscribe(window, [this] { ShowTutor(); });
+  window.InfoButton->Clicked.Subscribe(window, [this] { _infoService->ShowPage(MechanicType::Collection); });
   for (const auto& [tree, button] : window.Tabs) {
     button->Click->Clicked.Subscribe(window, [this, tree] { OnTabClick(tree); });
     button->LockedClick->Clicked.Subscribe(window, [this, tree] { OnLockedTabClick(tree); });
@@ -108,11 +109,6 @@ void CollectionWindowService::OnTabClick(CardTreeType tree) {
 
 void CollectionWindowService::OnLockedTabClick(CardTreeType tree) {
   _popupController->ShowTextPopup(Localize("skillsCollection_tooltip_text", TreeOpenAtLevel(tree).value_or(0)));
-}
-
-void CollectionWindowService::ShowTutor() {
-  const auto page = _configsController->SystemModel().MechanicInfoConfig->GetMechanicInfo(MechanicType::Collection);
-  _viewManager->Show(UI::Window::MechanicInfoWindow, page, {.blockSwitchPanel = true, .forceOpen = true});
 }
 
 // The cards of one tree

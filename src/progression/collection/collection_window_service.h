@@ -26,6 +26,7 @@ struct CollectionSkillCard;
 
 namespace bw::Game {
 
+class MechanicInfoWindowService;
 class RewardController;
 struct CardModel;
 
@@ -49,7 +50,6 @@ class CollectionWindowService : public Scoped, public UI::INotifiableController 
   void RefreshTabButtons();
   void OnTabClick(CardTreeType tree);
   void OnLockedTabClick(CardTreeType tree);
-  void ShowTutor();
 
   void SetupTab(CardTreeType tree);
   void SetupCardView(const Ptr<CardModel>& card, UI::CollectionSkillCard& view, bool canTriggerReward);
@@ -71,6 +71,7 @@ class CollectionWindowService : public Scoped, public UI::INotifiableController 
   Inject<Core::IConfigsController> _configsController;
   Inject<Core::PopupController> _popupController;
   Inject<UI::ViewManager> _viewManager;
+  Inject<MechanicInfoWindowService> _infoService;
   Inject<RewardController> _rewardController;
   Core::TypedLogger<CollectionWindowService> _logger;
 

@@ -52,6 +52,12 @@ bool EquipController::CanMergeItem(const EquipData& item) {
   return true;
 }
 
+void EquipController::UpdateMergeMarks() {
+  const auto owned = Inventory().GetEquips();
+  for (const auto& item : owned) item->CanMerge = false;
+  for (const auto& item : owned) CanMergeItem(*item);
+}
+
 Ptr<EquipData> EquipController::MergeItems(std::vector<Ptr<EquipData>> items, bool showWindow) {
   const auto first = items.at(0);
   const auto keeper = *std::ranges::max_element(items, {}, [](const auto& item) { return item->Level; });

@@ -19,8 +19,21 @@ std::pair<int, float> DisplayOrder(const Ptr<BaseGameTaskController>& task) {
 }  // namespace
 
 void BaseGameTasksController::OnAfterInit() {
-  OnEnable();
+  Enable();
   _eventsIconsManager->Add(*this);
+}
+
+void BaseGameTasksController::Enable() {
+  if (!std::exchange(_isEnabled, true)) OnEnable();
+}
+
+bool BaseGameTasksController::TryEnable() {
+  Enable();
+  return true;
+}
+
+void BaseGameTasksController::OnAfterSceneShow(Core::Scene scene) {
+  if (scene == Core::Scene::Meta) Enable();
 }
 
 void BaseGameTasksController::Feed(TaskType type, int amount) {

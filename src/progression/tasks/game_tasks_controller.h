@@ -7,6 +7,7 @@
 
 #include "progression/home/events_icons_manager.h"
 #include "progression/tasks/game_task.h"
+#include "shell/scenes/scene.h"
 #include "tutorial/tutorial_contracts.h"
 
 namespace bw::Core {
@@ -35,6 +36,11 @@ class BaseGameTasksController : public Core::BaseController,
                                 public ITutorialCustomConditionChecker {
  public:
   void OnAfterInit() override;
+
+  // Only the first enabling builds the list. In the game that is the one at start-up.
+  void Enable();
+  bool TryEnable();
+  void OnAfterSceneShow(Core::Scene scene);
 
   // How gameplay reports what it counts. Does nothing while the list holds no task of that type.
   void Feed(TaskType type, int amount);
@@ -72,6 +78,7 @@ class BaseGameTasksController : public Core::BaseController,
   Inject<Core::StatisticActionsController> _statistics;
   Inject<EventsIconsManager> _eventsIconsManager;
   std::vector<Ptr<BaseGameTaskController>> _controllers;
+  bool _isEnabled = false;
 };
 
 }  // namespace bw::Game

@@ -75,16 +75,20 @@ bool UpgradesController::AllStatsUpgraded() const {
   return std::ranges::all_of(Stats, [this](StatName stat) { return IsMaxLevelIncreased(stat); });
 }
 
-std::int64_t UpgradesController::IncreaseStatLevel(StatName stat) {
+int UpgradesController::GetGainPerPurchase(StatName stat) const {
   const Track* track = FindTrack(stat);
   if (!track) throw std::out_of_range("StatName");
-  const UpgradeModel& upgrade = Model().GetUpgradeModelByIndex(Data().CurrentLevel);
-  const int gain = upgrade.*track->GainPerPurchase;
+  return Model().GetUpgradeModelByIndex(Data().CurrentLevel).*track->GainPerPurchase;
+}
+
+std::int64_t UpgradesController::IncreaseStatLevel(StatName stat) {
+  const int gain = GetGainPerPurchase(stat);
+  const Track* track = FindTrack(stat);
 
   ++(Data().*track->Level);
   Data().*track->Bonus += gain;
   ReportStat(stat);
-  _userController->User().UserCurrencyData->SpendMoney(PriceOf(upgrade), EnumName(stat), 0, RewardSource::NONE, false);
+  _userController->User().UserCurrencyData->SpendMoney(PriceOf(*CurrentUpgradeModel()), EnumName(stat), 0, RewardSource::NONE, false);
   _achievementsController->Feed(TaskType::TotalUpgradeTalents, 1);
 
   if (AllStatsUpgraded()) IncreaseLevel();

@@ -43,6 +43,8 @@ class UpgradesController : public Core::BaseController, public UI::INotifiableCo
   std::int64_t IncreaseStatLevel(StatName stat);
   void IncreaseLevel();
 
+  // What one purchase adds in this rank. Throws beyond the last rank, and for a stat that is not for sale.
+  int GetGainPerPurchase(StatName stat) const;
   float GetStatValue(StatName stat) const;
   int GetStatLevel(StatName stat) const;
   StatValues GetStats() const;
