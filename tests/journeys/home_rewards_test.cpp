@@ -1,5 +1,6 @@
 // Claiming by taps: daily quests, achievements, star rewards and island chests; and the bot, which claims them all.
 #include "drive/bot.h"
+#include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "economy/rewards/reward_enums.h"
 #include "engine/core/format.h"
@@ -22,7 +23,6 @@
 #include "state/config/system_model.h"
 #include "state/player/user_data.h"
 #include "state/player/user_game_data.h"
-#include "economy/energy/energy_controller.h"
 #include "support/home_test.h"
 
 namespace bw {

@@ -113,13 +113,8 @@ void EquipWindowService::UpdatedItems(const Item& item, bool equip) {
 
 void EquipWindowService::UpdateFlags() {
   const std::vector<Item> owned = Inventory().GetEquips();
-  for (const Item& item : owned) {
-    item->CanUpgrade = _equipController->CanUpgradeItem(*item);
-    item->CanMerge = false;
-  }
-  for (const Item& item : owned) {
-    if (!item->CanMerge) _equipController->CanMergeItem(*item);
-  }
+  for (const Item& item : owned) item->CanUpgrade = _equipController->CanUpgradeItem(*item);
+  _equipController->UpdateMergeMarks();
   SetActive(_window->MergeNotification, std::ranges::any_of(owned, [](const Item& item) { return item->CanMerge; }));
 }
 

@@ -87,10 +87,7 @@ void EquipMergeWindowService::Reset() {
 
   std::vector<Item> candidates = Owned();
   std::erase_if(candidates, [](const Item& item) { return item->Rarity > EquipController::HighestMergeableRarity; });
-  for (const Item& item : candidates) item->CanMerge = false;
-  for (const Item& item : candidates) {
-    if (!item->CanMerge) _equipController->CanMergeItem(*item);
-  }
+  _equipController->UpdateMergeMarks();
   _window->FirstScroll->Show(SortedForDisplay(std::move(candidates)), ListMarks);
   for (const auto& [item, tile] : _window->FirstScroll->Items()) tile->ShowNotif(item->CanMerge);
 

@@ -4,6 +4,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "shell/tweens/ready_to_use_animations.h"
+#include "state/locale/locale_controller.h"
 #include "state/locale/localization.h"
 #include "state/locale/localized_label.h"
 #include "ui/camera/camera_manager.h"
@@ -24,7 +25,12 @@ void LocationNamePanel::Init(const std::string& locationKey, bool isLastOpenLoca
   _parts.text->GetNode().Add<Core::LocalizedLabel>(locationKey);
   _showsTiles = isLastOpenLocation && percent != 100;
   SetActive(_parts.tiles, _showsTiles);
-  _parts.tilesText->SetText(_showsTiles ? Format("{0} {1}%", Localize("TilesPassed_text"), percent) : "");
+  if (!_showsTiles) return;
+  const auto write = [this, percent] {
+    _parts.tilesText->SetText(Format("{0} {1}%", Localize("TilesPassed_text"), percent));
+  };
+  write();
+  _localeController->OnLocaleChanged.Subscribe(*this, write);
 }
 
 void IslandMechanicIcon::Init(const MechanicForIsland& mechanic) {

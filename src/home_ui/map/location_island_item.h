@@ -10,6 +10,10 @@
 #include "progression/mechanics/mechanic_records.h"
 #include "state/config/conf_content.h"
 
+namespace bw::Core {
+class LocaleController;
+}
+
 namespace bw::UI {
 
 class CameraManager;
@@ -30,6 +34,7 @@ class LocationNamePanel final : public Component {
   void AnimationState(bool value) { SetActive(_parts.tiles, value && _showsTiles); }
 
  private:
+  Inject<Core::LocaleController> _localeController;
   Parts _parts;
   bool _showsTiles = false;
 };

@@ -17,6 +17,8 @@ void GameTasksIconController::OnCreate() {
   });
 }
 
+void GameTasksIconController::OnDestroy() { _viewManager->Hide(_parts.windowToOpen); }
+
 void GameTasksIconController::Init(std::vector<IEventIconGameController*> controllers) {
   _iconGameControllers = std::move(controllers);
   for (auto* each : _iconGameControllers) each->UpdateVisual.Subscribe(*this, &GameTasksIconController::UpdateVisual);

@@ -39,6 +39,8 @@ class GameTasksIconController final : public Component {
 
  private:
   void OnCreate() override;
+  // The window goes with its icon.
+  void OnDestroy() override;
 
   Inject<IViewManager> _viewManager;
   Inject<Core::StatisticActionsController> _actionsController;
@@ -54,6 +56,7 @@ class EventsListPanelController final : public BaseUIController {
   // It stays unseen unless some feature has an icon to show.
   Task<> Show() override;
   void SetShown(bool shown) { SetActive(_gameTasksIcon, shown); }
+  void UpdateVisual() { _gameTasksIcon->UpdateVisual(); }
   GameTasksIconController& GetIcon() const { return *_gameTasksIcon; }
 
  private:

@@ -7,6 +7,7 @@
 #include "progression/tasks/game_tasks_controller.h"
 #include "shell/time/time_utility.h"
 #include "shell/util/numbers.h"
+#include "state/locale/locale_controller.h"
 #include "state/locale/localization.h"
 
 namespace bw::UI {
@@ -16,10 +17,10 @@ using Core::DigitExtensions::FormatNumber;
 void GameTaskWindowElement::Init(Ptr<Game::BaseGameTaskController> task) {
   _gameTaskController = task;
   GetNode().SetName(task->GetId());
-  _parts.name->SetText(task->GetName());
   for (const auto& reward : task->GetReward().rewards) AddRewardTile(*_parts.rewardsParent, reward, _parts.reward);
 
   task->OnUpdate.Subscribe(*this, &GameTaskWindowElement::UpdateVisual);
+  _localeController->OnLocaleChanged.Subscribe(*this, &GameTaskWindowElement::UpdateVisual);
   _parts.claimButton->Clicked.Subscribe(*this, &GameTaskWindowElement::Claim);
   _parts.inProgressButton->Clicked.Subscribe(*this, [this] { _gameTaskController->OnInProgressClicked(); });
   UpdateVisual();
@@ -32,9 +33,10 @@ void GameTaskWindowElement::Claim() {
 
 void GameTaskWindowElement::UpdateVisual() {
   const Game::BaseGameTaskController& task = *_gameTaskController;
+  _parts.name->SetText(task.GetName());
   const auto [current, target] = task.GetProgress();
   _parts.progressText->SetText(FormatNumber(current) + "/" + FormatNumber(target));
-  _parts.slider->SetValue(static_cast<float>(current) / static_cast<float>(target));
+  _parts.slider->SetValue(target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1);
 
   const bool isDone = task.IsCompleted() && task.IsRewardClaimed();
   SetActive(_parts.inProgressButton, !task.IsCompleted());

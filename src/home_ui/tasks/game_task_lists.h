@@ -10,6 +10,10 @@
 #include "progression/tasks/game_task.h"
 #include "ui/rewards/reward_tile.h"
 
+namespace bw::Core {
+class LocaleController;
+}
+
 namespace bw::Game {
 class AchievementsController;
 class DailyQuestsController;
@@ -36,6 +40,7 @@ class GameTaskWindowElement final : public Component {
   void Claim();
   void UpdateVisual();
 
+  Inject<Core::LocaleController> _localeController;
   Parts _parts;
   Ptr<Game::BaseGameTaskController> _gameTaskController;
 };

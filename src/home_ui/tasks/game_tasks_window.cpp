@@ -18,9 +18,11 @@ namespace {
 void BuildTaskRow(GameTaskWindowElement& view, ui::Builder& ui) {
   ui.AsRow({.gap = 20, .padding = {26, 22, 26, 32}})
       .Background(kit::SpriteOf(kit::Surface::Card))
-      .Height(214)
+      .Height(236)
       .GrowAcross();
-  const auto rewards = ui.Row({.gap = 8}).Named("Rewards");
+  const auto prize = ui.Column();
+  kit::Text(prize, "dailyQuest_reward_text", theme::Caption.Wrapped(false)).Height(42);
+  const auto rewards = prize.Row({.gap = 8}).Named("Rewards");
   const auto words = ui.Column({.gap = theme::SmallGap}).Grow();
   const auto name = words.Label("", theme::Heading.Sized(42).Aligned(ui::Left)).Height(84);
   const auto bar = kit::Bar(words, theme::Lime, 52);
@@ -35,7 +37,7 @@ void BuildTaskRow(GameTaskWindowElement& view, ui::Builder& ui) {
       .rewardsParent = rewards,
       .disabledObj = shade,
       .doneCheckmark = ui.Image("icon_tick").Size(120).Around(ui::Right, {-150, 4}),
-      .reward = {.size = 150},
+      .reward = {.size = 140},
   });
 }
 

@@ -43,11 +43,6 @@ void PlaceAlongBar(ui::RectTransform& rect, float share) {
   rect.SetAnchors(anchor, anchor);
 }
 
-int GainOf(const Game::UpgradeModel& model, StatName stat) {
-  if (stat == StatName::Damage) return model.AttackValue;
-  return stat == StatName::MaxHealth ? model.HPValue : model.DefValue;
-}
-
 }  // namespace
 
 void UpgradesWindow::OnCreate() {
@@ -110,7 +105,7 @@ void UpgradesWindow::ReportTap(StatName stat) {
                                         .name2 = "upgrades",
                                         .name3 = "stat_card",
                                         .int1 = model.Cost,
-                                        .int2 = GainOf(model, stat),
+                                        .int2 = _upgradesController->GetGainPerPurchase(stat),
                                         .int3 = _upgradesController->GetStatLevel(stat),
                                         .str1 = EnumName(stat)});
 }

@@ -5,6 +5,7 @@
 #include "abilities/model/ability.h"
 #include "economy/rewards/reward_controller.h"
 #include "home_ui/collection/collection_views.h"
+#include "progression/mechanics/mechanic_info_window_service.h"
 #include "progression/mechanics/mechanic_records.h"
 #include "run/cards/card_model.h"
 #include "run/cards/card_names.h"
@@ -15,7 +16,6 @@
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
 #include "ui/views/view_manager.h"
-#include "progression/mechanics/mechanic_info_window_service.h"
 #include "ui/widgets/clickable_text.h"
 
 namespace bw::Game {

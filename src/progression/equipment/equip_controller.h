@@ -47,7 +47,7 @@ class EquipController : public Core::BaseController, public UI::INotifiableContr
   // the other two is refunded. The result describes the new item, but is not the owned object.
   Ptr<EquipData> MergeItems(std::vector<Ptr<EquipData>> items, bool showWindow);
   bool CanMergeItem(const EquipData& item);  // marks all the items that would take part
-  void UpdateMergeMarks();  // of everything owned, afresh
+  void UpdateMergeMarks();                   // of everything owned, afresh
 
   std::vector<StatValues> GetStats() const;
   std::vector<Ptr<EquipRarity>> GetBonuses() const;

@@ -88,7 +88,8 @@ std::int64_t UpgradesController::IncreaseStatLevel(StatName stat) {
   ++(Data().*track->Level);
   Data().*track->Bonus += gain;
   ReportStat(stat);
-  _userController->User().UserCurrencyData->SpendMoney(PriceOf(*CurrentUpgradeModel()), EnumName(stat), 0, RewardSource::NONE, false);
+  _userController->User().UserCurrencyData->SpendMoney(PriceOf(*CurrentUpgradeModel()), EnumName(stat), 0,
+                                                       RewardSource::NONE, false);
   _achievementsController->Feed(TaskType::TotalUpgradeTalents, 1);
 
   if (AllStatsUpgraded()) IncreaseLevel();
