@@ -1,4 +1,6 @@
 // The rules of abilities and buffs, each shown by a few abilities of the test's own.
+#include "abilities/effects/pool_manager.h"
+#include "abilities/effects/projectile.h"
 #include "abilities/characters/character_stats.h"
 #include "abilities/model/ability.h"
 #include "abilities/model/active_buff.h"
@@ -161,6 +163,47 @@ TEST_F(Abilities, ATimedUseHoldsTheTurnAndLosesNoShotToAPause) {
   EXPECT_EQ(HealthOf(enemy), 840);
 }
 
+TEST_F(Abilities, AShotFacesItsTargetWhoeverUsedTheProjectileLast) {
+  Configure(Volley);
+  PoolManager& pools = fight.Scene().PoolManager();
+  BaseProjectile& stone = pools.GetProjectile(ProjectileType::Stone);
+  stone.AimAt(stone.GetNode().Position() - Vec2{100, 0});
+  pools.ReturnProjectile(ProjectileType::Stone, stone);
+
+  Grant("Sling");
+  fight.Begin({});
+  game.Until([&] { return !fight.Run().ProjectilesManager.CharacterProjectiles.empty(); }, "a shot");
+  EXPECT_NEAR(stone.GetNode().LocalRotation(), 0, 0.1);
+}
+
+// Volleys keep their pace at any speed, so the later ones find their target dead and carried away.
+TEST_F(Abilities, ALateVolleyDoesNotKillItsTargetAgain) {
+  Configure(R"({"Id": "Storm", "Type": "Projectile", "Triggers": ["OnRoundStart"], "Components": {
+    "RoundCondition": {"Value": 1}, "UseFakeProjectile": {"Id": "Bolt"}}},
+    {"Id": "Bolt", "Type": "Projectile", "Components": {"FakeProjectile": {}, "DamagePercent": {"Value": 20},
+    "ProjectileCount": {"Value": 2}, "Duration": {"Duration": 1}}})");
+  Grant("Storm");
+  int deaths = 0;
+  Combat().CharacterDied.Subscribe(scope, [&] { ++deaths; });
+  fight.Begin({});
+  fight.Run().TimeConfig.SetTimeMultiplier(3);
+  fight.Finish();
+  fight.ReturnToBoard();
+  EXPECT_EQ(std::pair(spells.size(), deaths), std::pair(size_t{2}, 1));
+}
+
+TEST_F(Abilities, AHeroFelledByTheCurseOfHisDyingEnemyWinsOnlyIfHeIsRevived) {
+  for (const float revives : {0.f, 1.f}) {
+    Configure(R"({"Id": "Spite", "Type": "Attack", "Triggers": ["OnAttack"], "Components": {
+      "AddBuffs": {"Buffs": [{"Id": "Doom", "Chance": 1, "TargetType": "Enemy"}]}}},
+      {"Id": "Doom", "Type": "Buff", "Components": {"FinishDamage": {"Value": 500}}})");
+    fight.SetHeroStats({{Revive, revives}});
+    fight.Begin({.Stats = {{MaxHealth, 200}}, .Skills = {"Spite"}});
+    EXPECT_EQ(fight.Finish(), revives > 0 ? BattleState::Waiting : BattleState::BattleOver);
+    EXPECT_EQ(HealthOf(fight.Hero()) > 0, revives > 0);
+  }
+}
+
 TEST_F(Abilities, UpgradesReachEveryUseOfAShotAndLeaveTheConfigurationAlone) {
   Configure(Volley);
   Grant("Sling");
@@ -192,6 +235,7 @@ TEST_F(Abilities, TheWatchdogReportsAFightThatStandsStill) {
   fight.Run().TimeConfig.SetTimeMultiplier(2);
   game.Wait(20);
 }
+
 
 }  // namespace
 }  // namespace bw::Game

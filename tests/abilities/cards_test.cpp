@@ -1,4 +1,9 @@
 // The deck, and the windows that offer and show its cards.
+#include "battle/outcome/exp_controller.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/builder.h"
+#include "run/elixirs/elixirs_interfaces.h"
+#include "run_ui/cards/level_up_window.h"
 #include "abilities/runtime/abilities_system.h"
 #include "engine/json/serialize.h"
 #include "progression/collection/collection_records.h"
@@ -127,6 +132,56 @@ TEST_F(Deck, TheLevelUpWindowLeavesWithItsPickOrByItselfWhenItHasNoCards) {
   game.Until([&] { return !Views().IsShowingAnyWindow(); }, "the empty window to leave", 3);
 }
 
+TEST_F(Deck, ElixirsGiveASecondPickAndOneRerollButNoMorePicksThanCards) {
+  for (const ElixirType type : {ElixirType::SkillsDouble, ElixirType::SkillsUpdate})
+    Resolve<IElixirsController>().ActivateElixir(type, "");
+  Views().Show(Window::LevelUpWindow, Shipped().SelectMultipleCards(3, 1, 0, 0));
+  game.Tap("LevelUpWindow/Card1");
+  game.Tap("LevelUpWindow/Reroll");
+  EXPECT_FALSE(game.IsVisible("LevelUpWindow/Reroll"));
+  game.Wait(1);
+  game.Tap("LevelUpWindow/Card1");
+  game.UntilGone("LevelUpWindow");
+  ASSERT_EQ(Held().size(), 2u);
+  EXPECT_NE(Held()[0]->Id, Held()[1]->Id);
+
+  Views().Show(Window::LevelUpWindow, Shipped().SelectMultipleCardsSafe(1, 0, 0));
+  game.Tap("LevelUpWindow/Card1");
+  game.UntilGone("LevelUpWindow");
+}
+
+TEST_F(Deck, TheLevelUpWindowOutlivesAKilledCelebrationAndCanShowJustTheBar) {
+  Views().Show(Window::LevelUpWindow, Shipped().SelectMultipleCardsSafe(3, 0, 0));
+  game.Until("LevelUpWindow/Card1");
+  const auto window = Views().Get<UI::LevelUpWindow>(Window::LevelUpWindow);
+  ASSERT_FALSE(game.CanTap("LevelUpWindow/Card1"));
+  tween::KillOf(window->GetNode());
+  game.Until([&] { return game.CanTap("LevelUpWindow/Card1"); }, "the cards", 2);
+
+  ExpController& exp = fight.Scene().ExpController();
+  fight.Run().LevelState.Exp = exp.ExpToNextLevel() / 2;
+  window->OnExpChanged();
+  game.Wait(2);
+  EXPECT_NEAR(UI::LevelUpWindow::CurrentExpPbValue, 0.5, 0.1);
+  game.Tap("LevelUpWindow/Close");
+  game.UntilGone("LevelUpWindow");
+}
+
+TEST_F(Deck, ACardRowSaysWhetherItIsGivenOrTakenAndAnswersATap) {
+  Views().Show(Window::StartSkillsWindow);
+  game.Until("StartSkillsWindow/Offer");
+  const Ref<UI::CardStatsView> row = UI::CardStats(ui::Builder(*game.Find("StartSkillsWindow/Offer")));
+  std::string tapped;
+  for (const CardViewType type : {CardViewType::Take, CardViewType::Give}) {
+    row->Initialize({.Id = "stew", .Title = "Stew"}, type, [&](UI::CardStatsView& view) { tapped = view.Id(); });
+    game.Wait(1);
+    EXPECT_EQ(game.IsVisible("CardStats/Take"), type == CardViewType::Take);
+    EXPECT_EQ(game.IsVisible("CardStats/Give"), type == CardViewType::Give);
+  }
+  game.Tap("CardStats");
+  EXPECT_EQ(tapped, "stew");
+}
+
 TEST_F(Deck, ThePickPanelTakesTheTappedCard) {
   const Cards offer = Shipped().SelectMultipleCardsSafe(1, 1, 0);
   Views().Show(UI::UiPanel::CoreLevelUpPanel, offer);
@@ -134,6 +189,7 @@ TEST_F(Deck, ThePickPanelTakesTheTappedCard) {
   game.UntilGone("CoreLevelUpPanel");
   EXPECT_EQ(IdsOf(Held()), Ids{offer[1]->Id});
 }
+
 
 }  // namespace
 }  // namespace bw::Game

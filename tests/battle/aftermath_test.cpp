@@ -1,3 +1,6 @@
+#include "battle/machine/revive_controller.h"
+#include "engine/json/serialize.h"
+#include "run/elixirs/elixirs_interfaces.h"
 #include "battle/outcome/core_rewards_controller.h"
 #include "battle/outcome/exp_controller.h"
 #include "run/level/level_models.h"
@@ -32,6 +35,28 @@ class Aftermath : public FightTest {
   std::vector<Ptr<CoreProgressionLevelModel>>& levels = fight.Scene().SystemModel().CoreProgressionModel->Levels;
   int offers = 0;
 };
+
+TEST_F(Aftermath, ExperienceCarriesOverSeveralLevelsAndPilesUpAtTheLast) {
+  LevelData run;
+  ExpController ladder(run,
+                    FromJson<Ptr<CoreProgressionModel>>(R"({"Levels": [{"Level": 1, "Exp": 10}, {"Level": 2, "Exp": 20},
+                                                      {"Level": 3, "Exp": 30}, {"Level": 4, "Exp": 1}]})"));
+  int changes = 0;
+  ladder.OnExpChanged.Subscribe(scope, [&] { ++changes; });
+
+  ladder.AddExp(35);
+  EXPECT_EQ(std::tuple(ladder.CurrentLevel(), ladder.Exp(), changes), std::tuple(3, 5, 1));
+  ladder.AddExp(25);
+  EXPECT_EQ(std::tuple(ladder.CurrentLevel(), ladder.Exp()), std::tuple(4, 0));
+  ladder.AddExp(500);
+  EXPECT_EQ(std::tuple(ladder.CurrentLevel(), ladder.Exp()), std::tuple(4, 500));
+
+  ladder.AddExp(0);
+  EXPECT_EQ(changes, 3);
+  const auto errors = game.TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].ends_with("Exp must be more than 0"));
+}
 
 TEST_F(Aftermath, AWinOffersCardsForEachLevelGainedButNotBeforeItIsPresented) {
   fight.Begin({.Stats = {{MaxHealth, 1}}, .Gold = 5, .Exp = 25});
@@ -70,6 +95,52 @@ TEST_F(Aftermath, AMiniBossMayLeaveCardsAndABossEndsTheRun) {
   game.Until("CoreCompletedWindow");
 }
 
+// The mini-boss's own offer is queued, and comes up between those of the two levels.
+TEST_F(Aftermath, AMiniBossWorthTwoLevelsMakesThreeOffersOneAtATime) {
+  fight.Begin({.ViewType = "tin_rooster", .Stats = {{MaxHealth, 1}}, .BattleType = BattleEnemyType::MiniBoss, .Exp = 20});
+  fight.Run().BattleContext.EnemyModel->ShowCardsAmount = 3;
+  fight.Finish();
+  const Task<> presentation = rewards.OnBattleWin();
+  std::string lastLevelShown;
+  for (int pick = 1; pick <= 3; ++pick) {
+    game.Wait(8);
+    ASSERT_EQ(offers, pick);
+    lastLevelShown = game.TextOf("LevelUpWindow/NewLevel");
+    game.Tap("LevelUpWindow/Card1");
+  }
+  game.Wait(2);
+  EXPECT_TRUE(presentation.Done());
+  EXPECT_EQ(lastLevelShown, "3");
+  EXPECT_EQ(fight.Hero()->Data().HoldCards.size(), 3u);
+}
+
+TEST_F(Aftermath, ElixirsScaleThePayOnce) {
+  auto& elixirs = Resolve<IElixirsController>();
+  for (const ElixirType type : {ElixirType::IncreaseExp, ElixirType::IncreaseGold}) elixirs.ActivateElixir(type, "");
+  levels.at(0)->Exp = 1000;
+  const int money = fight.Run().LevelState.Money();
+  fight.Begin({.Stats = {{MaxHealth, 1}}, .Gold = 100, .Exp = 100});
+  fight.Finish();
+  fight.ReturnToBoard();
+  const auto& active = elixirs.ActiveElixirs();
+  EXPECT_EQ(exp.Exp(), std::lround(100 * active.at(ElixirType::IncreaseExp).Parameters->ExpCoef));
+  EXPECT_EQ(fight.Run().LevelState.Money() - money,
+            std::lround(100 * active.at(ElixirType::IncreaseGold).Parameters->GoldCoef));
+}
+
+TEST_F(Aftermath, ALongThoughtAboutTheReviveIsNoFrozenFight) {
+  for (const double seconds : {24, 26, 28, 30, 32}) {
+    fight.Restart();
+    fight.Run().LevelState.ReviveAdShown = false;
+    fight.Begin({.Stats = {{Damage, 1000}}});
+    game.Until("PrelossingScreen");
+    game.Wait(seconds);
+    Resolve<IReviveOffer>().AdEvent();
+    game.Wait(3);
+    game.FailOnLoggedErrors();
+  }
+}
+
 TEST_F(Aftermath, AnAdRevivesAtHalfHealthOnceInARun) {
   fight.Run().LevelState.ReviveAdShown = false;
   fight.Begin({.Stats = {{Damage, 1000}}});
@@ -89,6 +160,7 @@ TEST_F(Aftermath, DecliningTheReviveLosesTheRun) {
   EXPECT_EQ(fight.Finish(), BattleState::BattleOver);
   EXPECT_TRUE(fight.Run().LevelState.Lose);
 }
+
 
 }  // namespace
 }  // namespace bw::Game

@@ -110,6 +110,24 @@ TEST_F(Presentation, ATimedSequenceEffectLeavesOnceAndReturnsToItsPoolOnce) {
   EXPECT_NE(pools.GetVfx(VFXType::Hex), pools.GetVfx(VFXType::Hex));
 }
 
+TEST_F(Presentation, AFigureEffectGetsItsRigLateAndPlaysAnewEachTimeItIsShown) {
+  const auto rig = fight.Hero()->View()->SkeletonAnimation->Data();
+  const auto build = [=](Node& node) {
+    auto& effect = node.Add<SpineRefVfx>(std::vector<Ref<Rig>>{node.Add<Rig>("dew_slime")}, std::vector<std::string>{"victory"});
+    effect.MaxDuration = 0.3f;
+    effect.SetSkeletonData(rig);
+  };
+  fight.Scene().PoolManager().CreateVfxPool(VFXType::Hex, {"FX_Hex", "", build}, 1);
+  for (int showing = 0; showing < 2; ++showing) {
+    effects.AddVFX({.Type = VFXType::Hex, .BaseCharacter = enemy});
+    const Rig& figure = ShownEffects().at(0)->GetNode().Get<Rig>();
+    EXPECT_EQ(figure.Current()->Name, "victory");
+    game.Wait(0.5);
+    EXPECT_TRUE(ShownEffects().empty());
+    EXPECT_FALSE(figure.Current());
+  }
+}
+
 TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
   game.Step();
   fight.SetHeroStats({{StatName::CurrentHealth, 432}});

@@ -1,3 +1,5 @@
+#include "run/cards/card_model.h"
+#include "run/cards/cards_controller.h"
 #include "support/fight_test.h"
 
 namespace bw::Game {
@@ -6,7 +8,7 @@ namespace {
 using enum StatName;
 using LeavingAFight = FightTest;
 
-// The fight has a dash, a combo, shots, both rages, a death with its revive, and a kill.
+// The fight has a dash, a combo, shots, both rages, spells and buffs of both sides, a death with its revive, and a kill.
 TEST_F(LeavingAFight, LeavesNothingRunningAndNobodyAliveWheneverItHappens) {
   constexpr int FramesBetweenTries = 7;
   bool wasOver = false;
@@ -14,11 +16,13 @@ TEST_F(LeavingAFight, LeavesNothingRunningAndNobodyAliveWheneverItHappens) {
     SCOPED_TRACE(frames);
     fight.SetHeroStats(
         {{ComboAttack, 1}, {RageChargeAttack, 0.3f}, {Revive, 1}, {ReviveMaxCount, 1}, {ReviveMaxHp, 1}});
+    for (const char* id : {"idFireWeapon1", "idRoundFireball1", "idRoundIceSpike1", "idIceShield1", "idLunge1", "idHex1"})
+      fight.Scene().CardsController().TakeCard({.Id = id});
     const std::weak_ptr<IBaseCharacterController> hero = fight.Hero();
     const std::weak_ptr<IBaseCharacterController> enemy =
         fight.Begin({.ViewType = "brass_bee",
                      .AttackType = AttackType::Range,
-                     .Stats = {{Damage, 400}, {MaxHealth, 550}, {RageChargeAttack, 1}}});
+                     .Stats = {{Damage, 500}, {MaxHealth, 1100}, {RageChargeAttack, 1}}, .Skills = {"FoeCuckoo"}});
     fight.Run().TimeConfig.SetTimeMultiplier(1.5f);
     game.Step(frames);
     wasOver = fight.IsOver();
@@ -29,6 +33,7 @@ TEST_F(LeavingAFight, LeavesNothingRunningAndNobodyAliveWheneverItHappens) {
     ASSERT_TRUE(enemy.expired());
   }
 }
+
 
 }  // namespace
 }  // namespace bw::Game

@@ -40,7 +40,8 @@ void BaseCharacterController::Init(Ptr<ICharacterData> data) {
 
 HitResult BaseCharacterController::TakeDamage(DamageInfo& hit) {
   HitResult result;
-  if (ICharacterData& data = Data(); !data.IsDying) {
+  // A late shot may arrive when its target is not only dead, but its figure put away or lent to the next enemy.
+  if (ICharacterData& data = Data(); data.IsActive() && !data.IsDying) {
     hit.Damage = DamageAfterDefences(hit);
     result.Damage = AbsorbWithShield(hit.Damage);
     StatValue& health = data.Stat(StatName::CurrentHealth);

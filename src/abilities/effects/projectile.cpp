@@ -1,5 +1,8 @@
 #include "abilities/effects/projectile.h"
 
+#include "abilities/characters/character_controller.h"
+#include "abilities/characters/character_view.h"
+#include "run/level/combat_records.h"
 #include "engine/async/loop.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,6 +19,14 @@ void BaseProjectile::Reset() {
   if (SkeletonAnimation) SkeletonAnimation->Stop();
   if (ParticleSystem) ParticleSystem->Clear();
   GetNode().SetLocalPosition({});
+}
+
+void BaseProjectile::Launch(Ptr<Game::DamageData> hit) {
+  DamageData = std::move(hit);
+  DamageData->Projectile = *this;
+  GetNode().SetPosition(DamageData->Author->View()->ShootTransform->Position());
+  AimAt(DamageData->GetTargetPos());
+  Init();
 }
 
 // One that flies to the left is mirrored, not turned on its back.

@@ -23,6 +23,8 @@ class BaseProjectile : public Component, public IPoolableObject {
   // Starts the body's animation and the trail.
   virtual void Init();
   void Reset() override;
+  // Takes the hit on board and sets out from its author's muzzle, facing its first target.
+  void Launch(Ptr<Game::DamageData> hit);
   // Turns its nose towards a point of the world.
   void AimAt(Vec2 target);
 

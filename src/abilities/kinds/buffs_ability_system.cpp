@@ -15,8 +15,6 @@
 namespace bw::Game {
 namespace {
 
-bool Roll(float chance) { return Random::Value() < chance || chance >= 1; }
-
 int RoundsOf(const BaseAbility& ability) {
   const auto rounds = ability.GetComponent<RoundsDurationComponent>();
   return rounds ? rounds->Apply() : 0;
@@ -66,7 +64,7 @@ void BuffsAbilitySystem::AddBuff(const Ptr<ActiveBuff>& request) {
   const Finally settled([&] { combat.AddBuffs.Remove(request); });
   if (!request->Target || request->Target->Data().Died) return;
   const auto ability = UpgradedCopy(request->Id, *request->Author);
-  if (!ability || !Roll(request->Chance)) return;
+  if (!ability || !Random::Roll(request->Chance)) return;
 
   const auto running = combat.ActiveBuffs.Find(request->Id);
   if (!running) {

@@ -51,7 +51,7 @@ void FinishDamageHandler(AbilityContext& context, const AbilityServices&) {
 
 void DamageChanceHandler(AbilityContext& context, const AbilityServices&) {
   const auto lucky = context.Ability->GetComponent<DamageChanceComponent>();
-  if (lucky && Random::Value() < lucky->Chance) context.DamageAmount = lucky->Value;
+  if (lucky && Random::Roll(lucky->Chance)) context.DamageAmount = lucky->Value;
 }
 
 void OverlayDamageHandler(AbilityContext& context, const AbilityServices&) {
@@ -92,7 +92,7 @@ void CreateDamageHandler(AbilityContext& context, const AbilityServices& service
 
 void HealHandler(AbilityContext& context, const AbilityServices& services) {
   const auto heal = context.Ability->GetComponent<HealComponent>();
-  if (heal && Random::Value() < heal->Chance) HealAuthor(context, services.Level.CombatData, heal->Heal(), heal->Type);
+  if (heal && Random::Roll(heal->Chance)) HealAuthor(context, services.Level.CombatData, heal->Heal(), heal->Type);
 }
 
 void FinishHealHandler(AbilityContext& context, const AbilityServices& services) {

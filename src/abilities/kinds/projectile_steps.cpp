@@ -40,10 +40,7 @@ Ptr<DamageData> MakePayload(const AbilityContext& context) {
 void CreateProjectile(const AbilityContext& context, const AbilityServices& services) {
   const ProjectileType view = context.ProjectileComponent->View;
   BaseProjectile& projectile = services.Pools.GetProjectile(view);
-  projectile.GetNode().SetPosition(context.Author->View()->ShootTransform->Position());
-  projectile.GetNode().SetLocalScale({context.Author->IsHero() ? 1.f : -1.f, 1});
-  projectile.Init();
-  projectile.DamageData = MakePayload(context);
+  projectile.Launch(MakePayload(context));
 
   if (projectile.SoundData) {
     PlayBattleSound(services.Sounds, projectile.SoundData->GetRandomAttackSound());

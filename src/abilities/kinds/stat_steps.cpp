@@ -112,7 +112,7 @@ void CustomAttackHandler(AbilityContext& context, const AbilityServices&) {
 
 void StatChanceHandler(AbilityContext& context, const AbilityServices&) {
   const auto gamble = context.Ability->GetComponent<StatChanceComponent>();
-  if (!gamble || Random::Value() >= gamble->Chance) return;
+  if (!gamble || !Random::Roll(gamble->Chance)) return;
   CharacterStatsController& stats = context.Author->StatsController();
   for (const Ptr<StatModifier>& modifier : gamble->StatModifiers) {
     if (modifier->StatName == StatName::CurrentRage) {

@@ -31,7 +31,7 @@ std::string DescribeEnemy(const Combatant& enemy) {
 }  // namespace
 
 void FightWatchdog::UpdateErrorTimer() {
-  if (!_lastSystemState) ResetErrorTimer();
+  if (!_lastSystemState || AwaitsRevive()) ResetErrorTimer();
   _errorCheckTimer -= _levelData.TimeConfig.GetTimeDelta();
   if (_errorCheckTimer > 0) return;
   TryLogError();
@@ -52,11 +52,15 @@ FightWatchdog::SystemState FightWatchdog::CurrentState() const {
           NameOf(_levelData.LevelState.TurnCharacter.Value())};
 }
 
-// A won fight stands still for as long as the player looks at the rewards, and so does one in which the fallen
-// hero is offered a revive.
+// The player may think about the offer for as long as they like; the countdown starts with the revive.
+bool FightWatchdog::AwaitsRevive() const {
+  return !_levelData.LevelState.TurnCharacter.Value() && _levelData.LevelState.Character->Data().Died;
+}
+
+// A won fight stands still for as long as the player looks at the rewards.
 bool FightWatchdog::IsKnownWait() const {
   const Combatant& character = _levelData.LevelState.TurnCharacter.Value();
-  if (!character) return _levelData.LevelState.Character->Data().Died;
+  if (!character) return false;
   const CharacterState state = character->Data().CurrentState.Value();
   const bool anyActive = std::ranges::any_of(_levelData.EnemiesManager.Enemies,
                                              [](const auto& enemy) { return enemy->Data().IsActive(); });

@@ -41,6 +41,7 @@ class FightWatchdog {
   };
 
   SystemState CurrentState() const;
+  bool AwaitsRevive() const;
   bool IsKnownWait() const;
   void TryLogError() const;
   void LogErrorState() const;

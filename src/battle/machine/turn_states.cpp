@@ -54,7 +54,8 @@ void PlayerTurnBattleStateHandler::OnEnter() {
 }
 
 void PlayerTurnBattleStateHandler::OnTurnEnd() {
-  if (!AnyEnemyLives()) return _battleSystem.ChangeState(BattleState::AllEnemiesDefeated);
+  // A curse that bursts as its author dies can take the hero along, and a dead hero wins nothing.
+  if (!AnyEnemyLives()) return HeroIsDown() ? CheckDeath() : _battleSystem.ChangeState(BattleState::AllEnemiesDefeated);
   _levelData.EnemiesManager.EnemyIndex = 0;
   _battleSystem.ChangeState(BattleState::EndCheckSkills);
 }

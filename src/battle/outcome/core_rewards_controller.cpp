@@ -64,8 +64,8 @@ Task<> CoreRewardsController::ShowPay(Scope&, Ref<UI::CoreMoneyCounter> counter)
   const LevelState& state = _coreSceneBehaviour->LevelData().LevelState;
   const int moneyBefore = state.Money();
   const int gold =
-      _elixirsController ? _elixirsController->ScaleGold(state.MoneyBattleReward) : state.MoneyBattleReward;
-  const int exp = _elixirsController ? _elixirsController->ScaleExp(state.ExpBattleReward) : state.ExpBattleReward;
+      _elixirsController->ScaleGold(state.MoneyBattleReward);
+  const int exp = _elixirsController->ScaleExp(state.ExpBattleReward);
   const auto window = _viewManager->Get<UI::BattleWindow>(Window::BattleWindow);
   if (window && (state.ExpBattleReward > 0 || state.MoneyBattleReward > 0)) {
     co_await window->ShowRewardAsync(exp, gold, BubbleSeconds);
@@ -105,15 +105,17 @@ Task<> CoreRewardsController::ShowExp(Scope&, int level, int64_t exp, bool isFir
 }
 
 Task<> CoreRewardsController::OfferCards(Scope&, int level) {
+  // A mini-boss's cards come in the same window, after a delay. Of two such windows, a pick would close the wrong one.
+  while (_viewManager->IsAwaitingShow() || _viewManager->IsShowing(Window::LevelUpWindow)) co_await NextFrame();
+  UI::LevelUpWindow::CurrentLevel = level;
+
   const auto cards = DrawCards(level);
   if (cards.empty()) {
     // The window counts the levels that it shows, and must not fall behind.
     ++UI::LevelUpWindow::CurrentLevel;
     co_return;
   }
-  if (_viewManager->GetCurrentWindow() != Window::LevelUpWindow) {
-    _viewManager->Show(Window::LevelUpWindow, cards, {.blockSwitchPanel = true, .forceOpen = true});
-  }
+  _viewManager->Show(Window::LevelUpWindow, cards, {.blockSwitchPanel = true, .forceOpen = true});
   co_await _viewManager->WaitWindowHiddenAsync(Window::LevelUpWindow);
 }
 
@@ -124,7 +126,7 @@ std::vector<Ptr<CardModel>> CoreRewardsController::DrawCards(int level) const {
   const CardRarity rarity = progression.GetLevelProgression(level)->CardsRarity;
   if (rarity == CardRarity::Uncommon || rarity == CardRarity::Rare) return {};
 
-  const bool showsMore = _elixirsController && _elixirsController->IsActiveElixir(ElixirType::SkillsCount);
+  const bool showsMore = _elixirsController->IsActiveElixir(ElixirType::SkillsCount);
   const int count = showsMore
                         ? _elixirsController->ActiveElixirs().at(ElixirType::SkillsCount).Parameters->ShowCardsCount
                         : UsualCount;

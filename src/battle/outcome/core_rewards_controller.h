@@ -48,7 +48,7 @@ class CoreRewardsController final : public Core::BaseController {
 
   Inject<Core::ISceneFlowManager> _sceneFlowManager;
   Inject<UI::ViewManager> _viewManager;
-  LazyInject<IElixirsController> _elixirsController;
+  Inject<IElixirsController> _elixirsController;
 
   Ref<BaseCoreSceneBehaviour> _coreSceneBehaviour;
   // Cleared when the run is left.

@@ -9,7 +9,7 @@ namespace bw::Game {
 ExpController::ExpController(LevelData& levelData, Ptr<CoreProgressionModel> progressionModel)
     : _levelData(levelData), _progressionModel(std::move(progressionModel)) {}
 
-void ExpController::AddExp(int exp) { AddScaledExp(_elixirsController ? _elixirsController->ScaleExp(exp) : exp); }
+void ExpController::AddExp(int exp) { AddScaledExp(_elixirsController->ScaleExp(exp)); }
 
 void ExpController::AddScaledExp(int exp) {
   if (!CurrentLevelProgression()) return;

@@ -39,7 +39,7 @@ class ExpController {
  private:
   LevelData& _levelData;
   Ptr<CoreProgressionModel> _progressionModel;
-  LazyInject<IElixirsController> _elixirsController;
+  Inject<IElixirsController> _elixirsController;
 };
 
 }  // namespace bw::Game

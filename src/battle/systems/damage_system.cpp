@@ -9,10 +9,9 @@
 namespace bw::Game {
 namespace {
 
-constexpr float InstantKillDamage = 1e9f;
+using Random::Roll;
 
-// Always draws, so that the order of a hit's draws does not depend on anybody's stats.
-bool Roll(float chance) { return Random::Value() < chance || chance >= 1; }
+constexpr float InstantKillDamage = 1e9f;
 
 DamageInfo PrepareHit(const DamageData& request, float damage) {
   return {.Character = request.DamageTarget, .Damage = damage, .IsMagic = request.IsMagic};

@@ -19,7 +19,7 @@ CharacterDropSystem::CharacterDropSystem(LevelData& levelData, ExpController& ex
 void CharacterDropSystem::Pay(const DieData& death) {
   LevelState& run = _levelData.LevelState;
   if (!run.Character->Data().Died) {
-    const int money = _elixirsController ? _elixirsController->ScaleGold(run.MoneyBattleReward) : run.MoneyBattleReward;
+    const int money = _elixirsController->ScaleGold(run.MoneyBattleReward);
     if (run.ExpBattleReward > 0) _expController.AddExp(run.ExpBattleReward);
     if (money > 0) run.SetMoney(run.Money() + money);
   }
@@ -43,7 +43,7 @@ void EnemiesDropSystem::Show(const DropData& drop) {
 }
 
 void CompletedLevelSystem::Start() {
-  if (_elixirsController) _elixirsController->ResetElixirs();
+  _elixirsController->ResetElixirs();
 }
 
 void CompletedLevelSystem::OnUpdate() {

@@ -29,7 +29,7 @@ class CharacterDropSystem final : public ISystem {
 
   LevelData& _levelData;
   ExpController& _expController;
-  LazyInject<IElixirsController> _elixirsController;
+  Inject<IElixirsController> _elixirsController;
 };
 
 // Lets every drop of the run's queue fly out of its enemy.
@@ -54,7 +54,7 @@ class CompletedLevelSystem final : public ISystem {
  private:
   LevelData& _levelData;
   Inject<Core::IUserController> _userController;
-  LazyInject<IElixirsController> _elixirsController;
+  Inject<IElixirsController> _elixirsController;
   bool _isFinished = false;
 };
 

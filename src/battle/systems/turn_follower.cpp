@@ -55,11 +55,7 @@ Ptr<DamageData> AttackPerformer::MakeHitRequest(const Ptr<IBaseCharacterControll
 
 void AttackPerformer::Launch(PoolManager& pools, const Ptr<DamageData>& request) {
   BaseProjectile& projectile = pools.GetProjectile(request->Type);
-  request->Projectile = projectile;
-  projectile.DamageData = request;
-  projectile.GetNode().SetPosition(request->Author->View()->ShootTransform->Position());
-  projectile.AimAt(request->GetTargetPos());
-  projectile.Init();
+  projectile.Launch(request);
 
   ProjectilesManager& inFlight = _levelData.ProjectilesManager;
   (request->Author->IsHero() ? inFlight.CharacterProjectiles : inFlight.EnemiesProjectiles).push_back(projectile);

@@ -33,6 +33,8 @@ namespace Random {
 int Int(int min, int max);
 float Float(float min, float max);
 inline float Value() { return Float(0, 1); }
+// True with that chance. It always draws, so that the order of the draws does not depend on the chances.
+inline bool Roll(float chance) { return Value() < chance || chance >= 1; }
 
 // For particles, shakes and other things that no rule looks at.
 SeededRandom& Cosmetic();

@@ -215,7 +215,7 @@ void LevelUpWindow::OnExpChanged() {
 }
 
 bool LevelUpWindow::HasElixir(ElixirType type) const {
-  return _elixirsController && _elixirsController->IsActiveElixir(type);
+  return _elixirsController->IsActiveElixir(type);
 }
 
 }  // namespace bw::UI

@@ -70,7 +70,7 @@ class LevelUpWindow final : public BaseUIControllerOf<std::vector<Ptr<Game::Card
   Inject<IViewManager> _viewManager;
   Inject<ISoundManager> _soundManager;
   Inject<Game::EquipController> _equipController;
-  LazyInject<Game::IElixirsController> _elixirsController;
+  Inject<Game::IElixirsController> _elixirsController;
   Ref<Game::BaseCoreSceneBehaviour> _sceneBehaviour;
   Parts _parts;
 

@@ -104,7 +104,9 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   void HideActiveWindow() override { HideAsyncActiveWindow(); }
   Task<> HideAsyncActiveWindow();
   Window GetCurrentWindow() const;
-  bool IsShowingAnyWindow() const override { return !_openWindows.empty() || _awaitingShows > 0; }
+  bool IsShowingAnyWindow() const override { return !_openWindows.empty() || IsAwaitingShow(); }
+  // A window is waiting out its delay.
+  bool IsAwaitingShow() const { return _awaitingShows > 0; }
   bool IsAnyWindowInQueue() const { return !_windowsQueue.empty(); }
   void ClearWindowsQueue();
   void DropQueuedRequest(Window window);

@@ -3,6 +3,7 @@
 #include "gallery/scene.h"
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
+#include "run/elixirs/elixirs_interfaces.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::gallery {
@@ -12,6 +13,14 @@ using drive::StagedFight;
 
 void LevelUp(Driver& game) {
   Game::CardsController& deck = StagedFight(game).Scene().CardsController();
+  Resolve<UI::ViewManager>().Show(UI::Window::LevelUpWindow, deck.SelectMultipleCardsSafe(2, 1, 1));
+  game.Wait(1.5);
+}
+
+void LevelUpWithElixirs(Driver& game) {
+  Game::CardsController& deck = StagedFight(game).Scene().CardsController();
+  for (const auto type : {Game::ElixirType::SkillsDouble, Game::ElixirType::SkillsUpdate})
+    Resolve<Game::IElixirsController>().ActivateElixir(type, "");
   Resolve<UI::ViewManager>().Show(UI::Window::LevelUpWindow, deck.SelectMultipleCardsSafe(2, 1, 1));
   game.Wait(1.5);
 }
@@ -42,6 +51,7 @@ void SkillBubble(Driver& game) {
 
 const Rows<Scene> CardScenes{
     {"cards_level_up", LevelUp},
+    {"cards_level_up_elixirs", LevelUpWithElixirs},
     {"cards_start_skill", StartSkill},
     {"cards_fight", FullHand},
     {"cards_bubble", SkillBubble},
