@@ -1,7 +1,7 @@
 // The rules of abilities and buffs, each shown by a few abilities of the test's own.
+#include "abilities/characters/character_stats.h"
 #include "abilities/effects/pool_manager.h"
 #include "abilities/effects/projectile.h"
-#include "abilities/characters/character_stats.h"
 #include "abilities/model/ability.h"
 #include "abilities/model/active_buff.h"
 #include "abilities/runtime/abilities_system.h"
@@ -235,7 +235,6 @@ TEST_F(Abilities, TheWatchdogReportsAFightThatStandsStill) {
   fight.Run().TimeConfig.SetTimeMultiplier(2);
   game.Wait(20);
 }
-
 
 }  // namespace
 }  // namespace bw::Game

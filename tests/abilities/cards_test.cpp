@@ -1,14 +1,14 @@
 // The deck, and the windows that offer and show its cards.
-#include "battle/outcome/exp_controller.h"
-#include "engine/ui/tweens.h"
-#include "engine/ui/builder.h"
-#include "run/elixirs/elixirs_interfaces.h"
-#include "run_ui/cards/level_up_window.h"
 #include "abilities/runtime/abilities_system.h"
+#include "battle/outcome/exp_controller.h"
 #include "engine/json/serialize.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/tweens.h"
 #include "progression/collection/collection_records.h"
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
+#include "run/elixirs/elixirs_interfaces.h"
+#include "run_ui/cards/level_up_window.h"
 #include "state/config/system_model.h"
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
@@ -189,7 +189,6 @@ TEST_F(Deck, ThePickPanelTakesTheTappedCard) {
   game.UntilGone("CoreLevelUpPanel");
   EXPECT_EQ(IdsOf(Held()), Ids{offer[1]->Id});
 }
-
 
 }  // namespace
 }  // namespace bw::Game

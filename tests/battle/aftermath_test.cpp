@@ -1,8 +1,8 @@
 #include "battle/machine/revive_controller.h"
-#include "engine/json/serialize.h"
-#include "run/elixirs/elixirs_interfaces.h"
 #include "battle/outcome/core_rewards_controller.h"
 #include "battle/outcome/exp_controller.h"
+#include "engine/json/serialize.h"
+#include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/level_models.h"
 #include "state/config/system_model.h"
 #include "support/fight_test.h"
@@ -38,8 +38,8 @@ class Aftermath : public FightTest {
 
 TEST_F(Aftermath, ExperienceCarriesOverSeveralLevelsAndPilesUpAtTheLast) {
   LevelData run;
-  ExpController ladder(run,
-                    FromJson<Ptr<CoreProgressionModel>>(R"({"Levels": [{"Level": 1, "Exp": 10}, {"Level": 2, "Exp": 20},
+  ExpController ladder(
+      run, FromJson<Ptr<CoreProgressionModel>>(R"({"Levels": [{"Level": 1, "Exp": 10}, {"Level": 2, "Exp": 20},
                                                       {"Level": 3, "Exp": 30}, {"Level": 4, "Exp": 1}]})"));
   int changes = 0;
   ladder.OnExpChanged.Subscribe(scope, [&] { ++changes; });
@@ -97,7 +97,8 @@ TEST_F(Aftermath, AMiniBossMayLeaveCardsAndABossEndsTheRun) {
 
 // The mini-boss's own offer is queued, and comes up between those of the two levels.
 TEST_F(Aftermath, AMiniBossWorthTwoLevelsMakesThreeOffersOneAtATime) {
-  fight.Begin({.ViewType = "tin_rooster", .Stats = {{MaxHealth, 1}}, .BattleType = BattleEnemyType::MiniBoss, .Exp = 20});
+  fight.Begin(
+      {.ViewType = "tin_rooster", .Stats = {{MaxHealth, 1}}, .BattleType = BattleEnemyType::MiniBoss, .Exp = 20});
   fight.Run().BattleContext.EnemyModel->ShowCardsAmount = 3;
   fight.Finish();
   const Task<> presentation = rewards.OnBattleWin();
@@ -160,7 +161,6 @@ TEST_F(Aftermath, DecliningTheReviveLosesTheRun) {
   EXPECT_EQ(fight.Finish(), BattleState::BattleOver);
   EXPECT_TRUE(fight.Run().LevelState.Lose);
 }
-
 
 }  // namespace
 }  // namespace bw::Game

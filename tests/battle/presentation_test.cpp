@@ -113,7 +113,8 @@ TEST_F(Presentation, ATimedSequenceEffectLeavesOnceAndReturnsToItsPoolOnce) {
 TEST_F(Presentation, AFigureEffectGetsItsRigLateAndPlaysAnewEachTimeItIsShown) {
   const auto rig = fight.Hero()->View()->SkeletonAnimation->Data();
   const auto build = [=](Node& node) {
-    auto& effect = node.Add<SpineRefVfx>(std::vector<Ref<Rig>>{node.Add<Rig>("dew_slime")}, std::vector<std::string>{"victory"});
+    auto& effect =
+        node.Add<SpineRefVfx>(std::vector<Ref<Rig>>{node.Add<Rig>("dew_slime")}, std::vector<std::string>{"victory"});
     effect.MaxDuration = 0.3f;
     effect.SetSkeletonData(rig);
   };

@@ -2,11 +2,11 @@
 
 #include "abilities/characters/character_controller.h"
 #include "abilities/characters/character_view.h"
-#include "run/level/combat_records.h"
 #include "engine/async/loop.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
+#include "run/level/combat_records.h"
 
 namespace bw::Game {
 

@@ -63,8 +63,7 @@ Task<> CoreRewardsController::ShowPay(Scope&, Ref<UI::CoreMoneyCounter> counter)
   constexpr float BubbleSeconds = 1, CountUpSeconds = 0.1f;
   const LevelState& state = _coreSceneBehaviour->LevelData().LevelState;
   const int moneyBefore = state.Money();
-  const int gold =
-      _elixirsController->ScaleGold(state.MoneyBattleReward);
+  const int gold = _elixirsController->ScaleGold(state.MoneyBattleReward);
   const int exp = _elixirsController->ScaleExp(state.ExpBattleReward);
   const auto window = _viewManager->Get<UI::BattleWindow>(Window::BattleWindow);
   if (window && (state.ExpBattleReward > 0 || state.MoneyBattleReward > 0)) {

@@ -42,9 +42,7 @@ void EnemiesDropSystem::Show(const DropData& drop) {
   _levelData.CombatData.DropsData.Remove(drop);
 }
 
-void CompletedLevelSystem::Start() {
-  _elixirsController->ResetElixirs();
-}
+void CompletedLevelSystem::Start() { _elixirsController->ResetElixirs(); }
 
 void CompletedLevelSystem::OnUpdate() {
   const LevelState& run = _levelData.LevelState;

@@ -214,8 +214,6 @@ void LevelUpWindow::OnExpChanged() {
   _mainSequence.Append(Pop(_parts.progressBarContainer, BarPopSeconds)).Insert(BarFillSeconds, FillBar(BarFillSeconds));
 }
 
-bool LevelUpWindow::HasElixir(ElixirType type) const {
-  return _elixirsController->IsActiveElixir(type);
-}
+bool LevelUpWindow::HasElixir(ElixirType type) const { return _elixirsController->IsActiveElixir(type); }
 
 }  // namespace bw::UI
