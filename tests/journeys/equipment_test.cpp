@@ -129,6 +129,12 @@ TEST_F(Equipment, WhatCannotBePaidForAsksForMoreAndTheLastLevelAsksForNothing) {
   Open("Upgrade");
   EXPECT_EQ(requests, 1);
   EXPECT_EQ(Inventory().GetEquipped(EquipSlot::Weapon)->Level, 5);
+
+  // Runes that arrive in the panel that offers them can be spent at once.
+  Wallet().Add({Currency::Runes, 5000}, "", Game::RewardSource::NONE, "");
+  Open("MetaNotEnoughResourcesPanel/Close");
+  Open("Upgrade");
+  EXPECT_EQ(Inventory().GetEquipped(EquipSlot::Weapon)->Level, 6);
 }
 
 TEST_F(Equipment, ThreeLikeItemsMergeIntoARarerOneAndTheRestIsRefunded) {

@@ -1,6 +1,8 @@
 // The presentation of new features and their pages, the settings, and the survey.
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/events/signal_bus.h"
 #include "engine/platform/settings.h"
 #include "home_ui/settings/player_settings.h"
@@ -118,6 +120,27 @@ TEST_F(SettingsJourney, SoundVibrationAndLanguageAreKept) {
   RestartAtHome();
   EXPECT_FALSE(User().IsActiveMusic || User().IsActiveSFX || User().IsActiveVibration());
   EXPECT_EQ(Language(), "pt");
+}
+
+TEST_F(SettingsJourney, NoEnglishIsLeftOnWhateverLayUnderTheSettings) {
+  drive::ReachHome(game, 4, [](Core::UserData& user) { user.GameData->MaxPercentPassed = 40; });
+  const auto switchTo = [&](const char* language) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    game.Wait(0.1);
+  };
+  const std::regex english(R"("[^"\n]*[A-Za-z]{4}[^"\n]*"\n)");
+  for (const auto& [way, back] : {std::pair("QuestsButton", "GameTasksWindow/Back"),
+                                  {"LevelRewards", "MetaLevelRewardsWindow/Back"},
+                                  {"UpgradesTab", "HomeTab"}}) {
+    switchTo("en");
+    Open(way);
+    ASSERT_TRUE(std::regex_search(game.Tree(), english));
+    switchTo("ja");
+    const std::string tree = game.Tree();
+    std::smatch leftOver;
+    EXPECT_FALSE(std::regex_search(tree, leftOver, english)) << way << ": " << leftOver.str();
+    Open(back);
+  }
 }
 
 TEST_F(SettingsJourney, ALanguageThatDoesNotLoadChangesNothing) {

@@ -55,6 +55,15 @@ TEST_F(TasksTest, AQuestPaysOnceWhatItPromisedAndCountsTowardsTheOthers) {
   EXPECT_EQ(all->TaskData->Progress, 1);
 }
 
+TEST_F(TasksTest, OnlyTheFirstEnablingBuildsAList) {
+  Scope scope;
+  int rebuilds = 0;
+  Achievements().TasksUpdated.Subscribe(scope, [&] { ++rebuilds; });
+  EXPECT_TRUE(Achievements().TryEnable());
+  Achievements().OnAfterSceneShow(Core::Scene::Meta);
+  EXPECT_EQ(rebuilds, 0);
+}
+
 TEST_F(TasksTest, ClaimableQuestsComeFirstThenTheMostAdvanced) {
   SpendGold(100);
   GoldQuest()->Complete();
