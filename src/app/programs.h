@@ -8,6 +8,7 @@ namespace bw {
 // The version decides the kind of build: a third number above 0 brings the cheats and the test paths.
 Program ReleaseGame();
 Program DevGame();
-Program BalancingSimulator();
+// Runs every test battle, or only the one against that enemy.
+Program BalancingSimulator(std::string enemyId = {});
 
 }  // namespace bw

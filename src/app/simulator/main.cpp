@@ -1,4 +1,5 @@
 #include "app/programs.h"
 #include "platform/desktop/desktop.h"
 
-int main() { return bw::RunOnDesktop(bw::BalancingSimulator()); }
+// brasswick-sim [ENEMY_ID]
+int main(int count, char** arguments) { return bw::RunOnDesktop(bw::BalancingSimulator(count > 1 ? arguments[1] : "")); }

@@ -6,7 +6,6 @@
 #include "battle/systems/battle_time.h"
 #include "progression/tasks/achievements_controller.h"
 #include "progression/tasks/daily_quests_controller.h"
-#include "run/level/core_constants.h"
 
 namespace bw::Game {
 
@@ -33,7 +32,7 @@ void EnemyDeaths::CountKill(BattleEnemyType type) {
 }
 
 Task<> EnemyDeaths::CarryAway(Ptr<EnemyCharacterController> enemy) {
-  co_await BattleDelay(*this, _levelData, CoreConstants::DieAnimationDelay);
+  co_await BattleDelay(*this, _levelData, _levelData.TimeConfig.DieAnimationDelay);
   _poolManager.ReturnEnemy(enemy->GetData()->ViewType, *enemy->GetView());
   enemy->Data().IsDying = false;
   _levelData.CombatData.DieData.Add({enemy});

@@ -4,7 +4,6 @@
 #include "abilities/characters/character_view.h"
 #include "abilities/effects/presentation_data.h"
 #include "battle/systems/battle_time.h"
-#include "run/level/core_constants.h"
 #include "run/level/level_data.h"
 #include "run_ui/overlays/damage_panel.h"
 
@@ -41,7 +40,7 @@ void HitDisplay::GivePanel(const Ptr<IBaseCharacterController>& character) {
 
 // The killing blow is shown after the enemy has left the fight, so its panel stays for the death animation.
 Task<> HitDisplay::ReleasePanel(Ptr<IBaseCharacterController> enemy) {
-  co_await BattleDelay(*this, _levelData, CoreConstants::DieAnimationDelay);
+  co_await BattleDelay(*this, _levelData, _levelData.TimeConfig.DieAnimationDelay);
   _canvas.Release(_panels.at(enemy));
   _panels.erase(enemy);
 }

@@ -7,14 +7,14 @@
 
 namespace bw::Game {
 
-VFXSystem::VFXSystem(LevelData& levelData, PoolManager& poolManager)
-    : _levelData(levelData), _poolManager(poolManager) {
+VFXSystem::VFXSystem(LevelData& levelData, PoolManager& poolManager, Requests requests)
+    : _levelData(levelData), _poolManager(poolManager), _requests(requests) {
   levelData.VFXManager.VFX.Added.Subscribe(*this, &VFXSystem::AddVfx);
   levelData.CombatData.CharacterDied.Subscribe(*this, &VFXSystem::OnDeath);
 }
 
 void VFXSystem::AddVfx(const Ptr<VfxData>& request) {
-  if (request->Type != VFXType::None && request->BaseCharacter) CreateVfx(*request);
+  if (_requests == Requests::Shown && request->Type != VFXType::None && request->BaseCharacter) CreateVfx(*request);
   _levelData.VFXManager.Remove(request);
 }
 

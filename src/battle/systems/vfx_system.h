@@ -20,7 +20,10 @@ struct LevelData;
 
 class VFXSystem final : public ISystem {
  public:
-  VFXSystem(LevelData& levelData, PoolManager& poolManager);
+  // A scene that loads no effects has the requests for them dropped.
+  enum class Requests { Shown, Dropped };
+
+  VFXSystem(LevelData& levelData, PoolManager& poolManager, Requests requests = Requests::Shown);
   void OnUpdate() override;
 
  private:
@@ -39,6 +42,7 @@ class VFXSystem final : public ISystem {
 
   LevelData& _levelData;
   PoolManager& _poolManager;
+  Requests _requests;
   Inject<UI::ISoundManager> _soundManager;
   Core::TypedLogger<VFXSystem> _logger;
   std::vector<TimedEffect> _hideTimers;

@@ -36,6 +36,9 @@ class IRewardedAdsSdk {
   virtual void LoadRewardedAd(std::string adUnitId) = 0;
   virtual bool IsRewardedAdReady(const std::string& adUnitId) const = 0;
   virtual void ShowRewardedAd(std::string adUnitId, std::string placement) = 0;
+  virtual bool IsInitialized() const = 0;
+  // The vendor's own page on how the networks are set up.
+  virtual void ShowMediationDebugger() = 0;
 
   Event<> Initialized;
   Event<const AdInfo&> Loaded;

@@ -22,7 +22,15 @@ AdInfo PlaceholderAd(std::string adUnitId, std::string placement = {}) {
 
 void SandboxRewardedAds::InitializeSdk(std::string) {
   _log->Write("ads: started");
-  After(*this, 0, [this] { Initialized(); });
+  After(*this, 0, [this] {
+    _isInitialized = true;
+    Initialized();
+  });
+}
+
+void SandboxRewardedAds::ShowMediationDebugger() {
+  _log->Write("ads: mediation debugger");
+  for (const std::string& adUnitId : _ready) _log->Write(Format("ads: {0} is ready", adUnitId));
 }
 
 void SandboxRewardedAds::SetHasUserConsent(bool hasConsent) {

@@ -28,6 +28,9 @@ class SandboxRewardedAds final : public IRewardedAdsSdk, public Scoped {
   void LoadRewardedAd(std::string adUnitId) override { Load(std::move(adUnitId)); }
   bool IsRewardedAdReady(const std::string& adUnitId) const override { return _ready.contains(adUnitId); }
   void ShowRewardedAd(std::string adUnitId, std::string placement) override;
+  bool IsInitialized() const override { return _isInitialized; }
+  // The sandbox has no such page, and logs which units hold an ad.
+  void ShowMediationDebugger() override;
 
  private:
   Task<> Load(std::string adUnitId);
@@ -37,7 +40,7 @@ class SandboxRewardedAds final : public IRewardedAdsSdk, public Scoped {
   Inject<IHttpTransport> _transport;
   Inject<ISandboxScreens> _screens;
   std::set<std::string> _ready;
-  bool _isShowing = false;
+  bool _isInitialized = false, _isShowing = false;
 };
 
 class SandboxAdNetwork final : public IAdNetworkSdk, public Scoped {

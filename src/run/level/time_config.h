@@ -5,6 +5,7 @@
 
 #include "engine/core/ptr.h"
 #include "engine/events/event.h"
+#include "run/level/core_constants.h"
 
 namespace bw::Game {
 
@@ -47,6 +48,8 @@ class TimeConfig {
   // The setting last chosen with the speed button, if any.
   Ptr<Game::FightSpeedMultiplier> FightSpeedMultiplier;
   Game::Stopwatch Stopwatch;
+  // How long a beaten enemy stays on the stage.
+  float DieAnimationDelay = CoreConstants::DieAnimationDelay;
 
  private:
   float _timeMultiplier = 0;

@@ -62,9 +62,9 @@ class BaseCoreSceneBehaviour : public UI::BaseViewerController {
   const Game::EventsDictionary& EventsDictionary() const { return _assets.Events; }
   const RunAssets::PendingLoads& LoadingTasks() const { return _assets.LoadingTasks; }
   // Loads an effect and gives it a pool. A failure is logged.
-  Task<> LoadVfx(VFXType vfx);
+  virtual Task<> LoadVfx(VFXType vfx);
   // The same for those of the list that nobody has asked for in this run.
-  std::vector<Task<>> LoadVfxs(const std::vector<VFXType>& vfxs);
+  virtual std::vector<Task<>> LoadVfxs(const std::vector<VFXType>& vfxs);
 
   // Systems
   template <class T>

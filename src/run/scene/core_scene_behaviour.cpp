@@ -21,7 +21,6 @@
 #include "run_ui/dice/dice_panel.h"
 #include "run_ui/hud/objectives_panel.h"
 #include "run_ui/widgets/core_tooltip.h"
-#include "shell/device/screen_fit.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/conf_content.h"
 #include "state/config/system_model.h"
@@ -161,11 +160,7 @@ Task<> CoreSceneBehaviour::ShowObjectivePopup() {
   if (const auto dice = UI::DicePanel::Find()) dice->UnBlockButton();
 }
 
-void CoreSceneBehaviour::MoveBattleBackground() {
-  const Vec2 position = MainCamera().GetNode().Position();
-  _parts.stage->SetPosition(position);
-  _parts.stage->Get<Core::FightScaler>().Init(&MainCamera(), position);
-}
+void CoreSceneBehaviour::MoveBattleBackground() { _parts.MoveTo(MainCamera()); }
 
 void CoreSceneBehaviour::ShowCorePanel(bool show, bool isBattle) {
   MainCamera().SetDraws(Layer::Fight, show);

@@ -4,6 +4,7 @@
 
 #include "run/board/board_statistics.h"
 #include "run/scene/base_core_scene_behaviour.h"
+#include "run/scene/fight_stage.h"
 #include "tutorial/tutorial_contracts.h"
 
 namespace bw {
@@ -18,11 +19,7 @@ class IUserController;
 namespace bw::UI {
 class CameraManager;
 class CoreTooltip;
-class DamageCanvas;
-class DropsCanvas;
-class HealthBarCanvas;
 class ISoundManager;
-class StatusesCanvas;
 class ViewManager;
 }  // namespace bw::UI
 
@@ -32,29 +29,16 @@ class CameraGestureMoveController;
 class CellView;
 class FieldViewController;
 class LocationController;
-struct SpawnMatrix;
 
 class CoreSceneBehaviour final : public BaseCoreSceneBehaviour,
                                  public ITutorialSceneTarget,
                                  public ITutorialActionController {
  public:
-  struct Parts {
-    // The board
+  // The stage, and the board.
+  struct Parts : FightStage {
     Ref<Node> fieldRefPoint;
     Ref<CameraGestureMoveController> cameraController;
     Ref<UI::CoreTooltip> chipTooltip;
-    // The stage, which goes wherever the camera is, and what stands on it
-    Ref<Node> stage, characterSpawnPoint, eventsTransform;
-    Ptr<SpawnMatrix> enemiesSpawnPoints;
-    Ref<Node> coinsVfx;
-    Ref<Game::RageBackground> rageBackground;
-    Ref<UI::HealthBarCanvas> healthBarCanvas;
-    Ref<UI::DropsCanvas> dropsCanvas;
-    Ref<UI::StatusesCanvas> statusesCanvas;
-    Ref<UI::DamageCanvas> damageCanvas;
-    // Keeps touches off the board while the stage is up.
-    Ref<Node> blockingClick;
-    Ref<Node> pauseObject;
   };
 
   explicit CoreSceneBehaviour(Parts parts);

@@ -59,6 +59,8 @@ class ChoiceWindow final : public BaseUIController {
   // The event has accepted the answer.
   void HandleChosenVariant();
 
+  // Answers with the only card on offer, if there is just one.
+  void TapToContinueHandler();
   void SetCustomChoiceId(std::string choiceId) { _currentChoiceId = std::move(choiceId); }
   // Empty while there is no answer.
   const std::string& CurrentChoiceId() const { return _currentChoiceId; }
@@ -79,7 +81,6 @@ class ChoiceWindow final : public BaseUIController {
   void OpenStep(bool offerToContinue);
   void CardViewClickHandler(const ChoiceEventCardView& card);
   void TapToContinueMode(bool isOn, bool isAutoCloseTimer);
-  void TapToContinueHandler();
 
   void DealSkills(const Skills& cards);
   void DestroySkillCards();

@@ -27,6 +27,7 @@ void InstallGame(Container& container) {
   BindGameControllers(container);
   BindVisual(container);
   BindExternal(container);
+  BindCheats(container);
   PurchaseServiceInstaller::Install<PurchaseDelegate, StatisticPurchaseAnalytics>(container);
 
   // The helper first: what its receivers note as the game quits is then in the last save.

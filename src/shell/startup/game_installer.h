@@ -19,5 +19,7 @@ void BindStatistics(Container& container);
 void BindGameControllers(Container& container);
 void BindVisual(Container& container);
 void BindExternal(Container& container);
+// Nothing in a release.
+void BindCheats(Container& container);
 
 }  // namespace bw::Core

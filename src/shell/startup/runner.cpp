@@ -1,10 +1,12 @@
 #include "shell/startup/runner.h"
 
+#include "devtools/console/debug_console.h"
 #include "economy/energy/energy_controller.h"
 #include "engine/async/wait.h"
 #include "engine/platform/device.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "net/packs/expansion_controller.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "net/time/server_controller.h"
@@ -34,6 +36,8 @@ constexpr int TargetFrameRate = 60;
 // Where the loader's bar stands while the start scene is prepared.
 constexpr float SceneProgress = 0.8f;
 
+float ConsoleScale(float dpi) { return dpi < 200 ? 1.5f : dpi < 300 ? 1 : 0.9f; }
+
 }  // namespace
 
 Runner::Runner() {
@@ -46,6 +50,7 @@ Task<> Runner::Start() {
   // By the first frame the container is built, and the controllers are listening.
   co_await NextFrame();
   _device->SetTargetFrameRate(TargetFrameRate);
+  if (_debugConsole) _debugConsole->SetScale(ConsoleScale(Screen::Dpi()));
   try {
     co_await InitCoreSystemsAsync();
   } catch (const std::exception& error) {

@@ -19,6 +19,7 @@ class EnergyController;
 namespace bw::Core {
 
 class ActionService;
+class DebugConsole;
 class IConfigsController;
 class IConfigurator;
 class ICrashlyticsController;
@@ -78,6 +79,7 @@ class Runner final : public Scoped {
   Inject<IExternalController> _externalController;
   Inject<ActionService> _actionService;
   Inject<Game::EnergyController> _energyController;
+  LazyInject<DebugConsole> _debugConsole;
   TypedLogger<Runner> _logger;
 };
 

@@ -36,7 +36,7 @@ void UserController::Init() {
   _logger.Log("State Path: " + SaveFile(*_files).StateFilePath());
   const Ptr<UserData> saved = ReadUser();
   _isFirstLoad = !saved || saved->Version < OldestKeptVersion;
-  Install(_isFirstLoad ? CreateNewUser() : saved);
+  Install(_isFirstLoad ? CreateNewUser(*_resourceManager) : saved);
   _stateLoaded = true;
 }
 
@@ -118,8 +118,8 @@ Ptr<UserData> UserController::ReadUser() const {
   return user;
 }
 
-Ptr<UserData> UserController::CreateNewUser() const {
-  const Ptr<UserData> user = UserData::Parse(_resourceManager->GetDataFile(DefaultRecord).value_or(""), DefaultRecord);
+Ptr<UserData> UserController::CreateNewUser(IResourceManager& resources) {
+  const Ptr<UserData> user = UserData::Parse(resources.GetDataFile(DefaultRecord).value_or(""), DefaultRecord);
   user->Version = user->LanguagesData->LocaleVersion = VersionOrigin::GetIntAppVersion();
 
   StatisticData& statistics = *user->StatisticData;

@@ -56,12 +56,13 @@ class UserController final : public Scoped, public IUserController {
   void ValidateState() override;
   bool Reset(IResourceManager& resource) override;
 
+  // The default record, with new ids and this build's versions.
+  static Ptr<UserData> CreateNewUser(IResourceManager& resources);
   // Wipes what the game has stored on the device. The record in memory stays.
   static void ClearState();
 
  private:
   Ptr<UserData> ReadUser() const;
-  Ptr<UserData> CreateNewUser() const;
   void Install(Ptr<UserData> user);
   Task<> ProcessQueue();
   Task<> PerformSave();

@@ -1,0 +1,34 @@
+// What only developers see.
+#include "drive/board_steps.h"
+#include "gallery/scene.h"
+
+namespace bw::gallery {
+namespace {
+
+void OpenConsole(Driver& game, const std::string& tab) {
+  drive::ReachDice(game);
+  game.Tap("CheatButton");
+  game.Tap("Tabs/" + tab);
+  game.Wait(0.5);
+}
+
+void OpenOldCheats(Driver& game) {
+  OpenConsole(game, "System");
+  game.Tap("Old Cheats");
+  game.Wait(0.5);
+}
+
+const Rows<Scene> DeveloperScenes{
+    {"dev_board", [](Driver& game) {
+ drive::ReachDice(game);
+ drive::PlayMove(game);
+ game.Wait(0.5);
+}, DevGame},
+    {"dev_console", [](Driver& game) { OpenConsole(game, "System"); }, DevGame},
+    {"dev_console_stats", [](Driver& game) { OpenConsole(game, "Stats"); }, DevGame},
+    {"dev_old_cheats", OpenOldCheats, DevGame},
+    {"dev_simulator", [](Driver& game) { game.Wait(2); }, [] { return BalancingSimulator("old_millhelm"); }},
+};
+
+}  // namespace
+}  // namespace bw::gallery
