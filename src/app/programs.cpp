@@ -10,7 +10,8 @@ Program ReleaseGame() { return {"68.0.0", Core::InstallGame}; }
 Program DevGame() { return {"68.0.1", Core::InstallGame}; }
 
 Program BalancingSimulator(std::string enemyId) {
-  return {"68.0.1", [enemyId](Container& container) { Core::BattleGameInstaller::Install(container, {.EnemyId = enemyId}); }};
+  return {"68.0.1",
+          [enemyId](Container& container) { Core::BattleGameInstaller::Install(container, {.EnemyId = enemyId}); }};
 }
 
 }  // namespace bw

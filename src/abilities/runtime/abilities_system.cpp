@@ -111,6 +111,7 @@ void AbilitiesSystem::BattleCompleted() {
     if (const auto rounds = ability->GetComponent<RoundConditionComponent>()) rounds->Reset();
   }
   _queue.EndBattle();
+  _watchdog.Disarm();
 }
 
 void AbilitiesSystem::Dispose() {

@@ -2,4 +2,6 @@
 #include "platform/desktop/desktop.h"
 
 // brasswick-sim [ENEMY_ID]
-int main(int count, char** arguments) { return bw::RunOnDesktop(bw::BalancingSimulator(count > 1 ? arguments[1] : "")); }
+int main(int count, char** arguments) {
+  return bw::RunOnDesktop(bw::BalancingSimulator(count > 1 ? arguments[1] : ""));
+}

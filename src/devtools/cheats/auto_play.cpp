@@ -24,7 +24,8 @@ using UI::Window;
 constexpr float GameSpeed = 10, TickSeconds = 1;
 
 void ClickFirstOf(const std::vector<Ref<UI::CardView>>& cards) {
-  const auto card = std::ranges::find_if(cards, [](const auto& each) { return each && each->Button()->IsInteractable(); });
+  const auto card =
+      std::ranges::find_if(cards, [](const auto& each) { return each && each->Button()->IsInteractable(); });
   if (card != cards.end()) (*card)->Button()->Clicked();
 }
 
@@ -104,14 +105,16 @@ void AutoPlay::PlayTreasure() {
 void AutoPlay::PlayChoice() {
   const auto window = _viewManager->Get<UI::ChoiceWindow>(Window::ChoiceWindow);
   if (!window) return;
-  if (const auto& cards = window->CardViews(); !cards.empty()) cards.at(cards.size() == 1 ? 0 : CardByHealth())->OnClick();
+  if (const auto& cards = window->CardViews(); !cards.empty())
+    cards.at(cards.size() == 1 ? 0 : CardByHealth())->OnClick();
   if (const auto& results = window->CardViewsResult(); !results.empty()) results.front()->OnClick();
   ClickFirstOf(window->SkillCardViews());
   window->TapToContinueHandler();
 }
 
 void AutoPlay::PlayLevelUp() {
-  if (const auto window = _viewManager->Get<UI::LevelUpWindow>(Window::LevelUpWindow)) ClickFirstOf(window->CardViews());
+  if (const auto window = _viewManager->Get<UI::LevelUpWindow>(Window::LevelUpWindow))
+    ClickFirstOf(window->CardViews());
 }
 
 void AutoPlay::PlayElixirs() {

@@ -13,6 +13,7 @@
 #include "progression/equipment/equip_config.h"
 #include "progression/equipment/equip_controller.h"
 #include "progression/tasks/task_records.h"
+#include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "services/analytics/statistic_data.h"
@@ -148,13 +149,15 @@ void CheatActions::MergeAllEquip() const {
   }
   constexpr int Three = EquipController::ItemsPerMerge;
   for (const auto& [kind, items] : alike) {
-    for (auto first = items.begin(); items.end() - first >= Three; first += Three) equipment.MergeItems({first, first + Three}, false);
+    for (auto first = items.begin(); items.end() - first >= Three; first += Three)
+      equipment.MergeItems({first, first + Three}, false);
   }
 }
 
 void CheatActions::ShowRunResult(bool isWon) const {
   if (!RunScene()) return;
-  Resolve<UI::ViewManager>().Show(UI::Window::CoreCompletedWindow, std::pair(isWon, true), {.delaySec = SecondsBeforeResult});
+  Resolve<UI::ViewManager>().Show(UI::Window::CoreCompletedWindow, std::pair(isWon, true),
+                                  {.delaySec = SecondsBeforeResult});
 }
 
 void CheatActions::DisableEnableDef() const {

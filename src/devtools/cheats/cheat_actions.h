@@ -9,6 +9,7 @@
 #include "abilities/characters/stat_name.h"
 #include "engine/async/task.h"
 #include "engine/core/inject.h"
+#include "engine/core/ref.h"
 #include "state/wallet/currency_data.h"
 
 namespace bw::Game {

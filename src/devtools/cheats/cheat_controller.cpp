@@ -22,7 +22,8 @@ void CheatController::BuildOverlay() {
   const ui::Builder overlay(*_overlay);
 
   _debugText = overlay.Label("", theme::Outlined.Sized(28)).Named("DebugText").Dock(ui::Top, DebugLineHeight);
-  const auto button = DevWidgets::Key(overlay, "DEV", kit::Purple).Named("CheatButton").At(ui::Left, {0, -120}).Group(0.7f);
+  const auto button =
+      DevWidgets::Key(overlay, "DEV", kit::Purple).Named("CheatButton").At(ui::Left, {0, -120}).Group(0.7f);
   button.Get<ui::Button>().Clicked.Subscribe(*this, [this] {
     PrepareCheats();
     _console->Show();

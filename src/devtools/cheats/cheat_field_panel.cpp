@@ -41,14 +41,18 @@ void CheatFieldPanel::RollTyped(const std::string& text) {
 void CheatFieldPanel::DebugEventClick() { _diceController->DebugEvent(_parts.debugInputField->Text()); }
 
 void CheatFieldPanel::AddElixirClick() {
-  _elixirsController->ActivateElixir(static_cast<Game::ElixirType>(_parts.elixirsDropdown->Value()), _gamePlayController->CurrentCellID());
+  _elixirsController->ActivateElixir(static_cast<Game::ElixirType>(_parts.elixirsDropdown->Value()),
+                                     _gamePlayController->CurrentCellID());
 }
 
 void BuildCheatFieldPanel(CheatFieldPanel& view, ui::Builder& ui) {
   using namespace DevWidgets;
   constexpr float FromTop = 270, StepsWidth = 150;
   ui.Fill();
-  const auto strip = ui.Row({.gap = theme::SmallGap / 2}).Named("Strip").Dock(ui::Top, RowHeight, {theme::SmallGap, FromTop, theme::SmallGap, 0}).Group(0.85f);
+  const auto strip = ui.Row({.gap = theme::SmallGap / 2})
+                         .Named("Strip")
+                         .Dock(ui::Top, RowHeight, {theme::SmallGap, FromTop, theme::SmallGap, 0})
+                         .Group(0.85f);
   view.Bind({.debugPanel = strip.Hidden(),
              .diceInputField = Entry(strip, "Steps").Width(StepsWidth),
              .debugInputField = Entry(strip, "Event id").Grow(),

@@ -1,5 +1,5 @@
-// The cheat strip over the board: a move of so many steps, an event by its id, an elixir by its type. It is up while the
-// dice can be rolled, because none of the three may begin in the middle of a move.
+// The cheat strip over the board: a move of so many steps, an event by its id, an elixir by its type. It is up while
+// the dice can be rolled, because none of the three may begin in the middle of a move.
 #pragma once
 
 #include "devtools/console/dev_widgets.h"

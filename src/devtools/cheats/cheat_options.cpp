@@ -24,9 +24,12 @@ constexpr NumberLimits WalletLimits{0, std::numeric_limits<float>::max(), 100};
 constexpr int DefaultExp = 100;
 
 constexpr std::pair<const char*, Currency> WalletOptions[] = {
-    {"Scrolls Amount", Currency::Scrolls},        {"Runes Amount", Currency::Runes},
-    {"Silver Keys Amount", Currency::SilverKeys}, {"Golden Keys Amount", Currency::GoldKeys},
-    {"Gems Amount", Currency::Gems},              {"Energy Amount", Currency::Energy},
+    {"Scrolls Amount", Currency::Scrolls},
+    {"Runes Amount", Currency::Runes},
+    {"Silver Keys Amount", Currency::SilverKeys},
+    {"Golden Keys Amount", Currency::GoldKeys},
+    {"Gems Amount", Currency::Gems},
+    {"Energy Amount", Currency::Energy},
 };
 
 std::pair<Categories, NumberLimits> PlaceOf(StatName stat) {
@@ -73,7 +76,8 @@ void CheatController::AddSystemOptions() {
   AddClosing(_01_System, "Copy State", [this] { _actions->CopyState(); });
   AddValueOption<float>(*_cheatOptions, "Game Speed", Time::Scale, Time::SetScale, _01_System);
   AddValueOption<int>(
-      *_cheatOptions, "Time offset in minutes", [] { return static_cast<int>(Resolve<IServerController>().CheatOffset()); },
+      *_cheatOptions, "Time offset in minutes",
+      [] { return static_cast<int>(Resolve<IServerController>().CheatOffset()); },
       [](int minutes) { Resolve<IServerController>().SetCheatOffset(minutes); }, _01_System);
   Add(_01_System, "Clear user daily quest state", [this] { _actions->ClearUserDailyQuestState(); });
   if (const auto run = _actions->RunData()) {
@@ -87,7 +91,9 @@ void CheatController::AddSystemOptions() {
 
 // What is entered for the wallet is added to it; only a run's money is replaced.
 void CheatController::AddResourceOptions() {
-  const auto balanceOf = [this](Currency type) { return static_cast<int>(_actions->User().UserCurrencyData->GetValue(type)); };
+  const auto balanceOf = [this](Currency type) {
+    return static_cast<int>(_actions->User().UserCurrencyData->GetValue(type));
+  };
   const auto run = _actions->RunData();
   AddValueOption<int>(
       *_cheatOptions, "Gold Amount", [=] { return run ? run->LevelState.Money() : balanceOf(Currency::Hard); },
@@ -99,8 +105,8 @@ void CheatController::AddResourceOptions() {
 
   for (const auto& [name, type] : WalletOptions) {
     AddValueOption<int>(
-        *_cheatOptions, name, [=] { return balanceOf(type); }, [=, this](int amount) { _actions->AddCurrency(type, amount); },
-        _02_Resources, WalletLimits);
+        *_cheatOptions, name, [=] { return balanceOf(type); },
+        [=, this](int amount) { _actions->AddCurrency(type, amount); }, _02_Resources, WalletLimits);
   }
 }
 

@@ -22,7 +22,8 @@ using Ids = std::vector<std::string>;
 const std::array<Ids, 3> BugSetups{
     Ids{"idPoisonWeapon1", "idPoisonWeapon2", "idSuperMAXHP1", "idBaseAttack1", "idPoisonRage1", "idHitsIceSpike1",
         "idHitsIceSpike2", "idSuperBaseAttack1", "idHitsFireball1"},
-    Ids{"idFireWeapon1", "idHitsFireball1", "idHitsIceSpike1", "idHitsCurse1", "idRoundIceSpike1", "idSpeedfireFireWeapon1"},
+    Ids{"idFireWeapon1", "idHitsFireball1", "idHitsIceSpike1", "idHitsCurse1", "idRoundIceSpike1",
+        "idSpeedfireFireWeapon1"},
     Ids{"idFireWeapon1", "idMelting1", "idSlowBurning1"},
 };
 

@@ -76,7 +76,8 @@ void DebugConsole::Show() {
   _view = AddCanvas("DebugConsole", Depth::Console);
   // Smaller than the screen by as much as it is then magnified.
   const float half = 0.5f / _scale;
-  const auto frame = ui::Builder(*_view).Box().Span({0.5f - half, 0.5f - half}, {0.5f + half, 0.5f + half}).Scale(_scale);
+  const auto frame =
+      ui::Builder(*_view).Box().Span({0.5f - half, 0.5f - half}, {0.5f + half, 0.5f + half}).Scale(_scale);
   const auto sheet = Sheet(frame, "Cheats");
   sheet.Find("Close").Get<ui::Button>().Clicked.Subscribe(*_view, [this] { Hide(); });
   _tabs = sheet.Grid({.cell = TabSize, .gap = {theme::SmallGap, theme::SmallGap / 2}}).Named("Tabs");

@@ -81,7 +81,8 @@ ui::Builder DevWidgets::Entry(ui::Builder parent, const std::string& name) {
 
 ui::Builder DevWidgets::Picker(ui::Builder parent, const std::string& name) {
   constexpr float ArrowSize = 36;
-  const auto picker = kit::Pressable(parent.Box(name).Background(kit::SpriteOf(kit::Surface::DarkInset)).Height(RowHeight));
+  const auto picker =
+      kit::Pressable(parent.Box(name).Background(kit::SpriteOf(kit::Surface::DarkInset)).Height(RowHeight));
   const auto caption = picker.Label("", Note.Colored(theme::Cream).Wrapped(false)).Fill({theme::Gap, 0, RowHeight, 0});
   picker.Image("icon_arrow_down").Size(ArrowSize).At(ui::Right, {-theme::Gap, 0});
   picker.Add<Dropdown>(picker.Get<ui::Button>(), caption.Get<ui::Label>());

@@ -12,8 +12,8 @@
 namespace bw::Core {
 
 // The console orders them by name, and leaves the number off.
-BW_ENUM(Categories, _00_Temp, _01_System, _02_Resources, _03_Hero, _04_Gameplay, _05_Stats, _06_AdditionalStats, _07_Rage,
-        _08_VacantSkills, _09_ActiveSkills, _10_Default, _11_Equip, _12_Ad, _13_Offers);
+BW_ENUM(Categories, _00_Temp, _01_System, _02_Resources, _03_Hero, _04_Gameplay, _05_Stats, _06_AdditionalStats,
+        _07_Rage, _08_VacantSkills, _09_ActiveSkills, _10_Default, _11_Equip, _12_Ad, _13_Offers);
 
 // The range counts only when both of its ends are given.
 struct NumberLimits {
@@ -43,13 +43,14 @@ struct OptionContainer {
   std::vector<Option> Options;
 };
 
-inline void AddMethodOption(OptionContainer& container, std::string name, std::function<void()> method, Categories category, int sort = 0) {
+inline void AddMethodOption(OptionContainer& container, std::string name, std::function<void()> method,
+                            Categories category, int sort = 0) {
   container.Options.push_back({std::move(name), EnumName(category), sort, std::move(method)});
 }
 
 template <class T>
-void AddValueOption(OptionContainer& container, std::string name, std::function<T()> getter, std::function<void(T)> setter,
-                    Categories category, NumberLimits limits = {}, int sort = 0) {
+void AddValueOption(OptionContainer& container, std::string name, std::function<T()> getter,
+                    std::function<void(T)> setter, Categories category, NumberLimits limits = {}, int sort = 0) {
   NumberOption number{.IsWhole = std::is_integral_v<T>, .Get = std::move(getter), .Limits = limits};
   if (setter) number.Set = [setter](double value) { setter(static_cast<T>(value)); };
   container.Options.push_back({std::move(name), EnumName(category), sort, {}, std::move(number)});

@@ -1,4 +1,5 @@
-// Brings the simulator up: the steps of the game's start-up that a fight needs, and none that reach a server or the save.
+// Brings the simulator up: the steps of the game's start-up that a fight needs, and none that reach a server or the
+// save.
 #pragma once
 
 #include <string>

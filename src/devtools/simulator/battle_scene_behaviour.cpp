@@ -99,7 +99,8 @@ Task<std::vector<std::string>> BattleSceneBehaviour::ReadEnemyViews(std::string 
   const std::string list = (co_await _resourceManager->GetConfigAsync(listName)).value_or("");
   try {
     OrderedMap<std::string, std::string> viewsById;
-    for (const auto& enemy : FromJson<BattleEnemyModels>(list, listName).Enemies) viewsById.Add(enemy->Id, enemy->ViewType);
+    for (const auto& enemy : FromJson<BattleEnemyModels>(list, listName).Enemies)
+      viewsById.Add(enemy->Id, enemy->ViewType);
     std::vector<std::string> viewTypes;
     for (const auto& [id, viewType] : viewsById) viewTypes.push_back(viewType);
     co_return viewTypes;

@@ -66,7 +66,8 @@ float Average(const std::vector<float>& values) {
 
 std::string LocalTime() {
   const auto& clock = Resolve<IClock>();
-  return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(clock.UnixSeconds() + clock.UtcOffsetSeconds())));
+  return fmt::format("{:%Y-%m-%d %H:%M:%S}",
+                     fmt::gmtime(static_cast<std::time_t>(clock.UnixSeconds() + clock.UtcOffsetSeconds())));
 }
 
 }  // namespace
@@ -88,14 +89,19 @@ void Summarise(BattleReport& report) {
 std::string ToCsv(std::span<const BattleReport> reports) {
   std::string csv = Row([](const Column& column) { return column.Name; });
   for (const BattleReport& report : reports) {
-    csv += Row([&](const Column& column) { return std::visit([&](auto member) { return Cell(report.*member); }, column.Member); });
+    csv += Row([&](const Column& column) {
+      return std::visit([&](auto member) { return Cell(report.*member); }, column.Member);
+    });
   }
   return csv;
 }
 
 std::string SanitizeFileName(std::string fileName) {
   constexpr std::string_view Forbidden = " /\\:*?\"<>|";
-  std::ranges::replace_if(fileName, [&](unsigned char letter) { return letter < ' ' || Forbidden.find(static_cast<char>(letter)) != Forbidden.npos; }, '_');
+  std::ranges::replace_if(
+      fileName,
+      [&](unsigned char letter) { return letter < ' ' || Forbidden.find(static_cast<char>(letter)) != Forbidden.npos; },
+      '_');
   return fileName;
 }
 

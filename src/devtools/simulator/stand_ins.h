@@ -48,7 +48,9 @@ class MoqSoundManger final : public UI::ISoundManager {
   void Play(UI::AudioClipType, UI::PlayOptions) override {}
   void ToggleSound() override {}
   void PlayGameMusicAndAmbient() override {}
-  CancellationSource PlayPeriodically(std::vector<UI::AudioClipType>, float, UI::PlayOptions, float) override { return {}; }
+  CancellationSource PlayPeriodically(std::vector<UI::AudioClipType>, float, UI::PlayOptions, float) override {
+    return {};
+  }
   void PlayRandom(const std::vector<UI::AudioClipType>&, UI::PlayOptions) override {}
   void StopSoundsByType(UI::AudioMixerType) override {}
   void PlayJingle(UI::AudioClipType) override {}

@@ -7,13 +7,13 @@
 namespace bw {
 class Camera;
 class Node;
-}
+}  // namespace bw
 namespace bw::UI {
 class DamageCanvas;
 class DropsCanvas;
 class HealthBarCanvas;
 class StatusesCanvas;
-}
+}  // namespace bw::UI
 
 namespace bw::Game {
 
@@ -24,17 +24,17 @@ struct FightStage {
   // Brings it in front of the camera, scaled to the screen.
   void MoveTo(Camera& camera) const;
 
-    Ref<Node> stage, characterSpawnPoint, eventsTransform;
-    Ptr<SpawnMatrix> enemiesSpawnPoints;
-    Ref<Node> coinsVfx;
-    Ref<Game::RageBackground> rageBackground;
-    Ref<UI::HealthBarCanvas> healthBarCanvas;
-    Ref<UI::DropsCanvas> dropsCanvas;
-    Ref<UI::StatusesCanvas> statusesCanvas;
-    Ref<UI::DamageCanvas> damageCanvas;
-    // Keeps touches off the board while the stage is up.
-    Ref<Node> blockingClick;
-    Ref<Node> pauseObject;
+  Ref<Node> stage, characterSpawnPoint, eventsTransform;
+  Ptr<SpawnMatrix> enemiesSpawnPoints;
+  Ref<Node> coinsVfx;
+  Ref<Game::RageBackground> rageBackground;
+  Ref<UI::HealthBarCanvas> healthBarCanvas;
+  Ref<UI::DropsCanvas> dropsCanvas;
+  Ref<UI::StatusesCanvas> statusesCanvas;
+  Ref<UI::DamageCanvas> damageCanvas;
+  // Keeps touches off the board while the stage is up.
+  Ref<Node> blockingClick;
+  Ref<Node> pauseObject;
 };
 
 FightStage BuildFightStage(Node& scene);

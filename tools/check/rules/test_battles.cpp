@@ -23,7 +23,8 @@ void CheckTestBattles(Content& content) {
     const std::string where = Format("{0}: {1}", Name, battle->Enemy.Id);
     content.Expect(battle->Quantity > 0, where, "it asks for no fights");
     content.ExpectTemplate(where, battle->Enemy.ViewType);
-    for (const auto stat : {Game::StatName::MaxHealth, Game::StatName::Damage}) content.ExpectId(where, stat, battle->Enemy.Stats, "stat");
+    for (const auto stat : {Game::StatName::MaxHealth, Game::StatName::Damage})
+      content.ExpectId(where, stat, battle->Enemy.Stats, "stat");
     for (const auto* ids : {&battle->Enemy.SkillsId, &battle->Character.StartAbilities}) {
       for (const std::string& id : *ids) content.ExpectId(where, id, abilities, "ability");
     }
@@ -31,7 +32,8 @@ void CheckTestBattles(Content& content) {
 }
 
 void CheckTestLevels(Content& content) {
-  for (const char* level : {"first_run_level", "first_run_v2_level"}) content.ExpectText("the cheat console", level, "levels");
+  for (const char* level : {"first_run_level", "first_run_v2_level"})
+    content.ExpectText("the cheat console", level, "levels");
 }
 
 const Rows<Rule> DeveloperRules{{"test battles", CheckTestBattles}, {"test levels", CheckTestLevels}};

@@ -1,5 +1,6 @@
 // What only developers see.
 #include "drive/board_steps.h"
+#include "engine/platform/screen.h"
 #include "gallery/scene.h"
 
 namespace bw::gallery {
@@ -14,16 +15,22 @@ void OpenConsole(Driver& game, const std::string& tab) {
 
 void OpenOldCheats(Driver& game) {
   OpenConsole(game, "System");
+  // On a short screen it lies below the fold.
+  const Vec2 screen = Screen::Size();
+  game.Drag(screen * Vec2{0.2f, 0.9f}, screen * Vec2{0.2f, 0.6f});
+  game.Wait(1);
   game.Tap("Old Cheats");
   game.Wait(0.5);
 }
 
 const Rows<Scene> DeveloperScenes{
-    {"dev_board", [](Driver& game) {
- drive::ReachDice(game);
- drive::PlayMove(game);
- game.Wait(0.5);
-}, DevGame},
+    {"dev_board",
+     [](Driver& game) {
+       drive::ReachDice(game);
+       drive::PlayMove(game);
+       game.Wait(0.5);
+     },
+     DevGame},
     {"dev_console", [](Driver& game) { OpenConsole(game, "System"); }, DevGame},
     {"dev_console_stats", [](Driver& game) { OpenConsole(game, "Stats"); }, DevGame},
     {"dev_old_cheats", OpenOldCheats, DevGame},
