@@ -143,6 +143,15 @@ TEST_F(Cheats, SevenOfEverythingMergeIntoTwoAndOneOver) {
   EXPECT_EQ(std::ssize(items), 3 * kinds);
 }
 
+TEST_F(Cheats, AnOfferCanBeCalledUp) {
+  drive::ReachHome(game);
+  game.Tap("CheatButton");
+  game.Tap("Tabs/Offers");
+  game.Tap("DebugConsole/ads_free_offer");
+  game.Tap("DebugConsole/Close");
+  game.Until("MetaAdsFreeOfferWindow");
+}
+
 TEST_F(Cheats, TheHeroIsChangedInARun) {
   drive::ReachDice(game);
   Actions().Hero()->Data().BaseStatsData.erase(CounterResist);

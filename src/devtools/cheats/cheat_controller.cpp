@@ -47,6 +47,7 @@ void CheatController::PrepareCheats() {
   AddStatOptions();
   AddSkillOptions();
   AddOtherOptions();
+  AddOfferOptions();
   _console->AddOptionContainer(_cheatOptions);
 }
 

@@ -43,6 +43,7 @@ class CheatController final : public Scoped, public IInitializable, public ITick
   void AddStatOptions();
   void AddSkillOptions();
   void AddOtherOptions();
+  void AddOfferOptions();
   // A button that leaves the console open, and one that closes it.
   void Add(Categories category, std::string name, std::function<void()> action);
   void AddClosing(Categories category, std::string name, std::function<void()> action);

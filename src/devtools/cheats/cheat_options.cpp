@@ -3,6 +3,7 @@
 
 #include "devtools/cheats/cheat_actions.h"
 #include "devtools/cheats/cheat_controller.h"
+#include "economy/offers/offers_controller.h"
 #include "engine/async/loop.h"
 #include "engine/scene/node.h"
 #include "engine/sdk/ads_sdk.h"
@@ -163,6 +164,12 @@ void CheatController::AddOtherOptions() {
   Add(_12_Ad, "Mediation Debugger ", [] {
     if (auto& ads = Resolve<IRewardedAdsSdk>(); ads.IsInitialized()) ads.ShowMediationDebugger();
   });
+}
+
+void CheatController::AddOfferOptions() {
+  const LazyInject<Game::OffersController> offers;
+  if (!offers) return;
+  for (const auto& offer : offers->Offers()) Add(_13_Offers, offer->Id(), [=] { offers->ForceOffer(offer); });
 }
 
 }  // namespace bw::Core
