@@ -169,7 +169,7 @@ void CheatController::AddOtherOptions() {
 void CheatController::AddOfferOptions() {
   const LazyInject<Game::OffersController> offers;
   if (!offers) return;
-  for (const auto& offer : offers->Offers()) Add(_13_Offers, offer->Id(), [=] { offers->ForceOffer(offer); });
+  for (const auto& offer : offers->Offers()) Add(_13_Offers, offer->Id, [=] { offers->ForceOffer(offer); });
 }
 
 }  // namespace bw::Core
