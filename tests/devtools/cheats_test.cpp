@@ -145,10 +145,7 @@ TEST_F(Cheats, SevenOfEverythingMergeIntoTwoAndOneOver) {
 
 TEST_F(Cheats, AnOfferCanBeCalledUp) {
   drive::ReachHome(game);
-  game.Tap("CheatButton");
-  game.Tap("Tabs/Offers");
-  game.Tap("DebugConsole/ads_free_offer");
-  game.Tap("DebugConsole/Close");
+  Press("ads_free_offer");
   game.Until("MetaAdsFreeOfferWindow");
 }
 
