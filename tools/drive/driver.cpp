@@ -30,6 +30,7 @@ bool IsNamed(const Node& node, std::string_view name) {
 
 Headless& WithPreferences(Headless& platform, const Options& options) {
   platform.Preferences().SetInt(Game::TutorialEnabledKey, options.Tutorials);
+  platform.Device().Described.Language = options.Language;
   return platform;
 }
 

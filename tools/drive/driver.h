@@ -36,6 +36,7 @@ struct Options {
   bool EchoLog = false;
   // Off, the game plays as for someone who has seen them all.
   bool Tutorials = false;
+  std::string Language = "English";  // The device's.
 };
 
 class Driver {

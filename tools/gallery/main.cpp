@@ -17,11 +17,12 @@ struct Request {
   fs::path Folder = "build/gallery";
   int Width = 540;
   bool TallOnly = false;
+  std::string Language = "English";
 };
 
 // A scene that goes wrong is shot all the same: the picture usually shows why.
-bool Shoot(const Scene& scene, int width, int ratio, const fs::path& file) {
-  Driver game({.Program = scene.Program(), .Width = width, .Height = width * ratio / 9, .Tutorials = scene.Tutorials});
+bool Shoot(const Scene& scene, const Request& request, int ratio, const fs::path& file) {
+  Driver game({.Program = scene.Program(), .Width = request.Width, .Height = request.Width * ratio / 9, .Tutorials = scene.Tutorials, .Language = request.Language});
   std::string failure;
   try {
     scene.SetUp(game);
@@ -45,7 +46,7 @@ bool ShootAll(const Request& request) {
   for (const Scene& scene : scenes) {
     for (const int ratio : request.TallOnly ? std::vector{TallRatio} : std::vector{TallRatio, ShortRatio}) {
       pictures.push_back(request.Folder / fmt::format("{}_9x{}.png", scene.Name, ratio));
-      sound &= Shoot(scene, request.Width, ratio, pictures.back());
+      sound &= Shoot(scene, request, ratio, pictures.back());
     }
   }
   WriteContactSheet(pictures, request.Folder / "contact_sheet.png");
@@ -62,6 +63,7 @@ int main(int argc, char** argv) try {
   app.add_option("--out", request.Folder, "Where the pictures go");
   app.add_option("--width", request.Width, "In pixels")->check(CLI::Range(90, 2160));
   app.add_flag("--tall", request.TallOnly, "9:20 only");
+  app.add_option("--language", request.Language, "English, Japanese, Portuguese or Spanish");
   CLI11_PARSE(app, argc, argv);
   return bw::gallery::ShootAll(request) ? 0 : 1;
 } catch (const std::exception& error) {

@@ -1,8 +1,14 @@
-// Every language of the catalogue has a file, and no text makes the formatter throw in the player's face.
+// Every language of the catalogue is complete and can be drawn, and no text makes the formatter throw.
+#include <fmt/format.h>
+
 #include "abilities/model/ability_enums.h"
 #include "check/content.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
+#include "engine/text/font.h"
+#include "engine/text/utf8.h"
 #include "shell/util/display_names.h"
 
 namespace bw::check {
@@ -26,9 +32,34 @@ std::set<int> PlaceholdersOf(const Core::TermData& row) {
   return used;
 }
 
+using Fonts = std::vector<std::unique_ptr<Font>>;
+
+Fonts ShippedFonts() {
+  Fonts fonts;
+  for (const Asset* asset : Assets().Locate("fonts")) {
+    if (const auto* file = dynamic_cast<const FontAsset*>(asset)) fonts.push_back(std::make_unique<Font>(file->Name, file->Read()));
+  }
+  return fonts;
+}
+
+void CheckGlyphs(Content& content, const std::string& where, std::string_view text, const Fonts& fonts) {
+  while (!text.empty()) {
+    const char32_t code = PopCodePoint(text);
+    const auto hasIt = [code](const auto& font) { return font->Measure(code).Index != 0; };
+    if (code != '\n' && std::ranges::none_of(fonts, hasIt)) {
+      content.Expect(false, where, fmt::format("no font has U+{:04X}", static_cast<uint32_t>(code)));
+    }
+  }
+}
+
 void CheckLanguage(Content& content, const std::string& code, const LanguageSource& language) {
+  for (const auto& [term, row] : content.English.Dictionary) {
+    content.Expect(language.Dictionary.contains(term), Format("texts/{0}: {1}", code, term), "it is not translated");
+  }
+  const auto fonts = ShippedFonts();
   for (const auto& [term, row] : language.Dictionary) {
     const std::string where = Format("texts/{0}: {1}", code, term);
+    CheckGlyphs(content, where, row.Languages.at(0).value_or(""), fonts);
     if (!content.ExpectTerm(where, term)) continue;
     content.Try(where, [&] {
       content.Expect(PlaceholdersOf(row) == PlaceholdersOf(content.English.Dictionary.at(term)), where,
