@@ -22,7 +22,11 @@ struct Request {
 
 // A scene that goes wrong is shot all the same: the picture usually shows why.
 bool Shoot(const Scene& scene, const Request& request, int ratio, const fs::path& file) {
-  Driver game({.Program = scene.Program(), .Width = request.Width, .Height = request.Width * ratio / 9, .Tutorials = scene.Tutorials, .Language = request.Language});
+  Driver game({.Program = scene.Program(),
+               .Width = request.Width,
+               .Height = request.Width * ratio / 9,
+               .Tutorials = scene.Tutorials,
+               .Language = request.Language});
   std::string failure;
   try {
     scene.SetUp(game);

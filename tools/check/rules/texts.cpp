@@ -37,7 +37,8 @@ using Fonts = std::vector<std::unique_ptr<Font>>;
 Fonts ShippedFonts() {
   Fonts fonts;
   for (const Asset* asset : Assets().Locate("fonts")) {
-    if (const auto* file = dynamic_cast<const FontAsset*>(asset)) fonts.push_back(std::make_unique<Font>(file->Name, file->Read()));
+    if (const auto* file = dynamic_cast<const FontAsset*>(asset))
+      fonts.push_back(std::make_unique<Font>(file->Name, file->Read()));
   }
   return fonts;
 }
