@@ -1,5 +1,7 @@
 #include "run/board/game_play_interface.h"
 #include "run_ui/elixirs/elixir_choice_window.h"
+#include "run_ui/stats/stats_popup_view.h"
+#include "state/player/user_controller.h"
 #include "support/event_test.h"
 
 namespace bw {
@@ -65,6 +67,22 @@ TEST_F(Elixirs, TheTonicHealsAfterAWonFight) {
   drive::ReachDice(game);
   game.Wait(1);
   EXPECT_EQ(HealthOf(fight.Hero()), 400);
+}
+
+TEST_F(Elixirs, TheBubbleNamesTheMeadsShareAndTheResultPaysIt) {
+  Drink(IncreaseGold);
+  UI::StatsPopup(views.Canvas().GetNode()).Get<UI::StatsPopupView>().ShowAndHideAsync({{"Gold", 15}});
+  game.Wait(0.4);
+  EXPECT_EQ(game.TextOf("Bubble/StatLine"), "Gold +10");
+  EXPECT_EQ(game.TextOf("Bubble/Elixir"), "Gold +5");
+
+  const Core::UserCurrencyData& wallet = *Resolve<Core::IUserController>().User().UserCurrencyData;
+  const int64_t before = wallet.GetValue(Core::CurrencyData::Types::Hard);
+  fight.Run().LevelState.SetMoney(5);
+  views.Show(Window::CoreCompletedWindow, std::pair(false, true));
+  game.Wait(1.5);
+  EXPECT_EQ(game.TextOf("Reward/Amount"), "5");
+  EXPECT_EQ(wallet.GetValue(Core::CurrencyData::Types::Hard), before + 8);
 }
 
 TEST_F(Elixirs, AShortBundleHoldsNothingUp) {

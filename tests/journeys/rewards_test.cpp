@@ -6,6 +6,7 @@
 #include "progression/star_quests/quests_controller.h"
 #include "run/cards/card_model.h"
 #include "run/level/level_data.h"
+#include "shell/popups/popup_controller.h"
 #include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
@@ -52,6 +53,14 @@ TEST_F(RewardsJourney, ARewardIsExplainedOnATapAndShownInTheWalletOnceCollected)
 
   Collect();
   EXPECT_EQ(Wallet().GetViewValue(Currency::Runes), before + 1500);
+}
+
+TEST_F(RewardsJourney, APopupOfRewardsStaysUntilAPressElsewhere) {
+  Resolve<Core::PopupController>().ShowRewardPopup(RewardModel(Make<RunesReward>(1500)), game.Find("Roll")->Position());
+  game.Wait(4);
+  EXPECT_EQ(game.TextOf("RewardPopup/Amount"), "1.5K");
+  game.TapAt({20, 600});
+  game.UntilGone("RewardPopup", 1);
 }
 
 TEST_F(RewardsJourney, GemsBuyEnergyBeyondTheMaximum) {

@@ -3,6 +3,7 @@
 
 #include "drive/home_steps.h"
 #include "engine/assets/assets.h"
+#include "run_ui/battle/battle_window.h"
 #include "run_ui/hud/stat_panel.h"
 #include "run_ui/pause/yes_no_panel.h"
 #include "run_ui/stats/stats_popup_view.h"
@@ -259,6 +260,23 @@ TEST_F(RunScreens, TheSlotMachineShowsTheLatestResultAndTheLockBursts) {
   EXPECT_EQ(parts.text->Text(), "lose");
   EXPECT_EQ(parts.slotImages[0]->Picture, FindSprite("Gems"));
   EXPECT_EQ(parts.slotImages[2]->Picture, nullptr);
+}
+
+struct DeveloperFight : JourneyTest {
+  DeveloperFight() : JourneyTest({.Program = DevGame()}) {}
+
+  drive::StagedFight fight{game};
+};
+
+TEST_F(DeveloperFight, TheButtonsDescribeTheEnemyAndLendDamageForOneFight) {
+  fight.Begin({.Stats = {{MaxHealth, 100000}, {Damage, 1}}});
+  game.Tap("CheatEnemyInfo");
+  EXPECT_THAT(game.TextOf("BattleWindow/EnemyInfo"), testing::HasSubstr("/ 100000"));
+
+  game.Tap("CheatWin");
+  EXPECT_EQ(fight.Finish(), Game::BattleState::Waiting);
+  Resolve<UI::ViewManager>().Get<UI::BattleWindow>(Window::BattleWindow)->ShowRewardAsync(1, 1);
+  EXPECT_LT(fight.Hero()->GetStatValue(Damage), 1000);
 }
 
 }  // namespace

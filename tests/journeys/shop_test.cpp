@@ -234,6 +234,14 @@ TEST_F(Shop, AShortWalletIsShownItsWays) {
   EXPECT_FALSE(game.IsVisible("MetaNotEnoughResourcesPanel"));
 }
 
+TEST_F(Shop, TheGemsInTheTopBarLeadToThePacksAlsoFromAnotherTab) {
+  OpenChests({});
+  game.Tap("UpgradesTab");
+  game.Until("UpgradesWindow");
+  game.Tap("MetaGemsPanel/Pill");
+  game.Until("CurrencyBlock", 3);
+}
+
 TEST_F(Shop, AChainOfResourceOffersEndsByRepeatingItsLast) {
   Begin();
   for (const int total : {6000, 36000, 66000}) {

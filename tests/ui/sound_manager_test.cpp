@@ -95,6 +95,18 @@ TEST_F(SoundTest, ASeriesEndsWhenCancelledAndALastPartBeginsLate) {
   EXPECT_NEAR(ear.secondsLeft, 2, 0.001f);
 }
 
+TEST_F(SoundTest, ALoadReportsItsProgressAndGivesUpWhenItsTimeIsOver) {
+  const auto clip = Make<AudioClip>(*Assets().Find<SoundAsset>("win"));
+  const Task<bool> hurried = sounds.LoadAudioAsync(clip, 0);
+  EXPECT_FALSE(hurried.Result());
+
+  float progress = 0;
+  const Task<bool> patient = sounds.LoadAudioAsync(clip, 1e6f, [&](float share) { progress = share; });
+  while (!patient.Done()) Wait(0.1f);
+  EXPECT_TRUE(patient.Result());
+  EXPECT_GT(progress, 0);
+}
+
 TEST(SoundContentTest, EveryClipIsThereIsAudibleAndDoesNotClip) {
   for (const AudioClipType clip : EnumValues<AudioClipType>()) {
     if (clip == None) continue;

@@ -1,12 +1,9 @@
 #include "economy/offers/not_enough_resources_controller.h"
 
 #include "economy/offers/offers_controller.h"
-#include "engine/async/wait.h"
-#include "home_ui/shop/shop_window.h"
 #include "home_ui/tabs/meta_bottom_panel.h"
 #include "home_ui/tasks/game_tasks_window.h"
 #include "progression/mechanics/mechanic_type.h"
-#include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
 #include "ui/views/view_manager.h"
@@ -20,11 +17,10 @@ void NotEnoughResourcesController::OnInit() {
   }
 
   _model->OnGoToShop.Subscribe(*this, &NotEnoughResourcesController::GoToShop);
-  _model->OnGoToBattle.Subscribe(*this, [this] { LeaveFor(UI::MetaTabs::Home); });
+  _model->OnGoToBattle.Subscribe(*this, &NotEnoughResourcesController::GoHome);
   _model->OnGoToAchievements.Subscribe(*this, &NotEnoughResourcesController::GoToAchievements);
   _model->OnBuyResourceOffer.Subscribe(*this, &NotEnoughResourcesController::BuyResourceOffer);
   _model->OnDeclineAndClose.Subscribe(*this, &NotEnoughResourcesController::HidePanel);
-  _sceneFlowManager->OnBeforeShow.Subscribe(*this, &NotEnoughResourcesController::OnBeforeShow);
 }
 
 void NotEnoughResourcesController::OnRequest(Currency currency, std::int64_t currentAmount) {
@@ -68,23 +64,21 @@ Ptr<OfferModel> NotEnoughResourcesController::FindResourceOffer(Currency currenc
   return _offersController->FindOffer(chain->OfferIds.back()).As<OfferModel>();
 }
 
-void NotEnoughResourcesController::OnBeforeShow(Core::Scene scene) {
-  if (const auto previous = std::exchange(_atHome, std::nullopt)) previous->Cancel();
-  if (scene == Core::Scene::Meta) _atHome.emplace();
+void NotEnoughResourcesController::GoToShop(Currency currency) {
+  const auto tabBar = TabBar();
+  if (!tabBar) return;
+  HidePanel();
+  if (tabBar->PrevActiveTab() != UI::MetaTabs::Shop) tabBar->ChangeTab(UI::MetaTabs::Shop);
+  tabBar->SnapShopTo(currency);
 }
 
-Task<> NotEnoughResourcesController::GoToShop(Currency currency) {
-  if (!_atHome) co_return;
-  LeaveFor(UI::MetaTabs::Shop);
-
-  // The shop waits for the window of the tab that was left to close.
-  const auto shop = [this] { return _viewManager->Get<UI::ShopWindow>(UI::Window::ShopWindow); };
-  if (!shop()) co_await WaitUntil([&] { return static_cast<bool>(shop()); }, _atHome->Token());
-  shop()->SnapToOffset(UI::ShopWindow::OffsetOf(currency));
+void NotEnoughResourcesController::GoHome() {
+  HidePanel();
+  if (const auto tabBar = TabBar()) tabBar->ChangeTab(UI::MetaTabs::Home);
 }
 
 void NotEnoughResourcesController::GoToAchievements() {
-  LeaveFor(UI::MetaTabs::Home);
+  GoHome();
   _viewManager->Show(UI::Window::GameTasksWindow, UI::GameTasksTab::Achievements,
                      {.blockSwitchPanel = true, .forceOpen = true});
 }
@@ -97,10 +91,8 @@ Task<> NotEnoughResourcesController::BuyResourceOffer(Ptr<OfferModel> offer) {
   }
 }
 
-void NotEnoughResourcesController::LeaveFor(UI::MetaTabs tab) {
-  HidePanel();
-  const auto tabBar = _viewManager->Get<UI::MetaBottomPanelController>(UI::UiPanel::MetaBottomPanel);
-  if (tabBar && tabBar->PrevActiveTab() != tab) tabBar->ChangeTab(tab);
+Ref<UI::MetaBottomPanelController> NotEnoughResourcesController::TabBar() const {
+  return _viewManager->Get<UI::MetaBottomPanelController>(UI::UiPanel::MetaBottomPanel);
 }
 
 void NotEnoughResourcesController::HidePanel() { _viewManager->Hide(UI::UiPanel::MetaNotEnoughResourcesPanel); }

@@ -6,19 +6,19 @@
 
 #include "economy/offers/not_enough_resources_model.h"
 #include "engine/async/cancellation.h"
+#include "engine/core/ref.h"
 #include "shell/logging/logger.h"
 #include "shell/scenes/scene.h"
 #include "shell/startup/base_controller.h"
 
 namespace bw::Core {
 class IConfigsController;
-class ISceneFlowManager;
 class IUserController;
 }  // namespace bw::Core
 
 namespace bw::UI {
+class MetaBottomPanelController;
 class ViewManager;
-enum class MetaTabs;
 }  // namespace bw::UI
 
 namespace bw::Game {
@@ -37,22 +37,21 @@ class NotEnoughResourcesController final : public Core::BaseController {
   std::optional<int> WaysToEarn(Currency currency) const;
   Ptr<OfferModel> FindResourceOffer(Currency currency) const;
 
-  void OnBeforeShow(Core::Scene scene);
-  Task<> GoToShop(Currency currency);
+  void GoToShop(Currency currency);
+  void GoHome();
   void GoToAchievements();
   Task<> BuyResourceOffer(Ptr<OfferModel> offer);
-  void LeaveFor(UI::MetaTabs tab);
+  // Empty away from the home screen.
+  Ref<UI::MetaBottomPanelController> TabBar() const;
   void HidePanel();
 
   Inject<Core::IUserController> _userController;
   Inject<Core::IConfigsController> _configsController;
   Inject<OffersController> _offersController;
-  Inject<Core::ISceneFlowManager> _sceneFlowManager;
   Inject<UI::ViewManager> _viewManager;
   Core::TypedLogger<NotEnoughResourcesController> _logger;
 
   Ptr<NotEnoughResourcesModel> _model = Make<NotEnoughResourcesModel>();
-  std::optional<CancellationSource> _atHome;  // exists while the home scene is shown
 };
 
 }  // namespace bw::Game

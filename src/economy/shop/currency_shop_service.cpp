@@ -83,6 +83,7 @@ void CurrencyShopService::UpdateAllPlacementsAvailability() {
     isAnyAvailable |= isAvailable;
   }
   _window->ShowTabNotification(ShopWindowTab::Currency, isAnyAvailable);
+  NotificationStatusChanged();
 }
 
 Task<> CurrencyShopService::ShowStorePrices() {
@@ -102,7 +103,7 @@ Task<> CurrencyShopService::WatchAd(FreePack pack) {
     if (!(co_await _ads->Watch(pack.Placement)).IsRewarded()) co_return;
     _rewardController->ApplyRewardWithWindow(RewardModel(pack.Reward), RewardSource::AD_PLACEMENT);
   } catch (const std::exception& error) {
-    _logger.LogError("Cant show AD: {0}", error.what());
+    _logger.LogError(pack.Reward.As<GemReward>() ? "Cant show AD {0}" : "Cant show AD: {0}", error.what());
   }
 }
 

@@ -34,6 +34,9 @@ class CurrencyShopService : public Scoped {
   Task<> Init(UI::ShopWindow& window);
   void Dispose();
 
+  // After every refresh of the free packs.
+  Event<> NotificationStatusChanged;
+
  private:
   struct FreePack {
     Ref<UI::ShopCurrencyOffer> Card;

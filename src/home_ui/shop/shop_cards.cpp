@@ -54,8 +54,8 @@ ChestPriceButton::ChestPriceButton(ui::Builder button)
 void ChestPriceButton::SetPrice(const Core::CurrencyData& price, std::int64_t balance) {
   const bool inGems = price.type == Core::CurrencyData::Types::Gems;
   _icon->SetSprite(CurrencyIcon(price.type));
-  _price->SetText(inGems ? Core::DigitExtensions::FormatNumber(price.Value())
-                         : Format("{0}/{1}", balance, price.Value()));
+  const std::string amount = ShortensPrice ? Core::DigitExtensions::FormatNumber(price.Value()) : ToText(price.Value());
+  _price->SetText(inGems ? amount : Format("{0}/{1}", balance, price.Value()));
   kit::SetStyle(*_button, inGems ? kit::Gold : kit::Blue);
 }
 
@@ -98,6 +98,7 @@ ui::Builder ChestCard(ui::Builder parent, ShopChestType chestType) {
   view.GemOpenX1 = place(ChestButton(buttons, 1), "GemOpenX1");
   view.OpenX10 = place(ChestButton(buttons, Bundle), "OpenX10");
   view.GemOpenX10 = place(ChestButton(buttons, Bundle), "GemOpenX10");
+  view.GemOpenX1->ShortensPrice = view.GemOpenX10->ShortensPrice = chestType == ShopChestType::Epic;
   const auto ad = place(kit::AdButton(buttons, "shop_free"), "WatchAd");
   view.WatchAd = ad;
   view.WatchAdChestNumber = kit::Badge(ad).Find("Count");

@@ -31,6 +31,9 @@ class ChestPriceButton final : public Component {
   void SetCount(int count);
   Event<>& Clicked() const { return _button->Clicked; }
 
+  // A price in gems is written "2.2K" in place of "2200".
+  bool ShortensPrice = false;
+
  private:
   Ref<ui::Button> _button;
   Ref<ui::Image> _icon;

@@ -1,8 +1,10 @@
 #include "home_ui/tabs/meta_bottom_panel.h"
 
 #include "economy/shop/shop_controller.h"
+#include "engine/async/wait.h"
 #include "engine/core/strings.h"
 #include "engine/events/signal_bus.h"
+#include "home_ui/shop/shop_window.h"
 #include "progression/collection/collection_window_service.h"
 #include "progression/equipment/equip_controller.h"
 #include "progression/home/meta_scene_behaviour.h"
@@ -50,6 +52,15 @@ void MetaBottomPanelController::ChangeTab(MetaTabs tab) {
   _parts.windows.at(tab) == Window::Empty ? home->ShowPanels() : home->HidePanels();
   _vibrationController->VibrateEffect(Core::VibrationEffect::SHORT_VIBRATION);
   CheckTutor();
+}
+
+// The shop waits for the window of the tab that was left to close.
+Task<> MetaBottomPanelController::SnapShopTo(Core::CurrencyData::Types currency) {
+  while (_prevActiveTab == MetaTabs::Shop) {
+    const auto shop = _viewManager->Get<ShopWindow>(Window::ShopWindow);
+    if (shop && shop->UiActive()) co_return shop->SnapToOffset(ShopWindow::OffsetOf(currency));
+    co_await NextFrame();
+  }
 }
 
 bool MetaBottomPanelController::Activate(MetaTabs tab) {

@@ -6,6 +6,7 @@
 #include "engine/core/inject.h"
 #include "home_ui/tabs/main_menu_button.h"
 #include "home_ui/tabs/notifiable_controller.h"
+#include "state/wallet/currency_data.h"
 #include "tutorial/tutorial_contracts.h"
 #include "ui/views/base_ui_controller.h"
 
@@ -46,6 +47,8 @@ class MetaBottomPanelController final : public BaseUIController, public Game::IT
 
   // A tab that is locked, or shown already, only makes the sound.
   void ChangeTab(MetaTabs tab);
+  // Turns the shop to where a currency is sold, as soon as its window is open. Does nothing on any other tab.
+  Task<> SnapShopTo(Core::CurrencyData::Types currency);
   // The tab that is shown.
   MetaTabs PrevActiveTab() const { return _prevActiveTab; }
 

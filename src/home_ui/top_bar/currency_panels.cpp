@@ -2,7 +2,6 @@
 
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_records.h"
-#include "home_ui/shop/shop_window.h"
 #include "home_ui/tabs/meta_bottom_panel.h"
 #include "shell/util/numbers.h"
 #include "state/config/configs_controller.h"
@@ -47,9 +46,9 @@ void MetaValuePanel::MoneyAmountChanged(int64_t oldValue, int64_t newValue, Game
 void MetaValuePanel::SetValue(int64_t value) { _parts.valueText->SetText(FormatNumber(value)); }
 
 void MetaValuePanel::OnPanelClick() {
-  _viewManager->Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)->ChangeTab(MetaTabs::Shop);
-  if (const auto shop = _viewManager->Get<ShopWindow>(Window::ShopWindow))
-    shop->SnapToOffset(ShopWindow::OffsetOf(CurrencyType()));
+  const auto tabBar = _viewManager->Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel);
+  tabBar->ChangeTab(MetaTabs::Shop);
+  tabBar->SnapShopTo(CurrencyType());
 }
 
 Core::UserCurrencyData& MetaValuePanel::Wallet() const { return *_userController->User().UserCurrencyData; }

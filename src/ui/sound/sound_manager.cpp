@@ -252,13 +252,20 @@ void SoundManager::InstantiateAudioClips() {
   }
 }
 
-Task<bool> SoundManager::LoadAudioAsync(Ptr<const AudioClip> clip) {
+Task<bool> SoundManager::LoadAudioAsync(Ptr<const AudioClip> clip, float timeoutSeconds,
+                                        std::function<void(float)> progress) {
   if (!clip) {
     _logger.LogError("AudioClip not assigned!");
     co_return false;
   }
   try {
-    co_return co_await RunOnWorker([file = *clip->Asset] { return file.Read().size() > AudioClip::HeaderBytes; });
+    const Task<bool> read = RunOnWorker([file = *clip->Asset] { return file.Read().size() > AudioClip::HeaderBytes; });
+    for (float elapsed = 0; !read.Done() && elapsed < timeoutSeconds;) {
+      co_await NextFrame();
+      elapsed += Time::Delta();
+      if (progress) progress(elapsed / timeoutSeconds);
+    }
+    co_return read.Done() && read.Result();
   } catch (const std::exception& error) {
     _logger.LogError("Audio load error: {0}", error.what());
     co_return false;

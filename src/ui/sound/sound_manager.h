@@ -61,8 +61,9 @@ class SoundManager final : public Component, public ISoundManager, public IIniti
   void StopAllSounds();
   bool IsPlaying(AudioClipType clip) const;
 
-  // Whether the clip's samples can be read.
-  Task<bool> LoadAudioAsync(Ptr<const AudioClip> clip);
+  // Whether the clip's samples could be read in time. Each frame `progress` hears the share of that time that is gone.
+  Task<bool> LoadAudioAsync(Ptr<const AudioClip> clip, float timeoutSeconds = 5,
+                            std::function<void(float)> progress = {});
   void InstantiateAudioClips();
   static AudioClipType GetClipType(const std::string& clipName);
   // The name of the mixer's group, and of its volume.
