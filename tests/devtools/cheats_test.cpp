@@ -5,9 +5,11 @@
 #include "devtools/cheats/cheat_controller.h"
 #include "devtools/console/debug_console.h"
 #include "drive/board_steps.h"
+#include "drive/bot.h"
 #include "drive/home_steps.h"
 #include "engine/async/loop.h"
 #include "engine/platform/file_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "platform/headless/headless_device.h"
 #include "progression/equipment/equip_config.h"
@@ -32,7 +34,7 @@ using Currency = CurrencyData::Types;
 
 class Cheats : public JourneyTest {
  protected:
-  Cheats() : JourneyTest({.Program = DevGame()}) {}
+  explicit Cheats(Program program = DevGame()) : JourneyTest({.Program = std::move(program)}) {}
 
   static CheatActions& Actions() { return Resolve<CheatActions>(); }
   static UserData& User() { return Actions().User(); }
@@ -64,6 +66,21 @@ class Cheats : public JourneyTest {
   void OpenOldCheats() {
     Press("Old Cheats");
     game.Step(2);
+  }
+  // Every option and button, but those that leave the scene and the long lists of cards and offers.
+  void UseEverything() {
+    Resolve<CheatController>().PrepareCheats();
+    for (const Option& option : Resolve<DebugConsole>().Options()) {
+      const bool isListed = option.Category == "_08_VacantSkills" || option.Category == "_13_Offers";
+      if (isListed || option.Category == "_00_Temp" || option.Name == "Drop state") continue;
+      option.Number ? option.Number->Assign(option.Number->Get() + 1) : option.Method();
+    }
+    Press("Toggle AutoPlay");
+    for (const char* name : {"Heal", "Level up", "Bug setup 2", "Start"}) {
+      OpenOldCheats();
+      game.Find(std::string("CheatWindow/") + name)->Get<ui::Button>().Clicked();
+    }
+    game.Wait(3);
   }
   void AwaitQuit() {
     game.Until([&] { return game.App().QuitRequested(); }, "the game to quit");
@@ -113,6 +130,38 @@ TEST_F(Cheats, NothingBreaksAtHomeWithoutARun) {
   }
   game.Wait(2);
   EXPECT_FALSE(game.IsVisible("CoreCompletedWindow"));
+}
+
+TEST_F(Cheats, NothingBreaksAtHomeAfterARun) {
+  drive::ReachDice(game);
+  Press("idFireWeapon1");
+  Press("Lose");
+  game.Until("CoreCompletedWindow");
+  drive::Bot bot(game);
+  game.Until([&] { return bot.MakeMove(), game.IsVisible("PlayButton"); }, "home");
+  UseEverything();
+}
+
+TEST_F(Cheats, NothingBreaksInTheMiddleOfAFight) {
+  drive::ReachDice(game);
+  Resolve<Game::DiceController>().DebugEvent(Resolve<Game::ModelsController>().EnemyModels.begin()->first);
+  game.Until("CoreProgressBar");
+  UseEverything();
+  EXPECT_EQ(drive::Bot(game).Play(1).Runs, 1);
+}
+
+struct CheatsInTheSimulator : Cheats {
+  CheatsInTheSimulator() : Cheats(BalancingSimulator("windup_ram")) {}
+};
+
+TEST_F(CheatsInTheSimulator, NothingBreaks) {
+  game.Until("CoreHitsPanel");
+  game.Tap("Pause");
+  game.Until("CorePausePanel/Resume");
+  EXPECT_FALSE(game.IsVisible("CorePausePanel/Exit"));
+  game.Tap("CorePausePanel/Resume");
+  UseEverything();
+  game.FinishSimulation();
 }
 
 TEST_F(Cheats, LocationsStayWithinTheCampaign) {

@@ -1,6 +1,7 @@
 // The tutorial engine, on the real home screen, with tutorials written for each test.
 #include <gmock/gmock.h>
 
+#include "drive/board_steps.h"
 #include "drive/home_steps.h"
 #include "drive/tutorial_steps.h"
 #include "engine/events/signal_bus.h"
@@ -110,6 +111,29 @@ TEST_F(TutorialEngine, EachStepWaitsForItsOwnEventAndActionsDoTheirWork) {
   game.Wait(0.2);
   EXPECT_TRUE(InputIsOpen());
   EXPECT_THAT(Completed(), ElementsAre("t"));
+}
+
+TEST_F(TutorialEngine, StepsFollowAChangeOfScene) {
+  Play(R"({"completeCondition": {"type": "startLoad"}},
+          {"completeCondition": {"type": "hidingScene", "target": "any"}},
+          {"completeCondition": {"type": "openScene", "target": "core"}},
+          {"completeCondition": {"type": "openScene", "target": "meta"}})");
+  game.Tap("PlayButton/Start");
+  drive::ReachDice(game);
+  EXPECT_EQ(TutorialStep(), "t_3");
+}
+
+TEST_F(TutorialEngine, ActionsPutThePanelsAwayAndShowAnObjectForOneStep) {
+  Play(R"({"completeCondition": {"type": "customEvent", "target": "next"}, "action": {"type": "hidePanels"}},
+          {"completeCondition": {"type": "customEvent", "target": "next"},
+           "action": {"type": "showGameObject", "target": "KnightPortrait", "param": "core"}},
+          {"completeCondition": {}, "action": {"type": "setPanelsActive", "param": "true"}})");
+  game.UntilGone("PlayButton", 1);
+  Signal("next");
+  game.Until("Exhibits/KnightPortrait", 1);
+  Signal("next");
+  game.Until("PlayButton", 1);
+  EXPECT_FALSE(game.IsVisible("KnightPortrait"));
 }
 
 TEST_F(TutorialEngine, OnlyTheHighlightedElementTakesTapsAndASoftStepIgnoresOneThatComesTooSoon) {

@@ -43,7 +43,8 @@ bool FollowTutorial(Driver& game) {
 void ComeHomeToOpen(Driver& game, const std::vector<Game::MechanicType>& features) {
   ReachHome(game, 2, [&](Core::UserData& user) {
     for (const auto feature : features) std::erase(user.OpenMechanicsData->Mechanics, feature);
-    user.UserCurrencyData->GetCurrencyDataByType(Core::CurrencyData::Types::Hard).SetValue(400);
+    SetBalance(user, Core::CurrencyData::Types::Hard, 400);
+    SetBalance(user, Core::CurrencyData::Types::Runes, 20);
   });
 }
 

@@ -25,6 +25,8 @@ void CorePausePanel::PrepareLinks() {
   _parts.energyLeavePanel.CloseButton->Clicked.Subscribe(*this, &CorePausePanel::ShowSettingsPanel);
   _parts.soundButton->Clicked.Subscribe(*this, &CorePausePanel::ToggleSound);
   _parts.vibrationButton->Clicked.Subscribe(*this, &CorePausePanel::ToggleVibration);
+  // The simulator has no home to leave for.
+  SetActive(_parts.exitButton, _sceneFlowManager->CurrentScene() != Core::Scene::BattleSimulation);
   ShowSettingsPanel();
   ShowSwitches();
 }

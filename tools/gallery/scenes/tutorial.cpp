@@ -34,7 +34,10 @@ const Rows<Scene> TutorialScenes{
     InRun("rounds", "coreEnemyTutorial_3"),
     InRun("health", "coreEnemyTutorial_4"),
     InRun("choice", "coreChoiceTutorial_2", 2.5),
+    InRun("rest", "coreHealTutorial_2", 2.5),
+    InRun("mini_game", "coreMiniGameTutorial_2", 2.5),
     InRun("gatekeeper", "coreMiniBossTutorial_1", 2.5),
+    InRun("boss", "coreBossTutorial_1", 2.5),
     AtHome("upgrades_tab", "metaUpgradesTabTutorial_0", {Upgrades}),
     AtHome("upgrade", "metaUpgradesTutorial_0", {Upgrades}),
     AtHome("rank", "metaUpgradesTutorial_1", {Upgrades}),
@@ -42,6 +45,7 @@ const Rows<Scene> TutorialScenes{
     AtHome("shop_chests", "metaShopTutorial_1", {Shop, Equip}),
     AtHome("shop_free_chest", "metaShopTutorial_2", {Shop, Equip}),
     AtHome("equip_item", "metaEquipTutorial_0", {Shop, Equip}),
+    AtHome("equip_level", "metaEquipTutorial_1", {Shop, Equip}),
     AtHome("equip_wear", "metaEquipTutorial_2", {Shop, Equip}),
 };
 
