@@ -11,6 +11,7 @@
 #include "progression/home/completed_game_controller.h"
 #include "progression/home/meta_scene_behaviour.h"
 #include "shell/scenes/scene_flow.h"
+#include "state/config/configurator.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
 #include "ui/input/input_controller.h"
@@ -71,7 +72,9 @@ TEST_F(HomeScreen, AnIslandShowsWhatItWillOpenUntilThatIsOpen) {
   game.Tap("Island2/UnlocksElixirs");
   EXPECT_THAT(game.Tree(), testing::HasSubstr("Walk 100%"));
   game.Tap("Island2/UnlocksShop");
-  EXPECT_THAT(game.Tree(), testing::HasSubstr("Walk 17%"));
+  constexpr float ShopTile = 5;
+  const auto cells = static_cast<float>(Resolve<Core::IConfigurator>().Content().Locations.at(1).CellsCount);
+  EXPECT_THAT(game.Tree(), testing::HasSubstr(Format("Walk {0}%", RoundToInt(ShopTile / cells * 100))));
   Resolve<UI::MetaLocationPanelService>().OpenMechanic(Game::MechanicType::Shop);
   EXPECT_FALSE(game.IsVisible("UnlocksShop"));
 }
