@@ -14,6 +14,8 @@ namespace bw::Game {
 namespace {
 
 constexpr const char* Group = "core";
+// It is nearly opaque, and so lighter than the dimming behind a dialog.
+constexpr Color Veil = Color::Hex(0x0a3050);
 
 // The orders within the tutorial's sorting layer. A lifted element lies between the first two.
 constexpr int DimmingOrder = 0, WordsOrder = TutorialGuiHole::LiftedOrder + 1, PointersOrder = WordsOrder + 1;
@@ -94,7 +96,7 @@ void BuildOverlay(Node& root) {
   kit::Text(prompt, "TapToContinue_text", theme::Number);
 
   root.Add<TutorialViewController>().Bind({
-      .blackScreen = dimming.Box("BlackScreen").Add<BlackScreen>(theme::DeepNight),
+      .blackScreen = dimming.Box("BlackScreen").Add<BlackScreen>(Veil),
       .uiElementParent = bubbles,
       .pointerParent = pointers,
       .instantiatedGOParent = exhibits,

@@ -16,7 +16,7 @@ using enum AnimationKey;
 
 constexpr float FlashSeconds = 0.3f;
 // Short of pure white, so that the flinch can be seen through it.
-constexpr float FlashPeak = 0.7f;
+constexpr float FlashPeak = 0.5f;
 constexpr int FlashPeakFrames = 3;
 constexpr float ShakeSeconds = 0.2f;
 constexpr float ShakeDegrees = 5;

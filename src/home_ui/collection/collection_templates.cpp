@@ -35,17 +35,17 @@ Ref<CollectionSkillTabButton> TreeButton(ui::Builder grid, const TreeLook& look)
   const auto card = root.Image(kit::SpriteOf(kit::Surface::Card)).Named("Open").Fill();
   view.Click = kit::Pressable(card);
 
-  const auto emblem = card.Box("Emblem").Size(220).At(ui::Top, {0, -30});
-  kit::Glow(emblem, 320, look.Tint.WithAlpha(0.5f));
+  const auto emblem = card.Box("Emblem").Size(290).At(ui::Top, {0, -44});
+  kit::Glow(emblem, 400, look.Tint.WithAlpha(0.5f));
   view.Icon = emblem.Image(look.Icon).Fill();
-  view.Name = card.Label("", theme::Heading.Wrapped(false)).Dock(ui::Bottom, 64, {24, 0, 24, 96});
+  view.Name = card.Label("", theme::Heading.Wrapped(false)).Dock(ui::Bottom, 64, {24, 0, 24, 106});
   const auto bar = kit::Bar(card, theme::Lime, 52).Dock(ui::Bottom, 52, {40, 0, 40, 38});
   view.Progress = bar;
   view.ProgressText = bar.Find("Value");
   view.FullProgress = bar.Image("icon_tick").Size(72).Around(ui::Right, {-12, 4});
 
   const auto locked = root.Image(kit::SpriteOf(kit::Surface::DarkCard)).Named("Locked").Fill();
-  locked.Image("icon_lock").Size(150).Around(ui::Center, {0, 50});
+  locked.Image("icon_lock").Size(190).Around(ui::Center, {0, 50});
   view.LockedChapterName = locked.Label("", theme::Subtitle).Dock(ui::Bottom, 70, {24, 0, 24, 60});
   view.Locked = locked;
   view.LockedClick = kit::Pressable(locked);
@@ -136,7 +136,7 @@ void BuildCollectionWindow(CollectionWindow& view, ui::Builder& ui) {
   view.InfoButton = kit::InfoButton(summary);
 
   const auto grid =
-      page.Scroll({.padding = {0, 16}}).Content().Grid({.cell = {484, 420}, .gap = {20, 20}, .columns = 2});
+      page.Scroll({.padding = {0, 16}}).Content().Grid({.cell = {484, 520}, .gap = {20, 20}, .columns = 2});
   for (const TreeLook& look : Trees) view.Tabs[look.Tree] = TreeButton(grid, look);
 }
 

@@ -71,7 +71,7 @@ void BuildEquipMergeWindow(EquipMergeController& view, ui::Builder& ui) {
 
 void BuildEquipMergeResultWindow(EquipMergeResultWindow& view, ui::Builder& ui) {
   kit::PopIn(ui);
-  view.CloseButton = kit::Dim(ui, theme::DeepNight.WithAlpha(0.95f)).Named("Close").Tappable();
+  view.CloseButton = kit::Dim(ui, theme::Dimming.WithAlpha(0.96f)).Named("Close").Tappable();
   view.GlowAnimation = ui.Box("Glow").Around(ui::Center, {0, 150}).Scale(1.8f).Add<Rig>("item_glow");
   kit::Ribbon(ui, "equipment_merged_title", kit::RibbonColor::Gold).Around(ui::Center, {0, 620});
 

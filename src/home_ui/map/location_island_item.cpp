@@ -14,7 +14,7 @@ namespace bw::UI {
 namespace {
 
 constexpr int StarsPerIsland = 3;
-constexpr float MinAlpha = 0.55f;
+constexpr float MinAlpha = 0.9f;
 constexpr float ScreenPadding = 10;
 constexpr float StarInterval = 0.15f;
 

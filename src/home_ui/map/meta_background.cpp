@@ -34,8 +34,6 @@ constexpr Cloud Clouds[]{
     {"sky_cloud_small", -900, 0.68f, 0.3f},  {"sky_cloud_small", 330, 0.47f, 0.5f},
     {"sky_cloud_large", -470, 0.57f, 0.5f},  {"sky_cloud_large", 950, 0.38f, 0.6f},
     {"sky_cloud_large", -330, 0.27f, 0.7f},  {"sky_cloud_large", 400, 0.21f, 0.8f},
-    {"sky_cloud_large", -820, 0.14f, 1},     {"sky_cloud_large", -300, 0.12f, 1},
-    {"sky_cloud_large", 200, 0.11f, 1},      {"sky_cloud_large", 690, 0.13f, 1},
 };
 
 }  // namespace
@@ -58,8 +56,6 @@ void BuildMetaBackground(MetaBackground&, ui::Builder& ui) {
         ui.Image(cloud.Sprite).Around({0.5f, cloud.Height}, {cloud.X, 0}).Scale(0.45f + 0.7f * cloud.Nearness);
     image.Tint(White.WithAlpha(0.15f + 0.85f * cloud.Nearness)).Add<Drift>(22 * cloud.Nearness);
   }
-  // The top bar reads against any island that scrolls under it.
-  ui.Image("kit_white").Dock(ui::Top, 320).Shaded({theme::Night.WithAlpha(0.6f), theme::Night.WithAlpha(0)});
 }
 
 }  // namespace bw::UI

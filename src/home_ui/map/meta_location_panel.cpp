@@ -6,6 +6,16 @@
 #include "ui/kit/kit.h"
 
 namespace bw::UI {
+namespace {
+
+// The islands scroll out of sight behind these: the plate of the top bar, and a bank of cloud under the buttons.
+void BuildEdges(ui::Builder map) {
+  map.Image("sky_cloud_bank").Dock(ui::Bottom, 720);
+  const auto plate = map.Image("kit_white").Dock(ui::Top, theme::TopBarHeight - 14);
+  plate.Shaded({theme::Night, theme::Teal}).Image("kit_rail").Dock(ui::Bottom, 28, {0, 0, 0, -20});
+}
+
+}  // namespace
 
 Task<> MetaLocationPanel::Show() {
   co_await _service->Init(*this);
@@ -32,6 +42,7 @@ void BuildMetaLocationPanel(MetaLocationPanel& view, ui::Builder& ui) {
   view.VerticalSnapScroll = list;
   view.LocationIslandItem = ui::Template<LocationIslandItem>("Island", BuildIslandItem);
   view.HeroComponent = HeroFigure(ui, 0.8f);
+  BuildEdges(ui);
 
   const auto back = kit::Button(ui, "ReturnToFrontier_button", kit::Blue).Named("Return").Hidden();
   back.Around(ui::Bottom, {0, theme::TabBarHeight + 150}).Image("icon_arrow_down").Size(64);

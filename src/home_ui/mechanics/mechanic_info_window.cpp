@@ -61,7 +61,7 @@ void MechanicInfoWindowController::MakeShowAnimation(Sequence& sequence) {
 
 void BuildMechanicInfoWindow(MechanicInfoWindowController& view, ui::Builder& ui) {
   kit::PopIn(ui);
-  view.CloseButton = kit::Dim(ui, theme::DeepNight.WithAlpha(0.96f)).Named("Close").Tappable();
+  view.CloseButton = kit::Dim(ui, theme::Dimming.WithAlpha(0.96f)).Named("Close").Tappable();
   view.CloseButton->SetInteractable(false);
 
   const auto column = ui.Column().Width(940).Around(ui::Center, {0, 50});

@@ -187,7 +187,7 @@ Ref<PlayButtonController> OpenIconWindow::PlayPanel() const {
 
 void BuildOpenIconWindow(OpenIconWindow& view, ui::Builder& ui) {
   const auto content = ui.Box("Content").Group(0);
-  const auto dim = kit::Dim(content, theme::DeepNight.WithAlpha(0.92f)).Named("Continue").Tappable();
+  const auto dim = kit::Dim(content, theme::Dimming.WithAlpha(0.96f)).Named("Continue").Tappable();
   const auto title = kit::Ribbon(content, "unlock_title", kit::RibbonColor::Gold).Around(ui::Center, {0, 560}).Group();
 
   const auto spot = content.Box("Spot").Size(380).Around(ui::Center, {0, 100});

@@ -74,19 +74,19 @@ void ShopChestElement::ShowAds(bool available, int viewsLeft) {
 
 ui::Builder ChestCard(ui::Builder parent, ShopChestType chestType) {
   const ChestLook& look = ChestLook::Of(chestType);
-  const auto card = kit::PanelRow(parent, kit::Surface::Plate).Named(EnumName(chestType) + "Chest").Height(480);
+  const auto card = kit::PanelRow(parent, kit::Surface::Plate).Named(EnumName(chestType) + "Chest").Height(570);
   auto& view = card.Add<ShopChestElement>();
 
-  const auto stand = card.Box("Stand").Width(300).GrowAcross();
-  kit::Rays(stand, 420, look.Light.WithAlpha(0.55f)).Around(ui::Center, {0, 20});
-  stand.Box("Chest").Around(ui::Center, {0, -100}).Scale(0.84f).Add<Rig>("chest").SetSkin(look.Skin);
+  const auto stand = card.Box("Stand").Width(330).GrowAcross();
+  kit::Rays(stand, 480, look.Light.WithAlpha(0.55f)).Around(ui::Center, {0, 20});
+  stand.Box("Chest").Around(ui::Center, {0, -110}).Scale(0.94f).Add<Rig>("chest").SetSkin(look.Skin);
   view.FreeTimer = stand.Label("", theme::SmallNumber.Sized(34)).Named("FreeTimer").Dock(ui::Bottom, 50).Hidden();
   view.InfoButton = kit::InfoButton(stand).At(ui::TopLeft);
 
   const auto details = card.Column({.gap = 6}).Grow().GrowAcross();
-  kit::Text(details, look.NameTerm, theme::Subtitle.Colored(look.Light));
-  view.Description = details.Label("", theme::LightCaption.Sized(32)).Named("Contents").Grow();
-  view.GuaranteeText = details.Label("", theme::Outlined.Sized(34)).Named("Guarantee").Height(56);
+  kit::Text(details, look.NameTerm, theme::Title.Sized(66).Colored(look.Light));
+  view.Description = details.Label("", theme::LightCaption.Sized(38)).Named("Contents").Grow();
+  view.GuaranteeText = details.Label("", theme::Outlined).Named("Guarantee").Height(84);
 
   const auto buttons = details.Row({.gap = theme::SmallGap});
   const auto place = [](ui::Builder button, const char* name) {

@@ -46,7 +46,7 @@ ui::Builder TabButton(ui::Builder row, std::string_view icon, const std::string&
   kit::Text(enabled, term, theme::SmallNumber.Sized(32).Colored(theme::Mist)).Dock(ui::Bottom, 44, {12, 0, 12, 12});
 
   const auto disabled = tab.Box("Disabled");
-  disabled.Image(icon).Size(120).Tint(theme::DeepNight.WithAlpha(0.75f));
+  disabled.Image(icon).Size(120).Tint(theme::Mist.WithAlpha(0.45f)).Get<ui::Image>().Grey = true;
   disabled.Image("icon_lock").Size(72).Around(ui::Center, {30, -30});
 
   const MainMenuButton::Parts parts{

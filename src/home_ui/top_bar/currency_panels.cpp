@@ -19,7 +19,7 @@ using Currency = MetaValuePanel::Currency;
 constexpr float CountSeconds = 0.5f;
 
 // The bar has three places, counted from the right. Currencies that share one are never shown together.
-constexpr float PillWidth = 238, PillPitch = 244;
+constexpr float PillWidth = 220, PillPitch = 236;
 const std::map<Currency, float> Places{
     {Currency::Energy, 0}, {Currency::Gems, 1}, {Currency::Hard, 2}, {Currency::Scrolls, 0}, {Currency::Runes, 1},
 };
@@ -72,10 +72,12 @@ void MetaEnergyPanel::ChangeCooldownText(int seconds) {
 
 void BuildCurrencyPill(MetaValuePanel& view, ui::Builder& ui) {
   const auto pill = kit::Pill(ui, CurrencyIcon(view.CurrencyType())).Width(PillWidth);
-  pill.Around(ui::TopRight, {-16 - PillWidth / 2 - Places.at(view.CurrencyType()) * PillPitch, -80});
+  pill.Around(ui::TopRight, {-20 - PillWidth / 2 - Places.at(view.CurrencyType()) * PillPitch, -76});
   kit::Pressable(pill).GetRect().TouchMargin = theme::SmallGap;
-  const auto icon = pill.Find("Icon");
-  icon.Image("kit_knob_green").Size(46).Around(ui::BottomRight, {-18, 14}).Image("icon_plus").Size(26);
+  pill.Find("Back").Fill({26, 16, 0, 16});
+  pill.Find("Amount").Fill({80, 18, 16, 16}).Get<ui::Label>().SetFontSize(40);
+  const auto icon = pill.Find("Icon").Size(76).Around(ui::Left, {38, 0});
+  icon.Image("kit_knob_green").Size(40).Around(ui::BottomRight, {-14, 10}).Image("icon_plus").Size(22);
   view.Bind({.valueText = pill.Find("Amount"),
              .button = pill,
              .particles = icon.Box("Sparkle").Add<ParticleSystem>("sparkle_burst")});
@@ -83,8 +85,11 @@ void BuildCurrencyPill(MetaValuePanel& view, ui::Builder& ui) {
 
 void BuildEnergyPanel(MetaEnergyPanel& view, ui::Builder& ui) {
   BuildCurrencyPill(view, ui);
-  view.BindCooldown(
-      ui.Find("Pill").Label("", theme::SmallNumber).Named("Cooldown").Size(140, 44).Around(ui::Bottom, {36, -12}));
+  view.BindCooldown(ui.Find("Pill")
+                        .Label("", theme::SmallNumber.Sized(32))
+                        .Named("Cooldown")
+                        .Size(140, 40)
+                        .Around(ui::Bottom, {30, -2}));
 }
 
 }  // namespace bw::UI

@@ -24,15 +24,16 @@ void MetaPowerPanel::UpdatePower() {
 }
 
 void BuildProfilePanel(MetaProfilePanel&, ui::Builder& ui) {
-  ui.Image("home_portrait").Named("Portrait").Size(136).Around(ui::TopLeft, {78, -80});
+  ui.Image("home_portrait").Named("Portrait").Size(124).Around(ui::TopLeft, {76, -76});
 }
 
 void BuildPowerPanel(MetaPowerPanel& view, ui::Builder& ui) {
-  const auto plate = ui.Box("Power").Size(190, 116).At(ui::TopLeft, {146, -22});
-  const auto pill = plate.Image("kit_pill").Dock(ui::Bottom, 66, {12, 0, 0, 2});
-  pill.Image("icon_power").Size(68).Around(ui::Left, {20, 0});
-  view.Bind({.rankText = plate.Label("", theme::SmallNumber.Aligned(ui::Left)).Named("Rank").Dock(ui::Top, 46),
-             .valueText = pill.Label("", theme::Number.Sized(40).Colored(theme::Gold)).Fill({56, 4, 16, 4})});
+  const auto plate = ui.Box("Power").Size(196, 108).At(ui::TopLeft, {150, -22});
+  const auto pill = plate.Image("kit_pill").Dock(ui::Bottom, 58, {18, 0, 10, 2});
+  pill.Image("icon_power").Size(58).Around(ui::Left, {12, 0});
+  view.Bind(
+      {.rankText = plate.Label("", theme::SmallNumber.Sized(32).Aligned(ui::Left)).Named("Rank").Dock(ui::Top, 46),
+       .valueText = pill.Label("", theme::Number.Sized(38).Colored(theme::Gold)).Fill({44, 4, 16, 4})});
 }
 
 }  // namespace bw::UI

@@ -74,7 +74,7 @@ void LevelUpPanel::ShowStats() {
 
 void BuildLevelUpPanel(LevelUpPanel& view, ui::Builder& ui) {
   kit::PopIn(ui);
-  kit::Dim(ui, theme::DeepNight.WithAlpha(0.95f));
+  kit::Dim(ui, theme::Dimming.WithAlpha(0.96f));
   const auto column = ui.Column({.gap = theme::Gap}).Width(840);
   kit::Ribbon(column, "upgrades_rank_up_title", kit::RibbonColor::Gold);
   const auto stage = column.Box("Stage").Height(600);

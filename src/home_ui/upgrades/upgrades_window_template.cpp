@@ -62,7 +62,7 @@ Ref<UpgradeFrame> Frame(ui::Builder parent) {
 void BuildChest(UpgradeCheckpointChest& view, ui::Builder& ui) {
   ui.Size(0).Around(ui::Left);
   ui.Image("kit_stud").Size(44);
-  view.LevelText = ui.Label("", theme::SmallNumber.Colored(theme::Gold)).Size(110, 50).Around(ui::Center, {0, 176});
+  view.LevelText = ui.Label("", theme::SmallNumber.Colored(theme::Gold)).Size(110, 50).Around(ui::Center, {0, 184});
   const auto chest = ui.Box("Chest").Size(140, 120).Around(ui::Center, {0, 92});
   view.Figure = chest.Box("Figure").Around(ui::Bottom).Scale(0.38f).Add<Rig>("chest");
   view.Figure->SetSkin("rune");

@@ -42,9 +42,9 @@ void BuildCelebration(ui::Builder stage, LevelUpWindow::Parts& parts) {
 void BuildLevelUpWindow(LevelUpWindow& view, ui::Builder& ui) {
   LevelUpWindow::Parts parts;
   kit::PopIn(ui);
-  kit::Dim(ui, theme::DeepNight.WithAlpha(0.92f));
+  kit::Dim(ui, theme::Dimming.WithAlpha(0.92f));
   // Hangs from its top, so that the celebration stays put when the cards come.
-  const auto root = ui.Column({.gap = 18}).Named("Root").Width(1040).At(ui::Center, {0, 880}).Pivot(ui::Top);
+  const auto root = ui.Column({.gap = 18}).Named("Root").Width(1040).At({0.5f, 0.25f}, {0, 1360}).Pivot(ui::Top);
   BuildCelebration(root.Box("Celebration").Size(1040, 400), parts);
 
   const auto bar = kit::Bar(root).Hidden();

@@ -38,7 +38,12 @@ void SkillSpeechBubble::Init(const CoreSkillItem& item, std::string nameText, st
   _parts.descText->SetText(std::move(descText));
   _parts.rarityImage->Tint = CardRarityLook::Of(item.Card()->Rarity).Tint;
   GetNode().SetActive(true);
-  _parts.tooltip->PointAt(item.GetNode().Get<ui::RectTransform>());
+  // The fight above the item counts as part of it, so that the bubble opens below and hides nobody.
+  constexpr float AllTheWayUp = 4000;
+  ui::RectTransform::RebuildLayouts();
+  Rect keptClear = item.GetNode().Get<ui::RectTransform>().WorldBounds();
+  keptClear.height = AllTheWayUp;
+  _parts.tooltip->PointAt(keptClear);
 }
 
 void SkillSpeechBubble::Show() {

@@ -54,11 +54,10 @@ Game::CardsController& MiniGameWindow::Deck() const { return _coreBehaviour->Car
 
 ui::Builder BuildMiniGameFrame(MiniGameWindow& view, ui::Builder window, const std::string& name,
                                kit::RibbonColor color) {
+  constexpr float OverTheStats = 280;
   kit::PopIn(window);
-  // The stage shows through above the game; the HUD below it does not.
-  kit::Dim(window, theme::DeepNight).Shaded({White.WithAlpha(0.15f), White});
-  const auto board = window.Column({.gap = theme::Gap}).Named("Board").Width(1000).At({0.5f, 0.25f}, {0, -200});
-  board.Pivot(ui::Bottom);
+  kit::Dim(window, White.WithAlpha(0));
+  const auto board = window.Column({.gap = theme::Gap}).Named("Board").Width(1000).At(ui::Bottom, {0, OverTheStats});
   const auto rules =
       window.Image(kit::SpriteOf(kit::Surface::Card)).Named("Rules").Size(940, 200).At(ui::Top, {0, -210});
   kit::Text(rules, name + "_desc", theme::Body.Sized(40)).Fill({40, 62, 40, 28});

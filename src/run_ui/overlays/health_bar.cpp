@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color HeroColor = Color::Hex(0x6fcf57), EnemyColor = Color::Hex(0xe85a44), ShieldColor = Color::Hex(0x7cc8f5);
 constexpr Color HeroRageColor = Color::Hex(0xffc933), EnemyRageColor = Color::Hex(0xff8a2e);
-constexpr ui::TextStyle Number{.Font = "title", .Size = 36, .Material = "outline", .Wrap = false};
+constexpr ui::TextStyle Number{.Font = "title", .Size = 44, .Material = "outline", .Wrap = false};
 
 // Whoever still stands shows at least a tenth of a bar.
 float VisibleShare(float share) { return share > 0 ? std::max(share, 0.1f) : 0; }
@@ -28,8 +28,8 @@ void BuildBuff(HealthBarBuff& view, ui::Builder& ui) {
 }
 
 void BuildHealthBar(EnemyHealthBar& view, ui::Builder& ui) {
-  ui.Size(264, 54);
-  const auto rageMeter = ui.Box("Rage").At(ui::Top, {0, -40}).Size(224, 38);
+  ui.Size(272, 62);
+  const auto rageMeter = ui.Box("Rage").At(ui::Top, {0, -48}).Size(232, 38);
   const auto rageFull =
       rageMeter.Image("kit_glow").Named("RageFull").Stretched().Size(340, 110).Tint(HeroRageColor).Additive();
   tween::Fade(rageFull.Get<ui::Image>(), 0.35f, 0.35f).SetLoops(Forever, LoopType::Yoyo);
@@ -46,7 +46,7 @@ void BuildHealthBar(EnemyHealthBar& view, ui::Builder& ui) {
              .shieldText = shield.Box("Text").Fill(-10).Label("", Number).Named("ShieldText"),
              .rageMeter = rageMeter,
              .rageFull = rageFull,
-             .buffRow = ui.Row({.gap = 6}).Named("Buffs").At(ui::Top, {0, -84}),
+             .buffRow = ui.Row({.gap = 6}).Named("Buffs").At(ui::Top, {0, -92}),
              .buff = ui::Template("Buff", BuildBuff)});
 }
 

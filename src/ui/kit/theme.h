@@ -23,7 +23,8 @@ inline constexpr Color Lime = Color::Hex(0x86e564);
 inline constexpr Color Coral = Color::Hex(0xff6a52);
 inline constexpr Color Sky = Color::Hex(0x5cc4ff);
 inline constexpr Color Violet = Color::Hex(0xc487ff);
-inline constexpr Color Dimming = DeepNight.WithAlpha(0.82f);
+// Bluer than the night, so that what shows through it does not turn grey.
+inline constexpr Color Dimming = Color::Hex(0x04203a).WithAlpha(0.86f);
 
 inline constexpr float SmallGap = 12, Gap = 24, LargeGap = 40;
 // From the edges of the screen.

@@ -30,7 +30,7 @@ ui::Builder Particles(ui::Builder parent, std::string_view effect) {
 // Light and confetti, then a ribbon, a `showpiece` of that height, the tiles and the prompt. A tap on anything but a
 // tile collects.
 RewardWindowParts BuildPrizeStage(ui::Builder& ui, float showpieceHeight) {
-  kit::Dim(ui, theme::DeepNight.WithAlpha(0.9f));
+  kit::Dim(ui, theme::Dimming.WithAlpha(0.96f));
   RewardWindowParts parts{.collectButton = TapAnywhere(ui, "Collect")};
 
   parts.vfx = {kit::Rays(ui, 1500, theme::Gold.WithAlpha(0.3f)).Hidden(), Particles(ui, "reward_burst"),
