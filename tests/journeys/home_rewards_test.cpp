@@ -206,7 +206,6 @@ TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
   Achievements().Feed(Game::TaskType::TotalKillEnemies, 100);
   const std::string card = Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards.front()->Id;
   *Progress().CardsData = {.ChosenCards = {card}, .RewardNotCollectedCards = {card}};
-  const size_t items = Progress().EquipsData->Equips.size();
 
   drive::Bot bot(game);
   game.Until(
@@ -223,9 +222,12 @@ TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
   EXPECT_TRUE(Progress().CardsData->RewardNotCollectedCards.empty());
   EXPECT_FALSE(Resolve<Game::UpgradesController>().EnoughMoney(false));
   EXPECT_GT(User().UpgradesData->CurrentLevel, 0);
-  EXPECT_LT(Progress().EquipsData->Equips.size(), items);
+  // The chests that its keys open add items, so what counts is that no three like ones are left.
+  auto& equipment = Resolve<Game::EquipController>();
+  equipment.UpdateMergeMarks();
+  for (const auto& item : Progress().EquipsData->GetEquips()) EXPECT_FALSE(item->CanMerge) << item->Id;
   for (const Game::EquipSlot slot : Game::AllEquipSlots) {
-    EXPECT_FALSE(Resolve<Game::EquipController>().CanUpgradeItem(*Progress().EquipsData->GetEquipped(slot)));
+    EXPECT_FALSE(equipment.CanUpgradeItem(*Progress().EquipsData->GetEquipped(slot)));
   }
 }
 
