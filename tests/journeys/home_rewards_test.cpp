@@ -196,6 +196,26 @@ TEST_F(HomeRewards, TheCollectionsDotsLeadToAFoundCardAndGoWithItsReward) {
   EXPECT_EQ(Progress().CardsData->ChosenCards, std::vector{id});
 }
 
+// The island being played towards is closed, and so is every locked one, the game's last among them; the last one
+// opens once it is the island being played towards.
+TEST_F(HomeRewards, StarQuestRowsOpenOnlyForIslandsThatCanBeReplayedOrTheLastOne) {
+  const auto closed = [&](int island) {
+    const Node* row = game.Find("MetaQuestsWindow")->Find("Island" + std::to_string(island));
+    if (!row) ADD_FAILURE() << "no row for island " << island;
+    return row && row->Find("Closed")->ActiveSelf() && !row->Find("Challenges")->ActiveSelf();
+  };
+  drive::ReachHome(game, EverythingOpen);
+  Open("PlayButton/StarQuests");
+  EXPECT_FALSE(closed(EverythingOpen));
+  EXPECT_TRUE(closed(EverythingOpen + 1));
+  EXPECT_TRUE(closed(8));
+
+  drive::ReachHome(game, 7);
+  Open("PlayButton/StarQuests");
+  EXPECT_FALSE(closed(7));
+  EXPECT_FALSE(closed(8));
+}
+
 TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
   drive::ReachHome(game, EverythingOpen, [](Core::UserData& user) {
     drive::SetBalance(user, Currency::Hard, 900);
