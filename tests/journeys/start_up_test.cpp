@@ -125,6 +125,16 @@ TEST_F(FirstStart, AnyConfigurationFileMayBeDamagedWithoutACrashAndIsNamed) {
   }
 }
 
+TEST_F(FirstStart, AControllerThatFailsAtInitEndsStartUpThere) {
+  Diary diary(game);
+  Scope fault;
+  LifecycleEvents::OnInit.Subscribe(fault, [] { throw std::runtime_error("no init"); });
+  game.Wait(3);
+  EXPECT_EQ(diary.Take(), "loaded init");
+  EXPECT_THAT(ErrorsOf(game), ElementsAre(HasSubstr("Start-up failed: no init")));
+  EXPECT_TRUE(game.IsVisible("Loader"));
+}
+
 TEST_F(FirstStart, ALanguageDownloadTellsHowItWentAndOnlyAGoodFileIsKept) {
   game.Until("AcceptPolicy");
   auto& files = Resolve<IFileSystem>();
