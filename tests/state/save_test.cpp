@@ -146,8 +146,9 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
   SaveWins(5);
   const std::string good = disk.Read(Path());
 
-  for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string("\xff\0\x01", 3),
-                                     std::string("null"), ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData")}) {
+  for (const std::string& damaged :
+       {std::string(), good.substr(0, good.size() / 2), std::string("\xff\0\x01", 3), std::string("null"),
+        ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"), ReplaceAll(good, "CharacterData", "Charact#rData")}) {
     disk.Write(Path(), damaged);
     StartAgain();
     EXPECT_EQ(User().MaxCompletedLevel, 0);

@@ -26,8 +26,8 @@ constexpr int OldestKeptVersion = 54'000'000;
 
 // Damage that hits a key leaves good JSON, but a record that start-up would fail on for ever.
 bool IsWhole(const Ptr<UserData>& user) {
-  return user && user->Version != 0 && user->GameData && user->UserCurrencyData && user->LanguagesData &&
-         user->StatisticData;
+  return user && user->Version != 0 && user->GameData && user->CharacterData && user->UserCurrencyData &&
+         user->LanguagesData && user->StatisticData;
 }
 
 }  // namespace
