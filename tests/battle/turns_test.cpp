@@ -86,6 +86,18 @@ TEST_F(Turns, AnArmedStrikeIsSpentOnceAndOnlyInMelee) {
   EXPECT_EQ(Play({.Stats = {{MaxHealth, 200}}}), "H*175 e10 H100");
 }
 
+TEST_F(Turns, AnArmedStrikeAtAnEnemyWhoFallsBeforeItLandsEndsTheTurn) {
+  fight.Hero()->Data().CustomAttackData =
+      CustomAttackData{.AnimationKey = AnimationKey::GiantSlayer, .AttackDelay = 0.5f, .DamageMultiply = 1.75f};
+  const auto enemy = fight.Begin({.Stats = {{MaxHealth, 1000}}});
+  const ICharacterData& hero = fight.Hero()->Data();
+  game.Until([&] { return hero.CurrentState.Value() == CharacterState::CustomAttack; }, "the armed strike");
+  HitByMagic(enemy, 9999);
+  EXPECT_EQ(fight.Finish(), BattleState::Waiting);
+  EXPECT_EQ(blows, "H*9999 H*0") << "The strike lands on the fallen, harmlessly";
+  EXPECT_FALSE(hero.CustomAttackData);
+}
+
 TEST_F(Turns, TheStunnedLoseTheirTurnsUntilTheRoundLimitLosesTheFight) {
   fight.Run().CoreModel->RoundsLimit = 3;
   fight.Begin({.Stats = {{CurrentRage, 1}}})->StatusController().AddStatus(CharacterStatus::Stun);
