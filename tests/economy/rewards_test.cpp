@@ -1,8 +1,19 @@
+#include "abilities/characters/character_data.h"
+#include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "economy/offers/offer_records.h"
 #include "economy/rewards/meta_value_data.h"
 #include "economy/rewards/reward_controller.h"
+#include "economy/shop/gacha_controller.h"
+#include "economy/shop/shop_records.h"
 #include "engine/json/serialize.h"
+#include "progression/collection/collection_records.h"
+#include "progression/equipment/equip_controller.h"
+#include "progression/mechanics/mechanic_records.h"
+#include "progression/star_quests/quests_controller.h"
+#include "progression/stats/stats_controller.h"
+#include "progression/tasks/achievements_controller.h"
+#include "progression/upgrades/upgrades_controller.h"
 #include "services/analytics/statistic_data.h"
 #include "support/economy_test.h"
 #include "ui/rewards/reward_window_params.h"
@@ -123,6 +134,35 @@ TEST_F(RewardsTest, ACounterShowsHeldBackAmountsLater) {
 
   EXPECT_THAT(shown, ElementsAre(std::pair(100, 70), std::pair(70, 120), std::pair(121, 125)));
   EXPECT_EQ(ToJson(stars), R"({"value":125,"received":155})");
+}
+
+// Whatever the rules between runs write, a restart reads back whole: a key that is written but not read, or read
+// differently, shows here as a second save that differs from the first.
+TEST_F(RewardsTest, EverythingBetweenRunsIsReadBackAsItWasWritten) {
+  for (Currency currency : {Currency::Hard, Currency::Gems, Currency::Runes, Currency::SilverKeys}) Give(currency, 500);
+  ASSERT_TRUE(Resolve<EnergyController>().TrySpendPlayEnergy());
+  Resolve<UpgradesController>().IncreaseStatLevel(StatName::Damage);
+  Resolve<UpgradesController>().TryShowRewardForCheckpoint(10);
+  Resolve<RewardController>().ApplyReward(
+      Resolve<GachaController>().OpenChest(ShopChestType::Common, 4, OpenChestType::Free), RewardSource::SHOP);
+  const auto sword = GiveItem("sword", Rarity::Rare);
+  Resolve<EquipController>().EquipItem(sword);
+  Wallet().SpendMoney({Currency::Hard, 30}, "test");
+  Resolve<AchievementsController>().Feed(TaskType::TotalKillEnemies, 12);
+  Resolve<QuestsController>().CompleteTask("one", false);
+  Progress().LocationsRewards.push_back({0, 1});
+  Progress().CardsData->RewardNotCollectedCards = {"nova"};
+  User().OpenMechanicsData->Mechanics.push_back(MechanicType::Shop);
+  User().ShopData->CommonChestFreeClaimedTime = now;
+  User().ShopData->LastShopTab = ShopWindowTab::Chests;
+  User().OffersSave->OfferDurations["second_wind"] = {now * 1000 + 3'600'000};
+  User().OffersSave->BoughtOffers = {"island_2"};
+
+  Resolve<StatsController>().GetAllStatsValues(User().CharacterData->BaseStatsData);  // the summary that a start renews
+
+  const std::string written = User().Serialize();
+  SaveAndRestart();
+  EXPECT_EQ(User().Serialize(), written);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@ int64_t StoredTime(const IFileSystem& files) {
   return ParseNumber<int64_t>(stored).value_or(SteppedClock::DefaultStart);
 }
 
+// The display and its graphics driver are started once a process and never unloaded. An unloaded driver takes the
+// names of its own caches with it, and the leak checker then reports those caches as lost memory.
+void KeepTheDisplayForTheProcess() {
+  [[maybe_unused]] static const bool kept = [] {
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  }();
+}
+
 }  // namespace
 
 struct Headless::Offscreen {
@@ -59,6 +67,7 @@ void Headless::Shoot(Application& application, const std::filesystem::path& file
   if (!_offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    KeepTheDisplayForTheProcess();
     _offscreen = std::make_unique<Offscreen>(_settings.Width, _settings.Height);
   }
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

@@ -4,6 +4,7 @@
 #include "abilities/model/ability.h"
 #include "check/content.h"
 #include "engine/json/serialize.h"
+#include "run/cells/cell_types.h"
 
 namespace bw::check {
 namespace {
@@ -15,7 +16,13 @@ void CheckTestBattles(Content& content) {
   BattleSimulationsModel model;
   content.Read(Name, [&](const std::string& text) { ReadJsonInto(text, model, Name); });
   // A report's row, and the choice of a single battle, go by the enemy's id.
-  content.ExpectUnique(Name, model.Battles, [](const auto& battle) { return battle->Enemy.Id; });
+  const auto ids = content.ExpectUnique(Name, model.Battles, [](const auto& battle) { return battle->Enemy.Id; });
+  // Every fight of the islands can be replayed by the name its board gives the enemy.
+  for (const auto& preset : content.Board.CellPresets) {
+    if (Game::IsEnemyKind(preset.CellType))
+      content.ExpectId(Format("{0}: location {1}", Name, preset.LocationIndex), preset.CellPresetId, ids,
+                       "test battle");
+  }
 
   std::set<std::string> abilities;
   for (const auto& ability : content.Config.AbilitiesModel->Abilities) abilities.insert(ability->Id);
