@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "abilities/characters/character_controller.h"
+#include "battle/outcome/exp_controller.h"
 #include "drive/board_steps.h"
 #include "drive/bot.h"
 #include "drive/home_steps.h"
@@ -295,6 +296,23 @@ TEST_F(MiniBossJourney, AFightThatThePausePanelHoldsBackIsLeftBehindWithTheRun) 
   game.Tap("LeavePage/Leave");
   SettleAtHome(game);
   EXPECT_FALSE(hasBegun);
+}
+
+// The experience of a kill flies to its bar for a while after the fight. A level that it completes while the player
+// leaves must not open its cards over the home screen, where they would act on a run that is gone.
+TEST_F(BoardJourney, ALevelReachedOnTheWayOutOffersNoCardsAtHome) {
+  for (double seconds = 0; seconds < 1.2; seconds += 0.1) {
+    SCOPED_TRACE(seconds);
+    Scene().ExpController().AddExp(100'000);
+    game.Wait(seconds);
+    if (game.IsVisible("LevelUpWindow")) break;
+    Flow().SwitchSceneAsync(Core::Scene::Meta);
+    SettleAtHome(game);
+    game.Wait(3);
+    EXPECT_FALSE(game.IsVisible("LevelUpWindow"));
+    game.FailOnLoggedErrors();
+    StartAnotherRun();
+  }
 }
 
 TEST_F(BoardJourney, ARunCanBeLeftAtAnyMomentOfAMoveAndTheNextStartsClean) {

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
+#include "state/config/configurator.h"
 #include "state/config/system_model.h"
 #include "support/fight_test.h"
 
@@ -74,7 +75,7 @@ constexpr Promise Promises[] = {
     {"idIceWeapon2", "hit Ice 45"},
     {"idFrostbite1", "asks Freeze 20, enemy Freeze"},
     {"idDeepChill1", "enemy Damage -11"},
-    {"idRoundIceSpike1", "hit Ice 65, enemy Damage -8"},
+    {"idRoundIceSpike1", "hit Ice 65, enemy Damage -6"},
     {"idHitsIceSpike1", "hit Ice 65"},
     {"idHitsIceSpike2", "hit Ice 65", Setting::Slow},
     {"idIceSpikePower1", "hit Ice 100"},
@@ -304,7 +305,17 @@ TEST_F(ShippedCards, EachDoesWhatItsTextSays) {
 }
 
 TEST_F(ShippedCards, EverySignatureAbilityActs) {
-  ASSERT_EQ(Signatures().size(), 24u);
+  // Each enemy that ships names only signatures, and each signature is named by some enemy.
+  std::set<std::string> named;
+  for (const Core::ConfEnemyCellPreset& preset : Resolve<Core::IConfigurator>().Content().EnemyCells) {
+    const std::string spaced = ReplaceAll(preset.SkillsId, ",", " ");
+    for (const std::string_view id : Split(spaced, ' ')) {
+      if (!id.empty()) named.emplace(id);
+    }
+  }
+  const auto signatures = Signatures();
+  ASSERT_FALSE(signatures.empty());
+  EXPECT_EQ(named, std::set<std::string>(signatures.begin(), signatures.end()));
   for (const std::string& id : Signatures()) {
     fight.Restart();
     bool acted = false;

@@ -105,19 +105,34 @@ TEST_F(FirstStart, ADiskThatTakesNothingIsNoReasonNotToPlay) {
 }
 
 TEST_F(FirstStart, AnyConfigurationFileMayBeDamagedWithoutACrashAndIsNamed) {
-  for (const std::string name : {"game", "main", "state", "fill_state", "shop", "equip_price"}) {
-    const TempFolder folder;
-    const std::string configs = folder.Path() / "configs";
-    std::filesystem::copy(Assets().FolderOf("configs"), configs);
+  const TempFolder folder;
+  const std::string save = Resolve<IFileSystem>().PrivateFilesFolder() + "/state.json";
+  for (const std::string name : {"game", "main", "state", "fill_state", "shop", "equip_price", "languages"}) {
+    const std::string configs = folder.Path() / name / "configs";
+    std::filesystem::create_directories(configs);
+    std::filesystem::copy(BuiltInAssetsFolder() / "configs", configs);
     Disk(folder.Path()).Write(Format("{0}/{1}.json", configs, name), R"({"cut": )");
-    Assets().Mount(configs);
+    // Some files are read as the game is put together.
+    game.Restart([&] {
+      std::filesystem::remove(save);
+      Assets().Mount(configs);
+    });
 
     game.Wait(3);
     EXPECT_THAT(ErrorsOf(game), ElementsAre(HasSubstr("Start-up failed: " + name)));
-    EXPECT_TRUE(game.IsVisible("Loader"));
-    game.Restart();
-    std::filesystem::remove(Resolve<IFileSystem>().PrivateFilesFolder() + "/state.json");
+    // The languages are loaded before the loader is made.
+    EXPECT_EQ(game.IsVisible("Loader"), name != "languages");
   }
+}
+
+TEST_F(FirstStart, AControllerThatFailsAtInitEndsStartUpThere) {
+  Diary diary(game);
+  Scope fault;
+  LifecycleEvents::OnInit.Subscribe(fault, [] { throw std::runtime_error("no init"); });
+  game.Wait(3);
+  EXPECT_EQ(diary.Take(), "loaded init");
+  EXPECT_THAT(ErrorsOf(game), ElementsAre(HasSubstr("Start-up failed: no init")));
+  EXPECT_TRUE(game.IsVisible("Loader"));
 }
 
 TEST_F(FirstStart, ALanguageDownloadTellsHowItWentAndOnlyAGoodFileIsKept) {

@@ -3,9 +3,12 @@
 
 #include "drive/board_steps.h"
 #include "drive/bot.h"
+#include "drive/sight.h"
 #include "drive/tutorial_steps.h"
 #include "engine/events/signal_bus.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/stage.h"
 #include "progression/equipment/equip_data.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
@@ -13,6 +16,9 @@
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
 #include "tutorial/model/tutorial_model.h"
+#include "tutorial/overlay/hand_presenter.h"
+#include "tutorial/overlay/holes.h"
+#include "tutorial/overlay/tutorial_view_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/input/input_controller.h"
@@ -24,7 +30,7 @@ using drive::TutorialStep;
 
 class Tutorials : public JourneyTest {
  protected:
-  Tutorials() : JourneyTest({.Tutorials = true}) {}
+  explicit Tutorials(int height = 1200) : JourneyTest({.Height = height, .Tutorials = true}) {}
 
   static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }
   static bool IsCompleted(const std::string& id) { return std::ranges::count(User().CompletedTutorials, id) > 0; }
@@ -98,6 +104,55 @@ TEST_F(Tutorials, TheShopsLessonGivesTheFirstWeaponAlsoToOneWhoWalksInByHimself)
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items.back()->Id, "wick_blade");
 }
+
+// From the shortest screen that phones have to the tallest.
+class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<int> {
+ protected:
+  TutorialsOnScreen() : Tutorials(GetParam()) {}
+
+  // The openings in the dimming, in screen pixels from the bottom left.
+  static std::vector<Rect> Openings() {
+    std::vector<Rect> openings;
+    for (TutorialBaseHole* hole : Stage::Root().FindAllInChildren<TutorialBaseHole>(Node::Search::ActiveOnly)) {
+      if (const auto opening = hole->Opening()) openings.push_back(Camera::Main()->View().Bounds(*opening));
+    }
+    return openings;
+  }
+
+  static float AreaOf(Rect rect) { return rect.Empty() ? 0 : rect.width * rect.height; }
+};
+
+TEST_P(TutorialsOnScreen, HolesAndBubblesSitOnWhatTheyShow) {
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  int holes = 0, bubbles = 0;
+  PlayThrough([&] {
+    game.Wait(1.5);  // For the hole's delay, and the bubble to open.
+    SCOPED_TRACE(TutorialStep());
+    const auto openings = Openings();
+    holes += static_cast<int>(openings.size());
+    // A hole may reach past the edge of the screen, as far as the rim of an element that stands on it.
+    for (const Rect opening : openings) {
+      EXPECT_TRUE(screen.Contains(opening.Center()));
+      EXPECT_GT(AreaOf(opening.Intersection(screen)), 0.75f * AreaOf(opening));
+    }
+    if (const auto hand = Resolve<TutorialController>().TutorialViewController->Hand(); hand && !openings.empty()) {
+      const Vec2 pointed = Camera::Main()->WorldToScreen(hand->PointedAt());
+      EXPECT_TRUE(std::ranges::any_of(openings, [&](Rect opening) { return opening.Contains(pointed); }));
+    }
+    for (const char* name : {"SmallBubble", "BigBubble"}) {
+      const Node* node = game.Find(name);
+      const auto bubble = node ? drive::ScreenArea(*node) : std::nullopt;
+      if (!bubble) continue;
+      ++bubbles;
+      EXPECT_EQ(bubble->Intersection(screen), *bubble);
+      for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
+    }
+  });
+  EXPECT_GT(holes, 10);
+  EXPECT_GT(bubbles, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TutorialsOnScreen, testing::Values(960, 1200, 1260));
 
 }  // namespace
 }  // namespace bw::Game

@@ -101,6 +101,14 @@ TEST_F(ServerTime, ANewTimeZoneCountsOnlyAfterFiveDays) {
   EXPECT_EQ(HoursAheadAfter(4, 9), 5);
 }
 
+TEST_F(ServerTime, TheZoneGoesToTheRecordInUseAfterAMigrationReplacesIt) {
+  Start();
+  const Ptr<UserData> replaced = std::exchange(user.State, user.State->Copy());
+  HoursAheadAfter(1, 5);
+  EXPECT_EQ(user.State->tempUserTimeOffset->TimeZone, 5 * Hour);
+  EXPECT_EQ(replaced->tempUserTimeOffset->TimeZone, 0);
+}
+
 TEST_F(ServerTime, OnlyADevBuildHeedsTheCheatOffset) {
   Start();
   Server().SetCheatOffset(60);

@@ -145,9 +145,15 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
   Users().Init();
   SaveWins(5);
   const std::string good = disk.Read(Path());
+  const auto nulled = [&](const std::string& key) {
+    return ReplaceAll(good, Format("\"{0}\":", key), Format("\"{0}\":null,\"{0}Was\":", key));
+  };
 
-  for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string("\xff\0\x01", 3),
-                                     std::string("null"), ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData")}) {
+  for (const std::string& damaged :
+       {std::string(), good.substr(0, good.size() / 2), std::string("\xff\0\x01", 3), std::string("null"),
+        ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"), ReplaceAll(good, "CharacterData", "Charact#rData"),
+        nulled("OpenMechanicsData"), nulled("UpgradesData"), nulled("AchievementsData"), nulled("DailyQuestsData"),
+        nulled("EnergyData")}) {
     disk.Write(Path(), damaged);
     StartAgain();
     EXPECT_EQ(User().MaxCompletedLevel, 0);

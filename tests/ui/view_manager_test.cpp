@@ -149,6 +149,24 @@ TEST_F(ViewManagerTest, AWindowThatFailsDoesNotBlockTheNext) {
   }
 }
 
+// Two of one window may be open at once: what goes wrong with the later one must not take the earlier one down.
+TEST_F(ViewManagerTest, OfTwoOfAWindowTheOneThatFailsOrIsLostIsTakenDown) {
+  const auto findProbe = [](const std::string& argument) -> Ref<ProbeView> {
+    for (ProbeView* probe : Views().Canvas().GetNode().FindAllInChildren<ProbeView>())
+      if (probe->Argument == argument) return probe;
+    return nullptr;
+  };
+  for (const char* failure : {"fail to show", "show for ever"}) {
+    Views().Show(SettingsPanel, "first"s);
+    Views().Show(SettingsPanel, std::string(failure), {.forceOpen = true});
+    if (const auto lost = findProbe("show for ever")) lost->GetNode().Destroy();
+    Views().Show(ShopWindow);
+    Wait(0.5f);
+    EXPECT_EQ(Drain(), (Strings{"SettingsPanelfirst", "ShopWindow"}));
+  }
+  TakeErrors();
+}
+
 TEST_F(ViewManagerTest, AWindowClosedOrDestroyedUnderItsShowIsNoError) {
   Views().Show(FightWindow, "show for ever"s);
   Views().Show(ShopWindow, {.withHide = FightWindow});

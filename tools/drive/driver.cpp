@@ -80,6 +80,7 @@ void Driver::Step(int frames) {
 void Driver::Wait(double seconds) { Step(RoundToInt(seconds / Headless::FrameSeconds)); }
 double Driver::Seconds() const { return static_cast<double>(_frames) * Headless::FrameSeconds; }
 void Driver::MoveClock(double seconds) { _life->Platform.Clock().Advance(seconds); }
+void Driver::SetOffline(bool isOffline) { _life->Platform.SetOffline(isOffline); }
 
 void Driver::Until(std::string_view name, double patience) {
   Until([&] { return IsVisible(name); }, name, patience);

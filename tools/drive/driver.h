@@ -60,6 +60,7 @@ class Driver {
   // `awaited` completes "Waited in vain for".
   void Until(const std::function<bool()>& condition, std::string_view awaited, double patience = Patience);
   void MoveClock(double seconds);
+  void SetOffline(bool isOffline);
   // Runs the simulator until it has written a report.
   void FinishSimulation();
   double Seconds() const;
@@ -100,6 +101,7 @@ class Driver {
   Application& App();
   HeadlessDevice& Device();
   const std::filesystem::path& Folder() const { return _options.Data; }
+  uint64_t Seed() const { return _options.Seed; }
 
  private:
   struct Surroundings;

@@ -10,6 +10,7 @@
 
 #include "drive/bot.h"
 #include "drive/campaign.h"
+#include "drive/monkey.h"
 
 namespace bw::drive {
 namespace {
@@ -55,6 +56,8 @@ constexpr Command Commands[] = {
     {"clock", 1, [](Call& call) { call.Game.MoveClock(call.Number(0)); }},
     {"bot", 1, PlayRuns},
     {"campaign", 1, [](Call& call) { PlayCampaign(call.Game, static_cast<int>(call.Number(0)), call.Out); }},
+    {"monkey", 1,
+     [](Call& call) { call.Out << PlayMonkey(call.Game, std::llround(call.Number(0))).Summary() << "\n"; }},
     {"finish", 0, [](Call& call) { call.Game.FinishSimulation(); }},
 };
 

@@ -106,6 +106,8 @@ Task<> CoreRewardsController::ShowExp(Scope&, int level, int64_t exp, bool isFir
 Task<> CoreRewardsController::OfferCards(Scope&, int level) {
   // A mini-boss's cards come in the same window, after a delay. Of two such windows, a pick would close the wrong one.
   while (_viewManager->IsAwaitingShow() || _viewManager->IsShowing(Window::LevelUpWindow)) co_await NextFrame();
+  // The player is leaving the run: its cards would open over the home screen and act on a run that is gone.
+  if (_sceneFlowManager->IsLoading()) co_return;
   UI::LevelUpWindow::CurrentLevel = level;
 
   const auto cards = DrawCards(level);

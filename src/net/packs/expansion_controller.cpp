@@ -95,6 +95,9 @@ Task<> ExpansionController::DownloadPack(Ptr<RemotePackStatus> status) {
     _logger.Log("DownloadPack {0}", EnumName(status->CurrentPack));
     status->LoadStarted = true;
     while (IsAnyInProgress()) co_await Delay(TurnPollSeconds);
+    const PackDownload* download = status->OperationHandle.get();
+    _logger.Log("packStatus.OperationHandle.IsValid() + {0} packStatus.OperationHandle.IsDone = {1}",
+                download != nullptr, download && download->IsDone);
     co_await Attempt(status);
     if (_serverController->CheckInternet() && status->HasDownloadSucceeded()) {
       CompleteLoading(*status);

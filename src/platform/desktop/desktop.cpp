@@ -11,8 +11,8 @@
 #include "platform/desktop/loudspeaker.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window_events.h"
+#include "platform/local/back_end_process.h"
 #include "platform/local/local_services.h"
-#include "platform/local/loopback_server.h"
 #include "platform/posix/console_log.h"
 #include "platform/posix/curl_transport.h"
 #include "platform/posix/disk.h"
@@ -53,7 +53,6 @@ class Desktop final : public IPlatform {
     container.BindInstance<IDevice>(_device);
     container.BindInstance<IVibrator>(_vibrator);
     container.BindInstance<IHttpTransport>(_transport);
-    if (_services.NeedsBackEnd()) StartBackEnd();
     _services.Install(container);
     if (_loudspeaker) container.BindInstance<IAudioOutput>(*_loudspeaker);
   }
@@ -79,12 +78,17 @@ class Desktop final : public IPlatform {
   }
 
  private:
-  // Without a port the hosts stay empty, and the game plays as it does offline.
-  void StartBackEnd() {
-    Guarded([this] {
-      _backEndServer.emplace(std::bind_front(&BackEnd::Handle, &_services.GetBackEnd()));
-      _services.UseBackEndAt(_backEndServer->Address());
-    });
+  // Without a port the hosts stay empty, and the game plays as it does offline. It starts before the sound, so that
+  // no more of the game's threads are running than need be when the process is copied.
+  std::optional<BackEndProcess> StartBackEnd() {
+    std::optional<BackEndProcess> backEnd;
+    if (_services.NeedsBackEnd()) {
+      Guarded([&] {
+        backEnd.emplace(_services.GetBackEnd());
+        _services.UseBackEndAt(backEnd->Address());
+      });
+    }
+    return backEnd;
   }
 
   void Show(const DrawList& frame) {
@@ -103,7 +107,7 @@ class Desktop final : public IPlatform {
   NoVibrator _vibrator;
   LocalServices _services{_disk, _clock};
   CurlTransport _transport{_services.GetSettings().CertificateFile};
-  std::optional<LoopbackServer> _backEndServer;
+  std::optional<BackEndProcess> _backEnd = StartBackEnd();
   std::unique_ptr<Loudspeaker> _loudspeaker = Loudspeaker::Open();
   Pacer _pacer;
 };

@@ -42,6 +42,8 @@ class Headless final : public IPlatform {
   SteppedClock& Clock() { return _clock; }
   IPreferences& Preferences() { return _preferences; }
   HeadlessDevice& Device() { return _device; }
+  // The network comes and goes: offline, no exchange reaches the back end or any host.
+  void SetOffline(bool isOffline) { _transport.SetOffline(isOffline); }
 
  private:
   struct Offscreen;

@@ -46,7 +46,14 @@ LanguageSource ReadLanguage(const std::string& code, std::string_view bytes) try
 
 }  // namespace
 
-LocaleControllerBase::LocaleControllerBase() : _catalogue(ReadCatalogue()) {}
+// The controller is made with the container, where a damaged file could only end the program.
+LocaleControllerBase::LocaleControllerBase() {
+  try {
+    _catalogue = ReadCatalogue();
+  } catch (const std::exception& error) {
+    _catalogueError = error.what();
+  }
+}
 
 std::string LocaleControllerBase::GetTranslation(const std::string& term) const {
   if (auto text = TryGetTranslation(term)) return std::move(*text);
@@ -94,6 +101,7 @@ std::string LocaleControllerBase::CurrentLanguageCode() const {
 }
 
 void LocaleControllerBase::LoadDefaultLanguage() {
+  if (_catalogueError) throw std::runtime_error(*_catalogueError);
   _table = ReadLanguage(DefaultLanguageCode, ReadTextAsset(DefaultLanguageCode, LanguagesGroup));
   if (_table.Languages.empty()) _table.Languages.emplace_back();
   if (_table.Languages.front().Code.empty()) _table.Languages.front() = {DefaultLanguageCode, DefaultLanguage};

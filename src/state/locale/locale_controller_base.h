@@ -83,6 +83,8 @@ class LocaleControllerBase : public Scoped {
   bool StoreDownload(const std::string& languageCode, const std::optional<std::string>& bytes);
 
   std::vector<LanguageData> _catalogue;
+  // Why the catalogue could not be read: the start-up that loads the languages fails with it.
+  std::optional<std::string> _catalogueError;
   LanguageSource _table;
 };
 

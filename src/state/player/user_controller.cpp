@@ -24,10 +24,12 @@ constexpr const char* FirstStartOverlay = "fill_state";
 // Saves from before 54.0.0 cannot be migrated.
 constexpr int OldestKeptVersion = 54'000'000;
 
-// Damage that hits a key leaves good JSON, but a record that start-up would fail on for ever.
+// Damage that hits a key leaves good JSON, but a record that start-up or the home screen would fail on for ever.
+// Parts that a save may lack are made afresh, so only damage nulls them.
 bool IsWhole(const Ptr<UserData>& user) {
-  return user && user->Version != 0 && user->GameData && user->UserCurrencyData && user->LanguagesData &&
-         user->StatisticData;
+  return user && user->Version != 0 && user->GameData && user->CharacterData && user->OpenMechanicsData &&
+         user->UpgradesData && user->UserCurrencyData && user->LanguagesData && user->StatisticData &&
+         user->AchievementsData && user->DailyQuestsData && user->EnergyData;
 }
 
 }  // namespace

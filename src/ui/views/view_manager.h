@@ -180,6 +180,8 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   std::optional<WindowArguments> TakeNextRequest();
   Task<> ShowWindow(WindowArguments request);
   Task<Ref<BaseUIController>> OpenWindowView(WindowArguments request);
+  // Hides the earliest open entry of the window that `isTarget` picks.
+  Task<> HideWhere(Window window, std::function<bool(const OpenWindow&)> isTarget);
   Task<> HideView(OpenWindow closing);
   void AfterWindowClosed(Window window);
   void RestorePanels(Window gone);

@@ -39,7 +39,7 @@ void ViewManager::Request(Window window, std::any argument, ShowOptions options)
 void ViewManager::Tick() {
   // A window that was destroyed behind the manager's back would hold up the queue for ever.
   const auto lost = std::ranges::find_if(_openWindows, [](const OpenWindow& open) { return !open.View; });
-  if (lost != _openWindows.end()) Hide(lost->Id);
+  if (lost != _openWindows.end()) HideWhere(lost->Id, [](const OpenWindow& open) { return !open.View; });
   if (IsShowingAnyWindow()) return;
   if (auto next = TakeNextRequest()) ShowWindow(std::move(*next));
 }
@@ -76,7 +76,14 @@ Task<> ViewManager::ShowWindow(WindowArguments request) {
     if (GetScope().Ended()) throw;
     co_return;
   } catch (const std::exception&) {
-    view ? Hide(window) : RestorePanels(window);
+    // This very view: another of the same window may be open too.
+    if (view) {
+      HideWhere(window, [failed = view.Get()](const OpenWindow& open) {
+        return open.View.Get() == failed && !failed->HideInProcess;
+      });
+    } else {
+      RestorePanels(window);
+    }
     throw;
   }
   if (!view) co_return;
@@ -107,11 +114,14 @@ Task<Ref<BaseUIController>> ViewManager::OpenWindowView(WindowArguments request)
 }
 
 Task<> ViewManager::AsyncHide(Window window) {
-  if (std::ranges::count(_windowsToHide, window) > 0) co_return;
+  if (std::ranges::count(_windowsToHide, window) > 0) return {};
+  return HideWhere(window, [](const OpenWindow& open) { return !(open.View && open.View->HideInProcess); });
+}
+
+Task<> ViewManager::HideWhere(Window window, std::function<bool(const OpenWindow&)> isTarget) {
   logger.Log("Try to hide window {0}", window);
-  const auto target = std::ranges::find_if(_openWindows, [window](const OpenWindow& open) {
-    return open.Id == window && !(open.View && open.View->HideInProcess);
-  });
+  const auto target =
+      std::ranges::find_if(_openWindows, [&](const OpenWindow& open) { return open.Id == window && isTarget(open); });
   const OpenWindow closing = target == _openWindows.end() ? OpenWindow{} : *target;
   logger.Log("windowForHide.window = {0} windowForHide.contrller = {1}", closing.Id,
              closing.View ? closing.View->GetNode().Name() : "");
@@ -120,7 +130,7 @@ Task<> ViewManager::AsyncHide(Window window) {
   _windowsToHide.push_back(window);
   co_await HideView(closing);
   // From here on the id is free again: the next in the queue may be the same window, and may close at once.
-  std::erase(_windowsToHide, window);
+  _windowsToHide.erase(std::ranges::find(_windowsToHide, window));
   DespiteErrors([&] { WindowFullHidden(window); });
   logger.Log("WindowFullHidden {0}", window);
   DespiteErrors([&] { AfterWindowClosed(window); });
