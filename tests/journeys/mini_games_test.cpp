@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 
+#include "drive/home_steps.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
@@ -135,6 +137,37 @@ TEST_F(MiniGames, NeitherAGoldChestNorAnEmptyStageHoldsTheRunUp) {
   drive::ReachDice(game);
   ExpectBoard();
   EXPECT_GT(Money(), 0);
+}
+
+// The game's board stands where the hero's bar would be, and no bit of the bar may show between its parts.
+TEST_F(MiniGames, TheHerosBarMakesWayForTheGameAndComesBackAfterIt) {
+  StartEvent(game, "gold_slots");
+  EXPECT_FALSE(game.IsVisible("HealthBars"));
+  TapTwice("Spin");
+  game.Until("Prize");
+  TapTwice("Take");
+  ExpectBoard();
+  StartEvent(game, "statue");
+  EXPECT_TRUE(game.IsVisible("HealthBars"));
+}
+
+// The run's pause button stays up over every mini-game, so it has to work there too.
+TEST_F(MiniGames, ThePauseButtonWorksInTheMiddleOfOneAndTheRunCanBeLeftFromThere) {
+  StartEvent(game, "treasure");
+  game.Tap("Hatch");
+  game.Tap("Pause");
+  game.Tap("CorePausePanel/Resume");
+  game.UntilGone("CorePausePanel");
+  ASSERT_TRUE(views.IsShowing(Window::TreasureWindow));
+  const auto& slots = views.Get<UI::TreasureWindow>(Window::TreasureWindow)->SlotViews();
+  game.Tap("Hatch");
+  EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->IsOpened(); }), 2);
+
+  game.Tap("Pause");
+  game.Tap("CorePausePanel/Exit");
+  game.Tap("LeavePage/Leave");
+  drive::SettleAtHome(game);
+  EXPECT_FALSE(views.IsShowing(Window::TreasureWindow));
 }
 
 // The controller outlives the run, and the next run's prize must not wake the last run's wait.

@@ -50,7 +50,15 @@ void HealthBarsSystem::OnUpdate() {
   }
 }
 
-void HealthBarsSystem::HideAllBars() { _healthBarCanvas.GetNode().SetActive(false); }
+void HealthBarsSystem::HideAllBars() {
+  _allHidden = true;
+  _healthBarCanvas.GetNode().SetActive(false);
+}
+
+void HealthBarsSystem::KeepBarsAway(bool away) {
+  _keptAway = away;
+  _healthBarCanvas.GetNode().SetActive(!_allHidden && !_keptAway);
+}
 
 void HealthBarsSystem::GiveBar(const Ptr<IBaseCharacterController>& character) {
   if (_charactersBars.contains(character) || character->GetStatValue(CurrentHealth) <= 0) return;

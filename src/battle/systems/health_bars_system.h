@@ -22,6 +22,8 @@ class HealthBarsSystem final : public ISystem {
   HealthBarsSystem(UI::HealthBarCanvas& healthBarCanvas, LevelData& levelData);
   void OnUpdate() override;
   void HideAllBars();
+  // Clears the stage for a window that stands over the fighters' feet. Bars that a lost fight hid stay hidden.
+  void KeepBarsAway(bool away);
 
  private:
   // A bar on loan to one character; its subscriptions to the character's stats end with it.
@@ -39,6 +41,7 @@ class HealthBarsSystem final : public ISystem {
   UI::HealthBarCanvas& _healthBarCanvas;
   LevelData& _levelData;
   bool _rageIsOpen;
+  bool _allHidden = false, _keptAway = false;
   OrderedMap<Ptr<IBaseCharacterController>, Ptr<Loan>> _charactersBars;
   // To each buff's remaining rounds, by the buff's key.
   std::map<std::string, Subscription> _subscriptions;

@@ -1,5 +1,6 @@
 #include "run_ui/minigames/mini_game_window.h"
 
+#include "battle/systems/health_bars_system.h"
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
 #include "run/elixirs/elixirs_interfaces.h"
@@ -12,6 +13,17 @@ void MiniGameWindow::PrepareLinks() {
   BaseUIController::PrepareLinks();
   _coreBehaviour = CurrentRun();
   _frame.popup->Taken.Subscribe(*this, &MiniGameWindow::OnGetClick);
+  KeepHealthBarsAway(true);
+}
+
+Task<> MiniGameWindow::Hide() {
+  KeepHealthBarsAway(false);
+  return BaseUIController::Hide();
+}
+
+void MiniGameWindow::KeepHealthBarsAway(bool away) const {
+  if (!_coreBehaviour) return;
+  if (auto* bars = _coreBehaviour->GetSystem<Game::HealthBarsSystem>()) bars->KeepBarsAway(away);
 }
 
 void MiniGameWindow::MakeShowAnimation(Sequence& sequence) {
@@ -56,7 +68,6 @@ ui::Builder BuildMiniGameFrame(MiniGameWindow& view, ui::Builder window, const s
                                kit::RibbonColor color) {
   constexpr float OverTheStats = 280;
   kit::PopIn(window);
-  kit::Dim(window, White.WithAlpha(0));
   const auto board = window.Column({.gap = theme::Gap}).Named("Board").Width(1000).At(ui::Bottom, {0, OverTheStats});
   const auto rules =
       window.Image(kit::SpriteOf(kit::Surface::Card)).Named("Rules").Size(940, 200).At(ui::Top, {0, -210});

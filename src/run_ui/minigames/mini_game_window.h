@@ -31,6 +31,8 @@ class MiniGameWindow : public BaseUIControllerOf<Game::MiniGameRequest> {
   // Takes the prize on show, if there is one.
   void OnGetClick();
 
+  Task<> Hide() override;
+
  protected:
   void PrepareLinks() override;
   void MakeShowAnimation(Sequence& sequence) override;
@@ -48,6 +50,8 @@ class MiniGameWindow : public BaseUIControllerOf<Game::MiniGameRequest> {
   const Game::MiniGameSettings& Settings() const { return Argument.Model->Settings; }
   const Game::MiniGameRewards& Rewards() const { return Argument.Model->Rewards; }
   Game::CardsController& Deck() const;
+  // The board sits where the hero's bar would be, and would leave bits of it between its parts.
+  void KeepHealthBarsAway(bool away) const;
 
   Inject<ISoundManager> _soundManager;
   Frame _frame;
