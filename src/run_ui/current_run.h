@@ -13,4 +13,9 @@ inline Ref<Game::BaseCoreSceneBehaviour> CurrentRun() {
   return Resolve<Core::ISceneFlowManager>().GetSceneController<Game::BaseCoreSceneBehaviour>();
 }
 
+// For a window whose parts stand over the fighters' feet, where bits of their health bars would peek out between them.
+void KeepHealthBarsAway(bool away);
+// The same for the elixirs' slots on the run's HUD.
+void KeepElixirSlotsAway(bool away);
+
 }  // namespace bw::UI

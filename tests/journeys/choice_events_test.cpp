@@ -136,6 +136,23 @@ TEST_F(ChoiceEvents, TheCardAtStakeIsTheOneThatGoes) {
   EXPECT_EQ(HeldCards(), kept);
 }
 
+// The variants leave the hero's bar in sight; what stands lower would leave bits of it, or of the elixirs, peeking out.
+TEST_F(ChoiceEvents, WhatReachesOverTheHerosFeetOrTheElixirsPutsThemAway) {
+  fight.Scene().CardsController().TakeCard({.Id = "idFireWeapon1"});
+  Drink(ElixirType::SkillsCount);
+  const struct {
+    const char* event;
+    bool bars, elixirs;
+  } cases[]{{"statue", true, true}, {"merchant", false, true}, {"anvil", false, false}};
+  for (const auto& [event, bars, elixirs] : cases) {
+    StartEvent(game, event);
+    EXPECT_EQ(game.IsVisible("HealthBars"), bars) << event;
+    EXPECT_EQ(game.IsVisible("CoreStatsPanel/Elixirs"), elixirs) << event;
+    drive::ReachDice(game);
+    EXPECT_TRUE(game.IsVisible("CoreStatsPanel/Elixirs")) << event;
+  }
+}
+
 TEST_F(ChoiceEvents, TwoCardsAreTakenFromTheRedrawnOfferAndNoThird) {
   Drink(ElixirType::SkillsDouble);
   Drink(ElixirType::SkillsUpdate);

@@ -55,6 +55,15 @@ void ChoiceWindow::ResetViews() {
   _parts.takeAwayCardRoot->SetActive(false);
   _currentChoiceId.clear();
   _isAnimating = false;
+  MakeRoomOnStage();
+}
+
+// The card at stake, a result and the skills stand lower than the variants, over the hero's feet; the skills reach
+// down to the stats, over the elixirs' slots.
+void ChoiceWindow::MakeRoomOnStage() {
+  const bool offersSkills = _parts.skills->ActiveSelf();
+  KeepHealthBarsAway(offersSkills || _parts.takeAwayCardRoot->ActiveSelf() || !_cardViewsResult.empty());
+  KeepElixirSlotsAway(offersSkills);
 }
 
 void ChoiceWindow::SetHeader(const std::string& locKey) { _parts.table.headerText->SetText(Localize(locKey)); }
@@ -71,6 +80,7 @@ void ChoiceWindow::HideCards() {
   _offered.clear();
   TapToContinueMode(false, false);
   for (const Ref<Node>& part : {_parts.table.story, _parts.skills, _parts.takeAwayCardRoot}) part->SetActive(false);
+  MakeRoomOnStage();
 }
 
 Task<> ChoiceWindow::ClearStepAsync() {
@@ -87,11 +97,13 @@ void ChoiceWindow::HandleChosenVariant() {
   _soundManager->Play(AudioClipType::Sound_Card_Reward_02);
   _parts.takeAwayCardRoot->SetActive(false);
   TapToContinueMode(false, false);
+  MakeRoomOnStage();
 }
 
 void ChoiceWindow::AddTakeAwayView(Ptr<Game::CardModel> takeAwayCard) {
   _parts.takeAwayCardRoot->SetActive(true);
   _parts.takeAwayCard->Setup(CardFace::Of(std::move(takeAwayCard), _coreScene->CardsController()));
+  MakeRoomOnStage();
 }
 
 // Variants and results
@@ -113,6 +125,7 @@ void ChoiceWindow::ShowCards(const Variants& variants, const Parameters& paramet
     const Vec2 place = variants.size() == 1 ? table.center : variant == variants.front() ? table.left : table.right;
     if (const auto card = AddCardView(variant, place, ParameterOf(*variant, parameters))) _offered.push_back(card);
   }
+  MakeRoomOnStage();
 
   Sequence turn;
   if (shown && !_offered.empty()) turn = isResult ? TurnToResult(shown) : TurnToVariants(shown, oldVariants);
@@ -200,6 +213,7 @@ void ChoiceWindow::AddSkillViews(const Game::EventBehaviourVariantModel& variant
   _updateSkills = std::move(updateSkills);
   _takeCardsAmount = takeCardsAmount;
   _parts.skills->SetActive(true);
+  MakeRoomOnStage();
   SetActive(_parts.elixirUpdateSkillsButton, _elixirsController->IsActiveElixir(Game::ElixirType::SkillsUpdate));
   _parts.elixirSkillCounterPanel->SetActive(_elixirsController->IsActiveElixir(Game::ElixirType::SkillsDouble));
   DealSkills(cardModels);
@@ -229,6 +243,7 @@ void ChoiceWindow::ClearSkills() {
   DestroySkillCards();
   _currentSkillCardIds.clear();
   _parts.skills->SetActive(false);
+  MakeRoomOnStage();
 }
 
 void ChoiceWindow::OnCardViewClick(CardView& card) {

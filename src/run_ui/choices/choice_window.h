@@ -73,6 +73,7 @@ class ChoiceWindow final : public BaseUIController {
  private:
   void PrepareLinks() override;
   void ResetViews();
+  void MakeRoomOnStage();
 
   Ref<ChoiceEventCardView> AddCardView(const Ptr<Game::EventBehaviourVariantModel>& variant, Vec2 place,
                                        const Ptr<Game::EventParameter>& parameter);

@@ -1,6 +1,5 @@
 #include "run_ui/minigames/mini_game_window.h"
 
-#include "battle/systems/health_bars_system.h"
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
 #include "run/elixirs/elixirs_interfaces.h"
@@ -13,17 +12,13 @@ void MiniGameWindow::PrepareLinks() {
   BaseUIController::PrepareLinks();
   _coreBehaviour = CurrentRun();
   _frame.popup->Taken.Subscribe(*this, &MiniGameWindow::OnGetClick);
+  // The game's board stands where the hero's bar would be.
   KeepHealthBarsAway(true);
 }
 
 Task<> MiniGameWindow::Hide() {
   KeepHealthBarsAway(false);
   return BaseUIController::Hide();
-}
-
-void MiniGameWindow::KeepHealthBarsAway(bool away) const {
-  if (!_coreBehaviour) return;
-  if (auto* bars = _coreBehaviour->GetSystem<Game::HealthBarsSystem>()) bars->KeepBarsAway(away);
 }
 
 void MiniGameWindow::MakeShowAnimation(Sequence& sequence) {

@@ -50,8 +50,6 @@ class MiniGameWindow : public BaseUIControllerOf<Game::MiniGameRequest> {
   const Game::MiniGameSettings& Settings() const { return Argument.Model->Settings; }
   const Game::MiniGameRewards& Rewards() const { return Argument.Model->Rewards; }
   Game::CardsController& Deck() const;
-  // The board sits where the hero's bar would be, and would leave bits of it between its parts.
-  void KeepHealthBarsAway(bool away) const;
 
   Inject<ISoundManager> _soundManager;
   Frame _frame;
