@@ -2,6 +2,7 @@
 #include <map>
 
 #include "drive/home_steps.h"
+#include "drive/sight.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
@@ -27,6 +28,11 @@ class MiniGames : public EventTest {
 
   static Node& Nearest(const std::vector<Node*>& nodes, const Node& to) {
     return *std::ranges::min(nodes, {}, [&](const Node* node) { return Distance(node->Position(), to.Position()); });
+  }
+  // Of a node and all within it.
+  static void AreasOf(const Node& node, std::vector<Rect>& into) {
+    if (const auto area = drive::ScreenArea(node)) into.push_back(*area);
+    for (const Node* child : node.Children()) AreasOf(*child, into);
   }
   // The cell that stands in a reel's window.
   static Node& Showing(const Node& reel) { return Nearest(reel.Find("Strip")->Children(), reel); }
@@ -92,6 +98,27 @@ TEST_F(MiniGames, TheWheelGivesTheCardThatItStopsOn) {
     ExpectBoard();
     cards.push_back(card->Id);
     EXPECT_EQ(HeldCards(), cards);
+  }
+}
+
+// A reel's window shows the cell that stands in it whole, badge and all, and not a sliver of the next.
+TEST_F(MiniGames, AReelShowsOneCellWholeAndNothingOfTheNext) {
+  for (const char* event : {"gold_slots", "lucky_merchant"}) {
+    StartEvent(game, event);
+    for (const Node* reel : game.FindAll("Reel")) {
+      const Rect window = *drive::ScreenArea(*reel->Find("Window"));
+      int seen = 0;
+      for (const Node* cell : reel->Find("Strip")->Children()) {
+        std::vector<Rect> areas;
+        AreasOf(*cell, areas);
+        const auto inside = std::ranges::count_if(areas, [&](Rect area) { return !area.Intersection(window).Empty(); });
+        const auto whole = std::ranges::count_if(areas, [&](Rect area) { return area.Intersection(window) == area; });
+        EXPECT_TRUE(inside == 0 || whole == std::ssize(areas)) << event << ": " << cell->Name() << " is cut";
+        seen += inside > 0;
+      }
+      EXPECT_EQ(seen, 1) << event;
+    }
+    drive::ReachDice(game);
   }
 }
 

@@ -22,8 +22,10 @@ Tween Reel::Spin(int places, float seconds) {
 
 ui::Builder ReelWindow(ui::Builder parent) {
   constexpr float Spacing = 250;
+  // Tall enough for one cell and the badge on its corner, and too short for a sliver of the next to show.
+  constexpr float Side = 14, End = 50;
   const auto reel = parent.Image("reel_drum").Named("Reel").Size(280, 340);
-  const auto strip = reel.Box("Window").Fill(14).Clip().Box("Strip").Size(0).Around(ui::Center);
+  const auto strip = reel.Box("Window").Fill({Side, End, Side, End}).Clip().Box("Strip").Size(0).Around(ui::Center);
   reel.Image("reel_glass").Named("Glass").Fill();
   reel.Add<Reel>(strip, Spacing);
   return reel;
