@@ -52,7 +52,7 @@ SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
-sdl::Owned<SDL_Surface> Decode(const std::filesystem::path& file, int width, int height) {
+sdl::Owned<SDL_Surface> DecodeFile(const std::filesystem::path& file, int width, int height) {
   auto image = sdl::Own(IMG_Load(file.c_str()), "load " + file.string());
   if (image->w != width || image->h != height || image->format->format != SDL_PIXELFORMAT_RGBA32)
     throw std::runtime_error(file.string() + " is not the page that its index describes");
@@ -116,11 +116,15 @@ void Painter::DrawBatch(const DrawList::Batch& batch, std::span<const DrawList::
                         static_cast<int>(batch.Indices.size()), sizeof(int));
 }
 
+sdl::Owned<SDL_Surface> Painter::Decode(const Texture& page) {
+  return DecodeFile(page.File(), page.Width(), page.Height());
+}
+
 Painter::Copy& Painter::CopyOf(const Texture& texture) {
   const auto [entry, isNew] = _copies.try_emplace(texture.Id());
   Copy& copy = entry->second;
   if (isNew && !texture.File().empty())
-    copy.Decoding = std::async(std::launch::async, Decode, texture.File(), texture.Width(), texture.Height());
+    copy.Decoding = std::async(std::launch::async, DecodeFile, texture.File(), texture.Width(), texture.Height());
   copy.LastUse = _frame;
   return copy;
 }
