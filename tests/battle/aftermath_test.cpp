@@ -4,6 +4,7 @@
 #include "engine/json/serialize.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/level_models.h"
+#include "run_ui/cards/level_up_window.h"
 #include "state/config/system_model.h"
 #include "support/fight_test.h"
 #include "ui/views/view_manager.h"
@@ -76,6 +77,12 @@ TEST_F(Aftermath, LevelsGainedDuringAnOfferAreEachOfferedOnceUnlessTheyHaveNoCar
   exp.AddExp(20);
   PickCardsUntil(rewards.VisualizeExpLevelsAndCardsAsync());
   EXPECT_EQ(std::pair(exp.LastRewardedLevel(), offers), std::pair(4, 2));
+
+  // The window counts on from the level it showed last, also past a level that it never showed.
+  levels.at(3)->CardsRarity = CardRarity::Uncommon;
+  exp.AddExp(10);
+  PickCardsUntil(rewards.VisualizeExpLevelsAndCardsAsync());
+  EXPECT_EQ(std::tuple(exp.LastRewardedLevel(), offers, UI::LevelUpWindow::CurrentLevel), std::tuple(5, 2, 5));
 }
 
 TEST_F(Aftermath, AMiniBossMayLeaveCardsAndABossEndsTheRun) {
@@ -151,6 +158,21 @@ TEST_F(Aftermath, AnAdRevivesAtHalfHealthOnceInARun) {
   game.Tap("AdCard/Close");
   EXPECT_EQ(fight.Finish(), BattleState::BattleOver);
   EXPECT_EQ(HealthOf(fight.Hero()), -500);
+}
+
+TEST_F(Aftermath, ARunLeftWhileItOffersTheReviveHearsNoMoreOfTheOffer) {
+  fight.Run().LevelState.ReviveAdShown = false;
+  const std::weak_ptr<IBaseCharacterController> hero = fight.Hero();
+  fight.Begin({.Stats = {{Damage, 1000}}});
+  game.Until("PrelossingScreen");
+  fight.NewRun();
+  ASSERT_TRUE(hero.expired());
+
+  Resolve<IReviveOffer>().AdEvent();
+  Resolve<IReviveOffer>().DieEvent();
+  game.Wait(3);
+  EXPECT_EQ(fight.Machine().BattleState(), BattleState::Waiting);
+  EXPECT_FALSE(fight.Run().LevelState.Lose);
 }
 
 TEST_F(Aftermath, DecliningTheReviveLosesTheRun) {

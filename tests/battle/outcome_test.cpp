@@ -22,6 +22,7 @@ TEST_F(Outcome, AReportCarriesNothingOverFromTheFightBefore) {
   recorder.Dispose();
   run.CombatData.CausedDamage(nullptr, 100);
   EXPECT_EQ(run.CurrentReport.GetEnemyDamageForStata(), "1,0,0");
+  EXPECT_EQ(run.CurrentReport.AverageEnemyMagicDamage, 0) << "An empty list averages 0";
 }
 
 }  // namespace

@@ -72,6 +72,17 @@ TEST_F(Turns, ExtraAttacksCombosAndRageAreOneBlowEachAtAnyRange) {
   }
 }
 
+TEST_F(Turns, AComboShotAtAnEnemyWhoHasFallenMeanwhileEndsTheTurn) {
+  fight.Hero()->Data().AttackType = AttackType::Range;
+  fight.SetHeroStats({{AttackCount, 1}, {ComboAttack, 1}});
+  const auto enemy = fight.Begin({.Stats = {{MaxHealth, 1000}}});
+  game.Until([&] { return fight.Hero()->Data().IsCombo; }, "a combo");
+  HitByMagic(enemy, 9999);
+  EXPECT_EQ(fight.Finish(), BattleState::Waiting);
+  EXPECT_EQ(blows, "H100 H*9999");
+  EXPECT_FALSE(fight.Hero()->Data().IsCombo);
+}
+
 TEST_F(Turns, ACounterAttackJumpsTheQueueAndCountsNoRound) {
   EXPECT_EQ(Play({.Stats = {{MaxHealth, 200}, {CounterAttack, 1}, {CounterAttackDamage, 3}}}), "H100 e30 e10 H100");
   EXPECT_EQ(fight.Run().BattleContext.RoundsComplete.Value(), 2);
@@ -84,6 +95,18 @@ TEST_F(Turns, AnArmedStrikeIsSpentOnceAndOnlyInMelee) {
   EXPECT_EQ(Play({.Stats = {{MaxHealth, 100}}}), "H100");
   fight.Hero()->Data().AttackType = AttackType::Melee;
   EXPECT_EQ(Play({.Stats = {{MaxHealth, 200}}}), "H*175 e10 H100");
+}
+
+TEST_F(Turns, AnArmedStrikeAtAnEnemyWhoFallsBeforeItLandsEndsTheTurn) {
+  fight.Hero()->Data().CustomAttackData =
+      CustomAttackData{.AnimationKey = AnimationKey::GiantSlayer, .AttackDelay = 0.5f, .DamageMultiply = 1.75f};
+  const auto enemy = fight.Begin({.Stats = {{MaxHealth, 1000}}});
+  const ICharacterData& hero = fight.Hero()->Data();
+  game.Until([&] { return hero.CurrentState.Value() == CharacterState::CustomAttack; }, "the armed strike");
+  HitByMagic(enemy, 9999);
+  EXPECT_EQ(fight.Finish(), BattleState::Waiting);
+  EXPECT_EQ(blows, "H*9999 H*0") << "The strike lands on the fallen, harmlessly";
+  EXPECT_FALSE(hero.CustomAttackData);
 }
 
 TEST_F(Turns, TheStunnedLoseTheirTurnsUntilTheRoundLimitLosesTheFight) {

@@ -174,6 +174,17 @@ TEST(SimulatorFiles, ThePlayersAreLeftAlone) {
   }
 }
 
+// Twenty fights of some sixteen seconds each, with no walk between them: one may stand in the round and turn in which
+// the one before it ended, and that is no fight standing still.
+TEST(SimulatorFights, OneIsNeverTakenForTheOneBeforeIt) {
+  for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+    drive::Driver simulator({.Program = BalancingSimulator("old_millhelm_warrior"), .Seed = seed});
+    simulator.FinishSimulation();
+    EXPECT_EQ(Resolve<ISceneFlowManager>().GetSceneController<BattleSceneBehaviour>()->Reports().at(0).BattlesQuantity,
+              20);
+  }
+}
+
 TEST(SimulationCsv, QuotesWhatWouldBreakARow) {
   Game::BattleReport report;
   report.EnemyId = "ram, \"wound\"";

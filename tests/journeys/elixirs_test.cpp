@@ -1,6 +1,8 @@
+#include "drive/home_steps.h"
 #include "run/board/game_play_interface.h"
 #include "run_ui/elixirs/elixir_choice_window.h"
 #include "run_ui/stats/stats_popup_view.h"
+#include "shell/scenes/scene_flow.h"
 #include "state/player/user_controller.h"
 #include "support/event_test.h"
 
@@ -96,6 +98,21 @@ TEST_F(Elixirs, AShortBundleHoldsNothingUp) {
   game.Tap("ElixirChoiceWindow/Continue");
   ExpectBoard();
   EXPECT_TRUE(elixirs.ActiveElixirs().empty());
+}
+
+// The controller outlives the run, and a window that closes after it must not bring the offer back.
+TEST_F(Elixirs, LeavingTheRunWhileTheOfferWaitsForTheScreenEndsIt) {
+  const auto bundle = models.ElixirBundleModels.at("gold_or_exp");
+  views.Show(Window::ElixirChoiceWindow, bundle);
+  const Task<> offer = elixirs.HandleChoiceElixirAsync(bundle);
+  auto& scenes = Resolve<Core::ISceneFlowManager>();
+  scenes.SwitchSceneAsync(Core::Scene::Meta);
+  game.Until([&] { return !scenes.IsLoading(); }, "the home screen");
+  EXPECT_TRUE(offer.Done());
+
+  views.CloseAllWindows();
+  drive::SettleAtHome(game);
+  EXPECT_FALSE(views.IsShowing(Window::ElixirChoiceWindow));
 }
 
 TEST_F(Elixirs, AFailureWhileChoosingLeavesAWayOut) {

@@ -196,6 +196,26 @@ TEST_F(HomeRewards, TheCollectionsDotsLeadToAFoundCardAndGoWithItsReward) {
   EXPECT_EQ(Progress().CardsData->ChosenCards, std::vector{id});
 }
 
+// The island being played towards is closed, and so is every locked one, the game's last among them; the last one
+// opens once it is the island being played towards.
+TEST_F(HomeRewards, StarQuestRowsOpenOnlyForIslandsThatCanBeReplayedOrTheLastOne) {
+  const auto closed = [&](int island) {
+    const Node* row = game.Find("MetaQuestsWindow")->Find("Island" + std::to_string(island));
+    if (!row) ADD_FAILURE() << "no row for island " << island;
+    return row && row->Find("Closed")->ActiveSelf() && !row->Find("Challenges")->ActiveSelf();
+  };
+  drive::ReachHome(game, EverythingOpen);
+  Open("PlayButton/StarQuests");
+  EXPECT_FALSE(closed(EverythingOpen));
+  EXPECT_TRUE(closed(EverythingOpen + 1));
+  EXPECT_TRUE(closed(8));
+
+  drive::ReachHome(game, 7);
+  Open("PlayButton/StarQuests");
+  EXPECT_FALSE(closed(7));
+  EXPECT_FALSE(closed(8));
+}
+
 TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
   drive::ReachHome(game, EverythingOpen, [](Core::UserData& user) {
     drive::SetBalance(user, Currency::Hard, 900);
@@ -206,7 +226,6 @@ TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
   Achievements().Feed(Game::TaskType::TotalKillEnemies, 100);
   const std::string card = Resolve<Core::IConfigsController>().SystemModel().CardsModel->Cards.front()->Id;
   *Progress().CardsData = {.ChosenCards = {card}, .RewardNotCollectedCards = {card}};
-  const size_t items = Progress().EquipsData->Equips.size();
 
   drive::Bot bot(game);
   game.Until(
@@ -223,9 +242,12 @@ TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {
   EXPECT_TRUE(Progress().CardsData->RewardNotCollectedCards.empty());
   EXPECT_FALSE(Resolve<Game::UpgradesController>().EnoughMoney(false));
   EXPECT_GT(User().UpgradesData->CurrentLevel, 0);
-  EXPECT_LT(Progress().EquipsData->Equips.size(), items);
+  // The chests that its keys open add items, so what counts is that no three like ones are left.
+  auto& equipment = Resolve<Game::EquipController>();
+  equipment.UpdateMergeMarks();
+  for (const auto& item : Progress().EquipsData->GetEquips()) EXPECT_FALSE(item->CanMerge) << item->Id;
   for (const Game::EquipSlot slot : Game::AllEquipSlots) {
-    EXPECT_FALSE(Resolve<Game::EquipController>().CanUpgradeItem(*Progress().EquipsData->GetEquipped(slot)));
+    EXPECT_FALSE(equipment.CanUpgradeItem(*Progress().EquipsData->GetEquipped(slot)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
+#include "run/minigames/mini_game_interface.h"
 #include "run_ui/cards/card_view.h"
 #include "run_ui/cards/skills_panel.h"
 #include "run_ui/minigames/lucky_merchant.h"
@@ -134,6 +135,20 @@ TEST_F(MiniGames, NeitherAGoldChestNorAnEmptyStageHoldsTheRunUp) {
   drive::ReachDice(game);
   ExpectBoard();
   EXPECT_GT(Money(), 0);
+}
+
+// The controller outlives the run, and the next run's prize must not wake the last run's wait.
+TEST_F(MiniGames, LeavingTheRunEndsTheWaitForThePrize) {
+  const Task<> left = Resolve<IMiniGameController>().HandleMiniGameAsync(models.MiniGameModels.at("wheel"));
+  game.Until("Spin");
+  fight.NewRun();
+  EXPECT_TRUE(left.Done());
+
+  StartEvent(game, "wheel");
+  TapTwice("Spin");
+  game.Until("Prize");
+  TapTwice("Take");
+  ExpectBoard();
 }
 
 TEST_F(MiniGames, APlainWheelCellShowsItsRarityOrABlank) {

@@ -3,6 +3,7 @@
 
 #include "drive/home_steps.h"
 #include "engine/assets/assets.h"
+#include "platform/local/sandbox_ads.h"
 #include "run_ui/battle/battle_window.h"
 #include "run_ui/hud/stat_panel.h"
 #include "run_ui/pause/yes_no_panel.h"
@@ -111,6 +112,16 @@ TEST_F(RunScreens, ASpeedAdThatIsClosedEarlyUnlocksNothingAndLeavesNoPause) {
   EXPECT_FALSE(fight.Scene().IsPause());
   EXPECT_FALSE(fight.Run().LevelState.SpeedUpAdShown);
   EXPECT_FALSE(game.IsVisible("SpeedAd"));
+}
+
+TEST_F(RunScreens, ASpeedAdThatFailsToShowLeavesNoPause) {
+  BeginLongFight();
+  Resolve<SandboxRewardedAds>().Faults.Display = AdErrorCode::Unspecified;
+  game.Tap("SpeedAd");
+  game.Wait(1);
+  EXPECT_FALSE(fight.Scene().IsPause());
+  EXPECT_GT(Speed(), 0);
+  EXPECT_FALSE(fight.Run().LevelState.SpeedUpAdShown);
 }
 
 TEST_F(RunScreens, ThePausePanelHoldsAFightAndLetsGoHoweverItIsHidden) {

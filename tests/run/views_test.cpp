@@ -91,6 +91,8 @@ TEST_F(BoardViewsTest, TheDieTumblesTurnsGreyAndIgnoresAValueThatIsNoFace) {
   EXPECT_NEAR(SecondsUntilDone(tumble), 0.3f, 0.05f);
   EXPECT_TRUE(!view.IsAnimating() && die.Grey);
 
+  // Each throw lasts long enough for the die to turn grey before it lands.
+  for (int face = 1; face <= 6; ++face) EXPECT_GT(view.GetAnimTime(face), 0.36f) << face;
   EXPECT_TRUE(view.ThrowDice(9).Succeeded());
   EXPECT_EQ(view.GetAnimTime(9), 0);
   EXPECT_THAT(TakeErrors(), ElementsAre("Didn't find animation dice_9"));

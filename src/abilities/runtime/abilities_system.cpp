@@ -39,6 +39,8 @@ AbilitiesSystem::AbilitiesSystem(LevelData& levelData, const AbilitiesModel& abi
   levelData.BattleContext.StartAttack.Subscribe(attacks, &AttackAbilitySystem::PreAttack);
   levelData.BattleContext.BattleCompleted.Subscribe(*this, &AbilitiesSystem::BattleCompleted);
   levelData.BattleContext.RoundsComplete.Subscribe(*this, &AbilitiesSystem::RoundChanged);
+  // Fights that follow one another without a walk between them, as the simulator's do, are each watched afresh.
+  levelData.BattleContext.OnBattleStart.Subscribe(*this, [this] { _watchdog.Disarm(); });
   SubscribeToTriggers();
 }
 

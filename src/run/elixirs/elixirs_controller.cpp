@@ -50,9 +50,10 @@ Task<> ElixirsController::HandleChoiceElixirAsync(Ptr<ElixirBundleModel> model) 
   return Offer(*_sceneFlowManager->GetSceneController<BaseCoreSceneBehaviour>(), std::move(model));
 }
 
-Task<> ElixirsController::Offer(BaseCoreSceneBehaviour& scene, Ptr<ElixirBundleModel> bundle) {
+Task<> ElixirsController::Offer(Scope&, Ptr<ElixirBundleModel> bundle) {
   co_await _viewManager->WaitWindowsHiddenEmptyQueueAsync();
-  CellPropertyProcessorUtils::TryShowTopEvent(scene, bundle->TopViews);
+  CellPropertyProcessorUtils::TryShowTopEvent(*_sceneFlowManager->GetSceneController<BaseCoreSceneBehaviour>(),
+                                              bundle->TopViews);
   _viewManager->Show(UI::Window::ElixirChoiceWindow, bundle, {.blockSwitchPanel = true, .forceOpen = true});
 }
 

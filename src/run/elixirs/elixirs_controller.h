@@ -33,7 +33,8 @@ class ElixirsController final : public IElixirsController {
   void ResetElixirs() override;
 
  private:
-  Task<> Offer(BaseCoreSceneBehaviour& scene, Ptr<ElixirBundleModel> bundle);
+  // Ends with `run`, as this controller outlives it.
+  Task<> Offer(Scope& run, Ptr<ElixirBundleModel> bundle);
   void Deactivate(ElixirType type);
 
   Inject<ModelsController> _modelsController;

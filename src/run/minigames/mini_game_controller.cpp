@@ -31,7 +31,8 @@ Task<> MiniGameController::HandleMiniGameAsync(Ptr<ICellProperty> cellProperty) 
   return Play(*_sceneBehaviour, model);
 }
 
-Task<> MiniGameController::Play(BaseCoreSceneBehaviour& scene, Ptr<MiniGameModel> model) {
+Task<> MiniGameController::Play(Scope&, Ptr<MiniGameModel> model) {
+  BaseCoreSceneBehaviour& scene = *_sceneBehaviour;
   const Window window = Windows.at(model->Type);
   _isRewardingState = false;
   _soundManager->Play(UI::AudioClipType::Sound_LudoEvent);

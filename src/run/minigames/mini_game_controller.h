@@ -20,7 +20,8 @@ class MiniGameController final : public IMiniGameController {
   Task<> HandleMiniGameAsync(Ptr<ICellProperty> cellProperty) override;
 
  private:
-  Task<> Play(BaseCoreSceneBehaviour& scene, Ptr<MiniGameModel> model);
+  // Ends with `run`, as this controller outlives it.
+  Task<> Play(Scope& run, Ptr<MiniGameModel> model);
   void RewardingHandler() { _isRewardingState = true; }
 
   Inject<UI::ViewManager> _viewManager;

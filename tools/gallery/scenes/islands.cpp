@@ -48,7 +48,8 @@ void ShowBossFight(Driver& game, int locationIndex) {
   Resolve<UI::ViewManager>().Hide(UI::UiPanel::DicePanel);
   CellPropertyProcessorUtils::StartBattleAsync(scene, boss);
   game.Until([&] { return hasAnswered; }, "the boss's first turn");
-  game.Wait(0.4);
+  // The same moment at any fight speed: a faster fight would already show the hero's next blow over the boss.
+  game.Wait(0.4 / scene.LevelData().TimeConfig.TimeMultiplier());
 }
 
 Scene Board(int island) {
