@@ -9,7 +9,10 @@ install_missing_packages() {
   done
   ((${#missing[@]})) || return 0
   echo "Installing missing packages: ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "Installing them needs root: run this as root, or install sudo." >&2; exit 1; }
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

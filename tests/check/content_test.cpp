@@ -24,6 +24,7 @@ TEST(ContentCheck, NamesTheFileAndTheKeyOfEveryFault) {
   Disk disk(folder.Path());
   disk.Write(configs + "/energy.json", R"({"EnergyMaximun": 30})");
   disk.Write(configs + "/shop.json", "{");
+  disk.Write(configs + "/fighters.json", "{");
   disk.Write(configs + "/locations.json", R"({"Locations": [{"NameKey": "nowhere"}, {"NameKey": "nowhere"}]})");
   disk.Write(configs + "/state.json", R"({"UserCurrencyData": {}, "CharacterData": {}})");
   disk.Write(configs + "/index.json", ReplaceAll(disk.Read(configs + "/index.json"), "\"equip_price\"", "\"renamed\""));
@@ -32,6 +33,7 @@ TEST(ContentCheck, NamesTheFileAndTheKeyOfEveryFault) {
   EXPECT_THAT(FindProblems(), IsSupersetOf({
                                   HasSubstr("energy: EnergyMaximun: unknown key"),
                                   HasSubstr("shop: "),
+                                  HasSubstr("fighters: parse error"),
                                   HasSubstr("there is no file \"equip_price\""),
                                   HasSubstr("locations: NameKey: there is no text term \"nowhere\""),
                                   HasSubstr("locations: Index: \"0\" comes twice"),

@@ -53,6 +53,22 @@ TEST_F(CatalogueTest, ANewPackReplacesTheOldUnlessItIsDamagedAndOldSpritesStayGo
   EXPECT_EQ(old->Size.x, 10);
 }
 
+TEST_F(CatalogueTest, MountingAllLeavesADamagedGroupOutAndKeepsItsFailure) {
+  const auto folder = Pack("location1", 10).parent_path();
+  Pack("location2", 10);
+  std::filesystem::resize_file(folder / "location1" / "index.json", 40);
+  catalogue.MountAll(folder);
+
+  EXPECT_FALSE(catalogue.HasGroup("location1"));
+  EXPECT_TRUE(catalogue.HasGroup("location2"));
+  ASSERT_TRUE(catalogue.DamagedGroup());
+  try {
+    std::rethrow_exception(catalogue.DamagedGroup());
+  } catch (const std::runtime_error& error) {
+    EXPECT_TRUE(std::string_view(error.what()).starts_with("location1/index.json: ")) << error.what();
+  }
+}
+
 TEST_F(CatalogueTest, AGroupsPagesAreClaimedUntilTheReleaseAndAMissingPageFailsTheLoad) {
   const auto pack = Pack("gui", 10);
   catalogue.Mount(pack);

@@ -3,6 +3,7 @@
 #include "drive/sight.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/label.h"
+#include "gallery/contact_sheet.h"
 #include "gallery/scene.h"
 
 namespace bw::gallery {
@@ -49,6 +50,18 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetAndItsTe
 
 INSTANTIATE_TEST_SUITE_P(Languages, Gallery, testing::Values("English", "Japanese", "Portuguese", "Spanish"),
                          [](const auto& info) { return info.param; });
+
+// The gallery outgrew a single column of six long ago.
+TEST(ContactSheet, HoldsEveryPictureAndNoSideIsLongerThanAnImageMayBe) {
+  for (const int pictures : {1, 4, 12, 296, 2000}) {
+    const SheetLayout sheet = LayOutSheet(pictures);
+    EXPECT_GE(sheet.Columns * sheet.Rows, pictures) << pictures;
+    EXPECT_LT(sheet.Columns * (sheet.Rows - 1), pictures) << pictures;
+    EXPECT_LE(std::max(sheet.Width, sheet.Height), 32767) << pictures;
+  }
+  EXPECT_EQ(LayOutSheet(4).Columns, 4);
+  EXPECT_EQ(LayOutSheet(12).Columns, 6);
+}
 
 }  // namespace
 }  // namespace bw::gallery

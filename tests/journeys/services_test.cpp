@@ -21,7 +21,6 @@ namespace bw::Core {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::HasSubstr;
 
 class Services : public JourneyTest {
  protected:

@@ -107,21 +107,26 @@ TEST_F(FirstStart, ADiskThatTakesNothingIsNoReasonNotToPlay) {
 TEST_F(FirstStart, AnyConfigurationFileMayBeDamagedWithoutACrashAndIsNamed) {
   const TempFolder folder;
   const std::string save = Resolve<IFileSystem>().PrivateFilesFolder() + "/state.json";
-  for (const std::string name : {"game", "main", "state", "fill_state", "shop", "equip_price", "languages"}) {
-    const std::string configs = folder.Path() / name / "configs";
+  // The catalogue's own index is read before everything else, as the shipped groups are mounted.
+  for (const std::string name : {"game", "main", "state", "fill_state", "shop", "equip_price", "languages", "fighters",
+                                 "settings", "configs/index"}) {
+    const std::filesystem::path shipped = folder.Path() / ReplaceAll(name, "/", "_");
+    const std::string configs = shipped / "configs";
     std::filesystem::create_directories(configs);
     std::filesystem::copy(BuiltInAssetsFolder() / "configs", configs);
-    Disk(folder.Path()).Write(Format("{0}/{1}.json", configs, name), R"({"cut": )");
-    // Some files are read as the game is put together.
+    Disk(folder.Path())
+        .Write(Format("{0}/{1}.json", shipped.string(), Contains(name, "/") ? name : "configs/" + name), R"({"cut": )");
+    // Some files are read as the game is put together, and some before it, by the platform.
     game.Restart([&] {
       std::filesystem::remove(save);
-      Assets().Mount(configs);
+      Assets().MountAll(shipped);
     });
 
     game.Wait(3);
     EXPECT_THAT(ErrorsOf(game), ElementsAre(HasSubstr("Start-up failed: " + name)));
-    // The languages are loaded before the loader is made.
-    EXPECT_EQ(game.IsVisible("Loader"), name != "languages");
+    // These are read before the loader is made.
+    const bool early = name == "languages" || name == "fighters" || name == "settings" || Contains(name, "/");
+    EXPECT_EQ(game.IsVisible("Loader"), !early) << name;
   }
 }
 

@@ -35,7 +35,7 @@ class ServerTime : public HostTest {
     Step(2);
   }
   std::int64_t HoursAheadAfter(std::int64_t days, double zoneHours) {
-    clock.Advance(static_cast<double>(days * Day / 1000));
+    clock.Advance(static_cast<double>(days * Day) / 1000);
     deviceClock.ZoneHours = zoneHours;
     Await(Server().CheckServerTime());
     return (Now().ServerLocalTime - Now().ServerTime) / Hour;

@@ -1,5 +1,5 @@
-// One figure with a budget. The rows are in measures/, one file a feature. Each is taken in a process of its own, so
-// that what one has loaded or allocated does not show in the next.
+// One figure with a budget. The rows are in measures/, one file a feature. Each is taken in a fresh process of its own,
+// so that what one has loaded or allocated does not show in the next.
 #pragma once
 
 #include <string>

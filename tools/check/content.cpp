@@ -17,7 +17,14 @@ std::string Missing(std::string_view kind, std::string_view name, std::string_vi
 }  // namespace
 
 Content::Content() {
-  Try("templates", [this] { Core::BindTemplates(_container); });
+  Try("assets", [] {
+    if (const std::exception_ptr damaged = Assets().DamagedGroup()) std::rethrow_exception(damaged);
+  });
+  Try("templates", [this] {
+    _container.BindInstance(_templateFault);
+    Core::BindTemplates(_container);
+    _templateFault.ThrowIfAny();
+  });
   Read("en", [this](const std::string& bytes) { English = Core::LanguageSource::Deserialize(bytes); }, "languages");
   Read("game", [this](const std::string& text) { ReadJsonInto(text, Board, "game"); });
   Read("state", [this](const std::string& text) { State = Core::UserData::Parse(text, "state"); });

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drive/table.h"
+#include "engine/app/start_up_fault.h"
 #include "engine/core/container.h"
 #include "engine/scene/prefab.h"
 #include "state/config/conf_content.h"
@@ -74,6 +75,7 @@ class Content {
  private:
   void LoadConfiguration();
 
+  StartUpFault _templateFault;
   Container _container;
 };
 

@@ -6,6 +6,13 @@
 
 namespace bw::gallery {
 
+// Where the pictures go: six columns, and more once the sheet would be taller than an image may be.
+struct SheetLayout {
+  int Columns = 0, Rows = 0;
+  int Width = 0, Height = 0;  // in pixels
+};
+SheetLayout LayOutSheet(int pictures);
+
 void WriteContactSheet(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& sheet);
 
 }  // namespace bw::gallery

@@ -1,5 +1,6 @@
 #include "devtools/simulator/battle_runner.h"
 
+#include "engine/app/start_up_fault.h"
 #include "engine/async/loop.h"
 #include "engine/async/wait.h"
 #include "engine/platform/device.h"
@@ -26,6 +27,7 @@ Task<> BattleRunner::Start() {
   Resolve<IDevice>().SetTargetFrameRate(TargetFrameRate);
   Time::SetScale(_settings.GameSpeed);
   try {
+    Resolve<StartUpFault>().ThrowIfAny();
     co_await InitCoreSystemsAsync();
   } catch (const std::exception& error) {
     _logger.LogError("Start-up failed: {0}", error.what());

@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/draw_scene.h"
@@ -23,6 +24,8 @@ Application::Application(IPlatform& platform, const Program& program) : _lifecyc
   try {
     _container.BindInstance(_input);
     _container.BindInstance(_lifecycle);
+    _container.BindInstance(_startUpFault);
+    _startUpFault.Keep(Assets().DamagedGroup());
     platform.Install(_container);
     program.Install(_container);
     _container.Build();

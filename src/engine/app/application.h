@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/start_up_fault.h"
 #include "engine/async/loop.h"
 #include "engine/core/container.h"
 #include "engine/platform/input.h"
@@ -59,6 +60,7 @@ class Application {
   Loop _loop;
   Input _input;
   Lifecycle _lifecycle;
+  StartUpFault _startUpFault;
   Stage _stage;
   Container _container;
   DrawList _frame;

@@ -63,8 +63,13 @@ Catalogue::~Catalogue() = default;
 void Catalogue::MountAll(const fs::path& folder) {
   std::error_code absent;
   const std::set<fs::path> sorted(fs::directory_iterator(folder, absent), fs::directory_iterator());
-  for (const fs::path& group : sorted)
-    if (fs::exists(group / "index.json")) Mount(group);
+  for (const fs::path& group : sorted) {
+    try {
+      if (fs::exists(group / "index.json")) Mount(group);
+    } catch (const std::exception&) {
+      if (!_damagedGroup) _damagedGroup = std::current_exception();
+    }
+  }
 }
 
 std::unique_ptr<Catalogue::Group> Catalogue::ReadGroup(const fs::path& folder) try {
@@ -79,7 +84,7 @@ std::unique_ptr<Catalogue::Group> Catalogue::ReadGroup(const fs::path& folder) t
   group->AddFiles<SoundAsset>(index["sounds"]);
   return group;
 } catch (const std::exception& error) {
-  throw std::runtime_error(fmt::format("Cannot mount {}: {}", folder.string(), error.what()));
+  throw std::runtime_error(fmt::format("{}: {}", (folder.filename() / "index.json").string(), error.what()));
 }
 
 void Catalogue::Mount(const fs::path& groupFolder) {

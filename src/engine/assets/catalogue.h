@@ -2,6 +2,7 @@
 // (docs/art.md); those that ship are mounted at the start, a downloaded one whenever it arrives. Main thread only.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,8 +22,10 @@ class Catalogue {
   Catalogue();
   ~Catalogue();
 
-  // Mounts every group folder inside `folder`.
+  // Mounts every group folder inside `folder`. A damaged group is left out, and the first such failure is kept.
   void MountAll(const std::filesystem::path& folder);
+  // Null unless `MountAll` met a damaged group.
+  std::exception_ptr DamagedGroup() const { return _damagedGroup; }
   // Mounts one group, named as its folder, in place of any of that name. A damaged index throws and changes nothing.
   void Mount(const std::filesystem::path& groupFolder);
   // Its assets can no longer be found; pointers to them stay good.
@@ -68,6 +71,7 @@ class Catalogue {
   std::map<std::string, const Group*, std::less<>> _groups;
   std::map<std::string, std::vector<const Asset*>, std::less<>> _byName;
   std::vector<Claimed> _claims;
+  std::exception_ptr _damagedGroup;
 };
 
 }  // namespace bw

@@ -2,6 +2,14 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <png.h>
+
+#include <array>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -52,10 +60,50 @@ SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
-sdl::Owned<SDL_Surface> Decode(const std::filesystem::path& file, int width, int height) {
-  auto image = sdl::Own(IMG_Load(file.c_str()), "load " + file.string());
-  if (image->w != width || image->h != height || image->format->format != SDL_PIXELFORMAT_RGBA32)
-    throw std::runtime_error(file.string() + " is not the page that its index describes");
+struct PngReader {
+  PngReader() : Info(Png ? png_create_info_struct(Png) : nullptr) {}
+  ~PngReader() { png_destroy_read_struct(&Png, &Info, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  static void OnError(png_structp png, png_const_charp message) {
+    auto* reader = static_cast<PngReader*>(png_get_error_ptr(png));
+    std::snprintf(reader->Error.data(), reader->Error.size(), "%s", message);
+    png_longjmp(png, 1);
+  }
+  static void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+  png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
+  png_infop Info;
+  std::array<char, 200> Error{"out of memory"};
+};
+
+// Through libpng itself, to skip the zlib stream's own checksum, a tenth of the time: the chunks' checksums already
+// catch a damaged file. A page is 8-bit RGBA, as the baker writes it.
+sdl::Owned<SDL_Surface> DecodeFile(const std::filesystem::path& file, int width, int height) {
+  const std::string name = file.string();
+  const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(name.c_str(), "rb"), &std::fclose);
+  if (!in) throw std::runtime_error(fmt::format("Cannot load {}: {}", name, std::strerror(errno)));
+  auto image = sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                        "make a surface for " + name);
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  for (size_t y = 0; y < rows.size(); ++y) rows[y] = static_cast<png_bytep>(image->pixels) + y * image->pitch;
+
+  PngReader reader;
+  if (!reader.Info) throw std::runtime_error(fmt::format("Cannot load {}: out of memory", name));
+  if (setjmp(png_jmpbuf(reader.Png)))
+    throw std::runtime_error(fmt::format("Cannot load {}: {}", name, reader.Error.data()));
+  png_init_io(reader.Png, in.get());
+  png_set_option(reader.Png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  png_read_info(reader.Png, reader.Info);
+  png_uint_32 fileWidth = 0, fileHeight = 0;
+  int depth = 0, colours = 0, interlace = 0;
+  png_get_IHDR(reader.Png, reader.Info, &fileWidth, &fileHeight, &depth, &colours, &interlace, nullptr, nullptr);
+  if (fileWidth != static_cast<png_uint_32>(width) || fileHeight != static_cast<png_uint_32>(height) || depth != 8 ||
+      colours != PNG_COLOR_TYPE_RGBA || interlace != PNG_INTERLACE_NONE)
+    throw std::runtime_error(name + " is not the page that its index describes");
+  png_read_image(reader.Png, rows.data());
+  png_read_end(reader.Png, nullptr);
   return image;
 }
 
@@ -76,7 +124,7 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
 }  // namespace
 
 Painter::Painter(SDL_Window& window) : _renderer(sdl::Own(CreateRenderer(window), "start OpenGL")) {
-  IMG_Init(IMG_INIT_PNG);  // Here, or the decoding threads would race to do it.
+  IMG_Init(IMG_INIT_PNG);  // For the captures.
 }
 
 void Painter::Prepare(std::span<const Texture* const> pages) {
@@ -116,11 +164,15 @@ void Painter::DrawBatch(const DrawList::Batch& batch, std::span<const DrawList::
                         static_cast<int>(batch.Indices.size()), sizeof(int));
 }
 
+sdl::Owned<SDL_Surface> Painter::Decode(const Texture& page) {
+  return DecodeFile(page.File(), page.Width(), page.Height());
+}
+
 Painter::Copy& Painter::CopyOf(const Texture& texture) {
   const auto [entry, isNew] = _copies.try_emplace(texture.Id());
   Copy& copy = entry->second;
   if (isNew && !texture.File().empty())
-    copy.Decoding = std::async(std::launch::async, Decode, texture.File(), texture.Width(), texture.Height());
+    copy.Decoding = std::async(std::launch::async, DecodeFile, texture.File(), texture.Width(), texture.Height());
   copy.LastUse = _frame;
   return copy;
 }

@@ -25,6 +25,9 @@ class Painter {
   void Capture(const std::filesystem::path& file);
   void Present();
 
+  // Reads a page from its file, checked against the size that the atlas index gives it.
+  static sdl::Owned<SDL_Surface> Decode(const Texture& page);
+
  private:
   struct Copy {
     std::future<sdl::Owned<SDL_Surface>> Decoding;

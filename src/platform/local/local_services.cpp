@@ -1,5 +1,6 @@
 #include "platform/local/local_services.h"
 
+#include "engine/app/start_up_fault.h"
 #include "engine/assets/assets.h"
 #include "engine/core/container.h"
 #include "engine/core/log.h"
@@ -15,8 +16,15 @@
 namespace bw {
 namespace {
 
-Settings LoadSettings(const IFileSystem& files) {
-  const auto shipped = FromJson<Settings>(ReadTextAsset("settings"), "settings");
+// Damaged shipped settings fail start-up, which the platform leaves to the game: until then it stands on none.
+Settings LoadSettings(const IFileSystem& files, std::exception_ptr& damaged) {
+  Settings shipped;
+  try {
+    shipped = FromJson<Settings>(ReadTextAsset("settings"), "settings");
+  } catch (const std::exception&) {
+    damaged = std::current_exception();
+    return shipped;
+  }
   const std::string path = files.GameFolder() + "/settings.json";
   if (!files.FileExists(path)) return shipped;
   try {
@@ -34,7 +42,7 @@ Settings LoadSettings(const IFileSystem& files) {
 }  // namespace
 
 LocalServices::LocalServices(IFileSystem& files, const IClock& clock)
-    : _settings(LoadSettings(files)),
+    : _settings(LoadSettings(files, _damagedSettings)),
       _backEnd(files.GameFolder() + "/back_end", files.GameFolder() + "/logs/analytics.log",
                [&clock] { return clock.UnixMilliseconds(); }),
       _sdkLog(files.GameFolder() + "/logs/sdks.log") {}
@@ -49,6 +57,7 @@ void LocalServices::UseBackEndAt(std::string_view address) {
 }
 
 void LocalServices::Install(Container& container) {
+  if (_damagedSettings) container.Resolve<StartUpFault>().Keep(_damagedSettings);
   container.BindInstance(_settings);
   container.BindInstance(_sdkLog);
   container.BindInterface<ISandboxScreens, SandboxScreens>();

@@ -2,6 +2,7 @@
 // open, and sandboxes in place of the store and the vendors' SDKs. The platform adds a transport.
 #pragma once
 
+#include <exception>
 #include <string_view>
 
 #include "engine/platform/settings.h"
@@ -28,6 +29,7 @@ class LocalServices {
   void Install(Container& container);
 
  private:
+  std::exception_ptr _damagedSettings;  // before the settings, which it is read with
   Settings _settings;
   BackEnd _backEnd;
   BoundedLog _sdkLog;

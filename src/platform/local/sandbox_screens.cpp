@@ -15,6 +15,7 @@ namespace bw {
 namespace {
 
 constexpr float AdSeconds = 3;
+constexpr float TickSize = 110;
 
 struct StoreSheet {
   Ref<ui::Button> cancel, buy;
@@ -56,7 +57,7 @@ AdCard BuildAdCard(ui::Builder ui) {
   kit::Text(words, "Sandbox_ad_notice", theme::LightBody);
   words.Space(theme::Gap);
   auto bar = kit::Bar(words, theme::Lime, 72);
-  auto earned = bar.Image("icon_tick").Size(110).Around(ui::Right).Hidden().Named("RewardEarned");
+  auto earned = bar.Image("icon_tick").Size(TickSize).Around(ui::Right).Hidden().Named("RewardEarned");
   return {.close = kit::CloseButton(ui).At(ui::TopRight, {-theme::Margin, -70}),
           .progress = bar,
           .status = bar.Find("Value"),
@@ -101,6 +102,7 @@ Task<bool> SandboxScreens::ShowAd() {
   }
   card.progress->SetValue(1);
   card.status->SetText(Localize("Sandbox_ad_earned"));
+  card.status->SetMargins({0, 0, TickSize / 2, 0});  // the words shrink to keep clear of the tick
   card.earned->SetActive(true);
   co_await closed;
   co_return true;

@@ -33,11 +33,11 @@ Node& Place(Node& parent, std::string name, Vec2 position) {
 Ptr<SpawnMatrix> BuildSpawnMatrix(Node& stage) {
   Node& grid = Place(stage, "Enemies", OpponentPlace + Vec2{CoreConstants::EnemyShowPoint, 0});
   const auto matrix = Make<SpawnMatrix>();
+  constexpr int MiddleRow = SpawnMatrix::Rows / 2, MiddleColumn = SpawnMatrix::Columns / 2;
   for (int row = 0; row < SpawnMatrix::Rows; ++row) {
     auto& points = matrix->Points.emplace_back();
     for (int column = 0; column < SpawnMatrix::Columns; ++column) {
-      const Vec2 offset{static_cast<float>(column - SpawnMatrix::Columns / 2),
-                        static_cast<float>(SpawnMatrix::Rows / 2 - row)};
+      const Vec2 offset{static_cast<float>(column - MiddleColumn), static_cast<float>(MiddleRow - row)};
       points.push_back(Place(grid, "SpawnPoint", offset * SpawnSpacing));
     }
   }

@@ -17,7 +17,7 @@ namespace bw::Core {
 
 class IUserController;
 
-// What the caller means. For now every one of them feels the same.
+// What the caller means. The pulse is the same for each of them.
 enum class VibrationEffect {
   DEFAULT_AMPLITUDE = -1,
   EFFECT_CLICK,

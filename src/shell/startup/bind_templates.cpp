@@ -1,4 +1,5 @@
 #include "abilities/templates.h"
+#include "engine/app/start_up_fault.h"
 #include "engine/core/container.h"
 #include "engine/scene/prefab.h"
 #include "home_ui/templates.h"
@@ -13,14 +14,13 @@ namespace bw::Core {
 void BindTemplates(Container& container) {
   container.BindSelf<TemplateRegistry>();
   auto& registry = container.Resolve<TemplateRegistry>();
+  // Some folders read their looks from files here; a damaged one fails start-up.
+  auto& fault = container.Resolve<StartUpFault>();
 
   // A line for each folder that has views.
-  Game::RegisterRunTemplates(registry);
-  Game::RegisterAbilitiesTemplates(registry);
-  Game::RegisterTutorialTemplates(registry);
-  UI::AddTemplates(registry);
-  UI::RegisterHomeUiTemplates(registry);
-  UI::RegisterRunUiTemplates(registry);
+  for (const auto add : {Game::RegisterRunTemplates, Game::RegisterAbilitiesTemplates, Game::RegisterTutorialTemplates,
+                         UI::AddTemplates, UI::RegisterHomeUiTemplates, UI::RegisterRunUiTemplates})
+    fault.Guard([&] { add(registry); });
 }
 
 }  // namespace bw::Core

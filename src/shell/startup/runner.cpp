@@ -2,6 +2,7 @@
 
 #include "devtools/console/debug_console.h"
 #include "economy/energy/energy_controller.h"
+#include "engine/app/start_up_fault.h"
 #include "engine/async/wait.h"
 #include "engine/platform/device.h"
 #include "engine/platform/lifecycle.h"
@@ -52,6 +53,7 @@ Task<> Runner::Start() {
   _device->SetTargetFrameRate(TargetFrameRate);
   if (_debugConsole) _debugConsole->SetScale(ConsoleScale(Screen::Dpi()));
   try {
+    _startUpFault->ThrowIfAny();
     co_await InitCoreSystemsAsync();
   } catch (const std::exception& error) {
     _logger.LogError("Start-up failed: {0}", error.what());

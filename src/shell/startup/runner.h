@@ -11,6 +11,7 @@ namespace bw {
 class IDevice;
 class IPreferences;
 class Lifecycle;
+class StartUpFault;
 }  // namespace bw
 namespace bw::Game {
 class EnergyController;
@@ -59,6 +60,7 @@ class Runner final : public Scoped {
   void OnPauseChanged(bool paused);
 
   Inject<Lifecycle> _lifecycle;
+  Inject<StartUpFault> _startUpFault;
   Inject<IDevice> _device;
   Inject<IPreferences> _preferences;
   Inject<LocaleController> _localeController;

@@ -1,6 +1,11 @@
+#include <functional>
+#include <set>
+
 #include "bench/measure.h"
 #include "drive/driver.h"
 #include "drive/saved_games.h"
+#include "engine/render/draw_list.h"
+#include "platform/drawing/painter.h"
 #include "platform/posix/temp_folder.h"
 #include "progression/equipment/equip_data.h"
 #include "shell/scenes/scene_flow.h"
@@ -10,20 +15,34 @@
 namespace bw::bench {
 namespace {
 
-void WaitForHome(drive::Driver& game) {
+// `eachFrame` runs before each step.
+void WaitForHome(drive::Driver& game, const std::function<void()>& eachFrame = [] {}) {
   Scope scope;
   bool loaderGone = false;
   Resolve<Core::ISceneFlowManager>().LoaderHidden.Subscribe(scope, [&] { loaderGone = true; });
-  game.Until([&] { return loaderGone; }, "the home screen");
+  game.Until(
+      [&] {
+        eachFrame();
+        return loaderGone;
+      },
+      "the home screen");
 }
 
-// Includes the writing of the save that it starts from.
+// Includes the writing of the save that it starts from. It builds every frame, as a window does, and decodes each page
+// when a frame first draws from it, as a window must before it can show it; the driver's own work is left out.
 double StartMilliseconds() {
   const TempFolder folder;
   drive::SaveReturningPlayer(folder.Path());
   drive::Driver game({.Data = folder.Path()});
-  WaitForHome(game);
-  game.BuildFrame();
+  std::set<uint64_t> decoded;
+  const auto draw = [&] {
+    for (const DrawList::Batch& batch : game.BuildFrame().Batches()) {
+      const Texture* page = batch.Source;
+      if (page && !page->File().empty() && decoded.insert(page->Id()).second) Painter::Decode(*page);
+    }
+  };
+  WaitForHome(game, draw);
+  draw();
   return ProcessSeconds() * 1e3;
 }
 
