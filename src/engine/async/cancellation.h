@@ -15,11 +15,7 @@ class CancellationToken {
   // A token that is cancelled when `scope` ends.
   static CancellationToken Of(Scope& scope);
 
-  bool CanBeCancelled() const { return _state != nullptr; }
   bool IsCancelled() const;
-  void ThrowIfCancelled() const {
-    if (IsCancelled()) throw Cancelled{};
-  }
   // Cancels `task` with the token, unless it has finished by then.
   void Attach(const Task<>& task) const;
 

@@ -70,7 +70,6 @@ void Loop::Step(float seconds) {
   ResumeWaits();
   Run(Phase::Animate);
   Run(Phase::LateUpdate);
-  for (const Task<>& task : std::exchange(_endOfFrame, {})) task.State()->Finish();
   Run(Phase::Cleanup);
   Run(Phase::Layout);
 }
@@ -98,8 +97,6 @@ Task<> Loop::Poll(std::function<bool()> isOver) {
   _waits.push_back({state, std::move(isOver), frameClock.frame});
   return Task<>(state);
 }
-
-Task<> Loop::EndOfFrame() { return _endOfFrame.emplace_back(std::make_shared<detail::TaskStateOf<void>>()); }
 
 void Loop::ResumeWaits() {
   // True once the wait is over, or of no interest to anybody.

@@ -55,7 +55,6 @@ class Loop : public Scoped {
 
   // What wait.h is built on.
   Task<> Poll(std::function<bool()> isOver);
-  Task<> EndOfFrame();
   void StartWorker(std::shared_ptr<detail::TaskState> state, std::function<void()> job);
 
  private:
@@ -73,7 +72,6 @@ class Loop : public Scoped {
 
   std::array<Event<>, 6> _phases;
   std::vector<Wait> _waits, _polled;
-  std::vector<Task<>> _endOfFrame;
   std::vector<std::unique_ptr<Worker>> _workers;
   bool _workersInStep = false;
   std::mutex _postedMutex;

@@ -42,8 +42,6 @@ Task<> Frames(int count, const CancellationToken& token) {
   return Poll([count]() mutable { return --count <= 0; }, token);
 }
 
-Task<> EndOfFrame() { return Loop::Current().EndOfFrame(); }
-
 Task<> Delay(float seconds, const CancellationToken& token) { return DelayBy(Time::Now, seconds, token); }
 
 Task<> DelayUnscaled(float seconds, const CancellationToken& token) {

@@ -13,8 +13,6 @@ namespace bw {
 
 Task<> NextFrame(const CancellationToken& token = {});
 Task<> Frames(int count, const CancellationToken& token = {});
-// Later in this frame, after the late update and before destroyed nodes go.
-Task<> EndOfFrame();
 
 // In seconds of scaled time, of unscaled time, and of real time, which also passes while the game is paused.
 Task<> Delay(float seconds, const CancellationToken& token = {});

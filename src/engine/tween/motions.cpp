@@ -79,14 +79,6 @@ Tween DelayedCall(Scope& owner, float seconds, Tween::Callback callback) {
 
 TweenOf<Vec2> Move(Target target, Vec2 to, float seconds) { return Whole(target.Node, WorldPosition, to, seconds); }
 
-TweenOf<float> MoveX(Target target, float to, float seconds) {
-  return OneAxis(target.Node, WorldPosition, &Vec2::x, to, seconds);
-}
-
-TweenOf<float> MoveY(Target target, float to, float seconds) {
-  return OneAxis(target.Node, WorldPosition, &Vec2::y, to, seconds);
-}
-
 TweenOf<Vec2> LocalMove(Target target, Vec2 to, float seconds) {
   return Whole(target.Node, LocalPosition, to, seconds);
 }
@@ -127,10 +119,6 @@ Tween Jump(Target target, Vec2 to, float height, int jumps, float seconds) {
     node.SetPosition(LerpUnclamped(**from, to, t) + Vec2{0, 4 * height * within * (1 - within)});
   };
   return Progress(target.Node, seconds, apply).SetEase(Ease::Linear);
-}
-
-Tween PunchPosition(Target target, Vec2 punch, float seconds, int vibrato, float elasticity) {
-  return Punch(target.Node, LocalPosition, punch, seconds, vibrato, elasticity);
 }
 
 Tween PunchScale(Target target, Vec2 punch, float seconds, int vibrato, float elasticity) {

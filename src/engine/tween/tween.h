@@ -158,8 +158,6 @@ Tween DelayedCall(Scope& owner, float seconds, Tween::Callback callback);
 
 // In the world.
 TweenOf<Vec2> Move(Target target, Vec2 to, float seconds);
-TweenOf<float> MoveX(Target target, float to, float seconds);
-TweenOf<float> MoveY(Target target, float to, float seconds);
 // In the parent's space.
 TweenOf<Vec2> LocalMove(Target target, Vec2 to, float seconds);
 TweenOf<float> LocalMoveX(Target target, float to, float seconds);
@@ -176,7 +174,6 @@ TweenOf<float> RotateY(Target target, float degrees, float seconds);
 Tween Jump(Target target, Vec2 to, float height, int jumps, float seconds);
 
 // Out by `punch` and back like a spring: `vibrato` swings a second, reaching `elasticity` of the way to the far side.
-Tween PunchPosition(Target target, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(Target target, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Target target, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 

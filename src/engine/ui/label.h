@@ -35,8 +35,6 @@ class Label final : public Graphic, private ILayoutContent {
   // The name of a font material, which outlines the letters; empty for none.
   std::string Material;
 
-  // The room that the text takes at its full size and the rectangle's width.
-  Vec2 PreferredSize() { return {PreferredLength(Axis::X), PreferredLength(Axis::Y)}; }
   std::optional<Link> LinkAt(Vec2 world);
 
   // One for each character. Changes to them last until the text or the rectangle changes, or until `ResetQuads`.

@@ -20,7 +20,6 @@ class ScrollView final : public WithRect<>, public IDragHandler, public IWheelHa
   void SetNormalizedPosition(float position);
   // Jumps so that something in the content is in the middle, as far as the ends allow.
   void CenterOn(const RectTransform& item);
-  bool IsDragging() const { return _isDragging; }
 
   // In units a second.
   Vec2 Velocity;

@@ -17,8 +17,6 @@ class Slider final : public WithRect<>, public IPointerDownHandler, public IDrag
   void SetValue(float value);
   Event<float> Changed;
 
-  RectTransform& FillRect() const { return *_fill; }
-
   void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
   void OnDrag(const PointerEvent& event) override;
 

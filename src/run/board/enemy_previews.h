@@ -19,8 +19,6 @@ class EnemyPreviews {
   void RemoveEnemyPreview(const std::string& cellId);
   void RemoveAllEnemiesPreview();
 
-  bool StandsOn(const std::string& cellId) const { return _figures.contains(cellId); }
-
  private:
   std::map<std::string, Ref<BaseEnemy>> _figures;
 };
