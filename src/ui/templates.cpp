@@ -45,7 +45,7 @@ void BuildRewardPopup(RewardPopup& view, ui::Builder& ui) {
 
 }  // namespace
 
-void AddTemplates(TemplateRegistry& registry) {
+void RegisterUiTemplates(TemplateRegistry& registry) {
   AddView(registry, "Loader", BuildLoader, "gui_loader");
   AddView(registry, "AcceptPolicy", BuildAcceptPolicy, "gui_loader");
   AddView(registry, UiPanel::BlockingBackground, BuildBlockingBackground);

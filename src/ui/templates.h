@@ -7,6 +7,6 @@ class TemplateRegistry;
 namespace bw::UI {
 
 // The templates of this folder: the loader, the consent window, the blocking background and the popups.
-void AddTemplates(TemplateRegistry& registry);
+void RegisterUiTemplates(TemplateRegistry& registry);
 
 }  // namespace bw::UI

@@ -19,7 +19,7 @@ void BindTemplates(Container& container) {
 
   // A line for each folder that has views.
   for (const auto add : {Game::RegisterRunTemplates, Game::RegisterAbilitiesTemplates, Game::RegisterTutorialTemplates,
-                         UI::AddTemplates, UI::RegisterHomeUiTemplates, UI::RegisterRunUiTemplates})
+                         UI::RegisterUiTemplates, UI::RegisterHomeUiTemplates, UI::RegisterRunUiTemplates})
     fault.Guard([&] { add(registry); });
 }
 
