@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "platform/headless/stepped_transport.h"
+#include "platform/local/back_end.h"
 #include "platform/local/sandbox_reporting.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_controller.h"
@@ -128,6 +130,39 @@ TEST_F(SenderThreads, ADamagedDatabaseOnlyCostsTheStorage) {
   sender->Execute("enter", "n=1");
   Until([&] { return !Requests("/enter/").empty(); });
   EXPECT_TRUE(Logged("without their database"));
+}
+
+// The network drops for the length of one post: the post fails for want of it, and it is back before anyone asks.
+struct BriefOutage final : IHttpTransport {
+  bool IsNetworkReachable() const override { return true; }
+  std::unique_ptr<IHttpExchange> Start(HttpRequest) override { throw std::logic_error("posts only"); }
+  HttpResponse Send(const HttpRequest&, std::stop_token) override { return HttpResponse::Failed(Failure, "no"); }
+
+  HttpFailure Failure = HttpFailure::Offline;
+};
+
+class PostFailures : public EngineTest {
+ protected:
+  PostFailures() {
+    container.BindInstance(settings);
+    container.BindInstance<IHttpTransport>(outage);
+  }
+  Settings settings;
+  BriefOutage outage;
+};
+
+TEST_F(PostFailures, APostThatFoundNoNetworkIsNoFaultThoughTheNetworkIsBackWhenItIsJudged) {
+  BackEnd unused{{}, {}, {}};
+  SteppedTransport stepped{unused, outage, true};
+  EXPECT_EQ(stepped.Send({.Url = "http://example.invalid/"}, {}).Failure, HttpFailure::Offline);
+
+  StatisticPoster poster;
+  EXPECT_FALSE(poster.SendRequest("enter", "n=1", {}).Success);
+  EXPECT_TRUE(TakeErrors().empty());
+
+  outage.Failure = HttpFailure::Connection;
+  EXPECT_FALSE(poster.SendRequest("enter", "n=2", {}).Success);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Analytics post failed: no"));
 }
 
 // The facade as the producers see it, keeping the texts in place of sending them.

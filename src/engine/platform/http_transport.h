@@ -24,6 +24,7 @@ struct HttpRequest {
 enum class HttpFailure {
   None,
   Connection,  // no route, refused, reset, cut short, or a host that cannot prove who it is
+  Offline,     // the device had no network when the request was to leave
   TimedOut,
   Cancelled,
   Refused,  // the transport will not send this request, such as plain HTTP to another machine

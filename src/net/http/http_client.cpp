@@ -32,7 +32,8 @@ std::string PercentEncode(std::string_view text) {
 
 UniResponse ToClassicResponse(std::string uri, HttpResponse response) {
   switch (response.Failure) {
-    case HttpFailure::Connection: throw HttpRequestError(response.Error);
+    case HttpFailure::Connection:
+    case HttpFailure::Offline: throw HttpRequestError(response.Error);
     case HttpFailure::TimedOut:
     case HttpFailure::Cancelled: throw HttpCancelledError(response.Error);
     case HttpFailure::Refused: throw WebRequestError(response.Error);

@@ -24,7 +24,7 @@ std::unique_ptr<IHttpExchange> SteppedTransport::Start(HttpRequest request) {
 }
 
 HttpResponse SteppedTransport::Send(const HttpRequest& request, std::stop_token stop) {
-  if (_isOffline) return HttpResponse::Failed(HttpFailure::Connection, "The network is unreachable");
+  if (_isOffline) return HttpResponse::Failed(HttpFailure::Offline, "The network is unreachable");
   const std::string_view url = request.Url;
   if (!url.starts_with(BackEndAddress)) return _sockets.Send(request, std::move(stop));
   return _backEnd.Handle(request.Method, url.substr(BackEndAddress.size()), request.Body);

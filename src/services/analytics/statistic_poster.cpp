@@ -41,9 +41,10 @@ HttpRequest StatisticPoster::MakeRequest(std::string_view serverName, std::strin
 
 RequestResult StatisticPoster::Judge(HttpResponse response) const {
   if (response.IsSuccess()) return {!Contains(response.Body, "arguments error"), std::move(response.Body)};
-  // Neither quitting nor a device without a network is a fault to report.
-  if (response.Failure != HttpFailure::Cancelled && _transport.IsNetworkReachable())
-    Log::Write(LogLevel::Exception, "Analytics post failed: " + response.Problem());
+  // Neither quitting nor a device without a network is a fault to report. Whether there was a network is the
+  // response's to say: by now the network may have come back.
+  const bool isFault = response.Failure != HttpFailure::Cancelled && response.Failure != HttpFailure::Offline;
+  if (isFault) Log::Write(LogLevel::Exception, "Analytics post failed: " + response.Problem());
   return {};
 }
 
