@@ -10,6 +10,7 @@
 #include "home_ui/settings/settings_sheet.h"
 #include "home_ui/survey/survey_windows.h"
 #include "platform/headless/headless_device.h"
+#include "progression/equipment/equip_data.h"
 #include "progression/mechanics/mechanic_info_window_service.h"
 #include "progression/mechanics/mechanic_records.h"
 #include "progression/mechanics/mechanic_type.h"
@@ -115,6 +116,7 @@ TEST_F(SettingsJourney, SoundVibrationAndLanguageAreKept) {
   EXPECT_EQ(game.TextOf("LanguagePanel/Title"), "Idioma");
   Open("LanguagePanel/Close");
   EXPECT_EQ(game.TextOf("MetaPausePanel/Language"), "Português");
+  EXPECT_THAT(game.TextOf("MetaPausePanel/UserId"), testing::StartsWith("ID do jogador: "));
   EXPECT_FALSE(game.Find("MetaPausePanel/Sound")->Get<kit::ToggleView>().IsOn());
 
   RestartAtHome();
@@ -141,6 +143,19 @@ TEST_F(SettingsJourney, NoEnglishIsLeftOnWhateverLayUnderTheSettings) {
     EXPECT_FALSE(std::regex_search(tree, leftOver, english)) << way << ": " << leftOver.str();
     Open(back);
   }
+}
+
+// The merge bench once promised its bonus with an English word in front of every language.
+TEST_F(SettingsJourney, TheMergeBenchPromisesItsBonusInThePlayersLanguage) {
+  drive::ReachHome(game, 4, [](Core::UserData& user) {
+    for (int copy = 0; copy < 3; ++copy) drive::GiveItem(user, "ember_signet", Game::Rarity::Rare);
+  });
+  Resolve<UI::PlayerSettings>().ChangeLanguage("pt");
+  Open("EquipTab");
+  Open("Merge");
+  game.Tap("Candidates/ember_signet");
+  game.Wait(0.5);
+  EXPECT_THAT(game.TextOf("EquipMergeWindow/Bonus/Label"), testing::StartsWith("Desbloqueia "));
 }
 
 TEST_F(SettingsJourney, ALanguageThatDoesNotLoadChangesNothing) {

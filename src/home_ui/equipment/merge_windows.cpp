@@ -23,7 +23,7 @@ UnlockedBonusView BonusLine(ui::Builder parent) {
 void UnlockedBonusView::Show(const Ptr<Game::EquipRarity>& bonus) const {
   SetActive(Root, bonus != nullptr);
   if (!bonus) return;
-  StatText->SetText("Unlock " + Localize(bonus->LocaleKey));
+  StatText->SetText(Localize("equipment_merge_unlock", Localize(bonus->LocaleKey)));
   StatImage->SetSprite(StatIconOf(bonus->Stat));
 }
 

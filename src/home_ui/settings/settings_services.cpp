@@ -17,7 +17,7 @@ void MetaPauseService::Init(MetaPausePanel& view) {
   });
 
   view.Controls.VersionText->SetText(_settings->Version());
-  view.Controls.UserIdText->SetText("User ID: " + _settings->UserId());
+  view.Controls.UserIdText->SetText(Localize("settings_user_id", _settings->UserId()));
   for (const auto& [code, name] : OfferedLanguages) {
     if (code == _settings->LanguageCode()) view.LanguageText->SetText(Localize(name));
   }
