@@ -4,9 +4,7 @@
 
 namespace bw {
 
-struct CancellationToken::State final : ScopeMember, std::enable_shared_from_this<State> {
-  using ScopeMember::JoinScope;
-
+struct CancellationToken::State final : std::enable_shared_from_this<State> {
   void Cancel() {
     const auto self = shared_from_this();
     cancelled = true;
@@ -14,18 +12,11 @@ struct CancellationToken::State final : ScopeMember, std::enable_shared_from_thi
       if (const auto task = weak.lock()) task->Cancel();
     }
   }
-  void OnScopeEnd() override { Cancel(); }
 
   std::atomic<bool> cancelled = false;
   std::vector<std::weak_ptr<detail::TaskState>> tasks;
   Task<> timeout;
 };
-
-CancellationToken CancellationToken::Of(Scope& scope) {
-  CancellationToken token = CancellationSource().Token();
-  token._state->cancelled = !token._state->JoinScope(scope);
-  return token;
-}
 
 bool CancellationToken::IsCancelled() const { return _state && _state->cancelled; }
 

@@ -12,8 +12,6 @@ class CancellationToken {
  public:
   // A token that is never cancelled.
   CancellationToken() = default;
-  // A token that is cancelled when `scope` ends.
-  static CancellationToken Of(Scope& scope);
 
   bool IsCancelled() const;
   // Cancels `task` with the token, unless it has finished by then.

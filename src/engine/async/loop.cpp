@@ -64,7 +64,6 @@ void Loop::Step(float seconds) {
   frameClock.now += frameClock.delta = frameClock.unscaledDelta * frameClock.scale;
 
   CollectWorkers();
-  RunPosted();
   Run(Phase::Input);
   Run(Phase::Update);
   ResumeWaits();
@@ -79,18 +78,6 @@ Subscription Loop::Every(Phase phase, Scope& scope, std::function<void()> action
 }
 
 void Loop::Run(Phase phase) { _phases[static_cast<size_t>(phase)](); }
-
-void Loop::Post(std::function<void()> action) {
-  std::scoped_lock lock(_postedMutex);
-  _posted.push_back(std::move(action));
-}
-
-void Loop::RunPosted() {
-  std::unique_lock lock(_postedMutex);
-  const auto posted = std::exchange(_posted, {});
-  lock.unlock();
-  for (const auto& action : posted) Guarded(action);
-}
 
 Task<> Loop::Poll(std::function<bool()> isOver) {
   const std::shared_ptr<detail::TaskState> state = std::make_shared<detail::TaskStateOf<void>>();

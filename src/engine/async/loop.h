@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -46,9 +45,6 @@ class Loop : public Scoped {
 
   Subscription Every(Phase phase, Scope& scope, std::function<void()> action);
 
-  // Runs `action` on the main thread at the start of a frame. The one call that any thread may make.
-  void Post(std::function<void()> action);
-
   // Makes each frame begin by waiting for the workers, so that a seeded game repeats exactly.
   void KeepWorkersInStep(bool inStep) { _workersInStep = inStep; }
   bool HasWorkers() const { return !_workers.empty(); }
@@ -66,7 +62,6 @@ class Loop : public Scoped {
   struct Worker;
 
   void Run(Phase phase);
-  void RunPosted();
   void CollectWorkers();
   void ResumeWaits();
 
@@ -74,8 +69,6 @@ class Loop : public Scoped {
   std::vector<Wait> _waits, _polled;
   std::vector<std::unique_ptr<Worker>> _workers;
   bool _workersInStep = false;
-  std::mutex _postedMutex;
-  std::vector<std::function<void()>> _posted;
 };
 
 }  // namespace bw

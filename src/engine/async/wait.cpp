@@ -65,14 +65,6 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
   });
 }
 
-Task<int> WhenAny(std::vector<Task<>> tasks) {
-  if (tasks.empty()) throw std::invalid_argument("WhenAny needs a task");
-  return Combine<int>(tasks, [](auto& whole, int index) {
-    whole.Value = index;
-    whole.Finish();
-  });
-}
-
 Task<> After(Scope&, float seconds, std::function<void()> action) {
   co_await Delay(seconds);
   action();

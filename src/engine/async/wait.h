@@ -24,8 +24,6 @@ Task<> WaitWhile(std::function<bool()> condition, const CancellationToken& token
 
 // Ends when all have ended; fails as soon as one does.
 Task<> WhenAll(std::vector<Task<>> tasks);
-// The index of the first to end; fails when that one did.
-Task<int> WhenAny(std::vector<Task<>> tasks);
 
 // Awaits `task`, but gives up when the token is cancelled. The task itself goes on.
 template <class T>

@@ -46,10 +46,6 @@ void AudioMixer::StopAllOf(const AudioSource& source) {
   }
 }
 
-bool AudioMixer::IsPlaying(const AudioSource& source) const {
-  return std::ranges::any_of(_voices, [&](const Voice& voice) { return voice.source.Get() == &source; });
-}
-
 void AudioMixer::Update(int index) {
   Voice& voice = _voices[index];
   if (!voice.clip || Time::Realtime() < voice.startsAt) return;

@@ -49,7 +49,6 @@ class AudioMixer : public Scoped {
 
   void Start(Voice voice, float delay);
   void StopAllOf(const AudioSource& source);
-  bool IsPlaying(const AudioSource& source) const;
   void Update(int index);
   void Release(int index);
 

@@ -15,6 +15,4 @@ void AudioSource::PlayOneShot(Ptr<const AudioClip> clip, float volumeScale) {
 
 void AudioSource::Stop() { _mixer->StopAllOf(*this); }
 
-bool AudioSource::IsPlaying() const { return _mixer->IsPlaying(*this); }
-
 }  // namespace bw

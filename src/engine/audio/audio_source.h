@@ -19,7 +19,6 @@ class AudioSource final : public Component {
   // Plays a clip once, on top of whatever else.
   void PlayOneShot(Ptr<const AudioClip> clip, float volumeScale = 1);
   void Stop();
-  bool IsPlaying() const;
 
   Ptr<const AudioClip> Clip;
   std::string Group;

@@ -51,7 +51,7 @@ class IRewardedAdsSdk {
   Event<const AdInfo&> Hidden;
 };
 
-BW_ENUM(AdNetworkError, Unknown, InternalError, InvalidArgument, AdBlockerDetected);
+BW_ENUM(AdNetworkError, Unknown);
 
 // One of the mediated networks, which wants to be started by the game itself.
 class IAdNetworkSdk {

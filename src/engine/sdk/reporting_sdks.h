@@ -52,7 +52,7 @@ class IAppEventsSdk {
   virtual void LogAppEvent(const std::string& name, const EventParameters& parameters) = 0;
 };
 
-BW_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableMissing, UnavailableOther);
+BW_ENUM(DependencyStatus, Available, Unavailable);
 
 class IAnalyticsSdk {
  public:

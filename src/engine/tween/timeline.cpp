@@ -38,7 +38,7 @@ void Timeline::UpdateAll() {
   // What a callback starts waits for the next frame.
   for (size_t i = 0, count = playing.size(); i < count; ++i) {
     Timeline& timeline = *playing[i];
-    if (timeline.Dead || timeline._nested || timeline.Paused || timeline.Completed) continue;
+    if (timeline.Dead || timeline._nested || timeline.Completed) continue;
     timeline.Advance((timeline.Unscaled ? Time::UnscaledDelta() : Time::Delta()) * timeline.TimeScale);
   }
   std::erase_if(playing, [](const auto& timeline) { return timeline->Dead || timeline->_nested; });
@@ -87,7 +87,6 @@ void Timeline::GoTo(float time, Firing firing) {
   if (over && Completed) return;
   Position = over ? Total() : std::max(time, 0.f);
   Completed = over;
-  if (!std::exchange(_begun, true) && firing == Firing::Everything) Fire(Started);
 
   const int loop = Length <= 0 ? 0 : over ? std::max(Loops, 1) - 1 : FloorToInt(Position / Length);
   for (; _loop < loop && !Dead; ++_loop) {
@@ -97,13 +96,11 @@ void Timeline::GoTo(float time, Firing firing) {
   }
   _loop = loop;
   ShowLoop(loop, over ? Length : Position - Length * loop, firing);
-  if (firing == Firing::Nothing) return;
-  Fire(Updated);
-  if (!over) return;
+  if (firing == Firing::Nothing || !over) return;
 
   Fire(StepCompleted);
   Fire(Finished);
-  // A callback may have restarted it.
+  // A callback may have moved it back from its end.
   if (!Completed) return;
   AutoKill && !_nested ? Kill() : WakeWaiters();
 }
@@ -162,20 +159,6 @@ void Timeline::Complete(Firing firing) {
   if (Loops != Forever) GoTo(Total(), firing);
 }
 
-void Timeline::Seek(float time) {
-  _waited = Delay;
-  GoTo(time, Firing::Nothing);
-  // Seeking to the end leaves the completion to the next frame.
-  Completed = false;
-}
-
-void Timeline::Restart() {
-  Paused = Completed = false;
-  _waited = 0;
-  if (_begun) GoTo(-1, Firing::Nothing);
-  RewindItemsTo(-1);
-}
-
 void Timeline::Kill() {
   if (std::exchange(Dead, true)) return;
   const auto self = shared_from_this();
@@ -185,7 +168,7 @@ void Timeline::Kill() {
     if (item.child) item.child->Kill();
   }
   for (const auto& callback : std::exchange(Killed, {})) Guarded(callback);
-  Started = Updated = StepCompleted = Finished = {};
+  StepCompleted = Finished = {};
   Apply = nullptr;
   WakeWaiters();
 }

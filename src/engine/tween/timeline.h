@@ -25,8 +25,6 @@ class Timeline final : private ScopeMember, public std::enable_shared_from_this<
   float Total() const;
   void GoTo(float time, Firing firing);
   void Complete(Firing firing);
-  void Seek(float time);
-  void Restart();
   void Kill();
 
   const Scope* Owner = nullptr;
@@ -36,8 +34,8 @@ class Timeline final : private ScopeMember, public std::enable_shared_from_this<
   float Length = 0, Delay = 0, TimeScale = 1, LastAppendedAt = 0, Position = 0;
   int Loops = 1;
   LoopType Looping = LoopType::Restart;
-  bool Unscaled = false, AutoKill = true, Paused = false, Completed = false, Dead = false;
-  Callbacks Started, Updated, StepCompleted, Finished, Killed;
+  bool Unscaled = false, AutoKill = true, Completed = false, Dead = false;
+  Callbacks StepCompleted, Finished, Killed;
   std::vector<TaskSource<>> Waiters;
 
  private:
@@ -64,7 +62,7 @@ class Timeline final : private ScopeMember, public std::enable_shared_from_this<
   size_t _reached = 0;
   float _shown = 0, _waited = 0;
   int _loop = 0;
-  bool _begun = false, _nested = false, _orphaned = false;
+  bool _nested = false, _orphaned = false;
 };
 
 }  // namespace bw::detail

@@ -59,14 +59,6 @@ Tween& Tween::SetTimeScale(float scale) {
   return IfActive(*this, _timeline, [&](Timeline& t) { t.TimeScale = std::max(scale, 0.f); });
 }
 
-Tween& Tween::OnStart(Callback callback) {
-  return IfActive(*this, _timeline, [&](Timeline& t) { t.Started.push_back(std::move(callback)); });
-}
-
-Tween& Tween::OnUpdate(Callback callback) {
-  return IfActive(*this, _timeline, [&](Timeline& t) { t.Updated.push_back(std::move(callback)); });
-}
-
 Tween& Tween::OnStepComplete(Callback callback) {
   return IfActive(*this, _timeline, [&](Timeline& t) { t.StepCompleted.push_back(std::move(callback)); });
 }
@@ -83,22 +75,6 @@ void Tween::ClearOnKill() {
   IfActive(*this, _timeline, [](Timeline& t) { t.Killed.clear(); });
 }
 
-Tween& Tween::Play() {
-  return IfActive(*this, _timeline, [](Timeline& t) { t.Paused = false; });
-}
-
-Tween& Tween::Pause() {
-  return IfActive(*this, _timeline, [](Timeline& t) { t.Paused = true; });
-}
-
-Tween& Tween::Restart() {
-  return IfActive(*this, _timeline, [](Timeline& t) { t.Restart(); });
-}
-
-Tween& Tween::Seek(float seconds) {
-  return IfActive(*this, _timeline, [&](Timeline& t) { t.Seek(seconds); });
-}
-
 void Tween::Complete(bool withCallbacks) {
   IfActive(*this, _timeline, [&](Timeline& t) { t.Complete(withCallbacks ? Firing::Everything : Firing::Completion); });
 }
@@ -111,10 +87,8 @@ void Tween::Kill(bool complete) {
 }
 
 bool Tween::IsActive() const { return _timeline && !_timeline->Dead; }
-bool Tween::IsPlaying() const { return IsActive() && !_timeline->Paused && !_timeline->Completed; }
 bool Tween::IsComplete() const { return _timeline && _timeline->Completed; }
 float Tween::Duration() const { return _timeline ? _timeline->Total() : 0; }
-float Tween::Elapsed() const { return _timeline ? _timeline->Position : 0; }
 
 Task<> Tween::GetTask() const {
   return IsActive() && !IsComplete() ? _timeline->Waiters.emplace_back().GetTask() : Task<>();

@@ -42,18 +42,11 @@ class Tween {
   Tween& SetTimeScale(float scale);
 
   // Each adds a callback to those already there.
-  Tween& OnStart(Callback callback);
-  Tween& OnUpdate(Callback callback);
   Tween& OnStepComplete(Callback callback);
   Tween& OnComplete(Callback callback);
   Tween& OnKill(Callback callback);
   void ClearOnKill();
 
-  Tween& Play();
-  Tween& Pause();
-  Tween& Restart();
-  // Jumps to that time, delay aside, without firing the callbacks on the way.
-  Tween& Seek(float seconds);
   // Jumps to the end. The callbacks of the completion fire; those placed on a sequence only when asked for.
   void Complete(bool withCallbacks = false);
   void Kill(bool complete = false);
@@ -61,11 +54,9 @@ class Tween {
   // Not yet killed.
   bool IsActive() const;
   explicit operator bool() const { return IsActive(); }
-  bool IsPlaying() const;
   bool IsComplete() const;
   // With all loops, without the delay.
   float Duration() const;
-  float Elapsed() const;
 
   Task<> GetTask() const;
 

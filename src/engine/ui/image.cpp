@@ -79,8 +79,8 @@ void Image::DrawGradient(DrawList& list, const Sprite& sprite, Rect area) const 
   const auto colored = [&](Vec2 fraction, float blend) {
     return VertexAt(fraction, sprite, area, Lerp(Shading->From, Shading->To, blend));
   };
-  if (Shading->Runs != Gradient::Outwards) {
-    const auto corner = [&](Vec2 at) { return colored(at, Shading->Runs == Gradient::Downwards ? 1 - at.y : at.x); };
+  if (Shading->Runs == Gradient::Downwards) {
+    const auto corner = [&](Vec2 at) { return colored(at, 1 - at.y); };
     return list.AddQuad(sprite.Page, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, GetPaint());
   }
   constexpr int Spokes = 48;

@@ -15,7 +15,7 @@ namespace bw::ui {
 enum class FillMethod { None, FromLeft, FromRight, FromBottom, FromTop, Radial };
 
 struct Gradient {
-  enum Shape { Downwards, Rightwards, Outwards };
+  enum Shape { Downwards, Outwards };
 
   Color From, To;
   Shape Runs = Downwards;

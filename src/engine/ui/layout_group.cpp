@@ -82,11 +82,6 @@ void StackLayout::ArrangeAcross(const std::vector<RectTransform*>& items, Axis a
   }
 }
 
-void GridLayout::SetOptions(GridOptions options) {
-  _options = options;
-  GetRect().InvalidateLayout();
-}
-
 int GridLayout::Columns(int items) const {
   if (_options.columns > 0) return _options.columns;
   if (_options.rows > 0) return std::max(1, DivideUp(items, _options.rows));

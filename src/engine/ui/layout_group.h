@@ -71,7 +71,6 @@ class GridLayout : public LayoutGroup {
   explicit GridLayout(GridOptions options) : _options(options) {}
 
   const GridOptions& Options() const { return _options; }
-  void SetOptions(GridOptions options);
 
   float PreferredLength(Axis axis) override;
   void Arrange(Axis axis) override;

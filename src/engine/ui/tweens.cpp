@@ -37,8 +37,6 @@ TweenOf<float> Fade(ui::Graphic& graphic, float alpha, float seconds) {
   return Field(graphic, graphic.Tint.a, alpha, seconds);
 }
 
-TweenOf<Color> Tint(ui::Graphic& graphic, Color to, float seconds) { return Field(graphic, graphic.Tint, to, seconds); }
-
 TweenOf<float> Fill(ui::Image& image, float amount, float seconds) {
   return Field(image, image.FillAmount, amount, seconds);
 }

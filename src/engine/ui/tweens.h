@@ -15,7 +15,6 @@ namespace bw::tween {
 TweenOf<float> Fade(ui::CanvasGroup& group, float alpha, float seconds);
 // An image or a label.
 TweenOf<float> Fade(ui::Graphic& graphic, float alpha, float seconds);
-TweenOf<Color> Tint(ui::Graphic& graphic, Color to, float seconds);
 TweenOf<float> Fill(ui::Image& image, float amount, float seconds);
 TweenOf<float> Fill(ui::Slider& slider, float value, float seconds);
 
