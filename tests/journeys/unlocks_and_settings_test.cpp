@@ -158,6 +158,17 @@ TEST_F(SettingsJourney, TheMergeBenchPromisesItsBonusInThePlayersLanguage) {
   EXPECT_THAT(game.TextOf("EquipMergeWindow/Bonus/Label"), testing::StartsWith("Desbloqueia "));
 }
 
+// An item at its last level once said so in English whatever the language, though the upgrades window did not.
+TEST_F(SettingsJourney, AnItemThatCanRiseNoFurtherSaysSoInThePlayersLanguage) {
+  drive::ReachHome(game, 4, [](Core::UserData& user) {
+    drive::GiveItem(user, "kettle_helm", Game::Rarity::Rare, 40).Active = true;
+  });
+  Resolve<UI::PlayerSettings>().ChangeLanguage("ja");
+  Open("EquipTab");
+  Open("HelmetSlot");
+  EXPECT_EQ(game.TextOf("EquipItemPanel/Price"), "最大");
+}
+
 TEST_F(SettingsJourney, ALanguageThatDoesNotLoadChangesNothing) {
   const std::string saved = User().CurrentLanguage();
   Resolve<UI::PlayerSettings>().ChangeLanguage("tlh");

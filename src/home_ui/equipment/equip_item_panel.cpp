@@ -171,7 +171,7 @@ void EquipItemPanel::UpdateValues() {
 void EquipItemPanel::ShowPrice() {
   const auto price = Argument->GetNextUpgradePrice();
   _parts.currencyImage->SetSprite(CurrencyIcon(price ? price->type : Core::CurrencyData::Types::Runes));
-  if (!price) return _parts.itemPriceText->SetText("MAX");
+  if (!price) return _parts.itemPriceText->SetText(Localize("equipment_price_max"));
   _parts.itemPriceText->SetText(Format("<color={0}>{1}</color> /{2}", Argument->CanUpgrade ? "#56E931" : "#FF4265",
                                        FormatNumber(Wallet().GetValue(price->type)), FormatNumber(price->Value())));
 }
