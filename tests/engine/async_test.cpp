@@ -100,11 +100,9 @@ TEST_F(AsyncTest, AnAbandonedSourceAndATimeOutCancelTheirWaiters) {
   Time::SetScale(0);
   CancellationSource source;
   source.CancelAfter(0.5f);
-  const Task<> slow = Delay(0.1f);
-  const Task<> limited = WithCancellation(slow, source.Token());
+  const Task<> slow = Delay(0.1f, source.Token());
   Wait(0.5f);
-  EXPECT_THROW(limited.Result(), Cancelled);
-  EXPECT_FALSE(slow.Done());
+  EXPECT_THROW(slow.Result(), Cancelled);
 }
 
 using WorkerThreads = EngineTest;

@@ -25,15 +25,6 @@ Task<> WaitWhile(std::function<bool()> condition, const CancellationToken& token
 // Ends when all have ended; fails as soon as one does.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
-// Awaits `task`, but gives up when the token is cancelled. The task itself goes on.
-template <class T>
-Task<T> WithCancellation(Task<T> task, CancellationToken token) {
-  const Task<> wait = WhenAll({task});
-  token.Attach(wait);
-  co_await wait;
-  co_return task.Result();
-}
-
 // Calls `action` once after that many scaled seconds, unless the scope has ended by then.
 Task<> After(Scope& scope, float seconds, std::function<void()> action);
 // Calls `action` every so many scaled seconds until the scope ends or the task is cancelled.

@@ -48,7 +48,6 @@ class SilentObservable {
 
   const T& Value() const { return _value; }
   void Set(T value) { _assigned(_value = std::move(value)); }
-  void SetQuietly(T value) { _value = std::move(value); }
 
   template <class Owner, class Handler>
   Subscription Subscribe(Owner& owner, Handler handler) {
@@ -59,14 +58,6 @@ class SilentObservable {
   T _value{};
   Event<T> _assigned;
 };
-
-// Calls `handler(a, b)` now and whenever either changes, for as long as the scope and both values last.
-template <class A, class B, class Handler>
-void CombineLatest(Scope& scope, Observable<A>& a, Observable<B>& b, Handler handler) {
-  const auto latest = std::make_shared<std::pair<A, B>>(a.Value(), b.Value());
-  a.Changed.Subscribe(scope, [=](const A& value) { handler(A(latest->first = value), B(latest->second)); });
-  b.Subscribe(scope, [=](const B& value) { handler(A(latest->first), B(latest->second = value)); });
-}
 
 // Notifies inside `Add` and `Remove`, after the change; an observer may remove the item there. To change the list
 // while walking it, walk a copy of `Items()`.

@@ -16,8 +16,6 @@ namespace bw::Core {
 BW_ENUM(BubbleType, Bubble, Dialog);
 
 struct BubbleModel {
-  // The view that shows the character with that emotion.
-  std::string ViewName() const { return PersonageId + "_" + EmotionId; }
   std::string ToString() const {
     return Format(
         "Id: {0}; QuestId: {1}; PersonageId: {2}; EmotionId: {3}; BubbleType: {4}; Position: {5}; LocaleId: {6}; "
