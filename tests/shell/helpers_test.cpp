@@ -2,6 +2,7 @@
 
 #include "shell/device/screen_fit.h"
 #include "shell/logging/logger.h"
+#include "shell/logging/reporter_activator.h"
 #include "shell/time/time_utility.h"
 #include "shell/time/timer_util.h"
 #include "shell/util/collections.h"
@@ -52,6 +53,20 @@ TEST_F(Helpers, ALoggerNamesItsClassAndLeavesPlainTextsAlone) {
   logger.Log(R"({"broken": )");
   EXPECT_THAT(logLines,
               ElementsAre("[TimerUtil] True and 2.5", "[TimerUtil] 1 then two", R"([TimerUtil] {"broken": )"));
+}
+
+TEST_F(Helpers, TheLogViewerLeavesAGameWhoseLogIsOffAndStaysOtherwise) {
+  LoggerSettings& settings = LoggerSettings::Current();
+  const LoggerSettings before = settings;
+  for (const bool enabled : {true, false}) {
+    settings.IsLogEnabled = enabled;
+    Node& viewer = Stage::Root().AddChild("LogViewer");
+    const Ref<Node> lines = viewer.AddChild("Lines");
+    viewer.Add<ReporterActivator>();
+    Step(2);
+    EXPECT_EQ(static_cast<bool>(lines), enabled) << "log enabled: " << enabled;
+  }
+  settings = before;
 }
 
 TEST(Numbers, AreShortenedForTheScreen) {

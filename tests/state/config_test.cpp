@@ -5,6 +5,7 @@
 #include "state/config/conf_content.h"
 #include "state/config/inventory_items.h"
 #include "state/config/location_models.h"
+#include "state/resources/model_asset.h"
 #include "state/state_test.h"
 #include "tutorial/model/tutorial_model.h"
 
@@ -64,6 +65,20 @@ TEST_F(Configuration, DataFilesComeFromTheSoftUpdateOrUnderAShorterName) {
   EXPECT_EQ(Resources().GetDataFile("no_such"), std::nullopt);
   EXPECT_EQ(Resources().GetConfigAsync("no_such").Result(), std::nullopt);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Original name: no_such"), HasSubstr("File not exists no_such")));
+}
+
+TEST_F(Configuration, ARecordReadStraightFromItsTextPrefersTheSoftUpdateAndIsNoneWithoutAText) {
+  const auto read = [](const std::string& name) {
+    return GetModelByAssetName<Game::EnergyModel>(Resources(), name, ResourceGroup::configs);
+  };
+  EXPECT_EQ(read("energy")->EnergyMaximum,
+            FromJson<Game::EnergyModel>(ReadTextAsset("energy"), "energy").EnergyMaximum);
+  softUpdate.Files["energy"] = R"({"EnergyMaximum": 12})";
+  EXPECT_EQ(read("energy")->EnergyMaximum, 12);
+  EXPECT_EQ(read("no_such"), nullptr);
+  softUpdate.Files["energy"] = R"({"EnergyMaximum": "lots"})";
+  EXPECT_THAT([&] { read("energy"); }, testing::ThrowsMessage<JsonError>(HasSubstr("energy: EnergyMaximum")));
+  EXPECT_TRUE(Logged("Load no_such config"));
 }
 
 TEST(CellRules, ARuleWithoutAGroupTakesEveryPresetOfItsType) {
