@@ -48,7 +48,6 @@ class ComponentSet {
   auto begin() const { return _components.begin(); }
   auto end() const { return _components.end(); }
   size_t size() const { return _components.size(); }
-  bool empty() const { return _components.empty(); }
 
   // Replaces a component of the same kind.
   void Add(Ptr<BaseAbilityComponent> component);

@@ -45,7 +45,6 @@ class DrawList {
 
   // Starts a frame.
   void Reset(Vec2 screenSize);
-  Vec2 ScreenSize() const { return _screenSize; }
 
   State Current;
   Saved Save() { return Saved(*this); }

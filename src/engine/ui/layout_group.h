@@ -70,8 +70,6 @@ class GridLayout : public LayoutGroup {
  public:
   explicit GridLayout(GridOptions options) : _options(options) {}
 
-  const GridOptions& Options() const { return _options; }
-
   float PreferredLength(Axis axis) override;
   void Arrange(Axis axis) override;
 

@@ -104,7 +104,6 @@ class ActiveBuffMap {
  public:
   auto begin() const { return _buffs.begin(); }
   auto end() const { return _buffs.end(); }
-  size_t size() const { return _buffs.size(); }
   bool empty() const { return _buffs.empty(); }
   bool contains(const std::string& id) const { return _buffs.contains(id); }
   // Null when there is none.
