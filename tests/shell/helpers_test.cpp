@@ -104,6 +104,18 @@ TEST(Times, CountdownsDoNotWrapAndDaysBeginAtTheirHour) {
   EXPECT_EQ(GetCurrentDay(3 * MillisecondsInDay + 5 * MillisecondsInHour, 5), 3);
 }
 
+TEST(Times, ConversionsTruncateAndTheTimeOfDayIgnoresTheDate) {
+  using namespace TimeUtility;
+  EXPECT_EQ(ConvertMillisecondsToMinutes(2 * MillisecondsInMinute - 1), 1);
+  EXPECT_EQ(ConvertMinutesToMilliseconds(3), 180'000);
+  EXPECT_EQ(ConvertMinutesToSeconds(3), 180);
+  EXPECT_FLOAT_EQ(ConvertMillisecondsToHours(90 * MillisecondsInMinute), 1.5f);
+  EXPECT_EQ(FormatMillisecondsToHours(2 * MillisecondsInHour - 1), 1);
+  const int64_t afternoon = 13 * 3600 + 45 * 60 + 30;
+  EXPECT_EQ(GetTotalMilliseconds(20'000 * SecondsInDay + afternoon), afternoon);
+  EXPECT_EQ(GetTotalMilliseconds(afternoon - SecondsInDay), afternoon);
+}
+
 TEST(Timers, FireLatestFirstAndSurviveWhatTheirCallbacksDo) {
   TimerUtil timers;
   std::string fired;
@@ -212,6 +224,26 @@ TEST(EventBus, CallsEachLivingListenerOnceInOrder) {
   EventAggregator::ForceClean();
   EventAggregator::Invoke(1);
   EXPECT_EQ(heard, "abca");
+}
+
+TEST_F(Helpers, TheScreenShapesIncludeTheirBoundsWhereTheyAreInclusive) {
+  const struct {
+    float Width;
+    bool UseTabletConstraint, TabletOrLess, SmallerThanTablet, SmallerThanFhd;
+  } cases[] = {
+      {1404, true, true, true, true},    {1440, true, true, false, true},    {1800, true, false, false, true},
+      {1890, false, false, false, true}, {1920, false, false, false, false},
+  };
+  const auto before = Screen::Current;
+  for (const auto& shape : cases) {
+    Screen::Current.Size = {shape.Width, 1080};
+    EXPECT_FLOAT_EQ(ScreenSize::Ratio(), shape.Width / 1080);
+    EXPECT_EQ(ScreenSize::UseTabletConstraint(), shape.UseTabletConstraint) << shape.Width;
+    EXPECT_EQ(ScreenSize::TabletOrLess(), shape.TabletOrLess) << shape.Width;
+    EXPECT_EQ(ScreenSize::SmallerThanTablet(), shape.SmallerThanTablet) << shape.Width;
+    EXPECT_EQ(ScreenSize::SmallerThanFhd(), shape.SmallerThanFhd) << shape.Width;
+  }
+  Screen::Current = before;
 }
 
 TEST_F(Helpers, AScalerShrinksOnNarrowAndVeryWideScreens) {
