@@ -88,6 +88,9 @@ TEST(Texts, AreHashedAndShortened) {
   EXPECT_EQ(MD5::CreateMD5("aé語"), ToUpper(MD5::Digest("a??")));
   EXPECT_EQ(StringExtensions::WithoutLastSuffix("a_x_b_x"), "a_b");
   EXPECT_EQ(StringExtensions::WithoutLastSuffix("a_b_"), "ab");
+  EXPECT_TRUE(StringExtensions::IsNullOrWhitespace(""));
+  EXPECT_TRUE(StringExtensions::IsNullOrWhitespace(" \t\r\n"));
+  EXPECT_FALSE(StringExtensions::IsNullOrWhitespace(" \ta "));
 }
 
 TEST(DisplayNames, EveryStatHasAnAnswerAndNothingElseDoes) {
@@ -170,6 +173,10 @@ TEST(RandomChoice, ABagGivesEverythingOnceInEachRound) {
     EXPECT_THAT((std::array{bag.GetRandomElement(), bag.GetRandomElement(), bag.GetRandomElement()}),
                 UnorderedElementsAre(1, 2, 3));
   }
+  bag.GetRandomElement();
+  EXPECT_EQ(bag.GetItem(2), 3);
+  EXPECT_EQ(bag.IndexOf(2), 1);
+  EXPECT_EQ(bag.IndexOf(7), -1);
   EXPECT_THROW(RandomList<int>().GetRandomElement(), std::out_of_range);
 }
 
