@@ -41,6 +41,13 @@ TEST_F(RunRecordsTest, AStatChangeNamesOnlyWhatItChanges) {
   change.Gold = 10;
   EXPECT_THAT(change.GetStatsStrings(), ElementsAre("+2.5", "-5", "+10"));
   EXPECT_EQ(change.ToString(), "Damage: 2.5 Protection: -5 Gold: 10");
+  EXPECT_FALSE(change.IsAllNegativeStats());
+  ChangeStatsModel curse;
+  curse.Damage = curse.Hp = curse.MaxHp = curse.Protection = -1;
+  curse.Gold = 5;
+  EXPECT_TRUE(curse.IsAllNegativeStats());
+  curse.MaxHp = 0;
+  EXPECT_FALSE(curse.IsAllNegativeStats());
 }
 
 TEST_F(RunRecordsTest, TheDuelsEnemyAlwaysHasSomeHealth) {
