@@ -233,6 +233,28 @@ TEST(EventBus, CallsEachLivingListenerOnceInOrder) {
   EXPECT_EQ(heard, "abca");
 }
 
+struct Mill : Scoped {
+  int turns = 0;
+};
+
+TEST(EventBus, InjectsIntoWhatRegisteredAndKeepsARegistrationListFreeOfDoubles) {
+  Mill mill;
+  EventAggregator::RegisterInject(mill);
+  EventAggregator::Inject<Mill>([](Mill& it) { it.turns += 2; });
+  EventAggregator::RemoveListener<EventAggregator::InjectEvent<Mill>>(mill);
+  EventAggregator::Inject<Mill>([](Mill& it) { it.turns += 2; });
+  EXPECT_EQ(mill.turns, 2);
+
+  Scoped keeper;
+  std::vector<int> registered;
+  EventAggregator::AddListener<EventAggregator::Register<int>>(
+      keeper, [&](const auto& event) { EventAggregator::RegisterEventObjectAtList(registered, event); });
+  for (const auto& [object, add] : {std::pair{4, true}, {4, true}, {5, true}, {4, false}, {6, false}}) {
+    EventAggregator::RegisterObjectByEvent(object, add);
+  }
+  EXPECT_THAT(registered, ElementsAre(5));
+}
+
 TEST_F(Helpers, TheScreenShapesIncludeTheirBoundsWhereTheyAreInclusive) {
   const struct {
     float Width;
