@@ -171,6 +171,24 @@ TEST_F(WidgetsTest, AFullPoolRecyclesItsOldestAndNeverHandsOneItemOutTwice) {
   EXPECT_EQ(pool.Parent->ChildCount(), 2);
 }
 
+TEST_F(WidgetsTest, APoolTakesEverythingBackOrDestroysEverything) {
+  MonoPool<ProbeView> pool;
+  pool.Template = row;
+  pool.Parent = Screen().Box();
+  pool.InitialSize = 1;
+  pool.Init();
+  const auto first = pool.Get(), second = pool.Get();
+  EXPECT_EQ(pool.ActiveElements(), (std::vector{first, second}));
+  pool.ReturnAll();
+  EXPECT_TRUE(pool.ActiveElements().empty());
+  EXPECT_FALSE(first->GetNode().ActiveSelf() || second->GetNode().ActiveSelf());
+  pool.Get();
+  pool.DestroyAll();
+  Step();
+  EXPECT_FALSE(first || second);
+  EXPECT_EQ(pool.Parent->ChildCount(), 0);
+}
+
 TEST_F(WidgetsTest, TheViewPoolKeepsOneOfEachPoolableId) {
   Node& canvas = Screen().GetNode();
   UIPool pool(canvas, {Window::ShopWindow});
