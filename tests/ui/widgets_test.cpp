@@ -26,6 +26,14 @@ class WidgetsTest : public ViewsTest {
     button.Get<ui::Button>().Clicked.Subscribe(scope, [this] { ++clicks; });
     return button;
   }
+  // Rows of 400 under the screen's box.
+  void Prepare(MonoPool<ProbeView>& pool, size_t initialSize, size_t maxSize) {
+    pool.Template = row;
+    pool.Parent = Screen().Box();
+    pool.InitialSize = initialSize;
+    pool.MaxSize = maxSize;
+    pool.Init();
+  }
 
   const Prefab row = ui::Template<ProbeView>("Row", [](ProbeView&, ui::Builder& ui) { ui.Size(400); });
   int clicks = 0;
@@ -157,10 +165,7 @@ TEST_F(WidgetsTest, BlueWordsBecomeLinks) {
 
 TEST_F(WidgetsTest, AFullPoolRecyclesItsOldestAndNeverHandsOneItemOutTwice) {
   MonoPool<ProbeView> pool;
-  pool.Template = row;
-  pool.Parent = Screen().Box();
-  pool.MaxSize = 2;
-  pool.Init();
+  Prepare(pool, 5, 2);
   const auto first = pool.Get();
   pool.Get();
   EXPECT_EQ(pool.Get(), first);
@@ -173,10 +178,7 @@ TEST_F(WidgetsTest, AFullPoolRecyclesItsOldestAndNeverHandsOneItemOutTwice) {
 
 TEST_F(WidgetsTest, APoolTakesEverythingBackOrDestroysEverything) {
   MonoPool<ProbeView> pool;
-  pool.Template = row;
-  pool.Parent = Screen().Box();
-  pool.InitialSize = 1;
-  pool.Init();
+  Prepare(pool, 1, 50);
   const auto first = pool.Get(), second = pool.Get();
   EXPECT_EQ(pool.ActiveElements(), (std::vector{first, second}));
   pool.ReturnAll();
