@@ -51,6 +51,21 @@ TEST(ObservableTest, ANestedAssignmentGoesFirstAndTheOuterValueStillArrives) {
   EXPECT_THAT(seen, ElementsAre(0, 2, 1));
 }
 
+TEST(ObservableTest, CombineLatestGivesBothNewestValuesFromTheStartUntilItsScopeEnds) {
+  Observable<int> gold(1);
+  Observable<std::string> name("Tin");
+  std::vector<std::string> seen;
+  {
+    Scope scope;
+    CombineLatest(scope, gold, name,
+                  [&](int coins, const std::string& who) { seen.push_back(who + std::to_string(coins)); });
+    gold.Set(2);
+    name.Set("Brass");
+  }
+  gold.Set(3);
+  EXPECT_THAT(seen, ElementsAre("Tin1", "Tin2", "Brass2"));
+}
+
 TEST(ObservableTest, TheSilentKindNeverReplaysAndAlwaysNotifies) {
   struct Listener : Scoped {
     void Hear(int value) { heard.push_back(value); }

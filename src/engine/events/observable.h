@@ -59,6 +59,14 @@ class SilentObservable {
   Event<T> _assigned;
 };
 
+// Calls `handler(a, b)` now and whenever either changes, for as long as the scope and both values last.
+template <class A, class B, class Handler>
+void CombineLatest(Scope& scope, Observable<A>& a, Observable<B>& b, Handler handler) {
+  const auto latest = std::make_shared<std::pair<A, B>>(a.Value(), b.Value());
+  a.Changed.Subscribe(scope, [=](const A& value) { handler(A(latest->first = value), B(latest->second)); });
+  b.Subscribe(scope, [=](const B& value) { handler(A(latest->first), B(latest->second = value)); });
+}
+
 // Notifies inside `Add` and `Remove`, after the change; an observer may remove the item there. To change the list
 // while walking it, walk a copy of `Items()`.
 template <class T>
