@@ -68,6 +68,18 @@ TEST_F(Presentation, AnimationsTakeTurnsReturnToIdleAndAreSometimesRefused) {
   EXPECT_EQ(HeroClip(), "death");
 }
 
+TEST_F(Presentation, AHitFlashesTheFigureWhiteAndBack) {
+  const Rig& figure = *fight.Hero()->View()->SkeletonAnimation;
+  fight.Hero()->AnimationController().TakeDamageAnimation();
+  float brightest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    brightest = std::max(brightest, figure.Flash);
+  }
+  EXPECT_EQ(brightest, 1);
+  EXPECT_EQ(figure.Flash, 0);
+}
+
 TEST_F(Presentation, AKeptEffectFollowsItsCharactersOrderUntilAskedToHideOrItsCharacterDies) {
   const VfxHideData aura = effects.AddVFX({.Type = VFXType::Heal, .BaseCharacter = fight.Hero(), .DontHide = true});
   const auto& particles = ShownEffects().at(0)->GetNode().Get<ParticleSystem>();
