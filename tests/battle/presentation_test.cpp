@@ -2,6 +2,7 @@
 #include "abilities/characters/character_view.h"
 #include "abilities/characters/fighter_looks.h"
 #include "abilities/effects/pool_manager.h"
+#include "abilities/effects/projectile.h"
 #include "abilities/effects/rig_vfx.h"
 #include "engine/particles/particle_system.h"
 #include "engine/rig/rig.h"
@@ -45,6 +46,29 @@ TEST_F(Presentation, EveryFighterAndEffectCanBeBuiltAndHasTheClipsItNames) {
   EXPECT_EQ(ShownEffects().size(), 68u);
   game.Wait(4);
   EXPECT_TRUE(ShownEffects().empty());
+}
+
+TEST_F(Presentation, FiguresOfOneLookTakeItsClipsInTurnAndDrawFromItsSounds) {
+  const auto build = [&]<class T = BaseCharacter>(const std::string& name) -> T& {
+    return Resolve<TemplateRegistry>().Get(name).Instantiate<T>(fight.Scene().GetNode());
+  };
+  const auto& one = build("CoreCharacter");
+  const auto& other = build("CoreCharacter");
+  const std::vector<std::string> clips = one.AnimationData->GetAnimations(AnimationKey::Attack);
+  ASSERT_EQ(clips.size(), 3u);
+  const auto next = [&](const std::string& clip) {
+    return clips.at((std::ranges::find(clips, clip) - clips.begin() + 1) % clips.size());
+  };
+  const std::string first = one.AnimationData->GetAnimation(AnimationKey::Attack);
+  EXPECT_EQ(other.AnimationData->GetAnimation(AnimationKey::Attack), next(first));
+
+  // The imp, its fireball and a fire explosion all sound of fire.
+  const auto& imp = build("coal_imp");
+  EXPECT_EQ(imp.CharacterSoundData, build.operator()<BaseProjectile>("Projectile_Fireball").SoundData);
+  fight.Scene().LoadVfxs({VFXType::FireExplosion});
+  game.Wait(1);
+  EXPECT_EQ(imp.CharacterSoundData, build.operator()<BaseVfx>("FX_FireExplosion").SoundData);
+  EXPECT_NE(imp.CharacterSoundData, build("windup_ram").CharacterSoundData);
 }
 
 TEST_F(Presentation, AnimationsTakeTurnsReturnToIdleAndAreSometimesRefused) {
