@@ -10,13 +10,15 @@
 namespace bw::Game {
 namespace {
 
+std::string ProjectileName(ProjectileType type) { return "Projectile_" + EnumName(type); }
+
 // An effect's order is added to that of its character.
 constexpr int EffectOrder = 100, ProjectileOrder = 400;
 
 void BuildEnemy(Node& node, const FighterLooks& looks, const std::string& rig, const EnemyLook& look) {
   auto& view = node.Add<WarriorEnemy>();
   BuildFighter(view, rig, looks.EnemyMoves);
-  view.CharacterSoundData = looks.MakeSounds(look.Sounds);
+  view.CharacterSoundData = looks.SoundsOf(look.Sounds);
   view.ProjectileType = look.Projectile;
   view.DamageVfx = look.DamageVfx;
 }
@@ -29,7 +31,7 @@ void BuildEffect(Node& node, const FighterLooks& looks, VFXType type) {
   node.Add<RigFollower>();
   auto& effect = node.Add<ParticleVfx>();
   if (particles.Loops()) effect.MaxDuration = LoopSeconds;
-  if (const std::string* sounds = looks.EffectSounds.Find(type)) effect.SoundData = looks.MakeSounds(*sounds);
+  if (const std::string* sounds = looks.EffectSounds.Find(type)) effect.SoundData = looks.SoundsOf(*sounds);
 }
 
 void BuildProjectile(Node& node, const FighterLooks& looks, ProjectileType type) {
@@ -37,7 +39,7 @@ void BuildProjectile(Node& node, const FighterLooks& looks, ProjectileType type)
       type == ProjectileType::Shuriken ? node.Add<ShurikenProjectile>() : node.Add<DefaultProjectile>();
   projectile.ParticleSystem = node.Add<ParticleSystem>(node.Name());
   projectile.ParticleSystem->SortingOrder = ProjectileOrder;
-  projectile.SoundData = looks.MakeSounds(looks.ProjectileSounds.at(type));
+  projectile.SoundData = looks.SoundsOf(looks.ProjectileSounds.at(type));
 }
 
 }  // namespace
@@ -53,14 +55,14 @@ void RegisterAbilitiesTemplates(TemplateRegistry& registry) {
     if (type != VFXType::None)
       registry.Add("FX_" + EnumName(type), "vfx", [=](Node& node) { BuildEffect(node, *looks, type); });
   }
+  for (const ProjectileType type : EnumValues<ProjectileType>()) {
+    registry.Add(ProjectileName(type), "vfx", [=](Node& node) { BuildProjectile(node, *looks, type); });
+  }
 }
 
-ProjectilesDictionary ProjectileTemplates() {
-  const auto looks = FighterLooks::Load();
+ProjectilesDictionary ProjectileTemplates(const TemplateRegistry& registry) {
   ProjectilesDictionary templates;
-  for (const ProjectileType type : EnumValues<ProjectileType>()) {
-    templates[type] = {"Projectile_" + EnumName(type), "vfx", [=](Node& node) { BuildProjectile(node, *looks, type); }};
-  }
+  for (const ProjectileType type : EnumValues<ProjectileType>()) templates[type] = registry.Get(ProjectileName(type));
   return templates;
 }
 

@@ -5,10 +5,11 @@
 
 namespace bw::Game {
 
-// "CoreCharacter", every enemy under the name of its rig, and "FX_" + the name of every effect kind.
+// "CoreCharacter", every enemy under the name of its rig, "FX_" + the name of every effect kind, and "Projectile_" +
+// the name of every projectile kind. All that share a look share its animation table and its sound pickers.
 void RegisterAbilitiesTemplates(TemplateRegistry& registry);
 
-// One for every kind.
-ProjectilesDictionary ProjectileTemplates();
+// One for every kind, from those registered above.
+ProjectilesDictionary ProjectileTemplates(const TemplateRegistry& registry);
 
 }  // namespace bw::Game

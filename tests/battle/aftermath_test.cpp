@@ -2,10 +2,13 @@
 #include "battle/outcome/core_rewards_controller.h"
 #include "battle/outcome/exp_controller.h"
 #include "engine/json/serialize.h"
+#include "engine/platform/file_system.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/level_models.h"
 #include "run_ui/cards/level_up_window.h"
 #include "state/config/system_model.h"
+#include "state/player/user_controller.h"
+#include "state/player/user_data.h"
 #include "support/fight_test.h"
 #include "ui/views/view_manager.h"
 
@@ -100,6 +103,20 @@ TEST_F(Aftermath, AMiniBossMayLeaveCardsAndABossEndsTheRun) {
   EXPECT_EQ(rounds, 1);
   fight.ReturnToBoard();
   game.Until("CoreCompletedWindow");
+}
+
+TEST_F(Aftermath, AWonRunIsCountedOnceAndSavedWithTheResult) {
+  const auto completed = [] { return Resolve<Core::IUserController>().User().MaxCompletedLevel; };
+  const int before = completed();
+  fight.Begin({.ViewType = "old_millhelm", .Stats = {{MaxHealth, 1}}, .BattleType = BattleEnemyType::Boss});
+  EXPECT_EQ(fight.Finish(), BattleState::Win);
+  fight.ReturnToBoard();
+  game.Until("CoreCompletedWindow");
+  game.Wait(2);
+  EXPECT_EQ(completed(), before + 1);
+
+  const std::string saved = Resolve<IFileSystem>().Read(Resolve<IFileSystem>().PrivateFilesFolder() + "/state.json");
+  EXPECT_EQ(Core::UserData::Parse(saved, "state.json")->MaxCompletedLevel, before + 1);
 }
 
 // The mini-boss's own offer is queued, and comes up between those of the two levels.

@@ -2,6 +2,7 @@
 #include "abilities/characters/character_view.h"
 #include "abilities/characters/fighter_looks.h"
 #include "abilities/effects/pool_manager.h"
+#include "abilities/effects/projectile.h"
 #include "abilities/effects/rig_vfx.h"
 #include "engine/particles/particle_system.h"
 #include "engine/rig/rig.h"
@@ -47,6 +48,29 @@ TEST_F(Presentation, EveryFighterAndEffectCanBeBuiltAndHasTheClipsItNames) {
   EXPECT_TRUE(ShownEffects().empty());
 }
 
+TEST_F(Presentation, FiguresOfOneLookTakeItsClipsInTurnAndDrawFromItsSounds) {
+  const auto build = [&]<class T = BaseCharacter>(const std::string& name) -> T& {
+    return Resolve<TemplateRegistry>().Get(name).Instantiate<T>(fight.Scene().GetNode());
+  };
+  const auto& one = build("CoreCharacter");
+  const auto& other = build("CoreCharacter");
+  const std::vector<std::string> clips = one.AnimationData->GetAnimations(AnimationKey::Attack);
+  ASSERT_EQ(clips.size(), 3u);
+  const auto next = [&](const std::string& clip) {
+    return clips.at((std::ranges::find(clips, clip) - clips.begin() + 1) % clips.size());
+  };
+  const std::string first = one.AnimationData->GetAnimation(AnimationKey::Attack);
+  EXPECT_EQ(other.AnimationData->GetAnimation(AnimationKey::Attack), next(first));
+
+  // The imp, its fireball and a fire explosion all sound of fire.
+  const auto& imp = build("coal_imp");
+  EXPECT_EQ(imp.CharacterSoundData, build.operator()<BaseProjectile>("Projectile_Fireball").SoundData);
+  fight.Scene().LoadVfxs({VFXType::FireExplosion});
+  game.Wait(1);
+  EXPECT_EQ(imp.CharacterSoundData, build.operator()<BaseVfx>("FX_FireExplosion").SoundData);
+  EXPECT_NE(imp.CharacterSoundData, build("windup_ram").CharacterSoundData);
+}
+
 TEST_F(Presentation, AnimationsTakeTurnsReturnToIdleAndAreSometimesRefused) {
   CharacterAnimationController& hero = fight.Hero()->AnimationController();
   for (const char* clip : {"attack", "attack_2", "attack_3", "attack"}) {
@@ -66,6 +90,18 @@ TEST_F(Presentation, AnimationsTakeTurnsReturnToIdleAndAreSometimesRefused) {
   hero.DieAnimation();
   hero.AttackAnimation();
   EXPECT_EQ(HeroClip(), "death");
+}
+
+TEST_F(Presentation, AHitFlashesTheFigureWhiteAndBack) {
+  const Rig& figure = *fight.Hero()->View()->SkeletonAnimation;
+  fight.Hero()->AnimationController().TakeDamageAnimation();
+  float brightest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    brightest = std::max(brightest, figure.Flash);
+  }
+  EXPECT_EQ(brightest, 1);
+  EXPECT_EQ(figure.Flash, 0);
 }
 
 TEST_F(Presentation, AKeptEffectFollowsItsCharactersOrderUntilAskedToHideOrItsCharacterDies) {

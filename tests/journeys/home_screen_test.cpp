@@ -4,12 +4,14 @@
 #include "drive/board_steps.h"
 #include "drive/home_steps.h"
 #include "economy/energy/energy_controller.h"
+#include "economy/level_rewards/level_rewards_controller.h"
 #include "engine/platform/settings.h"
 #include "home_ui/map/meta_location_panel_service.h"
 #include "home_ui/tabs/meta_bottom_panel.h"
 #include "platform/headless/headless_device.h"
 #include "progression/home/completed_game_controller.h"
 #include "progression/home/meta_scene_behaviour.h"
+#include "progression/star_quests/quests_controller.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/configurator.h"
 #include "state/player/user_controller.h"
@@ -35,11 +37,12 @@ class HomeScreen : public JourneyTest {
   static Core::ISceneFlowManager& Scenes() { return Resolve<Core::ISceneFlowManager>(); }
   static bool IsInputOpen() { return Resolve<UI::IInputController>().GetInputEnabled(); }
 
-  // Plays the current island, is told that it is won, and gets as far as the loader has gone.
-  void ComeHomeFromAWin() {
+  // Plays the current island for that many moves, is told how the run ended, and gets as far as the loader has gone.
+  void ComeHomeFromAWin(int moves = 0, bool won = true) {
     game.Tap("PlayButton/Start");
     drive::ReachDice(game);
-    Views().Show(Window::CoreCompletedWindow, std::pair(true, true));
+    for (int move = 0; move < moves; ++move) drive::PlayMove(game);
+    Views().Show(Window::CoreCompletedWindow, std::pair(won, true));
     game.Tap("Continue");
     game.Until([] { return Scenes().CurrentSceneIsMeta() && !Scenes().IsLoading(); }, "home");
   }
@@ -65,6 +68,33 @@ TEST_F(HomeScreen, TheMapChoosesOnlyOpenIslandsAndLeadsBackToTheFrontier) {
   game.Wait(1);
   EXPECT_EQ(Progress().CurrentLocationIndex, 2);
   EXPECT_TRUE(game.IsVisible("Island3/Hero"));
+}
+
+TEST_F(HomeScreen, WinningTheFirstIslandAgainLeavesTheThirdAsItWas) {
+  constexpr int Moves = 3, Third = 2;
+  ReachHome(game, Third);
+  ComeHomeFromAWin(Moves, false);
+  drive::SettleAtHome(game);
+  const auto third = [] {
+    const auto& chests = Resolve<Game::LevelRewardsController>();
+    return std::tuple(Progress().MaxTilesPassed, Progress().MaxPercentPassed, chests.GetProgress(Third),
+                      chests.HasNotCollectedLevelReward(Third),
+                      Resolve<Game::IQuestsController>().GetStataString(Third));
+  };
+  const auto before = third();
+  ASSERT_GT(Progress().MaxTilesPassed, 0);
+  const std::string best = Format("Best {0}%", Progress().MaxPercentPassed);
+  EXPECT_THAT(game.Tree(), testing::HasSubstr(best));
+
+  SwipeMap(game, -1);
+  SwipeMap(game, -1);
+  ASSERT_EQ(Progress().CurrentLocationIndex, 0);
+  ComeHomeFromAWin(Moves);
+  drive::SettleAtHome(game);
+  EXPECT_EQ(Progress().CurrentLocationIndex, 1);
+  EXPECT_EQ(third(), before);
+  SwipeMap(game, 1);
+  EXPECT_THAT(game.Tree(), testing::HasSubstr(best));
 }
 
 TEST_F(HomeScreen, AnIslandShowsWhatItWillOpenUntilThatIsOpen) {

@@ -2,6 +2,8 @@
 #include "economy/energy/energy_records.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/reward_tooltips_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/builder.h"
 #include "progression/collection/collection_records.h"
 #include "progression/star_quests/quests_controller.h"
 #include "run/cards/card_model.h"
@@ -53,6 +55,27 @@ TEST_F(RewardsJourney, ARewardIsExplainedOnATapAndShownInTheWalletOnceCollected)
 
   Collect();
   EXPECT_EQ(Wallet().GetViewValue(Currency::Runes), before + 1500);
+}
+
+// Held back by a fixed distance from the middle, a bubble for an anchor at an edge would leave the screen.
+TEST_F(RewardsJourney, ATooltipStaysOnTheScreenAndPointsAtAnAnchorAtEitherEdge) {
+  for (const Vec2 edge : {ui::Left, ui::Right}) {
+    const ui::Builder canvas = Resolve<UI::ViewManager>().Canvas().GetNode();
+    Node& anchor = canvas.Box("Anchor").Size(120).Around(edge).GetNode();
+    Resolve<RewardTooltipsController>().ShowTooltip(Make<RunesReward>(10), anchor);
+    game.Wait(0.5);
+
+    const Rect screen = Camera::Main()->VisibleWorld();
+    const Rect bubble = game.Find("MetaRewardResourceTooltipPanel/Tooltip")->Get<ui::RectTransform>().WorldBounds();
+    EXPECT_EQ(screen.Intersection(bubble), bubble) << "at the " << (edge == ui::Left ? "left" : "right");
+    const float tail = game.Find("MetaRewardResourceTooltipPanel/Tail")->Position().x;
+    const float towards = anchor.Get<ui::RectTransform>().WorldBounds().Center().x - bubble.Center().x;
+    EXPECT_GT((tail - bubble.Center().x) * towards, 0) << "the tail leans towards the anchor";
+
+    game.Tap("MetaRewardResourceTooltipPanel/Close");
+    game.UntilGone("MetaRewardResourceTooltipPanel");
+    anchor.Destroy();
+  }
 }
 
 TEST_F(RewardsJourney, APopupOfRewardsStaysUntilAPressElsewhere) {

@@ -14,6 +14,7 @@
 #include "shell/scenes/scene_flow.h"
 #include "shell/scenes/start_level_controller.h"
 #include "shell/startup/base_controller.h"
+#include "shell/util/event_aggregator.h"
 #include "state/locale/locale_controller.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
@@ -219,6 +220,21 @@ TEST_F(AtHome, ASwitchRunsItsCourseAndOtherRequestsAreDropped) {
   EXPECT_EQ(diary.TakeUntilUncovered(), "hide:Meta before:Core after:Core uncovered shown:Core");
   EXPECT_EQ(Flow().PreviousScene(), Scene::Meta);
   EXPECT_FALSE(Flow().IsLoading());
+}
+
+TEST_F(AtHome, ASwitchDropsEveryListenerOfTheEventBus) {
+  Scoped listener;
+  int heard = 0;
+  const auto listen = [&] { EventAggregator::AddListener<int>(listener, [&heard](int) { ++heard; }); };
+  listen();
+  Flow().SwitchSceneAsync(Scene::Core);
+  diary.TakeUntilUncovered();
+  EventAggregator::Invoke(1);
+  EXPECT_EQ(heard, 0);
+
+  listen();
+  EventAggregator::Invoke(1);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(AtHome, AFailedSwitchEndsAtHomeAndTheNextOneWorks) {

@@ -85,6 +85,19 @@ TEST_F(CampaignTest, WinsLeadThroughTheLocationsAndOnIntoNewOnes) {
   EXPECT_EQ(Locations().CurrentLocation().CompletedWaves, 0);
 }
 
+TEST_F(CampaignTest, WinningAnOlderLocationAgainKeepsTheBestOfTheOneBeingPushed) {
+  Win();
+  Win();
+  Progress().MaxTilesPassed = 7;
+  Progress().MaxPercentPassed = 11;
+  for (const int replayed : {0, 1}) {
+    Locations().SetCurrentLocation(replayed);
+    Win();
+    EXPECT_EQ(Locations().CurrentLocationIndex(), replayed + 1);
+    EXPECT_EQ(std::pair(Progress().MaxTilesPassed, Progress().MaxPercentPassed), std::pair(7, 11)) << replayed;
+  }
+}
+
 TEST_F(CampaignTest, APathQuestPaysOnlyForALocationThatWasEntered) {
   Win();
   Progress().MaxPercentPassed = 49;

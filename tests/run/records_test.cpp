@@ -20,6 +20,13 @@ TEST_F(RunRecordsTest, AWonFightRunsAtNormalSpeedUntilTheNextOne) {
   time.CacheBattleMultiplier();
   time.RestoreBattleMultiplier();
   EXPECT_THAT(speeds, ElementsAre(1, 3, 1, 3));
+
+  // The player speeds up, pauses, and the fight ends under the pause panel.
+  time.SetTimeMultiplier(2);
+  time.SetTimeMultiplier(0);
+  time.CacheBattleMultiplier();
+  time.RestoreBattleMultiplier();
+  EXPECT_EQ(time.TimeMultiplier(), 2);
 }
 
 TEST_F(RunRecordsTest, AnEnemyGetsTheStatsThatItLacksAndKeepsThoseItHas) {

@@ -50,7 +50,7 @@ TEST_F(Overlay, AHoleFollowsTheMiddleOfItsTargetAndStaysWhenTheTargetIsGone) {
   GuiHighlight highlight;
   highlight.shape = HighlightShape::soft;
   highlight.expand = 10;
-  auto& hole = Stage::Root().AddChild("Hole").Add<TutorialGuiHole>(target, highlight);
+  auto& hole = Stage::Root().AddChild("Hole").Add<TutorialGuiHole>(target, highlight, Stage::Root());
 
   target.SetPosition({30, 40});
   const Rect around{25, 35, 210, 90};
@@ -60,9 +60,38 @@ TEST_F(Overlay, AHoleFollowsTheMiddleOfItsTargetAndStaysWhenTheTargetIsGone) {
   EXPECT_EQ(hole.Opening(), around);
 }
 
+TEST_F(Overlay, AnOpeningIsInWholeUnitsAndItsOffsetIsInThoseOfTheMainCanvas) {
+  Node& canvas = Stage::Root().AddChild("Canvas");
+  canvas.SetLocalScale({0.5f, 0.25f});
+  // The target is twice its size in the world, so the opening reaches as far from its middle as it is wide and high.
+  const struct {
+    HighlightShape Shape;
+    int Width, Height;
+    Vec2 Offset, Opening;
+  } cases[] = {
+      {HighlightShape::rect, 101, 41, {}, {100, 40}},
+      {HighlightShape::rect, 0, 0, {}, {250, 120}},
+      {HighlightShape::soft, 0, 0, {}, {250, 120}},
+      {HighlightShape::soft, 0, 0, {3, -2}, {250, 120}},
+  };
+  for (const auto& row : cases) {
+    Node& target = NewBox().Size(250.7f, 120.6f).GetNode();
+    target.SetLocalScale({2, 2});
+    GuiHighlight highlight;
+    highlight.shape = row.Shape;
+    highlight.width = row.Width;
+    highlight.height = row.Height;
+    highlight.offset = row.Offset;
+    auto& hole = Stage::Root().AddChild("Hole").Add<TutorialGuiHole>(target, highlight, canvas);
+    const Vec2 middle = MiddleOf(target) + Vec2{row.Offset.x * 2 / 0.5f, row.Offset.y * 2 / 0.25f};
+    EXPECT_EQ(hole.Opening(), Rect::FromCorners(middle - row.Opening, middle + row.Opening))
+        << row.Width << " " << row.Offset.x;
+  }
+}
+
 TEST_F(Overlay, AHoleWithoutAShapeLiftsItsTargetOnlyWhileItLasts) {
   Node& target = NewBox().Size(100).GetNode();
-  auto& hole = Stage::Root().AddChild("Hole").Add<TutorialGuiHole>(target, GuiHighlight());
+  auto& hole = Stage::Root().AddChild("Hole").Add<TutorialGuiHole>(target, GuiHighlight(), Stage::Root());
   EXPECT_FALSE(hole.Opening());
   EXPECT_EQ(target.Get<ui::Canvas>().SortingLayer, SortingLayer::Tutorial);
 

@@ -15,8 +15,6 @@ namespace {
 using enum AnimationKey;
 
 constexpr float FlashSeconds = 0.3f;
-// Short of pure white, so that the flinch can be seen through it.
-constexpr float FlashPeak = 0.5f;
 constexpr int FlashPeakFrames = 3;
 constexpr float ShakeSeconds = 0.2f;
 constexpr float ShakeDegrees = 5;
@@ -98,12 +96,12 @@ Task<> CharacterAnimationController::Flash() {
   constexpr float Half = FlashSeconds / 2;
   const Ref<Rig> figure = _view->SkeletonAnimation;
   for (float time = 0; time < Half; time += _levelData.TimeConfig.GetTimeDelta()) {
-    figure->Flash = FlashPeak * time / Half;
+    figure->Flash = Clamp01(time / Half);
     co_await NextFrame();
   }
   co_await Frames(FlashPeakFrames);
   for (float time = 0; time < Half; time += _levelData.TimeConfig.GetTimeDelta()) {
-    figure->Flash = FlashPeak * (1 - time / Half);
+    figure->Flash = 1 - Clamp01(time / Half);
     co_await NextFrame();
   }
   figure->Flash = 0;

@@ -14,13 +14,20 @@ constexpr float ClosestApproach = 270;
 }  // namespace
 
 Ptr<const FighterLooks> FighterLooks::Load() {
-  return Make<FighterLooks>(FromJson<FighterLooks>(ReadTextAsset("fighters"), "fighters"));
+  auto looks = Make<FighterLooks>(FromJson<FighterLooks>(ReadTextAsset("fighters"), "fighters"));
+  looks->MakeShared();
+  return looks;
+}
+
+void FighterLooks::MakeShared() {
+  for (FighterMoves* moves : {&HeroMoves, &EnemyMoves}) moves->Table = Make<CharacterAnimationData>(moves->Animations);
+  for (const auto& [name, lists] : Sounds) _soundSets[name] = Make<CharacterSoundData>(lists);
 }
 
 void BuildFighter(BaseCharacter& view, const std::string& rig, const FighterMoves& moves) {
   Rig& figure = view.GetNode().AddChild("Figure").Add<Rig>(rig);
   view.SkeletonAnimation = figure;
-  view.AnimationData = Make<CharacterAnimationData>(moves.Animations);
+  view.AnimationData = moves.Table;
   view.TimingsDictionary = moves.Timings;
   view.RangeAttackDelay = moves.RangeAttackDelay;
 
@@ -48,7 +55,7 @@ void BuildFighter(BaseCharacter& view, const std::string& rig, const FighterMove
 
 void BuildHero(BaseCharacter& view, const FighterLooks& looks) {
   BuildFighter(view, "hero", looks.HeroMoves);
-  view.CharacterSoundData = looks.MakeSounds("hero");
+  view.CharacterSoundData = looks.SoundsOf("hero");
   view.GetNode().Add<CharacterSkin>(view.SkeletonAnimation);
 }
 

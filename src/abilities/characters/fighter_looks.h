@@ -16,6 +16,9 @@ struct FighterMoves {
   std::vector<CharacterAnimationData::AnimationEntry> Animations;
   OrderedMap<CharacterTimings, float> Timings;
   float RangeAttackDelay = 0;
+  // Made from `Animations` when the file is loaded. Every figure with these moves takes its clips from this one table,
+  // in turn.
+  Ptr<CharacterAnimationData> Table;
 
   BW_RECORD(Animations, Timings, RangeAttackDelay);
 };
@@ -30,10 +33,9 @@ struct EnemyLook {
 
 struct FighterLooks {
   static Ptr<const FighterLooks> Load();
-  // Throws when there is no such set.
-  Ptr<CharacterSoundData> MakeSounds(const std::string& name) const {
-    return Make<CharacterSoundData>(Sounds.at(name));
-  }
+  // The one picker of the set, which every figure, effect and projectile that names it draws from. Throws when there is
+  // no such set.
+  Ptr<CharacterSoundData> SoundsOf(const std::string& name) const { return _soundSets.at(name); }
 
   FighterMoves HeroMoves, EnemyMoves;
   // By asset group, then by the name of the rig, which is also that of the template.
@@ -44,6 +46,11 @@ struct FighterLooks {
   OrderedMap<std::string, CharacterSoundData::Lists> Sounds;
 
   BW_RECORD(HeroMoves, EnemyMoves, Enemies, ProjectileSounds, EffectSounds, Sounds);
+
+ private:
+  void MakeShared();
+
+  OrderedMap<std::string, Ptr<CharacterSoundData>> _soundSets;
 };
 
 // Gives a view that figure, with anchors on the bones that every fighter has.

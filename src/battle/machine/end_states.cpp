@@ -3,6 +3,7 @@
 #include "abilities/characters/character_animation.h"
 #include "abilities/characters/character_view.h"
 #include "battle/machine/revive_controller.h"
+#include "battle/systems/drop_systems.h"
 #include "battle/systems/health_bars_system.h"
 #include "run/cards/cards_controller.h"
 #include "run/level/core_constants.h"
@@ -78,7 +79,11 @@ void BattleAllEnemiesDefeatedStateHandler::WinRun() {
   _battleSystem.ChangeState(BattleState::Win);
 }
 
-void WinStateHandler::OnEnter() { ShowRunResult(*_viewManager, true, 0); }
+// The run's systems are not told of the win, so it is counted here, before the result window saves it.
+void WinStateHandler::OnEnter() {
+  if (auto* completion = _scene.GetSystem<CompletedLevelSystem>()) completion->CountWin();
+  ShowRunResult(*_viewManager, true, 0);
+}
 
 void BattleOverBattleStateHandler::OnEnter() {
   _levelData.LevelState.Lose = true;

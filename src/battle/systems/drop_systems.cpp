@@ -46,9 +46,12 @@ void CompletedLevelSystem::Start() { _elixirsController->ResetElixirs(); }
 
 void CompletedLevelSystem::OnUpdate() {
   const LevelState& run = _levelData.LevelState;
-  if (_isFinished || !(run.Lose || run.Win)) return;
-  _isFinished = true;
-  if (!run.Lose) ++_userController->User().MaxCompletedLevel;
+  if (run.Lose || run.Win) Finish();
+}
+
+void CompletedLevelSystem::Finish() {
+  if (std::exchange(_isFinished, true)) return;
+  if (!_levelData.LevelState.Lose) ++_userController->User().MaxCompletedLevel;
 }
 
 }  // namespace bw::Game

@@ -50,8 +50,12 @@ class CompletedLevelSystem final : public ISystem {
   explicit CompletedLevelSystem(LevelData& levelData) : _levelData(levelData) {}
   void Start() override;
   void OnUpdate() override;
+  // For the fight that wins the run. `Win` stays unset, because it would stop the figures that move behind the result.
+  void CountWin() { Finish(); }
 
  private:
+  void Finish();
+
   LevelData& _levelData;
   Inject<Core::IUserController> _userController;
   Inject<IElixirsController> _elixirsController;

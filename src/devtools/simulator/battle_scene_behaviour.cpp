@@ -57,7 +57,7 @@ Task<> BattleSceneBehaviour::Show() {
   CreateRunRecord();
   co_await LoadEnemies();
   co_await LoadBackdrop();
-  _poolManager = Make<Game::PoolManager>(ProjectileTemplates(), *_stage.stage);
+  _poolManager = Make<Game::PoolManager>(ProjectileTemplates(Resolve<TemplateRegistry>()), *_stage.stage);
   CreateHero();
   CreateSystems();
   StartSystems();

@@ -35,8 +35,8 @@ bool LocationController::SetNextLocation() {
 
   if (won + 1 < std::ssize(progress.LocationsData)) {
     progress.CurrentLocationIndex = won + 1;
-    progress.MaxTilesPassed = 0;
-    progress.MaxPercentPassed = 0;
+    // After a replay the best still belongs to the location that is being pushed.
+    if (firstWin) progress.MaxTilesPassed = progress.MaxPercentPassed = 0;
     CurrentLocation().CompletedWaves = Unlocked;
     _userController->User().SeedData = nullptr;
   } else {

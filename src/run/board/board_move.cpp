@@ -146,6 +146,7 @@ Task<> GamePlayController::MovePlayerToCellPointAsync(Scope&, Ptr<ICell> cell, b
 void GamePlayController::RecordProgress(const ICell& cell) {
   TileIndex.Set(cell.Index);
   Core::UserGameData& game = *_userController->User().GameData;
+  if (game.IsReplay()) return;
   game.MaxTilesPassed = std::max(game.MaxTilesPassed, cell.Index);
   game.MaxPercentPassed = FloorToInt(static_cast<float>(game.MaxTilesPassed) / static_cast<float>(_cells.size()) * 100);
 }

@@ -17,6 +17,11 @@ void Stopwatch::Stop() {
 double Stopwatch::Elapsed() const { return _counted + (_startedAt ? Time::Realtime() - *_startedAt : 0); }
 
 void TimeConfig::SetTimeMultiplier(float value) {
+  if (value > 0) _runningMultiplier = value;
+  Apply(value);
+}
+
+void TimeConfig::Apply(float value) {
   _timeMultiplier = value;
   TimeMultiplierChanged(value);
 }
@@ -26,9 +31,9 @@ float TimeConfig::GetTimeDelta() const { return Time::Delta() * _timeMultiplier;
 float TimeConfig::GetTimeDeltaWithoutMultiplier() const { return Time::Delta(); }
 
 void TimeConfig::CacheBattleMultiplier() {
-  // A fight can end while a menu holds the speed at 0; the next one must not start frozen.
-  if (_timeMultiplier > 0) _battleMultiplier = _timeMultiplier;
-  SetTimeMultiplier(1);
+  // A fight can end while a menu holds the speed at 0: the next one starts at the speed that the menu will give back.
+  _battleMultiplier = _timeMultiplier > 0 ? _timeMultiplier : _runningMultiplier;
+  Apply(1);
 }
 
 float TimeConfig::PlayerShootTime() const { return CoreConstants::PlayerShootTime / _timeMultiplier; }

@@ -52,8 +52,13 @@ class TimeConfig {
   float DieAnimationDelay = CoreConstants::DieAnimationDelay;
 
  private:
+  // Without making the aftermath's normal speed the player's.
+  void Apply(float value);
+
   float _timeMultiplier = 0;
   float _battleMultiplier = 1;
+  // The last speed above 0 that anyone chose.
+  float _runningMultiplier = 1;
 };
 
 }  // namespace bw::Game

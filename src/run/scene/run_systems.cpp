@@ -72,7 +72,7 @@ std::vector<VFXType> PreloadedEffects() {
 }  // namespace
 
 Task<> CoreSceneBehaviour::LoadTemplates() {
-  _poolManager = Make<Game::PoolManager>(ProjectileTemplates(), *_parts.stage);
+  _poolManager = Make<Game::PoolManager>(ProjectileTemplates(Resolve<TemplateRegistry>()), *_parts.stage);
   co_await WhenAll(LoadEnemies());
   co_await WhenAll(LoadEvents());
   co_await WhenAll(LoadVfxs(PreloadedEffects()));

@@ -80,8 +80,10 @@ void CoreCompletedWindow::HandleArguments(std::pair<bool, bool> result) {
 
 void CoreCompletedWindow::BookWin(int cells, int locationIndex) {
   Core::UserGameData& progress = *_userController->User().GameData;
-  progress.MaxTilesPassed = cells;
-  progress.MaxPercentPassed = 100;
+  if (!progress.IsReplay()) {
+    progress.MaxTilesPassed = cells;
+    progress.MaxPercentPassed = 100;
+  }
   _achievementsController->Feed(Game::TaskType::TotalPassWaves, 1);
   _externalController->SendLevel(locationIndex);
   if (locationIndex == 1) _externalController->SendSecondLocCompleted();

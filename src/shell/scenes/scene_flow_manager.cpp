@@ -8,6 +8,7 @@
 #include "services/consent/gdpr_controller.h"
 #include "shell/factories/factories.h"
 #include "shell/scenes/start_level_controller.h"
+#include "shell/util/event_aggregator.h"
 #include "shell/version_origin.h"
 #include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
@@ -112,6 +113,8 @@ Task<> SceneFlowManager::ShowAsync(Scene scene) {
 
 void SceneFlowManager::LeaveOpenScene() {
   _openScene.Left = true;
+  // Whatever listened on the bus listened for the scene that goes.
+  EventAggregator::ForceClean();
   if (!_openScene.Controller) return;
   _openScene.Controller->Hide();
   tween::KillAll();

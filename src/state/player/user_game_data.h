@@ -42,6 +42,8 @@ struct UserGameData {
   bool IsAllLocationsCompleted() const { return IsLastLocation(MaxCompletedLocationIndex); }
   bool UserOnLastLocation() const { return IsLastLocation(CurrentLocationIndex); }
   bool IsLastLocation(int index) const { return std::ssize(LocationsData) == int64_t{index} + 1; }
+  // The best progress is that of the first location not yet won; playing an older one again leaves it alone.
+  bool IsReplay() const { return CurrentLocationIndex <= MaxCompletedLocationIndex; }
   Ptr<LocationData> GetLocationByIndex(int index) const;
   // By its position in the list, not by its `Index`.
   Ptr<LocationData> CurrentLocation() const { return LocationsData.at(CurrentLocationIndex); }

@@ -79,20 +79,24 @@ void TutorialBaseHole::DoAlpha(float alpha, float duration, float delay) {
   }).SetDelay(delay);
 }
 
-void TutorialBaseHole::BuildSoftOpening(Vec2 size, int softMaskIndex) {
+void TutorialBaseHole::BuildSoftOpening(Vec2 size, int maskIndex) {
   BuildOpening(size);
-  _softMask = TutorialSoftMask{TutorialSoftMask::IndexFor(softMaskIndex, size)};
+  _softMask = TutorialSoftMask{maskIndex};
 }
 
-TutorialGuiHole::TutorialGuiHole(Node& target, const GuiHighlight& highlight)
-    : _target(target), _customOffset(highlight.offset) {
-  Vec2 size{static_cast<float>(highlight.width), static_cast<float>(highlight.height)};
-  if (size == Vec2{}) size = GetBounds(target) + Vec2{1, 1} * static_cast<float>(highlight.expand);
+TutorialGuiHole::TutorialGuiHole(Node& target, const GuiHighlight& highlight, const Node& mainCanvas)
+    : _target(target), _mainCanvas(mainCanvas), _customOffset(highlight.offset) {
+  // The opening is measured in whole units; the soft rim's size is picked by the measure before that.
+  const Vec2 given{static_cast<float>(highlight.width), static_cast<float>(highlight.height)};
+  const Vec2 measured = given == Vec2{} ? GetBounds(target) + Vec2{1, 1} * static_cast<float>(highlight.expand) : given;
+  const Vec2 whole{std::trunc(measured.x), std::trunc(measured.y)};
 
   switch (highlight.shape) {
     case HighlightShape::none: Lift(); break;
-    case HighlightShape::rect: BuildOpening(size); break;
-    case HighlightShape::soft: BuildSoftOpening(size, highlight.softMaskIndex); break;
+    case HighlightShape::rect: BuildOpening(2 * Vec2{std::trunc(whole.x / 2), std::trunc(whole.y / 2)}); break;
+    case HighlightShape::soft:
+      BuildSoftOpening(whole, TutorialSoftMask::IndexFor(highlight.softMaskIndex, measured));
+      break;
   }
   Follow();
 }
@@ -117,7 +121,9 @@ void TutorialGuiHole::Follow() {
   if (!_target) return;
   const Affine& world = _target->WorldTransform();
   const Vec2 scale{world.xAxis.Length(), world.yAxis.Length()};
-  _place = Affine::From(MiddleOf(*_target) + _customOffset * scale, 0, scale);
+  const Vec2 canvas = _mainCanvas ? _mainCanvas->LocalScale() : Vec2{1, 1};
+  const Vec2 offset{_customOffset.x * scale.x / canvas.x, _customOffset.y * scale.y / canvas.y};
+  _place = Affine::From(MiddleOf(*_target) + offset, 0, scale);
 }
 
 void TutorialGuiHole::OnDestroy() {
@@ -127,7 +133,8 @@ void TutorialGuiHole::OnDestroy() {
 TutorialGeometryHole::TutorialGeometryHole(const GeometryHighlight& highlight, Vec2 position, float scale,
                                            float canvasScale) {
   const auto scaled = [scale](int length) { return std::trunc(static_cast<float>(length) * scale); };
-  BuildSoftOpening({scaled(highlight.width), scaled(highlight.height)}, highlight.softMaskIndex);
+  const Vec2 size{scaled(highlight.width), scaled(highlight.height)};
+  BuildSoftOpening(size, TutorialSoftMask::IndexFor(highlight.softMaskIndex, size));
   _place = Affine::From(position + highlight.offset, 0, {canvasScale, canvasScale});
 }
 

@@ -47,7 +47,8 @@ class TutorialBaseHole : public Component {
 
  protected:
   void BuildOpening(Vec2 size) { _size = size; }
-  void BuildSoftOpening(Vec2 size, int softMaskIndex);
+  // `maskIndex` picks the size of the rim.
+  void BuildSoftOpening(Vec2 size, int maskIndex);
   virtual void Follow() {}
 
   // From the opening's own units, about its middle, to the world.
@@ -64,8 +65,9 @@ class TutorialGuiHole final : public TutorialBaseHole {
   // Within the tutorial's sorting layer.
   static constexpr int LiftedOrder = 1;
 
-  // A shape of none makes no opening, but lifts the element over the dimming for as long as the hole lasts.
-  TutorialGuiHole(Node& target, const GuiHighlight& highlight);
+  // A shape of none makes no opening, but lifts the element over the dimming for as long as the hole lasts. The
+  // highlight's offset grows with the element's scale in the world and shrinks with that of the main canvas.
+  TutorialGuiHole(Node& target, const GuiHighlight& highlight, const Node& mainCanvas);
 
   // The greatest width and the greatest height among the rectangles on and below a node.
   static Vec2 GetBounds(const Node& node);
@@ -76,6 +78,7 @@ class TutorialGuiHole final : public TutorialBaseHole {
   void OnDestroy() override;
 
   Ref<Node> _target;
+  Ref<const Node> _mainCanvas;
   Vec2 _customOffset;
   Ref<ui::Canvas> _canvasComponent;
 };

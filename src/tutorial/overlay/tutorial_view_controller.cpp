@@ -113,7 +113,8 @@ Task<bool> TutorialViewController::ShowGuiHighlight(Scope&, Ref<Node> target, Pt
 
   if (highlight->delay > 0) co_await Delay(highlight->delay);
   if (!target) co_return false;
-  if (!highlight->disableVisualHighlight) Reveal(NewHoleNode().Add<TutorialGuiHole>(*target, *highlight), *highlight);
+  if (!highlight->disableVisualHighlight)
+    Reveal(NewHoleNode().Add<TutorialGuiHole>(*target, *highlight, MainCanvas()), *highlight);
   co_return true;
 }
 
