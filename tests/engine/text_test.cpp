@@ -51,15 +51,16 @@ TEST_F(TextTest, JapaneseLinesFollowTheUsualRules) {
       {"あいうえおゝかきく", 205, {0, 4}, "nor an iteration mark"},
       {"あいうえ「おかきく", 205, {0, 4}, "an opening bracket never ends a line"},
       {"あいうえ〔おかきく", 205, {0, 4}, "of any kind"},
-      {"あいうえおか。", 205, {0, 3}, "the last line is not one letter and a full stop"},
-      {"あいうえおかき！", 205, {0, 4}, "nor two letters"},
+      {"あいうえおか。", 205, {0, 3}, "the last line is not one character and a full stop"},
+      {"あいうえおかき！", 205, {0, 4}, "nor two"},
+      {"あいうえお+6%", 205, {0, 5}, "an amount counts its signs"},
       {"あいうえおかき\nくけこ", 205, {0, 4, 8}, "the last line of each paragraph counts"},
       {"あいうえ", 125, {0, 3}, "a short last line stays where the line before has nothing to spare"},
   };
   for (const auto& [text, width, starts, rule] : cases) EXPECT_EQ(LineStarts(text, width), starts) << rule;
 
   const float room = ShapedText(ParseMarkup("clockwork knight is"), {}).Measure(1000).x;
-  EXPECT_EQ(LineStarts("clockwork knight is on", room), (std::vector{0, 17})) << "nor in other languages";
+  EXPECT_EQ(LineStarts("clockwork knight is on", room), (std::vector{0, 17})) << "nor a word of two letters";
 }
 
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndFallsBackGlyphByGlyph) {

@@ -21,12 +21,17 @@ constexpr std::u32string_view ClosingPunctuation =
 constexpr std::u32string_view NeverStartsLine =
     U"ー々〻ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ";
 constexpr std::u32string_view OpeningPunctuation = U"（「『【〈《〔［｛〘〖〝‘“｢([{";
-// A paragraph whose last line holds fewer letters than this looks as if a word had slipped off its end.
-constexpr int FewestLettersOnLastLine = 3;
+// A paragraph whose last line holds fewer characters than this looks as if a word had slipped off its end.
+constexpr int FewestCharactersOnLastLine = 3;
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == U'\u3000'; }
 bool IsIdeographic(char32_t code) { return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
 bool IsIn(std::u32string_view set, char32_t code) { return set.find(code) != set.npos; }
+// A short line is measured without the Japanese marks on it; Latin text counts its marks, so that an amount such as
+// "+6%" or a word such as "in?" makes a line of its own.
+bool CountsOnALine(char32_t code) {
+  return code <= 0x7F || (!IsIn(ClosingPunctuation, code) && !IsIn(OpeningPunctuation, code));
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(after)) return false;
@@ -67,7 +72,7 @@ ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format
       }
       if (previous != '\n') item.Kerning += format.Tracking;
     }
-    item.IsLetter = quad.IsVisible && !IsIn(ClosingPunctuation, symbol.Code) && !IsIn(OpeningPunctuation, symbol.Code);
+    item.CountsOnLine = quad.IsVisible && CountsOnALine(symbol.Code);
     _items.push_back(item);
     previous = symbol.Code;
   }
@@ -128,24 +133,24 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
   return paragraph;
 }
 
-// When the rest of the paragraph would make a last line of a letter or two ("け。" alone), the line that wraps gives up
-// its last letters to it, as long as both keep enough of them and the last still fits.
+// When the rest of the paragraph would make a last line of a character or two ("け。" alone), the line that wraps gives
+// up its last characters to it, as long as both keep enough of them and the last still fits.
 size_t ShapedText::KeepLastLineLong(size_t begin, size_t end, float widthInEms) const {
   size_t paragraphEnd = end;
   while (paragraphEnd < _items.size() && !_items[paragraphEnd].EndsLine) ++paragraphEnd;
-  if (LettersIn(end, paragraphEnd) >= FewestLettersOnLastLine) return end;
+  if (CharactersIn(end, paragraphEnd) >= FewestCharactersOnLastLine) return end;
   for (size_t at = end; --at > begin;) {
     if (!_items[at].BreaksBefore) continue;
-    if (LettersIn(begin, at) < FewestLettersOnLastLine) break;
+    if (CharactersIn(begin, at) < FewestCharactersOnLastLine) break;
     if (MakeLine(at, paragraphEnd).Width > widthInEms + Tolerance) break;
-    if (LettersIn(at, paragraphEnd) >= FewestLettersOnLastLine) return at;
+    if (CharactersIn(at, paragraphEnd) >= FewestCharactersOnLastLine) return at;
   }
   return end;
 }
 
-int ShapedText::LettersIn(size_t begin, size_t end) const {
+int ShapedText::CharactersIn(size_t begin, size_t end) const {
   return static_cast<int>(
-      std::count_if(_items.begin() + begin, _items.begin() + end, [](const Item& item) { return item.IsLetter; }));
+      std::count_if(_items.begin() + begin, _items.begin() + end, [](const Item& item) { return item.CountsOnLine; }));
 }
 
 // Trailing white space hangs outside the line, so that it does not shift centred text.
