@@ -35,6 +35,34 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
   EXPECT_EQ(LineStarts("abc", 1), (std::vector{0, 1, 2}));
 }
 
+// Five Japanese characters fit in 205 units, three in 125.
+TEST_F(TextTest, JapaneseLinesFollowTheUsualRules) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<int> starts;
+    const char* rule;
+  } cases[] = {
+      {"あいうえおっかきく", 205, {0, 4}, "a small kana never begins a line"},
+      {"あいうえおーかきく", 205, {0, 4}, "nor does a long-vowel mark"},
+      {"あいうえお。かきく", 205, {0, 4}, "nor a full stop"},
+      {"あいうえお」かきく", 205, {0, 4}, "nor a closing bracket"},
+      {"あいうえお〕かきく", 205, {0, 4}, "of any kind"},
+      {"あいうえおゝかきく", 205, {0, 4}, "nor an iteration mark"},
+      {"あいうえ「おかきく", 205, {0, 4}, "an opening bracket never ends a line"},
+      {"あいうえ〔おかきく", 205, {0, 4}, "of any kind"},
+      {"あいうえおか。", 205, {0, 3}, "the last line is not one character and a full stop"},
+      {"あいうえおかき！", 205, {0, 4}, "nor two"},
+      {"あいうえお+6%", 205, {0, 5}, "an amount counts its signs"},
+      {"あいうえおかき\nくけこ", 205, {0, 4, 8}, "the last line of each paragraph counts"},
+      {"あいうえ", 125, {0, 3}, "a short last line stays where the line before has nothing to spare"},
+  };
+  for (const auto& [text, width, starts, rule] : cases) EXPECT_EQ(LineStarts(text, width), starts) << rule;
+
+  const float room = ShapedText(ParseMarkup("clockwork knight is"), {}).Measure(1000).x;
+  EXPECT_EQ(LineStarts("clockwork knight is on", room), (std::vector{0, 17})) << "nor a word of two letters";
+}
+
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndFallsBackGlyphByGlyph) {
   const auto quads = ShapedText(ParseMarkup("Lamplighter灯<sprite=0>"), {.MinSize = 10}).Place({0, 0, 150, 400});
   EXPECT_EQ(quads[0].Center().y, quads[10].Center().y);

@@ -25,6 +25,10 @@ class MiniGames : public EventTest {
  protected:
   MiniGameModel& Record(const std::string& id) { return *models.MiniGameModels.at(id); }
   std::string Prize() const { return game.Find("Prize/Card")->Get<UI::CardView>().Id(); }
+  const Sprite* GoldPicture() const {
+    const Node* picture = game.Find("GoldPrize/Picture");
+    return picture ? picture->Get<ui::Image>().Picture : nullptr;
+  }
 
   static Node& Nearest(const std::vector<Node*>& nodes, const Node& to) {
     return *std::ranges::min(nodes, {}, [&](const Node* node) { return Distance(node->Position(), to.Position()); });
@@ -54,6 +58,7 @@ TEST_F(MiniGames, TheCupboardPaysTheFirstThreeOfAKindWithTheElixirsShare) {
   EXPECT_FALSE(game.CanTap("Hatch"));
 
   game.Until("Prize");
+  EXPECT_EQ(GoldPicture(), GetSprite("prize_medium"));
   EXPECT_EQ(game.TextOf("StatLine"), "Gold +45");
   EXPECT_EQ(game.TextOf("StatLine/Elixir"), "Gold +23");
   const Ref<ui::Button> take = game.Find("Take")->Get<ui::Button>();
@@ -74,8 +79,14 @@ TEST_F(MiniGames, TheReelsPayWhatTheyStopOn) {
     game.Until("Prize");
 
     int sum = 0;
-    for (const Node* reel : game.FindAll("Reel")) sum += pay.at(Showing(*reel).Name());
+    std::map<std::string, int> shown;
+    for (const Node* reel : game.FindAll("Reel")) {
+      sum += pay.at(Showing(*reel).Name());
+      ++shown[Showing(*reel).Name()];
+    }
     EXPECT_EQ(sum == 3 || sum == 30 || sum == 300, triple);
+    const auto most = std::ranges::max_element(shown, {}, &std::pair<const std::string, int>::second);
+    EXPECT_EQ(GoldPicture(), GetSprite(most->first)) << "the prize looks like what most reels show";
     const int won = triple ? sum * 3 : sum;
     EXPECT_EQ(game.TextOf("StatLine"), Format("Gold +{0}", won));
     TapTwice("Take");

@@ -1,7 +1,9 @@
 // A paid order is granted exactly once, whatever happens to the game meanwhile.
 #include <thread>
 
+#include "engine/assets/assets.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/image.h"
 #include "platform/local/sandbox_store.h"
 #include "platform/posix/temp_folder.h"
 #include "services/consent/gdpr_controller.h"
@@ -49,6 +51,18 @@ TEST_F(Buying, ACancelledOrDeclinedPurchaseGrantsNothing) {
   EXPECT_EQ(Buy("bank_1", "StoreSheet/Buy").State, PurchaseState::Failed);
   EXPECT_FALSE(game.IsVisible("StoreSheet"));
   EXPECT_EQ(Gems(), gemsBefore);
+}
+
+TEST_F(Buying, TheSheetShowsWhatIsOnSale) {
+  for (const auto& [product, picture] : {std::pair{"bank_2", "pack_gems_2"}, {"offer_ads_free", "offer_ads_free"}}) {
+    const Task<PurchaseResult> result = Purchases().BuyOne(product);
+    game.Until("StoreSheet");
+    const Node* shown = game.Find("StoreSheet/Picture");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Get<ui::Image>().Picture, GetSprite(picture)) << product;
+    game.Tap("StoreSheet/Cancel");
+    game.Wait(1);
+  }
 }
 
 TEST_F(Buying, AnOrderThatTheStoreCannotKeepFailsAndLeavesNobodyWaiting) {

@@ -14,17 +14,29 @@ constexpr float ShrinkStep = 0.95f;
 // Text that was measured and then given exactly that room must not wrap for a rounding error.
 constexpr float Tolerance = 0.01f;
 
+// The usual Japanese rules: no line starts with closing punctuation, an iteration mark, a long-vowel mark or a small
+// kana, and none ends with opening punctuation.
+constexpr std::u32string_view ClosingPunctuation =
+    U"、。，．・：；？！‼⁇⁈⁉…‥〜～）」』】〉》〕］｝〙〗〟’”％‰゛゜｡｣､･,.:;!?)]}%";
 constexpr std::u32string_view NeverStartsLine =
-    U"、。，．・：；？！ー…〜）」』】〉》％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;!?)%";
-constexpr std::u32string_view NeverEndsLine = U"（「『【〈《(";
+    U"ー々〻ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ";
+constexpr std::u32string_view OpeningPunctuation = U"（「『【〈《〔［｛〘〖〝‘“｢([{";
+// A paragraph whose last line holds fewer characters than this looks as if a word had slipped off its end.
+constexpr int FewestCharactersOnLastLine = 3;
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == U'\u3000'; }
 bool IsIdeographic(char32_t code) { return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
+bool IsIn(std::u32string_view set, char32_t code) { return set.find(code) != set.npos; }
+// A short line is measured without the Japanese marks on it; Latin text counts its marks, so that an amount such as
+// "+6%" or a word such as "in?" makes a line of its own.
+bool CountsOnALine(char32_t code) {
+  return code <= 0x7F || (!IsIn(ClosingPunctuation, code) && !IsIn(OpeningPunctuation, code));
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return true;
-  if (NeverStartsLine.find(after) != NeverStartsLine.npos || NeverEndsLine.find(before) != NeverEndsLine.npos) {
+  if (IsIn(ClosingPunctuation, after) || IsIn(NeverStartsLine, after) || IsIn(OpeningPunctuation, before)) {
     return false;
   }
   return (before == '-' && after >= 'A') || IsIdeographic(before) || IsIdeographic(after);
@@ -60,6 +72,7 @@ ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format
       }
       if (previous != '\n') item.Kerning += format.Tracking;
     }
+    item.CountsOnLine = quad.IsVisible && CountsOnALine(symbol.Code);
     _items.push_back(item);
     previous = symbol.Code;
   }
@@ -109,7 +122,7 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
       pen += item.Width();
       if (_format.Wrap && item.Quad.IsVisible && end > begin && pen > widthInEms + Tolerance) {
         paragraph.SplitsWord |= lastBreak == begin;
-        if (lastBreak > begin) end = lastBreak;
+        if (lastBreak > begin) end = KeepLastLineLong(begin, lastBreak, widthInEms);
         break;
       }
       ++end;
@@ -118,6 +131,26 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
     endLineAt(end);
   }
   return paragraph;
+}
+
+// When the rest of the paragraph would make a last line of a character or two ("け。" alone), the line that wraps gives
+// up its last characters to it, as long as both keep enough of them and the last still fits.
+size_t ShapedText::KeepLastLineLong(size_t begin, size_t end, float widthInEms) const {
+  size_t paragraphEnd = end;
+  while (paragraphEnd < _items.size() && !_items[paragraphEnd].EndsLine) ++paragraphEnd;
+  if (CharactersIn(end, paragraphEnd) >= FewestCharactersOnLastLine) return end;
+  for (size_t at = end; --at > begin;) {
+    if (!_items[at].BreaksBefore) continue;
+    if (CharactersIn(begin, at) < FewestCharactersOnLastLine) break;
+    if (MakeLine(at, paragraphEnd).Width > widthInEms + Tolerance) break;
+    if (CharactersIn(at, paragraphEnd) >= FewestCharactersOnLastLine) return at;
+  }
+  return end;
+}
+
+int ShapedText::CharactersIn(size_t begin, size_t end) const {
+  return static_cast<int>(
+      std::count_if(_items.begin() + begin, _items.begin() + end, [](const Item& item) { return item.CountsOnLine; }));
 }
 
 // Trailing white space hangs outside the line, so that it does not shift centred text.

@@ -1,5 +1,7 @@
 // Breaks rich text into lines and places it in a box. Lines break at spaces, after hyphens and between Japanese
-// characters (never before closing punctuation or a small kana); a word wider than the box is split.
+// characters, by the usual Japanese rules (no line starts with closing punctuation, a long-vowel mark or a small kana,
+// and none ends with opening punctuation); a paragraph does not end in a line of one or two characters where the line
+// before can spare some; a word wider than the box is split.
 #pragma once
 
 #include <array>
@@ -61,6 +63,7 @@ class ShapedText {
     float Kerning = 0;
     bool BreaksBefore = false;
     bool EndsLine = false;
+    bool CountsOnLine = false;  // toward a line's length: visible, and no Japanese punctuation
 
     float Width() const { return (Kerning + Quad.Advance) * Scale; }
   };
@@ -75,6 +78,8 @@ class ShapedText {
   };
 
   Paragraph BreakLines(float widthInEms) const;
+  size_t KeepLastLineLong(size_t begin, size_t end, float widthInEms) const;
+  int CharactersIn(size_t begin, size_t end) const;
   Line MakeLine(size_t begin, size_t end) const;
   float FittingSize(Rect box) const;
 

@@ -28,11 +28,11 @@ struct AdCard {
   Ref<Node> earned;
 };
 
-StoreSheet BuildStoreSheet(ui::Builder ui, const StoreProduct& product) {
+StoreSheet BuildStoreSheet(ui::Builder ui, const StoreProduct& product, const std::string& picture) {
   auto dialog =
       kit::Dialog(ui, {.title = "Sandbox_store_title", .dim = true, .ribbon = kit::RibbonColor::Teal, .popIn = false});
   auto listing = kit::PanelRow(dialog, kit::Surface::Inset);
-  listing.Image("ChestReward").Size(150);
+  listing.Image(picture).Named("Picture").Size(150);
   auto words = listing.Column().Grow();
   kit::Text(words, kit::Raw(product.Title), theme::Heading.Aligned(ui::Left));
   kit::Text(words, kit::Raw(product.Description), theme::Caption.Aligned(ui::Left));
@@ -76,10 +76,10 @@ void Close(const Ref<Node>& screen) {
 
 }  // namespace
 
-Task<bool> SandboxScreens::AskToBuy(StoreProduct product) {
+Task<bool> SandboxScreens::AskToBuy(StoreProduct product, std::string picture) {
   const Ref<Node> screen = Open("StoreSheet");
   const Finally closeScreen([&] { Close(screen); });
-  const StoreSheet sheet = BuildStoreSheet(*screen, product);
+  const StoreSheet sheet = BuildStoreSheet(*screen, product, picture);
   const TaskSource<bool> answer;
   sheet.buy->Clicked.Subscribe(*screen, [answer] { answer.SetResult(true); });
   sheet.cancel->Clicked.Subscribe(*screen, [answer] { answer.SetResult(false); });

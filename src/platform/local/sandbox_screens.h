@@ -2,6 +2,8 @@
 // the whole game and take every touch.
 #pragma once
 
+#include <string>
+
 #include "engine/async/task.h"
 
 namespace bw {
@@ -12,15 +14,15 @@ class ISandboxScreens {
  public:
   virtual ~ISandboxScreens() = default;
 
-  // True for buy, false for cancel.
-  virtual Task<bool> AskToBuy(StoreProduct product) = 0;
+  // True for buy, false for cancel. The sheet shows the product beside `picture`.
+  virtual Task<bool> AskToBuy(StoreProduct product, std::string picture) = 0;
   // Ends when the card is closed: true when its countdown had run out by then.
   virtual Task<bool> ShowAd() = 0;
 };
 
 class SandboxScreens final : public ISandboxScreens, public Scoped {
  public:
-  Task<bool> AskToBuy(StoreProduct product) override;
+  Task<bool> AskToBuy(StoreProduct product, std::string picture) override;
   Task<bool> ShowAd() override;
 };
 

@@ -17,7 +17,8 @@ namespace {
 struct Listing {
   std::string Title, Description;
   int Cents = 0;
-  BW_RECORD(Title, Description, Cents);
+  std::string Picture;  // the game's own picture of what is on sale
+  BW_RECORD(Title, Description, Cents, Picture);
 };
 
 constexpr std::int64_t MicrosPerCent = 10'000;
@@ -57,7 +58,9 @@ Task<> SandboxStore::DeliverProducts(std::vector<ProductDefinition> definitions)
   std::vector<StoreProduct> products;
   for (const ProductDefinition& definition : definitions) {
     const Listing* listing = listings.Find(definition.StoreSpecificId);
-    if (listing && definition.Enabled) products.push_back(_products[definition.Id] = MakeProduct(definition, *listing));
+    if (!listing || !definition.Enabled) continue;
+    products.push_back(_products[definition.Id] = MakeProduct(definition, *listing));
+    _pictures[definition.Id] = listing->Picture;
   }
   ProductsFetched(products);
 }
@@ -105,7 +108,8 @@ Task<std::optional<PurchaseFailureReason>> SandboxStore::TakePayment(std::string
   if (_productOnSheet) co_return PurchaseFailureReason::ExistingPurchasePending;
   _productOnSheet = productId;
   const Finally closed([this] { _productOnSheet.reset(); });
-  if (!co_await _screens->AskToBuy(_products.at(productId))) co_return PurchaseFailureReason::UserCancelled;
+  if (!co_await _screens->AskToBuy(_products.at(productId), _pictures.at(productId)))
+    co_return PurchaseFailureReason::UserCancelled;
   co_return Faults.Payment;
 }
 

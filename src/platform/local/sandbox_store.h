@@ -65,6 +65,7 @@ class SandboxStore final : public IStoreSdk, public Scoped {
   Inject<ISandboxScreens> _screens;
   std::shared_ptr<IRetryPolicy> _reconnection;
   OrderedMap<std::string, StoreProduct> _products;
+  OrderedMap<std::string, std::string> _pictures;  // by product id
   std::optional<std::string> _productOnSheet;
   bool _isConnected = false;
 };

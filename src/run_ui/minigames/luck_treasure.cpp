@@ -18,6 +18,14 @@ constexpr std::array X3Combo{111, 222, 333};
 constexpr std::array Pictures{"prize_small", "prize_medium", "prize_large"};
 constexpr int Digits = Pictures.size();
 
+// Every combination holds at least a pair, and the prize shows what most reels stopped on; a result that is no prize
+// size shows nothing.
+std::string_view MostShown(const std::array<LuckSlotView, Digits>& slots) {
+  const int first = slots[0].reward;
+  const int most = first == slots[1].reward || first == slots[2].reward ? first : slots[1].reward;
+  return most >= 1 && most <= Digits ? Pictures[most - 1] : "";
+}
+
 Prefab LuckRewardView(int digit) {
   return {.Name = Pictures.at(digit - 1),
           .Build = [digit](Node& root) { ui::Builder(root).Size(210).Background(Pictures.at(digit - 1)); }};
@@ -81,7 +89,7 @@ Task<> LuckTreasure::OnRollEnd(int reward) {
     tween::Scale(_parts.x3Pic, 1.f, StampSeconds).From({StampScale, StampScale}).SetEase(Ease::OutCirc);
     co_await Delay(StampSeconds);
   }
-  OfferGold(_targetRewardAmount);
+  OfferGold(_targetRewardAmount, MostShown(_parts.slotViews));
 }
 
 void LuckTreasure::CountUp() {

@@ -43,8 +43,8 @@ void MiniGameWindow::End() {
   if (Argument.OnEnd) Argument.OnEnd();
 }
 
-void MiniGameWindow::OfferGold(int amount) {
-  _frame.popup->ShowPopup(amount, _elixirsController->ScaleGold(amount) - amount);
+void MiniGameWindow::OfferGold(int amount, std::string_view picture) {
+  _frame.popup->ShowPopup(amount, _elixirsController->ScaleGold(amount) - amount, picture);
 }
 
 void MiniGameWindow::PayGold(int amount) {

@@ -42,8 +42,8 @@ class MiniGameWindow : public BaseUIControllerOf<Game::MiniGameRequest> {
   virtual void GrantPrize() = 0;
   void End();
 
-  // Both take the amount before any elixir.
-  void OfferGold(int amount);
+  // Both take the amount before any elixir. The picture is that of the prize won.
+  void OfferGold(int amount, std::string_view picture);
   void PayGold(int amount);
   void OfferCard(const Ptr<Game::CardModel>& card);
 

@@ -22,6 +22,8 @@ constexpr PrizeSize PrizeSizes[] = {
 
 constexpr float RevealSeconds = 0.25f;
 
+const PrizeSize& SizeOf(TreasureRewardType type) { return *std::ranges::find(PrizeSizes, type, &PrizeSize::Type); }
+
 }  // namespace
 
 TreasureSlotView::TreasureSlotView(Parts parts) : _parts(std::move(parts)) {
@@ -102,12 +104,10 @@ Task<> TreasureWindow::ShowReward(TreasureRewardType type) {
   co_await tween::Scale(strip, Swell, SwellSeconds).SetEase(Ease::OutCirc);
   co_await tween::Scale(strip, 1.f, SwellSeconds).SetEase(Ease::InCirc);
   _wonReward = type;
-  OfferGold(GetRewardAmount(type));
+  OfferGold(GetRewardAmount(type), SizeOf(type).Picture);
 }
 
-int TreasureWindow::GetRewardAmount(TreasureRewardType type) const {
-  return Rewards().*std::ranges::find(PrizeSizes, type, &PrizeSize::Type)->Amount;
-}
+int TreasureWindow::GetRewardAmount(TreasureRewardType type) const { return Rewards().*SizeOf(type).Amount; }
 
 void TreasureWindow::GrantPrize() {
   PayGold(GetRewardAmount(_wonReward));

@@ -20,7 +20,8 @@ WinCardPopup::WinCardPopup(Parts parts) : _parts(std::move(parts)) {
   _parts.getButton->Clicked.Subscribe(*this, [this] { Taken(); });
 }
 
-void WinCardPopup::ShowPopup(int goldAmount, int goldElixirBonus) {
+void WinCardPopup::ShowPopup(int goldAmount, int goldElixirBonus, std::string_view picture) {
+  _parts.goldPicture->SetSprite(picture);
   _parts.statView->Init(GoldLine(goldAmount));
   if (goldElixirBonus > 0) _parts.statView->SetElixirBonus(GoldLine(goldElixirBonus));
   Show(true);
@@ -49,9 +50,10 @@ ui::Builder PrizePopup(ui::Builder window) {
   const auto body = popup.Column({.gap = theme::LargeGap}).Named("Body").Width(990).Around(ui::Center);
   kit::Ribbon(body, "MiniGame_won", kit::RibbonColor::Gold);
   const auto gold = body.Box("GoldPrize").Size(600, 460).Background(kit::SpriteOf(kit::Surface::GoldCard));
-  gold.Image("prize_large").Size(260).At(ui::Top, {0, -28});
+  const auto picture = gold.Image("prize_large").Named("Picture").Size(260).At(ui::Top, {0, -28});
   popup.Add<WinCardPopup>(WinCardPopup::Parts{.body = body,
                                               .gold = gold,
+                                              .goldPicture = picture,
                                               .statView = StatLine(gold, "Gold").Around(ui::Bottom, {0, 104}),
                                               .card = Card(body),
                                               .getButton = kit::Button(body, "MiniGame_take").Named("Take")});

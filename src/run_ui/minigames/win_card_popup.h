@@ -1,4 +1,5 @@
-// The prize of a mini-game, gold or a card, with the button that takes it. Its window decides what taking does.
+// The prize of a mini-game, gold with the picture of what was won or a card, with the button that takes it. Its window
+// decides what taking does.
 #pragma once
 
 #include "engine/core/inject.h"
@@ -8,7 +9,8 @@
 
 namespace bw::ui {
 class Button;
-}
+class Image;
+}  // namespace bw::ui
 
 namespace bw::Game {
 class CardsController;
@@ -25,6 +27,7 @@ class WinCardPopup final : public Component {
  public:
   struct Parts {
     Ref<Node> body, gold;
+    Ref<ui::Image> goldPicture;
     Ref<StatView> statView;
     Ref<CardView> card;
     Ref<ui::Button> getButton;
@@ -32,7 +35,7 @@ class WinCardPopup final : public Component {
 
   explicit WinCardPopup(Parts parts);
 
-  void ShowPopup(int goldAmount, int goldElixirBonus);
+  void ShowPopup(int goldAmount, int goldElixirBonus, std::string_view picture);
   void ShowPopup(Ptr<Game::CardModel> cardModel, const Game::CardsController& cardsController);
   void HidePopup() { GetNode().SetActive(false); }
   bool IsShown() const { return GetNode().ActiveSelf(); }

@@ -38,6 +38,10 @@ void CheckProducts(Content& content) {
       const StoreSku* sku = product.StoreSkuMap.Find(AppStore::GooglePlay);
       content.Expect(sku && listings.Find(sku->Sku), "iap_skus: " + product.Id, "the store does not list it");
     }
+    const JsonIn root(listings, "sandbox_store");
+    for (const JsonIn& listing : root.Members()) {
+      content.ExpectSprite(listing.Where() + ".Picture", listing.At("Picture").String());
+    }
   });
 }
 

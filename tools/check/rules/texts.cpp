@@ -1,4 +1,5 @@
-// Every language of the catalogue is complete and can be drawn, and no text makes the formatter throw.
+// Every language of the catalogue is complete and can be drawn, no text makes the formatter throw, and a thing that
+// the player meets in several places goes by one name in all of them.
 #include <fmt/format.h>
 
 #include "abilities/model/ability_enums.h"
@@ -17,6 +18,16 @@ namespace {
 using Core::LanguageSource;
 
 constexpr int MostArguments = 6;
+
+// The text that names a thing, and the texts that must call it by that name.
+struct OneName {
+  const char* Name;
+  std::vector<const char*> UsedIn;
+};
+const OneName SharedNames[] = {
+    {"cell_change_stats_title", {"tutorial_change_stats"}},
+    {"cell_mini_boss_title", {"tutorial_mini_boss", "Elite_title"}},
+};
 
 // The numbers of the arguments that a text uses. Throws for a malformed placeholder.
 std::set<int> PlaceholdersOf(const Core::TermData& row) {
@@ -53,6 +64,21 @@ void CheckGlyphs(Content& content, const std::string& where, std::string_view te
   }
 }
 
+std::string TextOf(const LanguageSource& language, const std::string& term) {
+  const auto row = language.Dictionary.find(term);
+  return row == language.Dictionary.end() ? "" : row->second.Languages.at(0).value_or("");
+}
+
+void CheckNames(Content& content, const std::string& code, const LanguageSource& language) {
+  for (const auto& [nameTerm, usedIn] : SharedNames) {
+    const std::string name = TextOf(language, nameTerm);
+    for (const char* term : usedIn) {
+      content.Expect(TextOf(language, term).find(name) != std::string::npos, Format("texts/{0}: {1}", code, term),
+                     Format("it does not call it \"{0}\", as \"{1}\" does", name, nameTerm));
+    }
+  }
+}
+
 void CheckLanguage(Content& content, const std::string& code, const LanguageSource& language) {
   for (const auto& [term, row] : content.English.Dictionary) {
     content.Expect(language.Dictionary.contains(term), Format("texts/{0}: {1}", code, term), "it is not translated");
@@ -67,6 +93,7 @@ void CheckLanguage(Content& content, const std::string& code, const LanguageSour
                      "its placeholders differ from those of the English text");
     });
   }
+  CheckNames(content, code, language);
 }
 
 void CheckLanguages(Content& content) {

@@ -15,10 +15,13 @@ void ShowMove(Driver& game) {
   game.Wait(0.95);
 }
 
-void ShowTooltip(Driver& game) {
-  ReachDice(game);
-  game.TapAt(PointOfCell(6));
-  game.Until("CellTooltip");
+// What the cell at that index does, as a tap on it shows.
+auto ShowTooltip(int cell) {
+  return [cell](Driver& game) {
+    ReachDice(game);
+    game.TapAt(PointOfCell(cell));
+    game.Until("CellTooltip");
+  };
 }
 
 void ShowBoss(Driver& game) {
@@ -35,8 +38,9 @@ void ShowEvent(Driver& game) {
 }
 
 const Rows<Scene> BoardScenes{
-    {"board_start", ReachDice}, {"board_move", ShowMove},   {"board_tooltip", ShowTooltip},
-    {"board_boss", ShowBoss},   {"board_event", ShowEvent},
+    {"board_start", ReachDice},        {"board_move", ShowMove},
+    {"board_tooltip", ShowTooltip(6)}, {"board_tooltip_stat", ShowTooltip(2)},
+    {"board_boss", ShowBoss},          {"board_event", ShowEvent},
 };
 
 }  // namespace

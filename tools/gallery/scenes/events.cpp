@@ -37,6 +37,15 @@ void WakeTheMimic(Driver& game) {
   Visit{"mimic", {"Open/Choice", "Continue"}, {}, 3.2}(game);
 }
 
+// The parcel that holds a course, whose words run to a second line.
+void OpenTheParcel(Driver& game) {
+  ReachDice(game);
+  const auto& steps =
+      UI::CurrentRun()->ModelsController().EventBehaviours.at(Game::ChoiceEventType::Broken_Cart_2)->Steps;
+  steps.front()->Variants.front()->NextSteps = {{"Course", 1}};
+  Visit{"lost_parcel", {"Open/Choice"}, {}, 2}(game);
+}
+
 const Rows<Scene> EventScenes{
     {"event_choice", Visit{"bonfire"}},
     {"event_result", Visit{"statue", {"Shield/Choice"}}},
@@ -44,6 +53,7 @@ const Rows<Scene> EventScenes{
     {"event_skills", Visit{.Event = "anvil", .Elixirs = {"elixir_reroll", "elixir_choice"}}},
     {"event_fight", Visit{.Event = "duel_purse", .Taps = {"Accept/Choice"}, .Linger = 3.2}},
     {"event_mimic", WakeTheMimic},
+    {"event_parcel", OpenTheParcel},
     {"event_elixirs", Visit{"gold_or_exp"}},
     {"event_elixir_slots", Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}}},
     {"event_treasure", Visit{"treasure", {"Hatch", "Hatch", "Hatch"}, {}, 0.3}},

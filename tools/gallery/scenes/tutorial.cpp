@@ -28,7 +28,7 @@ Scene AtHome(const std::string& name, const std::string& step, const std::vector
 
 const Rows<Scene> TutorialScenes{
     InRun("dice", "coreDiceTutorial_0", 3),
-    InRun("stone", "coreStatsTutorial_0", 2.5),
+    InRun("stat_tile", "coreStatsTutorial_0", 2.5),
     InRun("stats", "coreStatsTutorial_1"),
     InRun("fight", "coreEnemyTutorial_2"),
     InRun("rounds", "coreEnemyTutorial_3"),
