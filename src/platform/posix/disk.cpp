@@ -59,6 +59,7 @@ Disk::Disk(const fs::path& gameFolder) {
 }
 
 bool Disk::FileExists(const std::string& path) const { return fs::is_regular_file(path); }
+bool Disk::Exists(const std::string& path) const { return fs::exists(fs::symlink_status(path)); }
 bool Disk::FolderExists(const std::string& path) const { return fs::is_directory(path); }
 
 std::vector<std::string> Disk::List(const std::string& folder) const {
