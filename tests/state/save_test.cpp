@@ -160,6 +160,7 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
                                                  nulled("AchievementsData"),
                                                  nulled("DailyQuestsData"),
                                                  nulled("EnergyData"),
+                                                 nulled("Currencies"),
                                                  "{\"GameData\": \"" + std::string(1 << 20, 'x')};
   for (const std::string& damaged : damagedSaves) {
     disk.Write(Path(), damaged);
