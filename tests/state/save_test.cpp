@@ -2,7 +2,10 @@
 #include "economy/offers/offer_records.h"
 #include "engine/json/json.h"
 #include "net/packs/expansion_records.h"
+#include "progression/equipment/equip_data.h"
+#include "progression/mechanics/mechanic_type.h"
 #include "progression/star_quests/quest_records.h"
+#include "progression/upgrades/upgrade_records.h"
 #include "services/analytics/statistic_data.h"
 #include "state/player/state_valid_controller.h"
 #include "state/state_test.h"
@@ -194,6 +197,27 @@ TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
     EXPECT_TRUE(disk.Exists(Path("state.json.bad")));
   }
   EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.1/inside")));
+}
+
+TEST_F(Save, ANumberOutOfItsRangeIsBroughtIntoItAndTheGameGoesOn) {
+  Users().Init();
+  User().GameData->EquipsData->Equips.push_back(
+      Make<Game::EquipData>(Game::EquipData{.Id = "wick_blade", .Level = 1, .Rarity = static_cast<Game::Rarity>(99)}));
+  User().OpenMechanicsData->Mechanics = {static_cast<Game::MechanicType>(-1), Game::MechanicType::Equip};
+  User().UpgradesData->CurrentLevel = -1;
+  User().CharacterData->AfterHitVfx = static_cast<Game::VFXType>(1'000'000);
+  SaveWins(5);
+
+  StartAgain();
+  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
+  EXPECT_EQ(User().UpgradesData->CurrentLevel, 0);
+  EXPECT_THAT(User().OpenMechanicsData->Mechanics, ElementsAre(Game::MechanicType::Equip));
+  EXPECT_EQ(User().CharacterData->AfterHitVfx, Game::VFXType::None);
+  EXPECT_EQ(User().GameData->EquipsData->Equips.back()->Rarity, Game::Rarity::None);
+  for (const char* key :
+       {"UpgradesData.CurrentLevel: -1 is out of range", "OpenMechanicsData.Mechanics: 1 of its numbers",
+        "CharacterData.AfterHitVfx: 1000000 is no member", "Equips[0].Rarity: 99 is no member"})
+    EXPECT_TRUE(Logged(key)) << key;
 }
 
 TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {
