@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/owner_only.h"
 
 namespace bw::Core {
 namespace {
@@ -86,6 +87,7 @@ SqLiteController::SqLiteController(IFileSystem& files, std::string_view database
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
   if (!_files.Exists(_path)) _files.Write(_path, "");
+  MakeOwnerOnly(_path);
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
   _connection.reset(connection);
