@@ -46,13 +46,17 @@ class Services : public JourneyTest {
     Resolve<IFileSystem>().Write(game.Folder() / file, bytes);
   }
   static UserData& User() { return Resolve<IUserController>().User(); }
+  // An update that raises the most energy to 77, on the built-in back end.
+  void PublishSoftUpdate() {
+    const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
+    const std::string archive = Zip({{"energy.json", R"({"EnergyMaximum": 77, "EnergyRegenPeriodInSeconds": 60})"}});
+    Write(site / "3.zip", archive);
+    Write(site / "update.json", Format(R"({{"version": 3, "crc": "{0}"}})", CrcOf(archive)));
+  }
 };
 
 TEST_F(Services, ASoftUpdateReplacesAConfigurationFileAtTheNextStart) {
-  const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
-  const std::string archive = Zip({{"energy.json", R"({"EnergyMaximum": 77, "EnergyRegenPeriodInSeconds": 60})"}});
-  Write(site / "3.zip", archive);
-  Write(site / "update.json", Format(R"({{"version": 3, "crc": "{0}"}})", CrcOf(archive)));
+  PublishSoftUpdate();
   game.Restart();
   FinishStarting(game);
   EXPECT_EQ(Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum, 77);
@@ -61,10 +65,7 @@ TEST_F(Services, ASoftUpdateReplacesAConfigurationFileAtTheNextStart) {
 TEST_F(Services, EveryFileThatTheGameWritesIsForItsPlayerAlone) {
   const mode_t umaskWas = umask(0);
   const Finally restoreUmask([umaskWas] { umask(umaskWas); });
-  const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
-  const std::string archive = Zip({{"energy.json", R"({"EnergyMaximum": 77, "EnergyRegenPeriodInSeconds": 60})"}});
-  Write(site / "3.zip", archive);
-  Write(site / "update.json", Format(R"({{"version": 3, "crc": "{0}"}})", CrcOf(archive)));
+  PublishSoftUpdate();
   game.Restart();
   FinishStarting(game);
   drive::Bot(game).Play(1);
