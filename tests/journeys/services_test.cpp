@@ -1,8 +1,13 @@
 // Consent, ads, purchases and analytics in the whole game, against the sandboxes.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "drive/bot.h"
 
 #include "economy/energy/energy_records.h"
+#include "engine/core/finally.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
 #include "platform/local/sandbox_ads.h"
 #include "platform/local/sandbox_consent.h"
@@ -41,16 +46,43 @@ class Services : public JourneyTest {
     Resolve<IFileSystem>().Write(game.Folder() / file, bytes);
   }
   static UserData& User() { return Resolve<IUserController>().User(); }
+  // An update that raises the most energy to 77, on the built-in back end.
+  void PublishSoftUpdate() {
+    const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
+    const std::string archive = Zip({{"energy.json", R"({"EnergyMaximum": 77, "EnergyRegenPeriodInSeconds": 60})"}});
+    Write(site / "3.zip", archive);
+    Write(site / "update.json", Format(R"({{"version": 3, "crc": "{0}"}})", CrcOf(archive)));
+  }
 };
 
 TEST_F(Services, ASoftUpdateReplacesAConfigurationFileAtTheNextStart) {
-  const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
-  const std::string archive = Zip({{"energy.json", R"({"EnergyMaximum": 77, "EnergyRegenPeriodInSeconds": 60})"}});
-  Write(site / "3.zip", archive);
-  Write(site / "update.json", Format(R"({{"version": 3, "crc": "{0}"}})", CrcOf(archive)));
+  PublishSoftUpdate();
   game.Restart();
   FinishStarting(game);
   EXPECT_EQ(Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum, 77);
+}
+
+TEST_F(Services, EveryFileThatTheGameWritesIsForItsPlayerAlone) {
+  const mode_t umaskWas = umask(0);
+  const Finally restoreUmask([umaskWas] { umask(umaskWas); });
+  PublishSoftUpdate();
+  game.Restart();
+  FinishStarting(game);
+  drive::Bot(game).Play(1);
+  game.Restart();
+  FinishStarting(game);
+
+  std::vector<std::string> readableByOthers, written;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game.Folder())) {
+    const std::string name = fs::relative(entry.path(), game.Folder());
+    written.push_back(name);
+    const fs::perms rights = entry.symlink_status().permissions() & fs::perms::all;
+    if (rights != (entry.is_directory() ? OwnerOnlyFolder : OwnerOnlyFile)) readableByOthers.push_back(name);
+  }
+  EXPECT_THAT(readableByOthers, testing::IsEmpty());
+  for (const char* file : {"files/state.json", "database.bytes", "database.bytes-wal", "logs/sdks.log",
+                           "logs/analytics.log", "preferences.json", "data/updates/68000000/energy.json"})
+    EXPECT_THAT(written, testing::Contains(file));
 }
 
 TEST_F(Services, NeitherADamagedDatabaseNorDamagedSettingsStopStartUp) {

@@ -1,3 +1,9 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <ranges>
 #include <thread>
 
 #include "platform/headless/stepped_transport.h"
@@ -59,8 +65,12 @@ TEST(FormText, CleansTheCapabilities) {
 
 class Queue : public HostTest {
  protected:
-  std::unique_ptr<SqLiteController> Open() { return std::make_unique<SqLiteController>("URI=file:" + path, nullptr); }
+  std::unique_ptr<SqLiteController> Open() {
+    return std::make_unique<SqLiteController>(disk, "URI=file:" + path,
+                                              [this](const std::string& error) { errors.push_back(error); });
+  }
   const std::string path = folder.Path() / "database.bytes";
+  std::vector<std::string> errors;
 };
 
 TEST_F(Queue, KeepsRowsInOrderAndDeletesByHashAlone) {
@@ -124,12 +134,52 @@ TEST_F(SenderThreads, ARejectedTextStaysUntilItIsTaken) {
   EXPECT_FALSE(Await(sender->SendDeleteEventToServer("actions", "n=3")));
 }
 
-TEST_F(SenderThreads, ADamagedDatabaseOnlyCostsTheStorage) {
-  disk.Write(path, std::string(4096, 'x'));
-  const auto sender = Start();
-  sender->Execute("enter", "n=1");
-  Until([&] { return !Requests("/enter/").empty(); });
-  EXPECT_TRUE(Logged("without their database"));
+// Each round writes from a process of its own, which is killed at a random moment or finds the disk full.
+TEST_F(Queue, StaysWholeWhenAWriteIsCutShortByAKillOrAFullDisk) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    const bool killed = round % 2 == 0;
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const auto queue = Open();
+      const rlimit full{.rlim_cur = std::filesystem::file_size(path) + 4096 * (1 + random() % 8),
+                        .rlim_max = RLIM_INFINITY};
+      if (!killed) setrlimit(RLIMIT_FSIZE, &full);
+      for (int row = 0; queue->AddToDatabase("enter", std::string(1 + row % 9000, 'a'), ToText(row)); ++row) {
+      }
+      _exit(0);
+    }
+    if (killed) {
+      std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+      ::kill(writer, SIGKILL);
+    }
+    waitpid(writer, nullptr, 0);
+
+    const auto queue = Open();
+    EXPECT_TRUE(queue->AddToDatabase("online", "n=1", "h"));
+    ASSERT_FALSE(disk.Exists(path + ".bad")) << "round " << round << " damaged the file";
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(Queue, ADamagedFileIsSetAsideAndANewOneStoresTheTexts) {
+  for (auto queue = Open(); const int row : std::views::iota(0, 100))
+    queue->AddToDatabase("enter", std::string(500, 'a'), ToText(row));
+  const std::string whole = disk.Read(path);
+  std::string overwritten = whole;
+  overwritten.replace(4096, 4096, std::string(4096, 'x'));
+  for (const std::string& damaged : {std::string(4096, 'x'), overwritten, whole.substr(0, whole.size() / 2)}) {
+    disk.Write(path, damaged);
+    const auto queue = Open();
+    EXPECT_TRUE(queue->AddToDatabase("online", "n=1", "h"));
+    EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "online");
+    EXPECT_EQ(disk.Read(path + ".bad"), damaged);
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_TRUE(Logged("set their damaged database aside"));
 }
 
 // The network drops for the length of one post: the post fails for want of it, and it is back before anyone asks.

@@ -2,7 +2,10 @@
 #include "economy/offers/offer_records.h"
 #include "engine/json/json.h"
 #include "net/packs/expansion_records.h"
+#include "progression/equipment/equip_data.h"
+#include "progression/mechanics/mechanic_type.h"
 #include "progression/star_quests/quest_records.h"
+#include "progression/upgrades/upgrade_records.h"
 #include "services/analytics/statistic_data.h"
 #include "state/player/state_valid_controller.h"
 #include "state/state_test.h"
@@ -149,18 +152,72 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
     return ReplaceAll(good, Format("\"{0}\":", key), Format("\"{0}\":null,\"{0}Was\":", key));
   };
 
-  for (const std::string& damaged :
-       {std::string(), good.substr(0, good.size() / 2), std::string("\xff\0\x01", 3), std::string("null"),
-        ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"), ReplaceAll(good, "CharacterData", "Charact#rData"),
-        nulled("OpenMechanicsData"), nulled("UpgradesData"), nulled("AchievementsData"), nulled("DailyQuestsData"),
-        nulled("EnergyData")}) {
+  const std::vector<std::string> damagedSaves = {std::string(),
+                                                 good.substr(0, good.size() / 2),
+                                                 std::string("\xff\0\x01", 3),
+                                                 std::string("null"),
+                                                 ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"),
+                                                 ReplaceAll(good, "CharacterData", "Charact#rData"),
+                                                 nulled("OpenMechanicsData"),
+                                                 nulled("UpgradesData"),
+                                                 nulled("AchievementsData"),
+                                                 nulled("DailyQuestsData"),
+                                                 nulled("EnergyData"),
+                                                 nulled("Currencies"),
+                                                 "{\"GameData\": \"" + std::string(1 << 20, 'x')};
+  for (const std::string& damaged : damagedSaves) {
     disk.Write(Path(), damaged);
     StartAgain();
     EXPECT_EQ(User().MaxCompletedLevel, 0);
-    EXPECT_THAT(TakeErrors(), testing::Contains(Path()));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(Path()));
+    for (const std::string& error : errors) EXPECT_LT(error.size(), 300u) << "the log holds an excerpt";
     SaveWins(1);
     EXPECT_EQ(disk.Read(Path("state.json.bad")), damaged);
   }
+
+  // The newest is "state.json.bad", as it always was; the older ones follow it in the order of their names.
+  for (int age = 1; age < IFileSystem::KeptCopies; ++age)
+    EXPECT_EQ(disk.Read(Path(Format("state.json.bad.{0}", age))), damagedSaves.end()[-1 - age]);
+  EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
+}
+
+TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
+  const std::function<void()> obstacles[] = {
+      [&] { disk.CreateFolder(Path() + "/inside"); },
+      [&] { std::filesystem::create_symlink(Path("nowhere"), Path()); },
+  };
+  for (const auto& putInTheWay : obstacles) {
+    disk.Remove(Path());
+    putInTheWay();
+    StartAgain();
+    EXPECT_THAT(TakeErrors(), testing::Contains(Path()));
+    EXPECT_TRUE(SaveWins(1).Succeeded());
+    EXPECT_EQ(WinsOnDisk(), 1);
+    EXPECT_TRUE(disk.Exists(Path("state.json.bad")));
+  }
+  EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.1/inside")));
+}
+
+TEST_F(Save, ANumberOutOfItsRangeIsBroughtIntoItAndTheGameGoesOn) {
+  Users().Init();
+  User().GameData->EquipsData->Equips.push_back(
+      Make<Game::EquipData>(Game::EquipData{.Id = "wick_blade", .Level = 1, .Rarity = static_cast<Game::Rarity>(99)}));
+  User().OpenMechanicsData->Mechanics = {static_cast<Game::MechanicType>(-1), Game::MechanicType::Equip};
+  User().UpgradesData->CurrentLevel = -1;
+  User().CharacterData->AfterHitVfx = static_cast<Game::VFXType>(1'000'000);
+  SaveWins(5);
+
+  StartAgain();
+  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
+  EXPECT_EQ(User().UpgradesData->CurrentLevel, 0);
+  EXPECT_THAT(User().OpenMechanicsData->Mechanics, ElementsAre(Game::MechanicType::Equip));
+  EXPECT_EQ(User().CharacterData->AfterHitVfx, Game::VFXType::None);
+  EXPECT_EQ(User().GameData->EquipsData->Equips.back()->Rarity, Game::Rarity::None);
+  for (const char* key :
+       {"UpgradesData.CurrentLevel: -1 is out of range", "OpenMechanicsData.Mechanics: 1 of its numbers",
+        "CharacterData.AfterHitVfx: 1000000 is no member", "Equips[0].Rarity: 99 is no member"})
+    EXPECT_TRUE(Logged(key)) << key;
 }
 
 TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {
@@ -179,8 +236,11 @@ TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {
 
   User().Version = 53'999'999;
   SaveWins(5);
+  const std::string tooOld = disk.Read(Path());
   StartAgain();
   EXPECT_EQ(User().MaxCompletedLevel, 0);
+  SaveWins(1);
+  EXPECT_EQ(disk.Read(Path("state.json.bad")), tooOld) << "a flipped digit must not cost the game";
 }
 
 TEST_F(Save, ClearingLeavesNothingOnTheDevice) {

@@ -76,5 +76,19 @@ TEST_F(Wallet, IsSavedByNameWithEveryCurrencyAndAll64Bits) {
   EXPECT_THAT(ToJson(wallet), testing::HasSubstr(R"("Stars":{"type":8,"Value":9007199254740993}},"SpendCurrencies")"));
 }
 
+TEST_F(Wallet, AFullWalletStaysFullAndShowsOnlyWhatItTook) {
+  constexpr int64_t Most = std::numeric_limits<int64_t>::max();
+  wallet->GetCurrencyDataByType(Hard).SetValue(Most - 5);
+  wallet->GetReceivedMoneyDataByType(Hard).SetValue(Most);
+  wallet->Add({Hard, 10}, "run");
+  EXPECT_EQ(wallet->GetValue(Hard), Most);
+  EXPECT_EQ(wallet->GetReceivedMoneyDataByType(Hard).Value(), Most);
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre(Format("money Hard {0} {1}", Most - 5, Most), Format("view Hard {0} {1}", Most - 5, Most)));
+
+  wallet->Add({Hard, 10}, "run", RewardSource::SHOP);
+  EXPECT_EQ(wallet->GetViewValue(Hard), Most) << "nothing was held back, because nothing was taken";
+}
+
 }  // namespace
 }  // namespace bw::Core

@@ -11,6 +11,8 @@
 #include "drive/bot.h"
 #include "drive/campaign.h"
 #include "drive/monkey.h"
+#include "engine/core/inject.h"
+#include "services/analytics/statistic_actions_controller.h"
 
 namespace bw::drive {
 namespace {
@@ -43,6 +45,15 @@ void PlayRuns(Call& call) {
   call.Out << fmt::format("runs={} wins={} completed={}\n", score.Runs, score.Wins, score.Completed);
 }
 
+// As many analytics records at once as a long spell of play leaves for one pass of the sender, which stores them one by
+// one; the line it prints tells a watcher that they are on their way.
+void HandOverAnalytics(Call& call) {
+  const long long count = std::llround(call.Number(0));
+  auto& actions = Resolve<Core::StatisticActionsController>();
+  for (long long record = 0; record < count; ++record) actions.SendActionsEvent({.name1 = "drive", .action = "stored"});
+  call.Out << fmt::format("analytics={}", count) << std::endl;
+}
+
 constexpr Command Commands[] = {
     {"wait", 1, [](Call& call) { call.Game.Wait(call.Number(0)); }},
     {"until", 1, [](Call& call) { call.Game.Until(call.Arguments[0]); }},
@@ -58,6 +69,7 @@ constexpr Command Commands[] = {
     {"campaign", 1, [](Call& call) { PlayCampaign(call.Game, static_cast<int>(call.Number(0)), call.Out); }},
     {"monkey", 1,
      [](Call& call) { call.Out << PlayMonkey(call.Game, std::llround(call.Number(0))).Summary() << "\n"; }},
+    {"analytics", 1, HandOverAnalytics},
     {"finish", 0, [](Call& call) { call.Game.FinishSimulation(); }},
 };
 

@@ -101,7 +101,8 @@ struct CharacterData : ICharacterData {
   Event<> StatsChanged;
 
   BW_RECORD(BaseStatsData, StartAbilities, ProjectileType, RageProjectileType, AttackType, CurrentState, NextState,
-            AttackState, MeleeAttackVfx, AfterHitVfx, Inventory, Died);
+            AttackState, With<KnownMembers>("MeleeAttackVfx", MeleeAttackVfx),
+            With<KnownMembers>("AfterHitVfx", AfterHitVfx), Inventory, Died);
 };
 
 }  // namespace bw::Game

@@ -33,7 +33,7 @@ struct IReward {
   Game::Rarity Rarity = Game::Rarity::None;
   std::string AdditionalRewardSource;  // what exactly granted it: a quest, an offer, a chest
 
-  BW_RECORD(Value, Computed("IsView", IsView()), Rarity, AdditionalRewardSource);
+  BW_RECORD(Value, Computed("IsView", IsView()), With<KnownMembers>("Rarity", Rarity), AdditionalRewardSource);
 };
 
 // The wallet currency that a type of reward pays in, if any.

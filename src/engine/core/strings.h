@@ -18,6 +18,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// At most `bytes` of the start of a text, cut where a character begins, for a log line about outside data; a longer
+// text ends in "…" and its whole length.
+std::string Excerpt(std::string_view text, std::size_t bytes = 200);
 inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
 // The whole text, white space around it aside, as a number.

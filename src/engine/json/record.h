@@ -86,6 +86,19 @@ detail::Field<T&, detail::Use::Both, Converter> With(std::string_view name, T& m
   return {name, member};
 }
 
+// Converters, for `With`, of numbers that damage could make unusable. A number past its range, or an enum's number that
+// names no member, is logged with its key; it is read as the nearest end of the range, or leaves the value that the
+// member had, and a list of enums loses it.
+template <auto Lowest, auto Highest>
+struct InRange {
+  template <class T>
+  static void Read(const JsonIn& in, T& value);
+};
+struct KnownMembers {
+  template <class T>
+  static void Read(const JsonIn& in, T& value);
+};
+
 // The members of a base record, at this place: `Inherit<Base>(this)`.
 template <class Base>
 detail::Inherited<Base> Inherit(Base* self) {

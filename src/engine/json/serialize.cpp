@@ -1,5 +1,7 @@
 #include "engine/json/serialize.h"
 
+#include "engine/core/log.h"
+
 namespace bw::detail {
 
 std::string_view NextMemberName(std::string_view& list) {
@@ -33,6 +35,10 @@ int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typ
   const std::string text = in.String();
   if (const auto value = table.ValueOf(text)) return *value;
   in.Fail(Format("\"{0}\" is no {1}", text, typeName));
+}
+
+void ReportOutOfRange(const JsonIn& in, std::string_view problem) {
+  Log::Warning(Format("{0}: {1}", in.Where(), problem));
 }
 
 }  // namespace bw::detail

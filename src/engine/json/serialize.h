@@ -5,6 +5,7 @@
 // and read by number or name; as keys of a map they are names.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/strings.h"
@@ -233,6 +234,49 @@ void WriteValue(JsonWriter& out, const T& value) {
     out.BeginArray();
     for (const typename T::value_type& element : value) WriteValue(out, element);
     out.EndArray();
+  }
+}
+
+namespace detail {
+
+template <NamedEnum E>
+bool IsMember(E value) {
+  return std::ranges::any_of(EnumTable::Of<E>().Members(), [value](const EnumTable::Member& member) {
+    return member.Value == static_cast<int>(value);
+  });
+}
+
+void ReportOutOfRange(const JsonIn& in, std::string_view problem);
+
+}  // namespace detail
+
+template <auto Lowest, auto Highest>
+template <class T>
+void InRange<Lowest, Highest>::Read(const JsonIn& in, T& value) {
+  const auto read = ReadAs<T>(in);
+  value = std::clamp<T>(read, Lowest, Highest);
+  if (value != read) detail::ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", read, value));
+}
+
+template <class T>
+void KnownMembers::Read(const JsonIn& in, T& value) {
+  using detail::IsMember;
+  if constexpr (NamedEnum<T>) {
+    const T read = ReadAs<T>(in);
+    if (IsMember(read)) {
+      value = read;
+    } else {
+      detail::ReportOutOfRange(in,
+                               Format("{0} is no member and is read as {1}", static_cast<int>(read), EnumName(value)));
+    }
+  } else {
+    if (in.IsNull()) return value.clear();
+    T read = ReadAs<T>(in);
+    const auto unknown = std::ranges::remove_if(read, [](auto member) { return !IsMember(member); });
+    if (!unknown.empty())
+      detail::ReportOutOfRange(in, Format("{0} of its numbers name no member and are left out", unknown.size()));
+    read.erase(unknown.begin(), unknown.end());
+    std::ranges::copy(read, std::back_inserter(value));
   }
 }
 

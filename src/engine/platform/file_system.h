@@ -17,7 +17,9 @@ class IFileSystem {
   virtual std::string PrivateFilesFolder() const = 0;
   virtual std::string PersistentDataFolder() const = 0;
 
+  // A regular file; `Exists` is true of anything at all at the path, a folder or a broken link too.
   virtual bool FileExists(const std::string& path) const = 0;
+  virtual bool Exists(const std::string& path) const = 0;
   virtual bool FolderExists(const std::string& path) const = 0;
   // The full paths of what lies directly in the folder, sorted.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
@@ -35,6 +37,11 @@ class IFileSystem {
   virtual void Remove(const std::string& path) = 0;
   // With its parents.
   virtual void CreateFolder(const std::string& path) = 0;
+
+  // Moves whatever is at `path` to "<path>.bad", where nothing else writes. The copies set aside before move on to
+  // "<path>.bad.1", "<path>.bad.2" and so on, oldest last, and only the oldest of `KeptCopies` is dropped.
+  static constexpr int KeptCopies = 5;
+  void SetAside(const std::string& path);
 
   // Whenever it is interrupted, the file is wholly old or wholly new.
   void WriteAtomically(const std::string& path, std::string_view bytes) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "engine/platform/owner_only.h"
 
 namespace bw::Core::Archive {
 namespace {
@@ -51,6 +52,7 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path) {
     file.write(buffer.data(), count);
   }
   if (!file.flush()) throw std::runtime_error(fmt::format("Could not write {}", path.string()));
+  MakeOwnerOnly(path);
 }
 
 std::uint32_t ParseHexadecimal(std::string_view text) {
@@ -80,7 +82,7 @@ void Unzip(std::string_view bytes, const fs::path& to, Layout layout) {
     const fs::path name = storedName;
     hasUnsafeNames |= !StaysInside(name);
     if (!name.has_filename() || !StaysInside(name)) continue;
-    if (layout == Layout::Folders) fs::create_directories((to / name).parent_path());
+    if (layout == Layout::Folders) CreateOwnerOnlyFolders((to / name).parent_path());
     Extract(zip.get(), index, to / name);
     hasFiles = true;
   }

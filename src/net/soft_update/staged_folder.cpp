@@ -1,5 +1,7 @@
 #include "net/soft_update/staged_folder.h"
 
+#include "engine/platform/owner_only.h"
+
 namespace bw::Core {
 
 namespace fs = std::filesystem;
@@ -11,7 +13,7 @@ void ReplaceFolder(const fs::path& folder, const std::function<void(const fs::pa
   fs::remove_all(staged);
   fs::remove_all(retired);
   try {
-    fs::create_directories(staged);
+    CreateOwnerOnlyFolders(staged);
     fill(staged);
   } catch (...) {
     fs::remove_all(staged, ignored);

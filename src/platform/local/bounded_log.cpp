@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/owner_only.h"
+
 namespace bw {
 
 namespace fs = std::filesystem;
@@ -24,10 +26,14 @@ void BoundedLog::Write(std::string_view entry) {
 // A log that cannot be written is no reason to disturb the game, so errors are ignored throughout.
 void BoundedLog::Open() {
   std::error_code error;
-  fs::create_directories(_path.parent_path(), error);
+  try {
+    CreateOwnerOnlyFolders(_path.parent_path());
+  } catch (const fs::filesystem_error&) {
+  }
   const std::uintmax_t size = fs::file_size(_path, error);
   _size = error ? 0 : size;
   _file.open(_path, std::ios::app | std::ios::binary);
+  fs::permissions(_path, OwnerOnlyFile, error);
 }
 
 void BoundedLog::Rotate() {

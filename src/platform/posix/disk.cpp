@@ -1,11 +1,14 @@
 #include "platform/posix/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <system_error>
+
+#include "engine/platform/owner_only.h"
 
 namespace bw {
 namespace {
@@ -16,7 +19,10 @@ namespace fs = std::filesystem;
 class File {
  public:
   File(const std::string& path, int flags)
-      : _path(path), _descriptor(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); })) {}
+      : _path(path), _descriptor(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); })) {
+    // A file that an earlier version made, or a umask, may have left readable by others.
+    if (flags & O_CREAT) Checked([&] { return fchmod(_descriptor, S_IRUSR | S_IWUSR); });
+  }
   File(const File&) = delete;
   ~File() { close(_descriptor); }
 
@@ -52,13 +58,14 @@ class File {
 }  // namespace
 
 Disk::Disk(const fs::path& gameFolder) {
-  fs::create_directories(gameFolder);
+  CreateOwnerOnlyFolders(gameFolder);
   _folder = fs::canonical(gameFolder);
-  fs::create_directory(Disk::PrivateFilesFolder());
-  fs::create_directory(Disk::PersistentDataFolder());
+  CreateOwnerOnlyFolders(Disk::PrivateFilesFolder());
+  CreateOwnerOnlyFolders(Disk::PersistentDataFolder());
 }
 
 bool Disk::FileExists(const std::string& path) const { return fs::is_regular_file(path); }
+bool Disk::Exists(const std::string& path) const { return fs::exists(fs::symlink_status(path)); }
 bool Disk::FolderExists(const std::string& path) const { return fs::is_directory(path); }
 
 std::vector<std::string> Disk::List(const std::string& folder) const {
@@ -82,6 +89,6 @@ void Disk::Append(const std::string& path, std::string_view bytes) {
 void Disk::Sync(const std::string& path) { File(path, O_RDONLY).Sync(); }
 void Disk::Rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
 void Disk::Remove(const std::string& path) { fs::remove_all(path); }
-void Disk::CreateFolder(const std::string& path) { fs::create_directories(path); }
+void Disk::CreateFolder(const std::string& path) { CreateOwnerOnlyFolders(path); }
 
 }  // namespace bw

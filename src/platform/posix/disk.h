@@ -17,6 +17,7 @@ class Disk : public IFileSystem {
   std::string PersistentDataFolder() const override { return _folder + "/data"; }
 
   bool FileExists(const std::string& path) const override;
+  bool Exists(const std::string& path) const override;
   bool FolderExists(const std::string& path) const override;
   std::vector<std::string> List(const std::string& folder) const override;
   std::string Read(const std::string& path) const override;

@@ -36,7 +36,8 @@ struct EquipData {
   Ptr<EquipRarity> GetNextLevelEquipRarity() const;
   void CalcPower(const PowerModifiersModel& modifiers);
 
-  BW_RECORD(Id, Level, LimitLevel, Rarity, Active, New, Power, CanUpgrade, EquipModel, CanMerge);
+  BW_RECORD(Id, Level, LimitLevel, With<KnownMembers>("Rarity", Rarity), Active, New, Power, CanUpgrade, EquipModel,
+            CanMerge);
 };
 
 struct EquipsData {

@@ -16,7 +16,7 @@ struct OpenMechanicsData {
 
   bool Contains(MechanicType type) const { return std::ranges::find(Mechanics, type) != Mechanics.end(); }
 
-  BW_RECORD(Mechanics);
+  BW_RECORD(With<KnownMembers>("Mechanics", Mechanics));
 };
 
 }  // namespace bw::Game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "economy/rewards/reward.h"
@@ -88,8 +89,8 @@ struct UpgradesData {
     AttackLevel = HpLevel = DefLevel = 1;
   }
 
-  BW_RECORD(CurrentLevel, AttackLevel, HpLevel, DefLevel, AttackValue, HpValue, DefValue, ExtraGold, ExtraExp,
-            LastCollectedCheckpointChest);
+  BW_RECORD(With<InRange<0, std::numeric_limits<int>::max()>>("CurrentLevel", CurrentLevel), AttackLevel, HpLevel,
+            DefLevel, AttackValue, HpValue, DefValue, ExtraGold, ExtraExp, LastCollectedCheckpointChest);
 };
 
 }  // namespace bw::Game

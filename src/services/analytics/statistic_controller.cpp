@@ -33,7 +33,8 @@ void StatisticController::Init() {
 
   // The queue's errors arise on the sender's thread; the log is their safe way to the error reporter.
   const std::string path = std::filesystem::path(_files->PersistentDataFolder()).parent_path() / DataBaseFile;
-  auto database = std::make_unique<SqLiteController>(std::string(SqLiteController::UriPrefix) + path, Log::Error);
+  auto database =
+      std::make_unique<SqLiteController>(*_files, std::string(SqLiteController::UriPrefix) + path, Log::Error);
   _statisticSender = std::make_unique<StatisticSender>(std::move(database), _poster, *_serverController);
 }
 

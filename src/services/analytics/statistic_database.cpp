@@ -5,19 +5,29 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/owner_only.h"
 
 namespace bw::Core {
 namespace {
 
 enum Column { ColIdIndex, ColTypeIndex, ColDataIndex, ColHashIndex };
 
+// With a write-ahead log, a kill in the middle of a write leaves the file whole; "NORMAL" keeps that without waiting
+// for the disk at every insert.
 constexpr const char* Preparation[] = {
-    "PRAGMA journal_mode = OFF",
-    "PRAGMA synchronous = OFF",
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = NORMAL",
     ("CREATE TABLE IF NOT EXISTS userTable"
      "(id INTEGER PRIMARY KEY AUTOINCREMENT, eventType TEXT, eventData TEXT, eventHash TEXT)"),
     // Without it, working off a long offline spell would scan the table once for every row.
     "CREATE INDEX IF NOT EXISTS userTableHash ON userTable(eventHash)",
+};
+
+// What SQLite says of a file that is not, or no longer, a whole database.
+struct DamagedFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 class Statement {
@@ -48,7 +58,11 @@ class Statement {
   }
 
  private:
-  [[noreturn]] void Fail() const { throw std::runtime_error(sqlite3_errmsg(_connection)); }
+  [[noreturn]] void Fail() const {
+    const int code = sqlite3_errcode(_connection);
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedFile(sqlite3_errmsg(_connection));
+    throw std::runtime_error(sqlite3_errmsg(_connection));
+  }
 
   sqlite3* _connection;
   sqlite3_stmt* _statement = nullptr;
@@ -58,23 +72,45 @@ class Statement {
 
 void SqLiteController::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-SqLiteController::SqLiteController(std::string_view databaseUri, ErrorCallback errorCallback)
-    : _errorCallback(std::move(errorCallback)) {
-  if (databaseUri.starts_with(UriPrefix)) databaseUri.remove_prefix(UriPrefix.size());
+SqLiteController::SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback)
+    : _files(files),
+      _path(databaseUri.starts_with(UriPrefix) ? databaseUri.substr(UriPrefix.size()) : databaseUri),
+      _errorCallback(std::move(errorCallback)) {
   try {
-    Open(std::string(databaseUri));
-  } catch (const std::runtime_error& error) {
+    OpenOrBeginAfresh();
+  } catch (const std::exception& error) {
     Log::Warning("Analytics go on without their database: " + std::string(error.what()));
     _connection.reset();
   }
 }
 
-void SqLiteController::Open(const std::string& path) {
+void SqLiteController::Open() {
+  // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
+  if (!_files.Exists(_path)) _files.Write(_path, "");
+  MakeOwnerOnly(_path);
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path.c_str(), &connection);
+  const int result = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
   _connection.reset(connection);
   if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
   for (const char* sql : Preparation) Statement(connection, sql).Step();
+  Statement check(connection, "PRAGMA quick_check");
+  if (check.Step() && check.Text(0) != "ok") throw DamagedFile("the database failed its check: " + check.Text(0));
+}
+
+void SqLiteController::OpenOrBeginAfresh() {
+  try {
+    Open();
+  } catch (const DamagedFile& damage) {
+    _connection.reset();
+    Log::Warning(
+        Excerpt("Analytics set their damaged database aside and begin a new one: " + std::string(damage.what())));
+    // The log would be read into the new file, so it goes with the old one.
+    for (const std::string& part : {_path, _path + "-wal"}) {
+      if (_files.Exists(part)) _files.SetAside(part);
+    }
+    _files.Remove(_path + "-shm");
+    Open();
+  }
 }
 
 bool SqLiteController::AddToDatabase(std::string_view eventType, std::string_view postData, std::string_view hash) {

@@ -11,6 +11,10 @@
 
 struct sqlite3;
 
+namespace bw {
+class IFileSystem;
+}
+
 namespace bw::Core {
 
 struct DataBaseResult {
@@ -33,14 +37,15 @@ class IStatisticDatabase {
   virtual std::vector<DataBaseResult> GetAllRows() = 0;
 };
 
-// The queue as one SQLite table. A file that cannot be opened leaves a queue that holds nothing.
+// The queue as one SQLite table, kept whole across a kill by its write-ahead log. A damaged file is set aside and a new
+// one begun, so that analytics go on storing; a file that cannot be made at all leaves a queue that holds nothing.
 class SqLiteController final : public IStatisticDatabase {
  public:
   using ErrorCallback = std::function<void(const std::string& message)>;
 
   static constexpr std::string_view UriPrefix = "URI=file:";
 
-  SqLiteController(std::string_view databaseUri, ErrorCallback errorCallback);
+  SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback);
 
   bool AddToDatabase(std::string_view eventType, std::string_view postData, std::string_view hash) override;
   void Disconnect() override;
@@ -53,8 +58,11 @@ class SqLiteController final : public IStatisticDatabase {
     void operator()(sqlite3* connection) const;
   };
 
-  void Open(const std::string& path);
+  void Open();
+  void OpenOrBeginAfresh();
 
+  IFileSystem& _files;
+  const std::string _path;
   const ErrorCallback _errorCallback;
   std::mutex _balanceLock;
   std::unique_ptr<sqlite3, Closer> _connection;

@@ -12,7 +12,8 @@ SaveFile::SaveFile(IFileSystem& files)
       _statePath(files.PrivateFilesFolder() + "/state.json"),
       _tempPath(files.PrivateFilesFolder() + "/temp.json") {}
 
-bool SaveFile::Exists() const { return _files.FileExists(_statePath); }
+bool SaveFile::Exists() const { return _files.Exists(_statePath); }
+bool SaveFile::IsFile() const { return _files.FileExists(_statePath); }
 
 std::string SaveFile::Read() const { return _files.Read(_statePath); }
 
@@ -25,6 +26,6 @@ void SaveFile::Write(const std::string& state) const {
   _files.Rename(_tempPath, _statePath);
 }
 
-void SaveFile::SetAside() const { _files.Rename(_statePath, _statePath + ".bad"); }
+void SaveFile::SetAside() const { _files.SetAside(_statePath); }
 
 }  // namespace bw::Core

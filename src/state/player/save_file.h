@@ -14,11 +14,13 @@ class SaveFile {
   explicit SaveFile(IFileSystem& files);
 
   const std::string& StateFilePath() const { return _statePath; }
+  // Anything at the save's path, which may be something else than a file.
   bool Exists() const;
+  bool IsFile() const;
   std::string Read() const;
   // Writes a scratch file, reads it back, and only when that matches lets it take the save's place.
   void Write(const std::string& state) const;
-  // Moves a damaged save to "state.json.bad", where the next save does not overwrite it.
+  // Moves a damaged save, or whatever stands in its way, to "state.json.bad"; no later save or damage overwrites it.
   void SetAside() const;
 
  private:

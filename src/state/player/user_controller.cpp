@@ -35,9 +35,15 @@ bool IsWhole(const Ptr<UserData>& user) {
 }  // namespace
 
 void UserController::Init() {
-  _logger.Log("State Path: " + SaveFile(*_files).StateFilePath());
+  const SaveFile file(*_files);
+  _logger.Log("State Path: " + file.StateFilePath());
   const Ptr<UserData> saved = ReadUser();
   _isFirstLoad = !saved || saved->Version < OldestKeptVersion;
+  if (saved && _isFirstLoad) {
+    // A digit flipped by damage reads as a very old save, so its bytes are kept as a damaged save's are.
+    _logger.Log("A save of version {0} cannot be read; it is set aside and a new game begins", saved->Version);
+    file.SetAside();
+  }
   Install(_isFirstLoad ? CreateNewUser(*_resourceManager) : saved);
   _stateLoaded = true;
 }
@@ -100,13 +106,15 @@ Ptr<UserData> UserController::ReadUser() const {
   std::string text;
   Ptr<UserData> user;
   try {
+    // A folder in its place would let a whole session be played that could never be saved.
+    if (!file.IsFile()) throw std::runtime_error("state.json: not a file");
     text = file.Read();
     user = UserData::Parse(text, "state.json");
     if (!IsWhole(user)) throw std::runtime_error("state.json: the record is incomplete");
   } catch (const std::exception& error) {
-    Log::Error(error.what());
+    Log::Error(Excerpt(error.what()));
     Log::Error(file.StateFilePath());
-    Log::Error(text);
+    Log::Error(Excerpt(text));
     // If even this fails, start-up ends, because a new game would write over the only copy.
     file.SetAside();
     return nullptr;

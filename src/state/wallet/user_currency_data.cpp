@@ -1,11 +1,17 @@
 #include "state/wallet/user_currency_data.h"
 
 #include "engine/async/wait.h"
+#include "engine/json/serialize.h"
 
 namespace bw::Core {
 namespace {
 
-void Increase(CurrencyData& entry, int64_t amount) { entry.SetValue(entry.Value() + amount); }
+void Increase(CurrencyData& entry, int64_t amount) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(entry.Value(), amount, &sum))
+    sum = amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  entry.SetValue(sum);
+}
 
 int64_t SumOf(const auto& delays, CurrencyData::Types type) {
   int64_t sum = 0;
@@ -14,6 +20,11 @@ int64_t SumOf(const auto& delays, CurrencyData::Types type) {
 }
 
 }  // namespace
+
+void AmountsJsonConverter::Read(const JsonIn& in, std::map<CurrencyData::Types, CurrencyData>& amounts) {
+  if (in.IsNull()) in.Fail("the amounts are null");
+  ReadValue(in, amounts);
+}
 
 int64_t UserCurrencyData::GetValue(Types type) const {
   const auto entry = Currencies.find(type);
@@ -51,21 +62,24 @@ bool UserCurrencyData::SpendMoney(const CurrencyData& currency, const std::strin
   const int64_t old = GetValue(type);
   Increase(Currencies.at(type), -amount);
   Increase(SpendCurrencies.at(type), amount);
+  const int64_t now = GetValue(type);
   if (delay > 0) {
-    AddDelayWithTime({type, -amount}, delay);
+    AddDelayWithTime({type, now - old}, delay);
   } else {
-    ViewMoneyAmountChanged(type, old, old - amount);
+    ViewMoneyAmountChanged(type, old, now);
   }
-  MoneyAmountChanged(type, old, old - amount, target, rewardSource, "");
+  MoneyAmountChanged(type, old, now, target, rewardSource, "");
   return true;
 }
 
 void UserCurrencyData::Add(const CurrencyData& currency, const std::string& target, RewardSource source,
                            const std::string& additionalSource) {
-  const CurrencyDataDelay added{currency.type, currency.Value()};
+  const int64_t old = GetValue(currency.type);
   AddValue(currency, target, source, additionalSource);
+  // What a full wallet could not take is not shown as taken.
+  const CurrencyDataDelay added{currency.type, GetValue(currency.type) - old};
   if (source == RewardSource::NONE) {
-    ViewMoneyAmountChanged(added.Type, GetValue(added.Type) - added.Value, GetValue(added.Type));
+    ViewMoneyAmountChanged(added.Type, old, old + added.Value);
   } else {
     _delaysById[source].push_back(added);
   }
@@ -77,7 +91,7 @@ void UserCurrencyData::AddValue(const CurrencyData& currency, const std::string&
   const int64_t old = GetValue(currency.type);
   Increase(Currencies.at(currency.type), amount);
   Increase(ReceivedCurrencies.at(currency.type), amount);
-  MoneyAmountChanged(currency.type, old, old + amount, target, source, additionalSource);
+  MoneyAmountChanged(currency.type, old, GetValue(currency.type), target, source, additionalSource);
 }
 
 Task<> UserCurrencyData::ReleaseDelayedCurrencies(RewardSource delayId, float delay) {

@@ -19,6 +19,11 @@ struct CurrencyDataDelay {
   int64_t Value = 0;
 };
 
+// Only damage writes null for a map of amounts, and reading it as empty would lose all that the player owns.
+struct AmountsJsonConverter {
+  static void Read(const JsonIn& in, std::map<CurrencyData::Types, CurrencyData>& amounts);
+};
+
 struct UserCurrencyData {
   using Types = CurrencyData::Types;
   using RewardSource = Game::RewardSource;
@@ -53,9 +58,11 @@ struct UserCurrencyData {
   // Gives every currency its three entries.
   void AfterRead();
 
-  // The balances, and the totals ever spent and received.
+  // The balances, and the totals ever spent and received. Amounts stop at the ends of their range rather than wrap.
   std::map<Types, CurrencyData> Currencies, SpendCurrencies, ReceivedCurrencies;
-  BW_RECORD(Currencies, SpendCurrencies, ReceivedCurrencies);
+  BW_RECORD(With<AmountsJsonConverter>("Currencies", Currencies),
+            With<AmountsJsonConverter>("SpendCurrencies", SpendCurrencies),
+            With<AmountsJsonConverter>("ReceivedCurrencies", ReceivedCurrencies));
 
   // Currency, old and new balance, target, source and additional source.
   Event<Types, int64_t, int64_t, std::string, RewardSource, std::string> MoneyAmountChanged;
