@@ -27,7 +27,8 @@ HttpResponse SteppedTransport::Send(const HttpRequest& request, std::stop_token 
   if (_isOffline) return HttpResponse::Failed(HttpFailure::Offline, "The network is unreachable");
   const std::string_view url = request.Url;
   if (!url.starts_with(BackEndAddress)) return _sockets.Send(request, std::move(stop));
-  return _backEnd.Handle(request.Method, url.substr(BackEndAddress.size()), request.Body);
+  HttpResponse response = _backEnd.Handle(request.Method, url.substr(BackEndAddress.size()), request.Body);
+  return std::ssize(response.Body) > request.MostBytes ? HttpResponse::TooLarge(request.MostBytes) : response;
 }
 
 }  // namespace bw
