@@ -28,7 +28,8 @@ HttpResponse SteppedTransport::Send(const HttpRequest& request, std::stop_token 
   const std::string_view url = request.Url;
   if (!url.starts_with(BackEndAddress)) return _sockets.Send(request, std::move(stop));
   HttpResponse response = _backEnd.Handle(request.Method, url.substr(BackEndAddress.size()), request.Body);
-  return std::ssize(response.Body) > request.MostBytes ? HttpResponse::TooLarge(request.MostBytes) : response;
+  if (std::ssize(response.Body) > request.MostBytes) return HttpResponse::TooLarge(request.MostBytes);
+  return response;
 }
 
 }  // namespace bw
