@@ -74,6 +74,12 @@ TEST_F(SoftUpdate, ABadArchiveLeavesWhatWasInstalled) {
   EXPECT_TRUE(Logged("soft update Неожиданная ошибка: 2.zip does not match its CRC"));
 }
 
+// The archive with its one entry's unpacked size, in the central directory, made a hundred bytes.
+std::string Understated(std::string archive) {
+  archive.replace(archive.find("PK\x01\x02") + 24, 4, std::string("\x64\0\0\0", 4));
+  return archive;
+}
+
 TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
   settings.ArchiveLimitMegabytes = 1;
   std::string noise(1200 << 10, 0);
@@ -83,6 +89,7 @@ TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
   const std::pair<std::string, std::string> archives[] = {
       {"long to fetch", Zip({{"shop.json", noise}})},
       {"a thousandfold", Zip({{"shop.json", std::string(1 << 20, 0)}, {"energy.json", "{}"}})},
+      {"understated", Understated(Zip({{"shop.json", std::string(2 << 20, 0)}}))},
       {"crowded", Zip(crowd)},
   };
   for (const auto& [what, archive] : archives) {
