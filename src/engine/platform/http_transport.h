@@ -1,5 +1,6 @@
 // Carries HTTP requests to a host and brings back what it answers. A status such as 404 is an answer; only an
-// exchange that yields no answer at all is a failure. Time limits are kept by the transport, in real time.
+// exchange that yields no answer at all is a failure. Time limits are kept by the transport, in real time, and so is
+// each request's most bytes.
 #pragma once
 
 #include <chrono>
