@@ -1,5 +1,8 @@
+#include <latch>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
+#include "engine/core/finally.h"
 #include "net/packs/content_catalogue.h"
 #include "net/packs/expansion_controller.h"
 #include "net/packs/expansion_records.h"
@@ -102,6 +105,55 @@ TEST_F(ContentPacksThreads, AFailedDownloadIsNotLoadedAndIsTriedAgain) {
   Await(status->Task);
   EXPECT_EQ(ReadTextAsset("note", "location8"), "eight");
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Resource name: location8, message: Fail load")));
+}
+
+TEST_F(ContentPacksThreads, APackOrListPastItsLimitsIsRefused) {
+  settings.ArchiveLimitMegabytes = 1;
+  const std::string bomb = Zip({{"index.json", "{}"}, {"note.json", std::string(2 << 20, ' ')}});
+  const std::string honest = Pack("eight");
+  const auto entry = [](const char* name, std::size_t size, const std::string& archive) {
+    return Format(R"({{"Name": "{0}", "Size": {1}, "Crc": "{2}"}})", name, size, CrcOf(archive));
+  };
+  const std::string list = Format(R"({{"Packs": [{0}, {1}]}})", entry("location7", bomb.size(), bomb),
+                                  entry("location8", honest.size() - 1, honest));
+  Publish(Site + std::string("catalog.json"), list);
+  Publish(Site + Format("location7-{0}.zip", CrcOf(bomb)), bomb);
+  Publish(Site + Format("location8-{0}.zip", CrcOf(honest)), honest);
+  Start();
+  const std::pair<ResourceGroup, std::string> refusals[] = {
+      {location7, "unpacks to more than 1048576 bytes"},
+      {location8, Format("The reply is longer than {0} bytes", honest.size() - 1)},
+  };
+  for (const auto& [pack, refusal] : refusals) {
+    Packs().DownloadsPacks({pack});
+    Until([&] { return Logged(refusal); });
+    EXPECT_FALSE(Packs().IsPackDownloaded(pack));
+  }
+  TakeErrors();
+
+  // A list past its limit leaves the one stored before, and a pack larger than any is not asked for.
+  Publish(Site + std::string("catalog.json"), list + std::string(1 << 20, ' '));
+  settings.ArchiveLimitMegabytes = 0;
+  Start();
+  EXPECT_TRUE(Logged("The host's list of content packs is unusable: The reply is longer than 1048576 bytes"));
+  const std::size_t asked = Requests(".zip").size();
+  Packs().DownloadsPacks({location8});
+  Until([&] { return Logged("The pack is larger than the limit of 0 bytes"); });
+  EXPECT_EQ(Requests(".zip").size(), asked);
+  TakeErrors();
+}
+
+TEST_F(ContentPacksThreads, AStalledPackIsGivenUp) {
+  const auto released = std::make_shared<std::latch>(1);
+  const Finally release([&] { released->count_down(); });
+  AnswerWith([released](const Received& request) {
+    if (request.Path.ends_with(".zip")) released->wait();
+    return std::nullopt;
+  });
+  Packs().DownloadsPacks({location8});
+  Until([&] { return Logged("Operation timed out"); });
+  EXPECT_FALSE(Packs().IsPackDownloaded(location8));
+  TakeErrors();
 }
 
 TEST_F(ContentPacksThreads, TheLevelsLoaderRecordsWhatThePlayerHasAndLoadsWhatAsksForIt) {

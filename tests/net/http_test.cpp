@@ -1,7 +1,11 @@
+#include <httplib.h>
+
 #include <latch>
 
 #include "net/api/locale_request_controller.h"
 #include "net/http/text_decoding.h"
+#include "platform/headless/stepped_transport.h"
+#include "services/analytics/statistic_poster.h"
 #include "shell/version_origin.h"
 #include "support/host_test.h"
 
@@ -51,6 +55,63 @@ TEST_F(HttpThreads, EachFailureHasItsOwnError) {
   source.Cancel();
   Step();
   EXPECT_THROW(cancelled.Result(), HttpCancelledError);
+}
+
+// A host whose reply never ends, and one that announces a gigabyte.
+class FloodingServer {
+ public:
+  FloodingServer() {
+    _server.Get("/endless", [](const auto&, httplib::Response& response) {
+      response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+        return sink.write(Chunk().data(), Chunk().size());
+      });
+    });
+    _server.Get("/gigabyte", [](const auto&, httplib::Response& response) {
+      response.set_content_provider(1 << 30, "text/plain",
+                                    [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                      return sink.write(Chunk().data(), std::min(length, Chunk().size()));
+                                    });
+    });
+    _listener = std::jthread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::yield();
+  }
+  ~FloodingServer() { _server.stop(); }
+  std::string Address() const { return Format("http://127.0.0.1:{0}", _port); }
+
+ private:
+  static const std::string& Chunk() {
+    static const std::string chunk(64 << 10, '7');
+    return chunk;
+  }
+
+  httplib::Server _server;
+  int _port = _server.bind_to_any_port("127.0.0.1");
+  std::jthread _listener;
+};
+
+TEST_F(HttpThreads, AReplyPastItsLimitIsCutOffAndFailsItsRequest) {
+  const FloodingServer flood;
+  for (const char* path : {"/endless", "/gigabyte"}) {
+    const HttpRequest request{.Url = flood.Address() + path, .Timeout = 20s, .MostBytes = 1 << 20};
+    EXPECT_EQ(transport.Send(request, {}).Failure, HttpFailure::TooLarge) << path;
+  }
+
+  AnswerWith([](auto) { return Ok(std::string(100'000, '7')); });
+  EXPECT_EQ(transport.Send({.Url = Url(), .MostBytes = 100'000}, {}).Body.size(), 100'000);
+  EXPECT_EQ(transport.Send({.Url = Url(), .MostBytes = 99'999}, {}).Failure, HttpFailure::TooLarge);
+  EXPECT_EQ(transport.Send({.Url = Url()}, {}).Status, 200);
+  EXPECT_THROW(Await(UniHttpClient()->GetAsync(Url(), {.MostBytes = 99'999})), HttpRequestError);
+  // An analytics post expects a word or two back.
+  EXPECT_FALSE(StatisticPoster().SendRequest("enter", "n=1", {}).Success);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The reply is longer than 65536 bytes")));
+
+  // Without a display the built-in back end is called directly, and is held to the same limits.
+  BackEnd backEnd{folder.Path() / "host", folder.Path() / "analytics.log", [] { return 0; }};
+  SteppedTransport stepped{backEnd, transport, false};
+  Publish("projects/big", std::string(1000, 'b'));
+  const std::string big = std::string(SteppedTransport::BackEndAddress) + "/projects/big";
+  EXPECT_EQ(stepped.Send({.Url = big, .MostBytes = 1000}, {}).Body.size(), 1000);
+  EXPECT_EQ(stepped.Send({.Url = big, .MostBytes = 999}, {}).Failure, HttpFailure::TooLarge);
 }
 
 TEST_F(HttpThreads, ACertificateMustBeTrusted) {
@@ -120,6 +181,12 @@ TEST_F(LocaleApi, AnythingButYesIsNoUpdate) {
     EXPECT_FALSE(Await(Client().HasUpdate("en", 0))) << answer.Body;
   }
   EXPECT_TRUE(Logged("[REQUEST] response error url: " + host.Address() + "/brasswick/locale/api/v2/has-update <html>"));
+}
+
+TEST_F(LocaleApi, ALanguageLongerThanAnyIsRefused) {
+  AnswerWith([](auto) { return Ok(std::string(5 << 20, 't')); });
+  EXPECT_THROW(Await(Client().GetLocaleAsync("en")), HttpRequestError);
+  EXPECT_THROW(Client().GetLocale("en"), HttpRequestError);
 }
 
 TEST_F(LocaleApi, ALostConnectionFailsADownloadButNotACheck) {

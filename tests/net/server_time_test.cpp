@@ -5,6 +5,8 @@
 namespace bw::Core {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr std::int64_t Hour = 3'600'000, Day = 24 * Hour;
 
 // The device's clock, which is an hour behind the server's and can change its zone.
@@ -64,13 +66,18 @@ TEST_F(ServerTime, RunsFromTheDeviceUntilTheServerAnswersAndThenIgnoresIt) {
 }
 
 TEST_F(ServerTime, AGarbledTimeIsOnlineButUnsyncedAndIsAskedForAgainSoon) {
-  for (const char* garbled : {"soon", "", "-5", "9223372036854775807"}) {
+  for (const std::string& garbled : {"soon"s, ""s, "-5"s, "9223372036854775807"s}) {
     AnswerWith([garbled](auto) { return HttpResponse{.Status = 200, .Body = garbled}; });
     Start();
-    EXPECT_FALSE(Await(Server().CheckServerTime())) << garbled;
+    EXPECT_FALSE(Await(Server().CheckServerTime())) << garbled.substr(0, 10);
     EXPECT_TRUE(Server().CheckInternet());
     EXPECT_EQ(Now().ServerTime, deviceClock.UnixMilliseconds());
   }
+  // A reply longer than any time is not read at all.
+  const std::string padded = std::string(5000, ' ') + std::to_string(SteppedClock::DefaultStart);
+  AnswerWith([padded](auto) { return HttpResponse{.Status = 200, .Body = padded}; });
+  EXPECT_FALSE(Await(Server().CheckServerTime()));
+  EXPECT_EQ(Now().ServerTime, deviceClock.UnixMilliseconds());
   AnswerWith({});
   Wait(8);
   EXPECT_FALSE(Now().IsSync);

@@ -71,6 +71,42 @@ TEST_F(SoftUpdate, ABadArchiveLeavesWhatWasInstalled) {
     Offer(2, archive, crc);
     ExpectTheFirstStays();
   }
+  EXPECT_TRUE(Logged("soft update Неожиданная ошибка: 2.zip does not match its CRC"));
+}
+
+// The archive with its one entry's unpacked size, in the central directory, made a hundred bytes.
+std::string Understated(std::string archive) {
+  archive.replace(archive.find("PK\x01\x02") + 24, 4, std::string("\x64\0\0\0", 4));
+  return archive;
+}
+
+TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
+  settings.ArchiveLimitMegabytes = 1;
+  std::string noise(1200 << 10, 0);
+  for (char& c : noise) c = static_cast<char>(std::rand());
+  std::vector<std::pair<std::string, std::string>> crowd;
+  for (int i = 0; i <= 4096; ++i) crowd.emplace_back(Format("f{0}.json", i), "");
+  const std::pair<std::string, std::string> archives[] = {
+      {"long to fetch", Zip({{"shop.json", noise}})},
+      {"a thousandfold", Zip({{"shop.json", std::string(1 << 20, 0)}, {"energy.json", "{}"}})},
+      {"understated", Understated(Zip({{"shop.json", std::string(2 << 20, 0)}}))},
+      {"crowded", Zip(crowd)},
+  };
+  for (const auto& [what, archive] : archives) {
+    SCOPED_TRACE(what);
+    Offer(2, archive);
+    ExpectTheFirstStays();
+  }
+  EXPECT_TRUE(Logged("The reply is longer than 1048576 bytes"));
+  EXPECT_TRUE(Logged("unpacks to more than 1048576 bytes"));
+  EXPECT_TRUE(Logged("The archive has 4097 entries, more than 4096"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("soft update: zip error")));
+
+  Offer(2, Zip({{"shop.json", "second"}}));
+  Publish(Site + std::string("update.json"), Format(R"({{"version": 2, "crc": "{0}"}}{1})",
+                                                    CrcOf(Zip({{"shop.json", "second"}})), std::string(64 << 10, ' ')));
+  ExpectTheFirstStays();
+  EXPECT_TRUE(Logged("soft update Ошибка HTTP-запроса: The reply is longer than 65536 bytes"));
 }
 
 TEST_F(SoftUpdate, ABadHostLeavesWhatWasInstalled) {

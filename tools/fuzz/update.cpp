@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto layout : {Core::Archive::Layout::Flat, Core::Archive::Layout::Folders}) {
     fs::remove_all(root);
     fs::create_directories(folder);
-    fuzz::Refusable([&] { Core::Archive::Unzip(fuzz::AsText(data, size), folder, layout); });
+    fuzz::Refusable([&] { Core::Archive::Unzip(fuzz::AsText(data, size), folder, layout, {.MostBytes = 64 << 20}); });
     if (!OnlyInside(root, folder)) fuzz::Broken();
   }
   fuzz::Refusable(

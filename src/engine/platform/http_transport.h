@@ -1,5 +1,6 @@
 // Carries HTTP requests to a host and brings back what it answers. A status such as 404 is an answer; only an
-// exchange that yields no answer at all is a failure. Time limits are kept by the transport, in real time.
+// exchange that yields no answer at all is a failure. Time limits are kept by the transport, in real time, and so is
+// each request's most bytes.
 #pragma once
 
 #include <chrono>
@@ -14,11 +15,16 @@ namespace bw {
 enum class HttpMethod { Get, Post };
 
 struct HttpRequest {
+  // For a request whose kind has not chosen its own.
+  static constexpr std::int64_t DefaultMostBytes = 1 << 20;
+
   HttpMethod Method = HttpMethod::Get;
   std::string Url;
   std::string ContentType;
   std::string Body;
   std::optional<std::chrono::milliseconds> Timeout;  // for the whole exchange
+  // A reply with a longer body is refused, and its transfer stopped as soon as it passes this.
+  std::int64_t MostBytes = DefaultMostBytes;
 };
 
 enum class HttpFailure {
@@ -27,7 +33,8 @@ enum class HttpFailure {
   Offline,     // the device had no network when the request was to leave
   TimedOut,
   Cancelled,
-  Refused,  // the transport will not send this request, such as plain HTTP to another machine
+  Refused,   // the transport will not send this request, such as plain HTTP to another machine
+  TooLarge,  // the reply passed the request's most bytes
 };
 
 struct HttpResponse {
@@ -39,6 +46,9 @@ struct HttpResponse {
 
   static HttpResponse Failed(HttpFailure failure, std::string error) {
     return {.Failure = failure, .Error = std::move(error)};
+  }
+  static HttpResponse TooLarge(std::int64_t mostBytes) {
+    return Failed(HttpFailure::TooLarge, "The reply is longer than " + std::to_string(mostBytes) + " bytes");
   }
   bool IsAnswered() const { return Failure == HttpFailure::None; }
   bool IsSuccess() const { return IsAnswered() && Status >= 200 && Status <= 299; }

@@ -2,6 +2,7 @@
 // shipped "settings.json"; one in the game's folder overrides the values that it names.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ordered_map.h"
@@ -16,6 +17,8 @@ struct Settings {
   std::string AnalyticsHost;
   // A PEM file with the authorities to trust, in place of the system's.
   std::string CertificateFile;
+  // The most that one soft update or content pack may take, as downloaded and again as unpacked.
+  int ArchiveLimitMegabytes = 32;
 
   std::string TermsUrl;
   std::string PrivacyUrl;
@@ -28,8 +31,10 @@ struct Settings {
   // The ad network's id for each ad unit that the configuration names. A unit that is not listed goes by its name.
   OrderedMap<std::string, std::string> AdUnitIds;
 
-  BW_RECORD(StaticHost, ApiHost, AnalyticsHost, CertificateFile, TermsUrl, PrivacyUrl, CommunityUrl, AppId,
-            AttributionDevKey, AdsSdkKey, AdNetworkGameId, AdUnitIds);
+  std::int64_t ArchiveLimitBytes() const { return std::int64_t{ArchiveLimitMegabytes} << 20; }
+
+  BW_RECORD(StaticHost, ApiHost, AnalyticsHost, CertificateFile, ArchiveLimitMegabytes, TermsUrl, PrivacyUrl,
+            CommunityUrl, AppId, AttributionDevKey, AdsSdkKey, AdNetworkGameId, AdUnitIds);
 };
 
 }  // namespace bw

@@ -12,6 +12,8 @@ namespace {
 using RequestsUtility::BeautifyDictionary;
 
 constexpr std::chrono::seconds RequestLimit{7};
+// The longest answers are whole language files.
+constexpr std::int64_t ReplyBytes = 4 << 20;
 
 std::string HostOf(std::string_view url) {
   constexpr std::string_view afterScheme = "://";
@@ -43,7 +45,7 @@ Task<RequestController::Bytes> RequestController::DoRequestWithBinaryResponseAsy
 
 RequestController::Bytes RequestController::DoRequestWithBinaryResponse(const ApiRequest& request) {
   try {
-    UniResponse response = request.Client->StringPost(Prepare(request), BeautifyDictionary(request.Params));
+    UniResponse response = request.Client->StringPost(Prepare(request), BeautifyDictionary(request.Params), ReplyBytes);
     if (response.IsSuccessStatusCode) return std::move(response.Content);
   } catch (const WebRequestError& error) {
     LogFailure(request.Url, error);
@@ -71,7 +73,7 @@ Task<> RequestController::RequestAndParse(ApiRequest request, Encoding encoding,
 Task<std::optional<UniResponse>> RequestController::SendPostAsync(ApiRequest request, Encoding encoding) {
   try {
     const std::string uri = Prepare(request);
-    const RequestBounds bounds{.TimeLimit = RequestLimit};
+    const RequestBounds bounds{.TimeLimit = RequestLimit, .MostBytes = ReplyBytes};
     const Task<UniResponse> post =
         encoding == Encoding::Form ? request.Client->BinaryPostAsync(uri, request.Params, bounds)
                                    : request.Client->StringPostAsync(uri, BeautifyDictionary(request.Params), bounds);

@@ -33,7 +33,8 @@ std::string PercentEncode(std::string_view text) {
 UniResponse ToClassicResponse(std::string uri, HttpResponse response) {
   switch (response.Failure) {
     case HttpFailure::Connection:
-    case HttpFailure::Offline: throw HttpRequestError(response.Error);
+    case HttpFailure::Offline:
+    case HttpFailure::TooLarge: throw HttpRequestError(response.Error);
     case HttpFailure::TimedOut:
     case HttpFailure::Cancelled: throw HttpCancelledError(response.Error);
     case HttpFailure::Refused: throw WebRequestError(response.Error);
@@ -43,6 +44,7 @@ UniResponse ToClassicResponse(std::string uri, HttpResponse response) {
 }
 
 Task<UniResponse> ClassicExchange(IHttpTransport& transport, HttpRequest request, RequestBounds bounds) {
+  request.MostBytes = bounds.MostBytes;
   const bool isLimitFirst = bounds.TimeLimit && (!request.Timeout || *bounds.TimeLimit <= *request.Timeout);
   if (isLimitFirst) request.Timeout = bounds.TimeLimit;
   HttpResponse response = co_await Exchange(transport, request, bounds.Token);
@@ -78,8 +80,8 @@ Task<UniResponse> ClassicHttpClient::StringPostAsync(std::string uri, std::strin
   return Send({HttpMethod::Post, std::move(uri), TextType, std::move(params)}, std::move(bounds));
 }
 
-UniResponse ClassicHttpClient::StringPost(std::string uri, std::string params) {
-  const HttpRequest request{HttpMethod::Post, uri, TextType, std::move(params), Finite(_timeout)};
+UniResponse ClassicHttpClient::StringPost(std::string uri, std::string params, std::int64_t mostBytes) {
+  const HttpRequest request{HttpMethod::Post, uri, TextType, std::move(params), Finite(_timeout), mostBytes};
   return ToClassicResponse(std::move(uri), _transport.Send(request, {}));
 }
 
@@ -102,25 +104,26 @@ Task<UniResponse> ClassicHttpClient::Send(HttpRequest request, RequestBounds bou
 
 Task<UniResponse> WebHttpClient::GetAsync(std::string uri, RequestBounds bounds) {
   _lastTimeout = bounds.TimeLimit.value_or(milliseconds(0));
-  return WebExchange(_transport, {.Url = std::move(uri), .Timeout = bounds.TimeLimit}, Body::Kept);
+  const HttpRequest request{.Url = std::move(uri), .Timeout = bounds.TimeLimit, .MostBytes = bounds.MostBytes};
+  return WebExchange(_transport, request, Body::Kept);
 }
 
-Task<UniResponse> WebHttpClient::StringPostAsync(std::string uri, std::string params, RequestBounds) {
-  return WebExchange(_transport, MakePost(std::move(uri), PercentEncode(params)), Body::Kept);
+Task<UniResponse> WebHttpClient::StringPostAsync(std::string uri, std::string params, RequestBounds bounds) {
+  return WebExchange(_transport, MakePost(std::move(uri), PercentEncode(params), bounds.MostBytes), Body::Kept);
 }
 
-UniResponse WebHttpClient::StringPost(std::string uri, std::string params) {
-  const HttpRequest request = MakePost(std::move(uri), PercentEncode(params));
+UniResponse WebHttpClient::StringPost(std::string uri, std::string params, std::int64_t mostBytes) {
+  const HttpRequest request = MakePost(std::move(uri), PercentEncode(params), mostBytes);
   return ToWebResponse(request.Url, _transport.Send(request, {}));
 }
 
-Task<UniResponse> WebHttpClient::BinaryPostAsync(std::string uri, const FormFields& params, RequestBounds) {
-  return WebExchange(_transport, MakePost(std::move(uri), BeautifyDictionary(params)), Body::Dropped);
+Task<UniResponse> WebHttpClient::BinaryPostAsync(std::string uri, const FormFields& params, RequestBounds bounds) {
+  return WebExchange(_transport, MakePost(std::move(uri), BeautifyDictionary(params), bounds.MostBytes), Body::Dropped);
 }
 
-HttpRequest WebHttpClient::MakePost(std::string uri, std::string body) {
+HttpRequest WebHttpClient::MakePost(std::string uri, std::string body, std::int64_t mostBytes) {
   _lastTimeout = WebPostTimeout;
-  return {HttpMethod::Post, std::move(uri), FormType, std::move(body), WebPostTimeout};
+  return {HttpMethod::Post, std::move(uri), FormType, std::move(body), WebPostTimeout, mostBytes};
 }
 
 }  // namespace bw::Core

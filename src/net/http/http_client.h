@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,11 @@ namespace bw::Core {
 
 using FormFields = OrderedMap<std::string, std::string>;
 
-// What ends one request early: the caller's token, or a limit in real time.
+// What ends one request early: the caller's token, a limit in real time, or a reply longer than its kind may be.
 struct RequestBounds {
   CancellationToken Token;
   std::optional<std::chrono::milliseconds> TimeLimit;
+  std::int64_t MostBytes = HttpRequest::DefaultMostBytes;
 };
 
 class IHttpClient {
@@ -29,7 +31,8 @@ class IHttpClient {
   virtual Task<UniResponse> GetAsync(std::string uri, RequestBounds bounds = {}) = 0;
   virtual Task<UniResponse> StringPostAsync(std::string uri, std::string params, RequestBounds bounds = {}) = 0;
   // Holds the calling thread until the exchange ends.
-  virtual UniResponse StringPost(std::string uri, std::string params) = 0;
+  virtual UniResponse StringPost(std::string uri, std::string params,
+                                 std::int64_t mostBytes = HttpRequest::DefaultMostBytes) = 0;
   virtual Task<UniResponse> BinaryPostAsync(std::string uri, const FormFields& params, RequestBounds bounds = {}) = 0;
   virtual void SetTimeout(std::chrono::milliseconds timeout) = 0;
   virtual std::chrono::milliseconds GetTimeout() const = 0;
@@ -44,7 +47,8 @@ class ClassicHttpClient final : public IHttpClient {
 
   Task<UniResponse> GetAsync(std::string uri, RequestBounds bounds = {}) override;
   Task<UniResponse> StringPostAsync(std::string uri, std::string params, RequestBounds bounds = {}) override;
-  UniResponse StringPost(std::string uri, std::string params) override;
+  UniResponse StringPost(std::string uri, std::string params,
+                         std::int64_t mostBytes = HttpRequest::DefaultMostBytes) override;
   Task<UniResponse> BinaryPostAsync(std::string uri, const FormFields& params, RequestBounds bounds = {}) override;
   // Applies to the requests sent from now on. Throws unless it is infinite, or positive and fits 32 bits.
   void SetTimeout(std::chrono::milliseconds timeout) override;
@@ -65,7 +69,8 @@ class WebHttpClient final : public IHttpClient {
 
   Task<UniResponse> GetAsync(std::string uri, RequestBounds bounds = {}) override;
   Task<UniResponse> StringPostAsync(std::string uri, std::string params, RequestBounds bounds = {}) override;
-  UniResponse StringPost(std::string uri, std::string params) override;
+  UniResponse StringPost(std::string uri, std::string params,
+                         std::int64_t mostBytes = HttpRequest::DefaultMostBytes) override;
   // The response carries a status but no body.
   Task<UniResponse> BinaryPostAsync(std::string uri, const FormFields& params, RequestBounds bounds = {}) override;
   void SetTimeout(std::chrono::milliseconds) override {}
@@ -73,7 +78,7 @@ class WebHttpClient final : public IHttpClient {
   std::chrono::milliseconds GetTimeout() const override { return _lastTimeout; }
 
  private:
-  HttpRequest MakePost(std::string uri, std::string body);
+  HttpRequest MakePost(std::string uri, std::string body, std::int64_t mostBytes);
 
   IHttpTransport& _transport;
   std::chrono::milliseconds _lastTimeout{0};

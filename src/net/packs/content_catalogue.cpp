@@ -31,6 +31,10 @@ namespace fs = std::filesystem;
 constexpr const char* ListFile = "catalog.json";
 constexpr const char* CrcFile = ".crc";  // in a cached pack's folder: which edition it is
 constexpr std::chrono::seconds ListLimit{4};
+constexpr std::int64_t ListBytes = 1 << 20;
+// A pack may take as long as a slow line needs for its size, and no longer.
+constexpr std::chrono::seconds PackBaseLimit{4};
+constexpr std::int64_t SlowestBytesPerSecond = 32 << 10;
 
 // A name and a CRC become parts of paths and addresses, so they may hold nothing that means something there.
 bool IsPlainWord(std::string_view text) {
@@ -44,6 +48,10 @@ RemotePackList ParseList(const std::string& text) {
       throw std::runtime_error(fmt::format("The entry \"{}\" is not valid", pack.Name));
   }
   return list;
+}
+
+std::chrono::milliseconds PackLimit(std::int64_t size) {
+  return PackBaseLimit + std::chrono::milliseconds(size * 1000 / SlowestBytesPerSecond);
 }
 
 }  // namespace
@@ -64,8 +72,10 @@ Task<> ContentCatalogue::Refresh(bool isOnline) {
 }
 
 Task<std::optional<std::string>> ContentCatalogue::FetchList() {
-  HttpResponse response =
-      co_await Exchange(*_transport, {.Url = ExpansionsPath() + "/" + ListFile, .Timeout = ListLimit});
+  HttpResponse response = co_await Exchange(
+      *_transport, {.Url = ExpansionsPath() + "/" + ListFile, .Timeout = ListLimit, .MostBytes = ListBytes});
+  if (response.Failure == HttpFailure::TooLarge)
+    Log::Warning(fmt::format("The host's list of content packs is unusable: {}", response.Error));
   if (!response.IsSuccess()) co_return std::nullopt;
   try {
     ParseList(response.Body);
@@ -112,8 +122,13 @@ Ptr<const PackDownload> ContentCatalogue::StartDownload(const std::string& name)
 
 Task<> ContentCatalogue::Download(RemotePack pack, Ptr<PackDownload> download) {
   const fs::path folder = CacheFolder() / pack.Name;
+  const Archive::Limits limits{.MostBytes = _settings->ArchiveLimitBytes()};
   try {
-    const std::unique_ptr<IHttpExchange> exchange = _transport->Start({.Url = AddressOf(pack.Name)});
+    if (pack.Size > limits.MostBytes)
+      throw std::runtime_error(fmt::format("The pack is larger than the limit of {} bytes", limits.MostBytes));
+    // The reply may be no longer than the size that the list declares.
+    const std::unique_ptr<IHttpExchange> exchange =
+        _transport->Start({.Url = AddressOf(pack.Name), .Timeout = PackLimit(pack.Size), .MostBytes = pack.Size});
     co_await WaitUntil([&] {
       download->DownloadedBytes = std::min(exchange->DownloadedBytes(), pack.Size);
       return exchange->IsDone();
@@ -121,9 +136,10 @@ Task<> ContentCatalogue::Download(RemotePack pack, Ptr<PackDownload> download) {
     HttpResponse response = exchange->TakeResponse();
     if (!response.IsSuccess()) throw std::runtime_error(response.Problem());
 
-    co_await RunOnWorker([archive = std::move(response.Body), crc = pack.Crc, folder] {
+    co_await RunOnWorker([archive = std::move(response.Body), crc = pack.Crc, folder, limits] {
       if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error("The archive does not match its CRC");
-      ReplaceFolder(folder, [&](const fs::path& staged) { Archive::Unzip(archive, staged, Archive::Layout::Folders); });
+      ReplaceFolder(folder,
+                    [&](const fs::path& staged) { Archive::Unzip(archive, staged, Archive::Layout::Folders, limits); });
     });
     Assets().Mount(folder);
     // Last of all, so that only a pack that could be mounted counts as cached.

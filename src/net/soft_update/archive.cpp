@@ -8,8 +8,10 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/platform/owner_only.h"
@@ -41,14 +43,32 @@ bool StaysInside(const fs::path& name) {
   return !name.has_root_path() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
 }
 
-// Reading an entry to its end also checks it against its own CRC.
-void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path) {
+std::runtime_error TooLarge(const Limits& limits) {
+  return std::runtime_error(fmt::format("The archive unpacks to more than {} bytes", limits.MostBytes));
+}
+
+// What the entries declare, all together. A hostile header may declare anything, so the sum stops at the most.
+std::uint64_t DeclaredBytes(zip_t* zip, zip_int64_t count) {
+  constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t total = 0;
+  for (zip_int64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    if (zip_stat_index(zip, index, 0, &stat) != 0) throw std::runtime_error(zip_strerror(zip));
+    if ((stat.valid & ZIP_STAT_SIZE) != 0) total = stat.size > most - total ? most : total + stat.size;
+  }
+  return total;
+}
+
+// Reading an entry to its end also checks it against its own CRC. `unpacked` counts the bytes of every entry so far.
+void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path, const Limits& limits, std::int64_t& unpacked) {
   const ZipEntry entry(zip_fopen_index(zip, index, 0), zip_fclose);
   if (!entry) throw std::runtime_error(zip_strerror(zip));
   std::ofstream file(path, std::ios::binary);
   std::array<char, CopyBufferSize> buffer;
   while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
     if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
+    unpacked += count;
+    if (unpacked > limits.MostBytes) throw TooLarge(limits);
     file.write(buffer.data(), count);
   }
   if (!file.flush()) throw std::runtime_error(fmt::format("Could not write {}", path.string()));
@@ -70,11 +90,15 @@ bool MatchesCrc(std::string_view bytes, std::string_view hexadecimalCrc) {
   return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) == ParseHexadecimal(hexadecimalCrc);
 }
 
-void Unzip(std::string_view bytes, const fs::path& to, Layout layout) {
+void Unzip(std::string_view bytes, const fs::path& to, Layout layout, const Limits& limits) {
   // The library would take no bytes for an archive with no entries.
   if (bytes.empty()) throw std::runtime_error("Not a zip archive");
   const Zip zip = Open(bytes);
   const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  if (count > limits.MostEntries)
+    throw std::runtime_error(fmt::format("The archive has {} entries, more than {}", count, limits.MostEntries));
+  if (std::cmp_greater(DeclaredBytes(zip.get(), count), limits.MostBytes)) throw TooLarge(limits);
+  std::int64_t unpacked = 0;
   bool hasFiles = false, hasUnsafeNames = false;
   for (zip_int64_t index = 0; index < count; ++index) {
     const char* storedName = zip_get_name(zip.get(), index, 0);
@@ -83,7 +107,7 @@ void Unzip(std::string_view bytes, const fs::path& to, Layout layout) {
     hasUnsafeNames |= !StaysInside(name);
     if (!name.has_filename() || !StaysInside(name)) continue;
     if (layout == Layout::Folders) CreateOwnerOnlyFolders((to / name).parent_path());
-    Extract(zip.get(), index, to / name);
+    Extract(zip.get(), index, to / name, limits, unpacked);
     hasFiles = true;
   }
   if (hasUnsafeNames && !hasFiles) throw std::runtime_error("The archive holds nothing but names that lead out of it");

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/async/wait.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* GameVersionKey = "GameVersion";
 constexpr std::chrono::seconds RequestLimit{4};
+constexpr std::int64_t ManifestBytes = 64 << 10;
 
 std::string ArchiveName(const SoftUpdateJsonWrapper& manifest) { return fmt::format("{}.zip", manifest.version); }
 
@@ -72,7 +74,8 @@ Task<> SoftUpdateController::CheckAsync() {
 
 Task<> SoftUpdateController::FetchAndInstall() {
   _client->SetTimeout(RequestLimit);
-  const UniResponse response = co_await _client->GetAsync(BaseUrl() + "update.json", {.TimeLimit = RequestLimit});
+  const UniResponse response =
+      co_await _client->GetAsync(BaseUrl() + "update.json", {.TimeLimit = RequestLimit, .MostBytes = ManifestBytes});
   if (!response.IsSuccessStatusCode) {
     RemoveUpdatesOfOlderApp();
     _logger.Log("soft update: network error or no soft updates, code: {0}", response.StatusCode);
@@ -82,24 +85,31 @@ Task<> SoftUpdateController::FetchAndInstall() {
   const auto manifest = FromJson<SoftUpdateJsonWrapper>(response.GetString());
   if (_files->FileExists(VersionFolder() / ArchiveName(manifest))) co_return RememberInstalled(manifest.version);
 
-  const HttpResponse download =
-      co_await Exchange(*_transport, {.Url = BaseUrl() + ArchiveName(manifest), .Timeout = RequestLimit});
+  const std::int64_t archiveLimit = _settings->ArchiveLimitBytes();
+  HttpResponse download = co_await Exchange(
+      *_transport, {.Url = BaseUrl() + ArchiveName(manifest), .Timeout = RequestLimit, .MostBytes = archiveLimit});
   if (!download.IsSuccess()) {
     _logger.Log(download.Problem());
     _logger.LogError("soft update: zip error");
     co_return;
   }
-  if (Archive::MatchesCrc(download.Body, manifest.crc)) Install(manifest, download.Body);
-}
-
-// The archive is kept beside its files: its presence marks the update as installed.
-void SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, const std::string& archive) {
-  ReplaceFolder(VersionFolder(), [&](const fs::path& folder) {
-    Archive::Unzip(archive, folder, Archive::Layout::Flat);
-    _files->Write(folder / ArchiveName(manifest), archive);
-  });
+  co_await Install(manifest, std::move(download.Body), {.MostBytes = archiveLimit});
   _needValidateState = manifest.needValidate;
   RememberInstalled(manifest.version);
+}
+
+// Off the main thread, as checking and unpacking take long enough to be seen. The archive is kept beside its files:
+// its presence marks the update as installed.
+Task<> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std::string archive,
+                                     Archive::Limits limits) {
+  return RunOnWorker([&files = *_files, folder = VersionFolder(), name = ArchiveName(manifest), crc = manifest.crc,
+                      archive = std::move(archive), limits] {
+    if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error(name + " does not match its CRC");
+    ReplaceFolder(folder, [&](const fs::path& staged) {
+      Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
+      files.Write(staged / name, archive);
+    });
+  });
 }
 
 void SoftUpdateController::RemoveUpdatesOfOlderApp() {

@@ -11,6 +11,7 @@
 #include "engine/async/task.h"
 #include "engine/core/inject.h"
 #include "net/http/uni_http_client.h"
+#include "net/soft_update/archive.h"
 #include "shell/logging/logger.h"
 
 namespace bw {
@@ -57,7 +58,7 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
  private:
   Task<> CheckAsync();
   Task<> FetchAndInstall();
-  void Install(const SoftUpdateJsonWrapper& manifest, const std::string& archive);
+  Task<> Install(const SoftUpdateJsonWrapper& manifest, std::string archive, Archive::Limits limits);
   void RemoveUpdatesOfOlderApp();
   void RememberInstalled(int version);
   void CheckFiles();

@@ -18,6 +18,8 @@ constexpr const char* ReleaseUrl = "/projects/brasswick/timeChecker.php";
 constexpr const char* TestUrl = "/projects/brasswick-test/softupdates/timeChecker.php";
 constexpr const char* CheatOffsetKey = "serverTimeOffset";
 constexpr std::chrono::seconds CheckLimit{4};
+// The answer is one number.
+constexpr std::int64_t CheckReplyBytes = 4096;
 constexpr float PollSeconds = 5;
 constexpr float CopyClocksSeconds = 1;
 // The end of the year 9999. The clocks' arithmetic is safe up to here, and no honest server says more.
@@ -73,7 +75,7 @@ Task<> ServerController::CheckInternetLoop() {
 Task<std::optional<std::int64_t>> ServerController::CheckTask(CancellationToken token) {
   try {
     const std::string url = _settings->StaticHost + (VersionOrigin::IsReleaseVersion() ? ReleaseUrl : TestUrl);
-    const UniResponse response = co_await (*_httpClient)->GetAsync(url, {token, CheckLimit});
+    const UniResponse response = co_await (*_httpClient)->GetAsync(url, {token, CheckLimit, CheckReplyBytes});
     _noInternet = !response.IsSuccessStatusCode;
     co_return _noInternet ? std::nullopt : ParseTime(response.GetString());
   } catch (const HttpTimeLimitError& error) {

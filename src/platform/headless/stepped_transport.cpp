@@ -27,7 +27,9 @@ HttpResponse SteppedTransport::Send(const HttpRequest& request, std::stop_token 
   if (_isOffline) return HttpResponse::Failed(HttpFailure::Offline, "The network is unreachable");
   const std::string_view url = request.Url;
   if (!url.starts_with(BackEndAddress)) return _sockets.Send(request, std::move(stop));
-  return _backEnd.Handle(request.Method, url.substr(BackEndAddress.size()), request.Body);
+  HttpResponse response = _backEnd.Handle(request.Method, url.substr(BackEndAddress.size()), request.Body);
+  if (std::ssize(response.Body) > request.MostBytes) return HttpResponse::TooLarge(request.MostBytes);
+  return response;
 }
 
 }  // namespace bw

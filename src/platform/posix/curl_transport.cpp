@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace bw {
 namespace {
@@ -63,6 +65,9 @@ class Transfer {
     Set(CURLOPT_ERRORBUFFER, _error);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
+    // A length that is announced is refused before anything of the body arrives; the rest is counted in Receive.
+    _mostBytes = request.MostBytes;
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_mostBytes));
     if (isLoopback) Set(CURLOPT_PROXY, "");
     if (request.Timeout) Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout->count()));
     if (!_certificateFile.empty()) Set(CURLOPT_CAINFO, _certificateFile.c_str());
@@ -92,6 +97,7 @@ class Transfer {
   }
 
   HttpResponse Conclude(CURLcode result) {
+    if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) return HttpResponse::TooLarge(_mostBytes);
     if (result != CURLE_OK) {
       const auto failure = result == CURLE_OPERATION_TIMEDOUT ? HttpFailure::TimedOut : HttpFailure::Connection;
       return HttpResponse::Failed(failure, _error[0] ? _error : curl_easy_strerror(result));
@@ -104,16 +110,29 @@ class Transfer {
         .Status = static_cast<int>(status), .ContentType = contentType ? contentType : "", .Body = std::move(_body)};
   }
 
+  // Anything but the count taken ends the transfer.
   static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    transfer._body.append(data, size * count);
-    transfer._downloadedBytes = std::ssize(transfer._body);
-    return size * count;
+    std::string& body = transfer._body;
+    const std::size_t bytes = size * count;
+    if (std::cmp_greater(body.size() + bytes, transfer._mostBytes)) {
+      transfer._isTooLarge = true;
+      return 0;
+    }
+    // Grown as a string grows, but never beyond the limit, so that a reply near it holds no more than it needs.
+    if (body.size() + bytes > body.capacity())
+      body.reserve(
+          std::min(std::max(body.size() + bytes, 2 * body.capacity()), static_cast<std::size_t>(transfer._mostBytes)));
+    body.append(data, bytes);
+    transfer._downloadedBytes = std::ssize(body);
+    return bytes;
   }
 
   const std::filesystem::path& _certificateFile;
   std::atomic<std::int64_t>& _downloadedBytes;
   std::string _body;
+  std::int64_t _mostBytes = HttpRequest::DefaultMostBytes;
+  bool _isTooLarge = false;
   char _error[CURL_ERROR_SIZE] = {};
   UrlHandle _url{curl_url()};
   HeaderList _headers;

@@ -13,6 +13,8 @@ namespace bw::Core {
 namespace {
 
 constexpr std::chrono::milliseconds PostTimeout(5000);
+// The server answers a post with a word or two.
+constexpr std::int64_t ReplyBytes = 64 << 10;
 
 }  // namespace
 
@@ -36,7 +38,8 @@ HttpRequest StatisticPoster::MakeRequest(std::string_view serverName, std::strin
           .Url = fmt::format("{}{}/", _serverUrl, serverName),
           .ContentType = "application/x-www-form-urlencoded",
           .Body = fmt::format("{}&send_count={}", postData, ++_sendCounter),
-          .Timeout = PostTimeout};
+          .Timeout = PostTimeout,
+          .MostBytes = ReplyBytes};
 }
 
 RequestResult StatisticPoster::Judge(HttpResponse response) const {
