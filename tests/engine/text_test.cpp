@@ -60,7 +60,7 @@ TEST_F(TextTest, JapaneseLinesFollowTheUsualRules) {
   for (const auto& [text, width, starts, rule] : cases) EXPECT_EQ(LineStarts(text, width), starts) << rule;
 
   const float room = ShapedText(ParseMarkup("clockwork knight is"), {}).Measure(1000).x;
-  EXPECT_EQ(LineStarts("clockwork knight is on", room), (std::vector{0, 17})) << "nor a word of two letters";
+  EXPECT_EQ(LineStarts("clockwork knight is on", room), (std::vector{0, 20})) << "other languages wrap as they did";
 }
 
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndFallsBackGlyphByGlyph) {

@@ -38,7 +38,7 @@ class HomeScreen : public JourneyTest {
   static bool IsInputOpen() { return Resolve<UI::IInputController>().GetInputEnabled(); }
 
   // Plays the current island for that many moves, is told how the run ended, and gets as far as the loader has gone.
-  void ComeHomeFromAWin(int moves = 0, bool won = true) {
+  void ComeHomeFromARun(int moves = 0, bool won = true) {
     game.Tap("PlayButton/Start");
     drive::ReachDice(game);
     for (int move = 0; move < moves; ++move) drive::PlayMove(game);
@@ -73,7 +73,7 @@ TEST_F(HomeScreen, TheMapChoosesOnlyOpenIslandsAndLeadsBackToTheFrontier) {
 TEST_F(HomeScreen, WinningTheFirstIslandAgainLeavesTheThirdAsItWas) {
   constexpr int Moves = 3, Third = 2;
   ReachHome(game, Third);
-  ComeHomeFromAWin(Moves, false);
+  ComeHomeFromARun(Moves, false);
   drive::SettleAtHome(game);
   const auto third = [] {
     const auto& chests = Resolve<Game::LevelRewardsController>();
@@ -89,7 +89,7 @@ TEST_F(HomeScreen, WinningTheFirstIslandAgainLeavesTheThirdAsItWas) {
   SwipeMap(game, -1);
   SwipeMap(game, -1);
   ASSERT_EQ(Progress().CurrentLocationIndex, 0);
-  ComeHomeFromAWin(Moves);
+  ComeHomeFromARun(Moves);
   drive::SettleAtHome(game);
   EXPECT_EQ(Progress().CurrentLocationIndex, 1);
   EXPECT_EQ(third(), before);
@@ -130,7 +130,7 @@ TEST_F(HomeScreen, PlayPaysOnceAndWithoutEnergyOffersMore) {
 
 TEST_F(HomeScreen, ANewIslandIsRevealedWithTheInputHeld) {
   ReachHome(game);
-  ComeHomeFromAWin();
+  ComeHomeFromARun();
   EXPECT_FALSE(IsInputOpen());
   EXPECT_TRUE(game.IsVisible("Island2/Hero"));
   EXPECT_FALSE(game.IsVisible("PlayButton/Start"));
@@ -141,7 +141,7 @@ TEST_F(HomeScreen, ANewIslandIsRevealedWithTheInputHeld) {
 
 TEST_F(HomeScreen, ARevealThatFailsGivesTheInputBack) {
   ReachHome(game);
-  ComeHomeFromAWin();
+  ComeHomeFromARun();
   Resolve<UI::MetaLocationPanelService>().Dispose();
   game.Until(IsInputOpen, "the input", 1);
   EXPECT_FALSE(Scenes().GetSceneController<Game::MetaSceneBehaviour>()->AnimationIsPlaying());

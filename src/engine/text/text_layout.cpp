@@ -53,6 +53,7 @@ ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format
     Item item{.Quad = {.Tint = symbol.Tint, .Link = symbol.Link},
               .Scale = symbol.Scale,
               .BreaksBefore = MayBreakBetween(previous, symbol.Code),
+              .BreaksInJapanese = IsIdeographic(previous) || IsIdeographic(symbol.Code),
               .EndsLine = symbol.Code == '\n'};
     GlyphQuad& quad = item.Quad;
     if (symbol.Sprite != Symbol::None) {
@@ -134,8 +135,10 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
 }
 
 // When the rest of the paragraph would make a last line of a character or two ("け。" alone), the line that wraps gives
-// up its last characters to it, as long as both keep enough of them and the last still fits.
+// up its last characters to it, as long as both keep enough of them and the last still fits. Only a break in Japanese
+// is moved: a word that wraps alone in the other languages stays where it always was.
 size_t ShapedText::KeepLastLineLong(size_t begin, size_t end, float widthInEms) const {
+  if (!_items[end].BreaksInJapanese) return end;
   size_t paragraphEnd = end;
   while (paragraphEnd < _items.size() && !_items[paragraphEnd].EndsLine) ++paragraphEnd;
   if (CharactersIn(end, paragraphEnd) >= FewestCharactersOnLastLine) return end;

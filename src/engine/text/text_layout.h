@@ -62,6 +62,7 @@ class ShapedText {
     float Scale = 1;
     float Kerning = 0;
     bool BreaksBefore = false;
+    bool BreaksInJapanese = false;  // the break before it lies by a Japanese letter or mark
     bool EndsLine = false;
     bool CountsOnLine = false;  // toward a line's length: visible, and no Japanese punctuation
 

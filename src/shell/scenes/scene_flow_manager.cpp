@@ -113,12 +113,13 @@ Task<> SceneFlowManager::ShowAsync(Scene scene) {
 
 void SceneFlowManager::LeaveOpenScene() {
   _openScene.Left = true;
-  // Whatever listened on the bus listened for the scene that goes.
+  if (_openScene.Controller) {
+    _openScene.Controller->Hide();
+    tween::KillAll();
+    OnHide(_openScene.Type);
+  }
+  // Whatever listened on the bus listened for the scene that went, to its last goodbye.
   EventAggregator::ForceClean();
-  if (!_openScene.Controller) return;
-  _openScene.Controller->Hide();
-  tween::KillAll();
-  OnHide(_openScene.Type);
 }
 
 Task<> SceneFlowManager::HideLoaderAsync() {

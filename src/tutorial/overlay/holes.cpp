@@ -86,7 +86,8 @@ void TutorialBaseHole::BuildSoftOpening(Vec2 size, int maskIndex) {
 
 TutorialGuiHole::TutorialGuiHole(Node& target, const GuiHighlight& highlight, const Node& mainCanvas)
     : _target(target), _mainCanvas(mainCanvas), _customOffset(highlight.offset) {
-  // The opening is measured in whole units; the soft rim's size is picked by the measure before that.
+  // Whole units, so that a rounded opening has whole half sizes; the soft rim is still chosen by the exact measure,
+  // so that a hole on the edge between two rims keeps the rim that it had.
   const Vec2 given{static_cast<float>(highlight.width), static_cast<float>(highlight.height)};
   const Vec2 measured = given == Vec2{} ? GetBounds(target) + Vec2{1, 1} * static_cast<float>(highlight.expand) : given;
   const Vec2 whole{std::trunc(measured.x), std::trunc(measured.y)};
