@@ -1,5 +1,8 @@
 #include "drive/sight.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -75,6 +78,20 @@ std::optional<Rect> ScreenArea(const Node& node) {
 std::optional<std::string> TextOn(const Node& node) {
   const auto* label = node.TryGet<ui::Label>();
   return label && label->Enabled() ? std::optional(label->Text()) : std::nullopt;
+}
+
+std::optional<Rect> InkArea(const Node& node) {
+  auto* label = node.TryGet<ui::Label>();
+  if (!label || !Camera::Main()) return std::nullopt;
+  ui::RectTransform::RebuildLayouts();
+  std::vector<Vec2> corners;
+  for (const GlyphQuad& quad : label->Quads()) {
+    if (quad.IsVisible) corners.insert(corners.end(), quad.Corners.begin(), quad.Corners.end());
+  }
+  if (corners.empty()) return std::nullopt;
+  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
+  const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
+  return (Camera::Main()->View() * node.WorldTransform()).Bounds(Rect::FromCorners({left, bottom}, {right, top}));
 }
 
 Aim AimAt(const Node& node) { return node.TryGet<ui::RectTransform>() ? AimAtControl(node) : AimAtWorld(node); }
