@@ -1,8 +1,5 @@
 #include "drive/sight.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -84,14 +81,8 @@ std::optional<Rect> InkArea(const Node& node) {
   auto* label = node.TryGet<ui::Label>();
   if (!label || !Camera::Main()) return std::nullopt;
   ui::RectTransform::RebuildLayouts();
-  std::vector<Vec2> corners;
-  for (const GlyphQuad& quad : label->Quads()) {
-    if (quad.IsVisible) corners.insert(corners.end(), quad.Corners.begin(), quad.Corners.end());
-  }
-  if (corners.empty()) return std::nullopt;
-  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
-  const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
-  return (Camera::Main()->View() * node.WorldTransform()).Bounds(Rect::FromCorners({left, bottom}, {right, top}));
+  const auto ink = label->Ink();
+  return ink ? std::optional((Camera::Main()->View() * node.WorldTransform()).Bounds(*ink)) : std::nullopt;
 }
 
 Aim AimAt(const Node& node) { return node.TryGet<ui::RectTransform>() ? AimAtControl(node) : AimAtWorld(node); }
