@@ -45,6 +45,7 @@ const Rows<Scene> EventScenes{
     {"event_fight", Visit{.Event = "duel_purse", .Taps = {"Accept/Choice"}, .Linger = 3.2}},
     {"event_mimic", WakeTheMimic},
     {"event_elixirs", Visit{"gold_or_exp"}},
+    {"event_elixir_drunk", Visit{"gold_or_exp", {"elixir_exp/Choice"}}},
     {"event_elixir_slots", Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}}},
     {"event_treasure", Visit{"treasure", {"Hatch", "Hatch", "Hatch"}, {}, 0.3}},
     {"event_reels", Visit{"gold_slots", {"Spin"}, {}, 2.2}},
