@@ -43,9 +43,9 @@ Look LookOf(const Game::DamageInfo& hit) {
 // A number rises this far, easing out, while it is seen; a rage hit takes twice as long over it all.
 constexpr float Rise = 100, RiseSeconds = 0.6f, FadeFrom = 0.4f, FadeSeconds = 0.2f;
 constexpr Ease RiseEase = Ease::OutQuad;
-// Where a number may be put instead of its own place, and how closely its flight is followed in looking there.
-constexpr Vec2 Reach{480, 320};
-constexpr float PlaceStep = 20, CheckStep = 1.f / 30, Margin = 6;
+// How far from its own place a number may be put, and how closely its flight is followed in looking for room.
+constexpr float ReachAside = 480, ReachBelow = 320, ReachAbove = 160;
+constexpr float PlaceStep = 20, CheckStep = 1.f / 30, Margin = 20;
 // The stage is as wide as the canvas.
 constexpr float StageHalfWidth = ui::Canvas::Width / 2;
 
@@ -125,8 +125,8 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
     return std::pow(shift.x / letters.width, 2.f) + std::pow(shift.y / letters.height, 2.f);
   };
   std::vector<Vec2> shifts;
-  for (float x = -Reach.x; x <= Reach.x; x += PlaceStep) {
-    for (float y = -Reach.y; y <= Reach.y / 2; y += PlaceStep) shifts.push_back({x, y});
+  for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
+    for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) shifts.push_back({x, y});
   }
   std::ranges::stable_sort(shifts, {}, cost);
 
