@@ -246,7 +246,7 @@ void TutorialViewController::PlaceTapToContinue() {
   const Node& parent = *prompt.GetNode().Parent();
   const float promptTop = parent.ToLocal(prompt.WorldBounds().Max()).y;
   const float bubbleBottom = parent.ToLocal(_bubbleWithoutCharacter->Area().Min()).y;
-  prompt.SetAnchoredPosition(prompt.AnchoredPosition() + Vec2{0, bubbleBottom - theme::Gap - promptTop});
+  prompt.SetAnchoredPosition(prompt.AnchoredPosition() + Vec2{0, bubbleBottom - theme::SmallGap - promptTop});
 }
 
 bool TutorialViewController::CoversAControl(Rect world) const {
