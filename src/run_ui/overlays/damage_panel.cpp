@@ -1,7 +1,6 @@
 #include "run_ui/overlays/damage_panel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
@@ -121,14 +120,6 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
 
   const Rect letters = number.AreaAt(0, {});
   if (seen.empty() || letters.Empty()) return home;
-  const auto cost = [&](Vec2 shift) {
-    return std::pow(shift.x / letters.width, 2.f) + std::pow(shift.y / letters.height, 2.f);
-  };
-  std::vector<Vec2> shifts;
-  for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
-    for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) shifts.push_back({x, y});
-  }
-  std::ranges::stable_sort(shifts, {}, cost);
 
   const float stageX = GetNode().LocalPosition().x;
   const auto staysClear = [&](Vec2 from) {
@@ -145,7 +136,18 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
     }
     return true;
   };
-  for (const Vec2 shift : shifts) {
+  if (staysClear(home)) return home;
+
+  // Nearest first, measured in the number's own width and height.
+  std::vector<std::pair<float, Vec2>> shifts;
+  for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
+    for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) {
+      const Vec2 share{x / letters.width, y / letters.height};
+      shifts.emplace_back(Dot(share, share), Vec2{x, y});
+    }
+  }
+  std::ranges::stable_sort(shifts, {}, &std::pair<float, Vec2>::first);
+  for (const auto& [cost, shift] : shifts) {
     if (staysClear(home + shift)) return home + shift;
   }
   return home;
