@@ -4,8 +4,11 @@
 #include "abilities/effects/pool_manager.h"
 #include "abilities/effects/projectile.h"
 #include "abilities/effects/rig_vfx.h"
+#include "drive/sight.h"
 #include "engine/particles/particle_system.h"
 #include "engine/rig/rig.h"
+#include "engine/ui/label.h"
+#include "run_ui/overlays/damage_panel.h"
 #include "support/fight_test.h"
 
 namespace bw::Game {
@@ -180,6 +183,62 @@ TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
   EXPECT_EQ(game.TextOf("ShieldText"), "80");
   EXPECT_EQ(game.FindAll("HealthText").size(), 1u);
   EXPECT_FALSE(game.IsVisible("Status") || game.IsVisible("GoldLine"));
+}
+
+// However fast the hits come, at every speed of the game, in the middle of the stage and at either edge of it.
+TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
+  const std::vector<DamageInfo> flurry{
+      {.Damage = 20},
+      {.Damage = 132},
+      {.Damage = 965, .IsCrit = true},
+      {.Damage = 3900},
+      {.Damage = 250, .IsRage = true},
+      {.InstantKill = true},
+      {.Damage = 12000, .IsCrit = true, .IsRage = true},
+      {.IsMiss = true},
+      {.Damage = 88800, .IsRage = true},
+      {.Damage = 7},
+  };
+  struct Pace {
+    float gameSpeed, hitsPerSecond;
+  };
+  UI::DamagePanel& panel = *fight.Scene().GetNode().FindInChildren<UI::DamagePanel>();
+  const auto numbersUp = [&] {
+    std::vector<std::pair<std::string, Rect>> up;
+    for (const UI::EnemyDamage* number : panel.GetNode().FindAllInChildren<UI::EnemyDamage>()) {
+      const Node& node = number->GetNode();
+      const auto letters = drive::InkArea(node);
+      if (letters && node.Get<ui::CanvasGroup>().Alpha >= 0.01f)
+        up.emplace_back(node.Get<ui::Label>().Text(), *letters);
+    }
+    return up;
+  };
+  for (const float x : {-470.f, -270.f, 0.f, 270.f, 470.f}) {
+    for (const Pace pace : {Pace{1, 2}, {1, 5}, {1, 60}, {2, 60}, {3, 60}}) {
+      SCOPED_TRACE(testing::Message() << "at " << x << ", " << pace.gameSpeed << "x, " << pace.hitsPerSecond
+                                      << " hits a second");
+      Time::SetScale(pace.gameSpeed);
+      panel.GetNode().SetLocalPosition({x, 0});
+      size_t mostAtOnce = 0;
+      const double start = Time::Now();
+      for (size_t shown = 0; Time::Now() - start < 6;) {
+        for (; shown < 2 * flurry.size() && Time::Now() - start >= shown / pace.hitsPerSecond; ++shown) {
+          panel.ShowText(flurry[shown % flurry.size()]);
+        }
+        game.Step();
+        const auto up = numbersUp();
+        for (size_t i = 0; i < up.size(); ++i) {
+          for (size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(drive::Meet(up[i].second, up[j].second)) << up[i].first << " and " << up[j].first;
+          }
+        }
+        mostAtOnce = std::max(mostAtOnce, up.size());
+        if (HasFailure()) break;
+      }
+      EXPECT_GE(mostAtOnce, pace.hitsPerSecond > 2 ? 3u : 1u);
+    }
+  }
+  Time::SetScale(1);
 }
 
 }  // namespace

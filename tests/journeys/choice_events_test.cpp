@@ -116,6 +116,22 @@ TEST_F(ChoiceEvents, AResultGrantsOnceWhatItShowsAndTheCardNotChosenIsDead) {
   EXPECT_EQ(Money(), 52);
 }
 
+TEST_F(ChoiceEvents, TheCardNotTakenIsGoneBeforeTheResultShows) {
+  StartEvent(game, "statue");
+  game.Until("Shield/Choice");
+  const auto other =
+      std::ranges::find_if(View()->CardViews(), [](const auto& card) { return card->VariantId() != "Shield"; });
+  ASSERT_NE(other, View()->CardViews().end());
+  const std::string otherCard = (*other)->VariantId() + "/Choice";
+  ASSERT_TRUE(game.IsVisible(otherCard));
+
+  game.Tap("Shield/Choice");
+  game.Until("ChoiceWindow/Result");
+  EXPECT_FALSE(game.IsVisible(otherCard)) << "it would peek out behind the result";
+  game.Wait(1);
+  EXPECT_FALSE(game.IsVisible(otherCard));
+}
+
 TEST_F(ChoiceEvents, AResultTakesItselfAfterFourSeconds) {
   fight.SetHeroStats({{StatName::CurrentHealth, 100}});
   StartEvent(game, "bonfire");

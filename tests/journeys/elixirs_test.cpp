@@ -37,6 +37,14 @@ TEST_F(Elixirs, EachIsDrunkByATapAndTheOtherThenCannotBe) {
   }
 }
 
+TEST_F(Elixirs, TheOneNotTakenIsGoneBeforeTheOneTakenShows) {
+  StartEvent(game, "gold_or_exp");
+  game.Until("elixir_gold/Choice");
+  game.Tap("elixir_exp/Choice");
+  game.Until("ElixirChoiceWindow/Result");
+  EXPECT_FALSE(game.IsVisible("elixir_gold/Choice")) << "it would peek out behind the one taken";
+}
+
 TEST_F(Elixirs, TwoLastTheirMovesNotCountingTheirOwnCellAndTheHudFollows) {
   elixirs.ActivateElixir(SkillsDouble, "Cell3");
   elixirs.CountElixirSteps("Cell3");

@@ -1,7 +1,10 @@
 // The Equip tab, the item panel and merging, by taps.
 #include <gmock/gmock.h>
 
+#include "drive/sight.h"
+#include "engine/ui/label.h"
 #include "home_ui/equipment/equip_window.h"
+#include "home_ui/settings/player_settings.h"
 #include "support/home_test.h"
 
 namespace bw {
@@ -68,6 +71,28 @@ TEST_F(Equipment, AnItemGoesFromTheBagToItsSlotAndTheOldOneToItsPlaceInTheBag) {
 
   RestartAtHome();
   EXPECT_EQ(Inventory().GetEquipped(EquipSlot::Weapon)->Id, "cog_hammer");
+}
+
+// In every language, since the word decides how wide the tag is.
+TEST_F(Equipment, ANewItemsTagLeavesItsOtherMarksInSight) {
+  OpenWith([](Core::UserData& user) {
+    GiveItem(user, "wick_blade", Rarity::Common).Active = true;
+    GiveItem(user, "cog_hammer", Rarity::Epic, 9).New = true;
+  });
+  const Node& tag = *game.Find("Bag/cog_hammer/New");
+  for (const char* language : {"en", "ja", "pt", "es-MX"}) {
+    SCOPED_TRACE(language);
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    game.Wait(0.1);
+    const auto word = drive::InkArea(tag.FindInChildren<ui::Label>()->GetNode());
+    ASSERT_TRUE(word);
+    for (const char* mark : {"Bag/cog_hammer/Badge", "Bag/cog_hammer/Slot"}) {
+      const Node* other = game.Find(mark);
+      ASSERT_TRUE(other) << mark;
+      EXPECT_FALSE(drive::Meet(*word, *drive::ScreenArea(*other))) << mark;
+      EXPECT_GT(other->SiblingIndex(), tag.SiblingIndex()) << mark << " lies over the tag, not under it";
+    }
+  }
 }
 
 TEST_F(Equipment, TheTabsDotGoesOnceTheNewItemHasBeenSeen) {

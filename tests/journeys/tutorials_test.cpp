@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/button.h"
 #include "progression/equipment/equip_data.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
@@ -120,11 +121,23 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<i
   }
 
   static float AreaOf(Rect rect) { return rect.Empty() ? 0 : rect.width * rect.height; }
+
+  // Those of the game, that are not under the dimming.
+  static std::vector<std::string> ControlsUnder(Rect area) {
+    std::vector<std::string> controls;
+    if (!Resolve<TutorialController>().TutorialViewController->BlackScreenNotShown()) return controls;
+    drive::ForEachVisible([&](Node& node, int) {
+      const auto* button = node.TryGet<ui::Button>();
+      const auto place = drive::ScreenArea(node);
+      if (button && button->IsInteractable() && place && drive::Meet(area, *place)) controls.push_back(node.Path());
+    });
+    return controls;
+  }
 };
 
-TEST_P(TutorialsOnScreen, HolesAndBubblesSitOnWhatTheyShow) {
+TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  int holes = 0, bubbles = 0;
+  int holes = 0, bubbles = 0, prompts = 0;
   PlayThrough([&] {
     game.Wait(1.5);  // For the hole's delay, and the bubble to open.
     SCOPED_TRACE(TutorialStep());
@@ -147,9 +160,16 @@ TEST_P(TutorialsOnScreen, HolesAndBubblesSitOnWhatTheyShow) {
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
     }
+    if (const Node* prompt = game.Find("TapToContinue")) {
+      const Rect area = *drive::ScreenArea(*prompt);
+      EXPECT_EQ(area.Intersection(screen), area);
+      EXPECT_THAT(ControlsUnder(area), testing::IsEmpty());
+      ++prompts;
+    }
   });
   EXPECT_GT(holes, 10);
   EXPECT_GT(bubbles, 15);
+  EXPECT_GT(prompts, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TutorialsOnScreen, testing::Values(960, 1200, 1260));

@@ -77,6 +77,14 @@ std::optional<std::string> TextOn(const Node& node) {
   return label && label->Enabled() ? std::optional(label->Text()) : std::nullopt;
 }
 
+std::optional<Rect> InkArea(const Node& node) {
+  auto* label = node.TryGet<ui::Label>();
+  if (!label || !Camera::Main()) return std::nullopt;
+  ui::RectTransform::RebuildLayouts();
+  const auto ink = label->Ink();
+  return ink ? std::optional((Camera::Main()->View() * node.WorldTransform()).Bounds(*ink)) : std::nullopt;
+}
+
 Aim AimAt(const Node& node) { return node.TryGet<ui::RectTransform>() ? AimAtControl(node) : AimAtWorld(node); }
 
 }  // namespace bw::drive

@@ -15,6 +15,10 @@ void ForEachVisible(const std::function<void(Node&, int)>& visit);
 // Nothing for a node that has no extent of its own.
 std::optional<Rect> ScreenArea(const Node& node);
 std::optional<std::string> TextOn(const Node& node);
+// Where a label's letters stand, which may be well inside its box or out of it; nothing for a label without any.
+std::optional<Rect> InkArea(const Node& node);
+// Whether two areas share more than an edge.
+inline bool Meet(Rect a, Rect b) { return !a.Intersection(b).Empty(); }
 
 // Where to put a finger to tap a node, or what is in the way.
 struct Aim {

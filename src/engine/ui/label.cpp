@@ -1,6 +1,8 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/render/draw_list.h"
 #include "engine/text/text_engine.h"
@@ -73,6 +75,17 @@ std::vector<GlyphQuad>& Label::Quads() {
     _placedIn = box;
   }
   return _quads;
+}
+
+std::optional<Rect> Label::Ink() {
+  std::vector<Vec2> corners;
+  for (const GlyphQuad& quad : Quads()) {
+    if (quad.IsVisible) corners.insert(corners.end(), quad.Corners.begin(), quad.Corners.end());
+  }
+  if (corners.empty()) return std::nullopt;
+  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
+  const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
+  return Rect::FromCorners({left, bottom}, {right, top});
 }
 
 std::optional<Label::Link> Label::LinkAt(Vec2 world) {

@@ -40,6 +40,8 @@ class Label final : public Graphic, private ILayoutContent {
   // One for each character. Changes to them last until the text or the rectangle changes, or until `ResetQuads`.
   std::vector<GlyphQuad>& Quads();
   void ResetQuads() { _placedIn.reset(); }
+  // Where its letters stand, in its own space, which may be well inside its box or out of it; none without letters.
+  std::optional<Rect> Ink();
 
   void Draw(DrawList& list) override;
 

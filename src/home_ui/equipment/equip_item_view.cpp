@@ -19,6 +19,20 @@ constexpr float ListTileSize = 180;
 constexpr std::array SlotOrder{EquipSlot::Helmet, EquipSlot::Chest,  EquipSlot::Glove,
                                EquipSlot::Ring,   EquipSlot::Weapon, EquipSlot::Boots};
 
+constexpr Vec2 SlotBadgeAt{20, -20};
+constexpr float SlotBadgeSize(float tileSize) { return tileSize * 0.34f; }
+
+// The marks of the upper corners lie over its ends, and its word keeps to the room between them, smaller if it must.
+ui::Builder NewTag(ui::Builder body, float tileSize) {
+  constexpr float Scale = 0.85f, Clearance = 2;
+  const float wordsFrom = SlotBadgeAt.x + SlotBadgeSize(tileSize) / 2 + Clearance;
+  const float wordsTo = tileSize - kit::BadgeInset - kit::BadgeSize / 2 - Clearance;
+  const Vec2 middle{(wordsFrom + wordsTo - tileSize) / 2, -12};
+  const auto tag = kit::Tag(body, "equipment_new_tag").Named("New").Scale(Scale).Around(ui::Top, middle);
+  ui::Builder(tag.Get<ui::Label>().GetNode()).Width((wordsTo - wordsFrom) / Scale);
+  return tag;
+}
+
 void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) {
   auto& view = root.Size(size).Add<EquipItemView>();
   const auto frame = root.Image("kit_tile_empty").Named("Frame").Fill();
@@ -26,7 +40,8 @@ void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) 
 
   const auto body = kit::Tile(root, Game::Rarity::Common, {}, size).Named("Body").Hidden();
   body.Get<kit::TileView>().Amount->SetFontSize(std::max(36.f, size * 0.2f));
-  const auto badge = body.Image("slot_badge").Named("Slot").Size(size * 0.34f).Around(ui::TopLeft, {20, -20});
+  const auto newTag = NewTag(body, size);
+  const auto badge = body.Image("slot_badge").Named("Slot").Size(SlotBadgeSize(size)).Around(ui::TopLeft, SlotBadgeAt);
   const auto check = body.Image("icon_tick").Named("Picked").Size(size * 0.6f).Hidden();
   view.Bind({
       .button = kit::Pressable(root),
@@ -34,7 +49,7 @@ void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) 
       .badgeBackground = badge,
       .badgeIcon = badge.Image("slot_weapon").Fill(size * 0.06f).Tint(theme::Ink),
       .notificator = kit::Badge(body).Hidden(),
-      .newObject = kit::Tag(body, "equipment_new_tag").Named("New").Scale(0.85f).Around(ui::Top, {14, -12}),
+      .newObject = newTag,
       .checkMark = check,
       .equipped =
           kit::Tag(body, "equipment_worn_tag", theme::Green).Named("Worn").Scale(0.85f).Around(ui::Top, {20, -12}),

@@ -166,7 +166,7 @@ Ref<ChoiceEventCardView> ChoiceWindow::AddCardView(const Ptr<Game::EventBehaviou
 Sequence ChoiceWindow::TurnToResult(const Ref<ChoiceEventCardView>& shown) {
   for (const auto& card : _cardViews) {
     card->SetInteractable(false);
-    if (card != shown) card->FadeOutPartly();
+    if (card != shown) card->Leave();
   }
   return shown->TurnIntoResult(*_offered.front(), _cardViews.empty() || shown == _cardViews.front());
 }

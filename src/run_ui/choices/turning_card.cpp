@@ -9,7 +9,7 @@
 namespace bw::UI {
 namespace {
 
-constexpr float FadeTime = 0.2f, TransparentAlpha = 0.78f;
+constexpr float FadeTime = 0.2f;
 constexpr float TurnSeconds = 0.25f, EdgeOn = 90, ResultScale = 1.2f;
 
 }  // namespace
@@ -28,7 +28,7 @@ void TurningCard::SetTexts(std::string header, std::string description) {
   _face.descriptionText->SetText(std::move(description));
 }
 
-Tween TurningCard::FadeOutPartly() { return FadeTo(TransparentAlpha); }
+Tween TurningCard::Leave() { return tween::Fade(*_face.canvasGroup, 0, TurnSeconds / 2); }
 
 Tween TurningCard::FadeTo(float alpha) { return tween::Fade(*_face.fader, alpha, FadeTime); }
 

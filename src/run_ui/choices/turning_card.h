@@ -40,7 +40,8 @@ class TurningCard : public Component {
 
   Tween FadeIn() { return FadeTo(0); }
   Tween FadeOut() { return FadeTo(1); }
-  Tween FadeOutPartly();
+  // The card that was not taken goes before the one taken has turned, so that nothing shows behind the result.
+  Tween Leave();
   void SetInteractable(bool value);
   void SetVisible(bool visible);
 

@@ -93,7 +93,7 @@ void ElixirChoiceWindow::OnElixirSelected(ElixirCardView& chosenCard) {
 void ElixirChoiceWindow::Drink(ElixirCardView& chosenCard) {
   for (const auto& card : _cardViews) {
     card->SetInteractable(false);
-    if (card.Get() != &chosenCard) card->FadeOutPartly();
+    if (card.Get() != &chosenCard) card->Leave();
   }
   const std::string& id = chosenCard.ElixirId();
   ElixirCardView& result = CreateElixirCard(id, _parts.resultCard, _parts.table.center);

@@ -1,8 +1,12 @@
 #include "run_ui/overlays/damage_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "shell/util/numbers.h"
 
@@ -35,6 +39,21 @@ Look LookOf(const Game::DamageInfo& hit) {
   return look;
 }
 
+// A number rises this far, easing out, while it is seen; a rage hit takes twice as long over it all.
+constexpr float Rise = 100, RiseSeconds = 0.6f, FadeFrom = 0.4f, FadeSeconds = 0.2f;
+constexpr Ease RiseEase = Ease::OutQuad;
+// How far from its own place a number may be put, and how closely its flight is followed in looking for room.
+constexpr float ReachAside = 480, ReachBelow = 320, ReachAbove = 160;
+constexpr float PlaceStep = 20, CheckStep = 1.f / 30, Margin = 20;
+// The stage is as wide as the canvas.
+constexpr float StageHalfWidth = ui::Canvas::Width / 2;
+
+// The area of both, grown by `margin` on every side.
+Rect Around(Rect a, Rect b, float margin) {
+  return Rect::FromCorners({std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin},
+                           {std::max(a.Max().x, b.Max().x) + margin, std::max(a.Max().y, b.Max().y) + margin});
+}
+
 std::string TextOf(const Game::DamageInfo& hit) {
   if (hit.InstantKill) return "-99999";
   return hit.IsMiss || hit.IsHeal ? "" : "-" + Core::DigitExtensions::FormatNumber(hit.Damage);
@@ -59,17 +78,27 @@ void EnemyDamage::Init(const Game::DamageInfo& hit, Color color, float fontSize)
   _text->SetFontSize(fontSize);
   _text->Tint = color;
   _isRage = hit.IsRage;
+  _letters = _text->Ink().value_or(Rect{});
 }
 
-void EnemyDamage::PlayAppearAnimation() {
-  constexpr float Rise = 100;
-  const float linger = _isRage ? 2 : 1;
+void EnemyDamage::PlayAppearAnimation(Vec2 from) {
   _animation.Kill();
-  GetNode().SetLocalPosition(_originalPosition);
+  _from = from;
+  _shownAt = Time::Now();
+  GetNode().SetLocalPosition(from);
   _animation = Sequence(*this);
   _animation.Insert(0, tween::Fade(*_group, 1, 0.1f))
-      .Insert(0, tween::LocalMoveY(*this, _originalPosition.y + Rise, 0.6f * linger))
-      .Insert(0.4f * linger, tween::Fade(*_group, 0, 0.2f));
+      .Insert(0, tween::LocalMoveY(*this, from.y + Rise, RiseSeconds * Linger()).SetEase(RiseEase))
+      .Insert(FadeFrom * Linger(), tween::Fade(*_group, 0, FadeSeconds));
+}
+
+float EnemyDamage::Age() const { return static_cast<float>(Time::Now() - _shownAt); }
+
+float EnemyDamage::Life() const { return FadeFrom * Linger() + FadeSeconds; }
+
+Rect EnemyDamage::AreaAt(float age, Vec2 from) const {
+  const Vec2 at = from + Vec2{0, Rise * Evaluate(RiseEase, age / (RiseSeconds * Linger()))};
+  return {_letters.x + at.x, _letters.y + at.y, _letters.width, _letters.height};
 }
 
 void DamagePanel::Present(const Game::DamageInfo& hit) {
@@ -77,7 +106,51 @@ void DamagePanel::Present(const Game::DamageInfo& hit) {
   if (!item) return Log::Warning("No free Damage Item available!");
   const Look look = LookOf(hit);
   item->Init(hit, look.Tint, look.FontSize);
-  item->PlayAppearAnimation();
+  item->PlayAppearAnimation(ClearPlaceFor(*item));
+}
+
+// The number's own place if that is clear, else the clear place nearest to it, for the size of the number. A place is
+// clear when, for the whole of the number's life, its letters meet none of those still seen, and stay on the stage.
+Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
+  std::vector<const EnemyDamage*> seen;
+  for (const auto& other : _damageItems) {
+    if (other && other.Get() != &number && other->Age() < other->Life()) seen.push_back(other.Get());
+  }
+  const Vec2 home = number.OriginalPosition();
+
+  const Rect letters = number.AreaAt(0, {});
+  if (seen.empty() || letters.Empty()) return home;
+
+  const float stageX = GetNode().LocalPosition().x;
+  const auto staysClear = [&](Vec2 from) {
+    for (float age = 0; age < number.Life(); age += CheckStep) {
+      const Rect mine = Around(number.AreaAt(age, from), number.AreaAt(age + CheckStep, from), Margin);
+      if (stageX + mine.x < -StageHalfWidth || stageX + mine.Max().x > StageHalfWidth) return false;
+      for (const EnemyDamage* other : seen) {
+        const float theirs = other->Age() + age;
+        if (theirs >= other->Life()) continue;
+        if (!mine.Intersection(Around(other->AreaAt(theirs), other->AreaAt(theirs + CheckStep), 0)).Empty()) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  if (staysClear(home)) return home;
+
+  // Nearest first, measured in the number's own width and height.
+  std::vector<std::pair<float, Vec2>> shifts;
+  for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
+    for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) {
+      const Vec2 share{x / letters.width, y / letters.height};
+      shifts.emplace_back(Dot(share, share), Vec2{x, y});
+    }
+  }
+  std::ranges::stable_sort(shifts, {}, &std::pair<float, Vec2>::first);
+  for (const auto& [cost, shift] : shifts) {
+    if (staysClear(home + shift)) return home + shift;
+  }
+  return home;
 }
 
 DamageCanvas::DamageCanvas() : OverlayCanvas(ui::Template("DamagePanel", BuildDamagePanel), OverlayOrder::Damage) {}

@@ -1,6 +1,8 @@
 // The damage numbers that rise over one fighter.
 #pragma once
 
+#include <limits>
+
 #include "abilities/characters/damage_info.h"
 #include "engine/tween/tween.h"
 #include "run_ui/overlays/overlay_canvas.h"
@@ -14,26 +16,38 @@ namespace bw::UI {
 
 enum class DamageType { Normal, Crit, Rage };
 
-// One number.
+// One number. It rises from where it is put and fades as it goes.
 class EnemyDamage final : public Component {
  public:
   EnemyDamage(Ref<ui::Label> text, Ref<ui::CanvasGroup> group) : _text(std::move(text)), _group(std::move(group)) {}
 
   void Init(const Game::DamageInfo& hit, Color color, float fontSize);
-  void PlayAppearAnimation();
+  void PlayAppearAnimation(Vec2 from);
   void Hide() { _group->Alpha = 0; }
 
+  Vec2 OriginalPosition() const { return _originalPosition; }
+  // Seconds since it was last shown, and for how long it is seen.
+  float Age() const;
+  float Life() const;
+  // Its letters in the panel, at that age, had it risen from `from`.
+  Rect AreaAt(float age, Vec2 from) const;
+  Rect AreaAt(float age) const { return AreaAt(age, _from); }
+
  private:
-  void OnCreate() override { _originalPosition = GetNode().LocalPosition(); }
+  void OnCreate() override { _originalPosition = _from = GetNode().LocalPosition(); }
+  float Linger() const { return _isRage ? 2 : 1; }
 
   Ref<ui::Label> _text;
   Ref<ui::CanvasGroup> _group;
-  Vec2 _originalPosition;
+  Vec2 _originalPosition, _from;
+  // Around its own position.
+  Rect _letters;
+  double _shownAt = -std::numeric_limits<double>::infinity();
   Sequence _animation;
   bool _isRage = false;
 };
 
-// Uses its numbers in turn, whether or not they have finished.
+// Uses its numbers in turn, whether or not they have finished, and puts each where it meets none of those still seen.
 class DamagePanel final : public TextQueue<Game::DamageInfo> {
  public:
   static constexpr float DelayBetweenTexts = 0.2f;
@@ -44,6 +58,7 @@ class DamagePanel final : public TextQueue<Game::DamageInfo> {
 
  private:
   void Present(const Game::DamageInfo& hit) override;
+  Vec2 ClearPlaceFor(const EnemyDamage& number) const;
 
   std::vector<Ref<EnemyDamage>> _damageItems;
   size_t _damageIndex = 0;

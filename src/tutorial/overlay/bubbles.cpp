@@ -75,6 +75,11 @@ void BubblePresenterWithoutCharacter::ShowBubble(Vec2 position, const std::strin
   Place(position, useAnchors);
 }
 
+Rect BubblePresenterWithoutCharacter::Area() const {
+  ui::RectTransform::RebuildLayouts();
+  return _current.group->GetNode().Get<ui::RectTransform>().WorldBounds();
+}
+
 void BubblePresenterWithoutCharacter::ShowBubbleAnim(Sequence& sequence) {
   sequence.Append(tween::ScaleX(_current.group, 1, OpenSeconds).From(0).SetEase(Ease::OutBack))
       .Join(tween::Fade(*_current.group, 1, AppearSeconds).From(0));

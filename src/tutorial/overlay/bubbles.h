@@ -55,6 +55,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
 
   // On the canvas it takes only the height of `position`, and so cannot leave the screen sideways.
   void ShowBubble(Vec2 position, const std::string& localeIdOrText, bool useAnchors, bool bigBubble);
+  // In the world. It opens sideways, so only its height is sure while it does.
+  Rect Area() const;
 
  private:
   void ShowBubbleAnim(Sequence& sequence) override;

@@ -4,6 +4,9 @@
 
 #include "engine/async/wait.h"
 #include "engine/core/ordered_map.h"
+#include "engine/render/camera.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/tweens.h"
@@ -15,6 +18,7 @@
 #include "tutorial/overlay/pointer_forwarding.h"
 #include "tutorial/tutorial_contracts.h"
 #include "ui/input/custom_input_module.h"
+#include "ui/kit/theme.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -27,6 +31,11 @@ constexpr float HandScale = 1.8f, ArrowScale = 1.5f;
 
 }  // namespace
 
+void TutorialViewController::Bind(Parts parts) {
+  _parts = std::move(parts);
+  _tapToContinuePlace = _parts.tapToContinue->GetNode().Get<ui::RectTransform>().AnchoredPosition();
+}
+
 void TutorialViewController::OnCreate() {
   _eventSystem->Tapped.Subscribe(*this, [this] {
     // A copy, since the callback replaces itself.
@@ -36,6 +45,11 @@ void TutorialViewController::OnCreate() {
 
 void TutorialViewController::OnUpdate() {
   _parts.pointerParent->SetLocalScale(MainCanvas().LocalScale());
+  // The bubble of a step comes after its prompt.
+  if (!_isTapToContinuePlaced && _bubbleWithoutCharacter && _bubbleWithoutCharacter->BubbleShown()) {
+    _isTapToContinuePlaced = true;
+    PlaceTapToContinue();
+  }
 
   const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
   if (std::ranges::all_of(_activeGameObjects, isThere)) return;
@@ -71,6 +85,7 @@ void TutorialViewController::ClearTheRest() {
   tween::KillOf(_parts.tapToContinue->GetNode());
   _parts.tapToContinue->Alpha = 0;
   SetActive(_parts.tapToContinue, false);
+  _isTapToContinuePlaced = true;
 
   for (const auto& lifted : std::exchange(_objectsFromUiCanvas, {})) {
     if (lifted) lifted->SetParent(MainCanvas());
@@ -215,8 +230,37 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
 
 void TutorialViewController::ShowTapToContinue() {
   SetActive(_parts.tapToContinue, true);
+  _parts.tapToContinue->GetNode().Get<ui::RectTransform>().SetAnchoredPosition(_tapToContinuePlace);
+  _isTapToContinuePlaced = false;
   tween::KillOf(_parts.tapToContinue->GetNode());
   tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
+}
+
+// Where the game is in full view, "Tap to continue" must not hide what the player may tap in it. It then goes under
+// the bubble, which the player reads first anyway.
+void TutorialViewController::PlaceTapToContinue() {
+  auto& prompt = _parts.tapToContinue->GetNode().Get<ui::RectTransform>();
+  ui::RectTransform::RebuildLayouts();
+  const bool inFullView = _blackScreenTargetAlpha < AlphaTolerance;
+  if (!inFullView || !CoversAControl(prompt.WorldBounds())) return;
+
+  const Node& parent = *prompt.GetNode().Parent();
+  const float promptTop = parent.ToLocal(prompt.WorldBounds().Max()).y;
+  const float bubbleBottom = parent.ToLocal(_bubbleWithoutCharacter->Area().Min()).y;
+  prompt.SetAnchoredPosition(prompt.AnchoredPosition() + Vec2{0, bubbleBottom - theme::SmallGap - promptTop});
+}
+
+bool TutorialViewController::CoversAControl(Rect world) const {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  const Rect area = camera->View().Bounds(world);
+  for (const auto* button : Stage::Root().FindAllInChildren<ui::Button>(Node::Search::ActiveOnly)) {
+    if (!button->IsInteractable() || button->GetNode().IsWithin(GetNode())) continue;
+    if (const auto place = ui::VisibleScreenRect(button->GetNode()); place && !place->Intersection(area).Empty()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 Vec2 TutorialViewController::ToCanvas(Vec2 world) const { return MainCanvas().ToLocal(world); }

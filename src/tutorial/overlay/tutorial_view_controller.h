@@ -48,7 +48,7 @@ class TutorialViewController final : public Component {
     Ref<ui::CanvasGroup> tapToContinue;
     Prefab handPrefab, arrowPrefab, bubbleWithoutCharacterPrefab;
   };
-  void Bind(Parts parts) { _parts = std::move(parts); }
+  void Bind(Parts parts);
 
   // Pointers and bubble leave at once, and all else but the dimming after `delay`.
   void Clear(float delay);
@@ -96,6 +96,8 @@ class TutorialViewController final : public Component {
   void HideHand();
   void HideArrow();
   void HideBubble();
+  void PlaceTapToContinue();
+  bool CoversAControl(Rect world) const;
   void ClearTheRest();
   Node& MainCanvas() const;
 
@@ -106,6 +108,8 @@ class TutorialViewController final : public Component {
 
   Tween _blackScreenFade;
   float _blackScreenTargetAlpha = 0;
+  Vec2 _tapToContinuePlace;
+  bool _isTapToContinuePlaced = true;
   Task<> _pendingPointers, _pendingClear;
   std::function<void()> _softCallback;
 

@@ -74,7 +74,8 @@ Builder Tile(Builder parent, Game::Rarity rarity, std::string_view icon, float s
 Color ColorOf(Game::Rarity rarity) { return LookOf(rarity).Tint; }
 
 Builder Badge(Builder parent) {
-  const Builder badge = parent.Image("kit_badge").Named("Badge").Size(56).Around(ui::TopRight, {-12, -12});
+  const Builder badge =
+      parent.Image("kit_badge").Named("Badge").Size(BadgeSize).Around(ui::TopRight, {-BadgeInset, -BadgeInset});
   badge.Label("!", theme::SmallNumber).Named("Count").Fill({8, 4, 8, 6});
   return badge;
 }

@@ -35,6 +35,7 @@ Builder Tile(Builder parent, Game::Rarity rarity, std::string_view icon = {}, fl
 Color ColorOf(Game::Rarity rarity);
 
 // A red dot on the parent's upper right corner, with a "Count" label that shows "!".
+inline constexpr float BadgeSize = 56, BadgeInset = 12;
 Builder Badge(Builder parent);
 // A small coloured "Label", such as NEW or -50%.
 Builder Tag(Builder parent, const Words& words, Color color = theme::Red);

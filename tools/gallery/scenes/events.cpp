@@ -55,6 +55,7 @@ const Rows<Scene> EventScenes{
     {"event_mimic", WakeTheMimic},
     {"event_parcel", OpenTheParcel},
     {"event_elixirs", Visit{"gold_or_exp"}},
+    {"event_elixir_drunk", Visit{"gold_or_exp", {"elixir_exp/Choice"}}},
     {"event_elixir_slots", Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}}},
     {"event_treasure", Visit{"treasure", {"Hatch", "Hatch", "Hatch"}, {}, 0.3}},
     {"event_reels", Visit{"gold_slots", {"Spin"}, {}, 2.2}},
