@@ -80,17 +80,45 @@ std::string Understated(std::string archive) {
   return archive;
 }
 
+std::string Little(std::uint64_t value, int size) {
+  std::string bytes;
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+  return bytes;
+}
+
+// The archive with its first central-directory entry made unreadable: only its end record still counts its entries.
+std::string Unreadable(std::string archive) {
+  archive[archive.find("PK\x01\x02") + 2] = 'X';
+  return archive;
+}
+
+// The archive with a 64-bit end record that declares that many entries, to which its end record defers.
+std::string With64BitCount(std::string archive, std::uint64_t entries) {
+  const std::size_t end = archive.rfind("PK\x05\x06");
+  const std::string zeros(4, '\0');  // widen the directory's size and place to 64 bits
+  const std::string record = "PK\x06\x06" + Little(44, 8) + Little(45, 2) + Little(45, 2) + Little(0, 8) +
+                             Little(entries, 8) + Little(entries, 8) + archive.substr(end + 12, 4) + zeros +
+                             archive.substr(end + 16, 4) + zeros;
+  archive.insert(end, record + "PK\x06\x07" + Little(0, 4) + Little(end, 8) + Little(1, 4));
+  archive.replace(archive.rfind("PK\x05\x06") + 8, 4, std::string(4, '\xff'));
+  return archive;
+}
+
 TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
   settings.ArchiveLimitMegabytes = 1;
   std::string noise(1200 << 10, 0);
   for (char& c : noise) c = static_cast<char>(std::rand());
   std::vector<std::pair<std::string, std::string>> crowd;
   for (int i = 0; i <= 4096; ++i) crowd.emplace_back(Format("f{0}.json", i), "");
+  auto largerCrowd = crowd;
+  largerCrowd.emplace_back("g.json", "");
   const std::pair<std::string, std::string> archives[] = {
       {"long to fetch", Zip({{"shop.json", noise}})},
       {"a thousandfold", Zip({{"shop.json", std::string(1 << 20, 0)}, {"energy.json", "{}"}})},
       {"understated", Understated(Zip({{"shop.json", std::string(2 << 20, 0)}}))},
       {"crowded", Zip(crowd)},
+      {"crowded, its directory unread", Unreadable(Zip(largerCrowd))},
+      {"crowded in 64 bits", With64BitCount(Zip({{"shop.json", "second"}}), 1 << 20)},
   };
   for (const auto& [what, archive] : archives) {
     SCOPED_TRACE(what);
@@ -100,6 +128,8 @@ TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
   EXPECT_TRUE(Logged("The reply is longer than 1048576 bytes"));
   EXPECT_TRUE(Logged("unpacks to more than 1048576 bytes"));
   EXPECT_TRUE(Logged("The archive has 4097 entries, more than 4096"));
+  EXPECT_TRUE(Logged("The archive has 4098 entries, more than 4096"));
+  EXPECT_TRUE(Logged("The archive has 1048576 entries, more than 4096"));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("soft update: zip error")));
 
   Offer(2, Zip({{"shop.json", "second"}}));
