@@ -1,4 +1,5 @@
 #include <latch>
+#include <thread>
 
 #include "engine/core/finally.h"
 #include "net/soft_update/soft_update_controller.h"
@@ -8,11 +9,23 @@
 namespace bw::Core {
 namespace {
 
-class SoftUpdate : public HostTest {
+// The game's files, which only the main thread may write through: a worker's job touches nothing that it does.
+struct MainThreadDisk : Disk {
+  using Disk::Disk;
+  void Write(const std::string& path, std::string_view bytes) override {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread) << "written on a worker: " << path;
+    Disk::Write(path, bytes);
+  }
+  const std::thread::id mainThread = std::this_thread::get_id();
+};
+
+// Every update is unpacked on a worker.
+class SoftUpdateThreads : public HostTest {
  protected:
   static constexpr const char* Site = "projects/brasswick/softupdates/android/68000000/";
 
-  SoftUpdate() {
+  SoftUpdateThreads() {
+    container.BindInstance<IFileSystem>(watchedDisk);
     Offer(1, Zip({{"shop.json", "first"}}));
     Start();
   }
@@ -33,10 +46,11 @@ class SoftUpdate : public HostTest {
     EXPECT_EQ(disk.List(disk.PersistentDataFolder() + "/updates").size(), 1);
   }
 
+  MainThreadDisk watchedDisk{folder.Path()};
   std::unique_ptr<SoftUpdateController> updates;
 };
 
-TEST_F(SoftUpdate, IsDownloadedOnceAndReplacedWhole) {
+TEST_F(SoftUpdateThreads, IsDownloadedOnceAndReplacedWhole) {
   SoftUpdateController::DropSoftUpdate();
   ExpectTheFirstStays();
   EXPECT_EQ(Requests(".zip").size(), 1);
@@ -52,7 +66,7 @@ TEST_F(SoftUpdate, IsDownloadedOnceAndReplacedWhole) {
   EXPECT_FALSE(disk.FileExists(disk.PersistentDataFolder() + "/updates/x"));
 }
 
-TEST_F(SoftUpdate, ABadArchiveLeavesWhatWasInstalled) {
+TEST_F(SoftUpdateThreads, ABadArchiveLeavesWhatWasInstalled) {
   const std::string good = Zip({{"shop.json", std::string(500, 'b')}});
   std::string rotten = good;
   rotten[42] ^= 1;
@@ -104,7 +118,7 @@ std::string With64BitCount(std::string archive, std::uint64_t entries) {
   return archive;
 }
 
-TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
+TEST_F(SoftUpdateThreads, AnUpdatePastItsLimitsIsRefusedWhole) {
   settings.ArchiveLimitMegabytes = 1;
   std::string noise(1200 << 10, 0);
   for (char& c : noise) c = static_cast<char>(std::rand());
@@ -139,7 +153,7 @@ TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
   EXPECT_TRUE(Logged("soft update Ошибка HTTP-запроса: The reply is longer than 65536 bytes"));
 }
 
-TEST_F(SoftUpdate, ABadHostLeavesWhatWasInstalled) {
+TEST_F(SoftUpdateThreads, ABadHostLeavesWhatWasInstalled) {
   for (const char* manifest : {"", "null", "{\"version\": [", R"({"version": "../../2"})"}) {
     Publish(Site + std::string("update.json"), manifest);
     ExpectTheFirstStays();
@@ -162,7 +176,7 @@ TEST_F(SoftUpdate, ABadHostLeavesWhatWasInstalled) {
   EXPECT_TRUE(Logged("soft update Ошибка HTTP-запроса: "));
 }
 
-TEST_F(SoftUpdate, AStalledHostIsGivenUp) {
+TEST_F(SoftUpdateThreads, AStalledHostIsGivenUp) {
   const auto released = std::make_shared<std::latch>(1);
   const Finally release([&] { released->count_down(); });
   AnswerWith([released](auto) { return released->wait(), std::nullopt; });
@@ -170,7 +184,7 @@ TEST_F(SoftUpdate, AStalledHostIsGivenUp) {
   EXPECT_TRUE(Logged("soft update: Запрос превысил заданное время ожидания."));
 }
 
-TEST_F(SoftUpdate, ANewAppVersionWithoutOneDropsTheOld) {
+TEST_F(SoftUpdateThreads, ANewAppVersionWithoutOneDropsTheOld) {
   VersionOrigin::SetStringVersion("69.0.0");
   Start();
   EXPECT_FALSE(updates->Has("shop"));
