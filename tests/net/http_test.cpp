@@ -184,6 +184,12 @@ TEST_F(LocaleApi, AnythingButYesIsNoUpdate) {
 }
 
 TEST_F(LocaleApi, ALanguageLongerThanAnyIsRefused) {
+  // Longer than other replies may be, as a whole language file is.
+  const std::string language(2 << 20, 't');
+  AnswerWith([language](auto) { return Ok(language); });
+  EXPECT_EQ(Await(Client().GetLocaleAsync("en")), language);
+  EXPECT_EQ(Client().GetLocale("en"), language);
+
   AnswerWith([](auto) { return Ok(std::string(5 << 20, 't')); });
   EXPECT_THROW(Await(Client().GetLocaleAsync("en")), HttpRequestError);
   EXPECT_THROW(Client().GetLocale("en"), HttpRequestError);

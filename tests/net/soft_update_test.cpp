@@ -1,4 +1,5 @@
 #include <latch>
+#include <thread>
 
 #include "engine/core/finally.h"
 #include "net/soft_update/soft_update_controller.h"
@@ -8,11 +9,23 @@
 namespace bw::Core {
 namespace {
 
-class SoftUpdate : public HostTest {
+// The game's files, which only the main thread may write through: a worker's job touches nothing that it does.
+struct MainThreadDisk : Disk {
+  using Disk::Disk;
+  void Write(const std::string& path, std::string_view bytes) override {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread) << "written on a worker: " << path;
+    Disk::Write(path, bytes);
+  }
+  const std::thread::id mainThread = std::this_thread::get_id();
+};
+
+// Every update is unpacked on a worker.
+class SoftUpdateThreads : public HostTest {
  protected:
   static constexpr const char* Site = "projects/brasswick/softupdates/android/68000000/";
 
-  SoftUpdate() {
+  SoftUpdateThreads() {
+    container.BindInstance<IFileSystem>(watchedDisk);
     Offer(1, Zip({{"shop.json", "first"}}));
     Start();
   }
@@ -33,10 +46,11 @@ class SoftUpdate : public HostTest {
     EXPECT_EQ(disk.List(disk.PersistentDataFolder() + "/updates").size(), 1);
   }
 
+  MainThreadDisk watchedDisk{folder.Path()};
   std::unique_ptr<SoftUpdateController> updates;
 };
 
-TEST_F(SoftUpdate, IsDownloadedOnceAndReplacedWhole) {
+TEST_F(SoftUpdateThreads, IsDownloadedOnceAndReplacedWhole) {
   SoftUpdateController::DropSoftUpdate();
   ExpectTheFirstStays();
   EXPECT_EQ(Requests(".zip").size(), 1);
@@ -52,7 +66,7 @@ TEST_F(SoftUpdate, IsDownloadedOnceAndReplacedWhole) {
   EXPECT_FALSE(disk.FileExists(disk.PersistentDataFolder() + "/updates/x"));
 }
 
-TEST_F(SoftUpdate, ABadArchiveLeavesWhatWasInstalled) {
+TEST_F(SoftUpdateThreads, ABadArchiveLeavesWhatWasInstalled) {
   const std::string good = Zip({{"shop.json", std::string(500, 'b')}});
   std::string rotten = good;
   rotten[42] ^= 1;
@@ -80,17 +94,45 @@ std::string Understated(std::string archive) {
   return archive;
 }
 
-TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
+std::string Little(std::uint64_t value, int size) {
+  std::string bytes;
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+  return bytes;
+}
+
+// The archive with its first central-directory entry made unreadable: only its end record still counts its entries.
+std::string Unreadable(std::string archive) {
+  archive[archive.find("PK\x01\x02") + 2] = 'X';
+  return archive;
+}
+
+// The archive with a 64-bit end record that declares that many entries, to which its end record defers.
+std::string With64BitCount(std::string archive, std::uint64_t entries) {
+  const std::size_t end = archive.rfind("PK\x05\x06");
+  const std::string zeros(4, '\0');  // widen the directory's size and place to 64 bits
+  const std::string record = "PK\x06\x06" + Little(44, 8) + Little(45, 2) + Little(45, 2) + Little(0, 8) +
+                             Little(entries, 8) + Little(entries, 8) + archive.substr(end + 12, 4) + zeros +
+                             archive.substr(end + 16, 4) + zeros;
+  archive.insert(end, record + "PK\x06\x07" + Little(0, 4) + Little(end, 8) + Little(1, 4));
+  archive.replace(archive.rfind("PK\x05\x06") + 8, 4, std::string(4, '\xff'));
+  return archive;
+}
+
+TEST_F(SoftUpdateThreads, AnUpdatePastItsLimitsIsRefusedWhole) {
   settings.ArchiveLimitMegabytes = 1;
   std::string noise(1200 << 10, 0);
   for (char& c : noise) c = static_cast<char>(std::rand());
   std::vector<std::pair<std::string, std::string>> crowd;
   for (int i = 0; i <= 4096; ++i) crowd.emplace_back(Format("f{0}.json", i), "");
+  auto largerCrowd = crowd;
+  largerCrowd.emplace_back("g.json", "");
   const std::pair<std::string, std::string> archives[] = {
       {"long to fetch", Zip({{"shop.json", noise}})},
       {"a thousandfold", Zip({{"shop.json", std::string(1 << 20, 0)}, {"energy.json", "{}"}})},
       {"understated", Understated(Zip({{"shop.json", std::string(2 << 20, 0)}}))},
       {"crowded", Zip(crowd)},
+      {"crowded, its directory unread", Unreadable(Zip(largerCrowd))},
+      {"crowded in 64 bits", With64BitCount(Zip({{"shop.json", "second"}}), 1 << 20)},
   };
   for (const auto& [what, archive] : archives) {
     SCOPED_TRACE(what);
@@ -100,6 +142,8 @@ TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
   EXPECT_TRUE(Logged("The reply is longer than 1048576 bytes"));
   EXPECT_TRUE(Logged("unpacks to more than 1048576 bytes"));
   EXPECT_TRUE(Logged("The archive has 4097 entries, more than 4096"));
+  EXPECT_TRUE(Logged("The archive has 4098 entries, more than 4096"));
+  EXPECT_TRUE(Logged("The archive has 1048576 entries, more than 4096"));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("soft update: zip error")));
 
   Offer(2, Zip({{"shop.json", "second"}}));
@@ -109,7 +153,7 @@ TEST_F(SoftUpdate, AnUpdatePastItsLimitsIsRefusedWhole) {
   EXPECT_TRUE(Logged("soft update Ошибка HTTP-запроса: The reply is longer than 65536 bytes"));
 }
 
-TEST_F(SoftUpdate, ABadHostLeavesWhatWasInstalled) {
+TEST_F(SoftUpdateThreads, ABadHostLeavesWhatWasInstalled) {
   for (const char* manifest : {"", "null", "{\"version\": [", R"({"version": "../../2"})"}) {
     Publish(Site + std::string("update.json"), manifest);
     ExpectTheFirstStays();
@@ -132,7 +176,7 @@ TEST_F(SoftUpdate, ABadHostLeavesWhatWasInstalled) {
   EXPECT_TRUE(Logged("soft update Ошибка HTTP-запроса: "));
 }
 
-TEST_F(SoftUpdate, AStalledHostIsGivenUp) {
+TEST_F(SoftUpdateThreads, AStalledHostIsGivenUp) {
   const auto released = std::make_shared<std::latch>(1);
   const Finally release([&] { released->count_down(); });
   AnswerWith([released](auto) { return released->wait(), std::nullopt; });
@@ -140,7 +184,7 @@ TEST_F(SoftUpdate, AStalledHostIsGivenUp) {
   EXPECT_TRUE(Logged("soft update: Запрос превысил заданное время ожидания."));
 }
 
-TEST_F(SoftUpdate, ANewAppVersionWithoutOneDropsTheOld) {
+TEST_F(SoftUpdateThreads, ANewAppVersionWithoutOneDropsTheOld) {
   VersionOrigin::SetStringVersion("69.0.0");
   Start();
   EXPECT_FALSE(updates->Has("shop"));

@@ -1,5 +1,6 @@
 #include "engine/platform/owner_only.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace bw {
@@ -20,5 +21,18 @@ void CreateOwnerOnlyFolders(const fs::path& folder) {
 }
 
 void MakeOwnerOnly(const fs::path& file) { fs::permissions(file, OwnerOnlyFile); }
+
+std::ofstream CreateOwnerOnly(const fs::path& file) {
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  if (!stream) throw std::runtime_error("Could not create " + file.string());
+  MakeOwnerOnly(file);
+  return stream;
+}
+
+void WriteOwnerOnly(const fs::path& file, std::string_view bytes) {
+  std::ofstream stream = CreateOwnerOnly(file);
+  if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
+    throw std::runtime_error("Could not write " + file.string());
+}
 
 }  // namespace bw

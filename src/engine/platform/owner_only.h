@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 namespace bw {
 
@@ -12,5 +14,9 @@ inline constexpr auto OwnerOnlyFolder = std::filesystem::perms::owner_all;
 // With the parents that are missing, each owner-only; a folder that is there is made owner-only too.
 void CreateOwnerOnlyFolders(const std::filesystem::path& folder);
 void MakeOwnerOnly(const std::filesystem::path& file);
+// Creates or truncates the file, owner-only before anything is written to it. Throws when it cannot be opened.
+std::ofstream CreateOwnerOnly(const std::filesystem::path& file);
+// Throws when the bytes are not all written.
+void WriteOwnerOnly(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace bw

@@ -43,6 +43,42 @@ bool StaysInside(const fs::path& name) {
   return !name.has_root_path() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
 }
 
+// Little-endian, as every number in a zip archive is.
+std::uint64_t Number(std::string_view bytes, std::size_t at, int size) {
+  std::uint64_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The entries that the archive's end records declare, read before the library sees it: the library reads the whole
+// central directory as it opens an archive, with memory for every entry that the end record counts. Every record in
+// the place where the end record may lie is counted, as well as its 64-bit form, so no decoy lowers the count.
+std::uint64_t DeclaredEntries(std::string_view bytes) {
+  constexpr std::string_view EndSignature("PK\x05\x06", 4), Locator64Signature("PK\x06\x07", 4),
+      End64Signature("PK\x06\x06", 4);
+  constexpr std::size_t EndSize = 22, Locator64Size = 20, End64Size = 56, MostCommentSize = 0xFFFF;
+  if (bytes.size() < EndSize) throw std::runtime_error("Not a zip archive");
+  std::uint64_t entries = 0;
+  bool found = false;
+  const std::size_t first = bytes.size() > EndSize + MostCommentSize ? bytes.size() - EndSize - MostCommentSize : 0;
+  for (std::size_t at = bytes.size() - EndSize + 1; at-- > first;) {
+    if (bytes.substr(at, 4) != EndSignature) continue;
+    found = true;
+    entries = std::max({entries, Number(bytes, at + 8, 2), Number(bytes, at + 10, 2)});
+    if (at < Locator64Size || bytes.substr(at - Locator64Size, 4) != Locator64Signature) continue;
+    const std::uint64_t end64 = Number(bytes, at - Locator64Size + 8, 8);
+    if (bytes.size() < End64Size || end64 > bytes.size() - End64Size || bytes.substr(end64, 4) != End64Signature)
+      throw std::runtime_error("The archive's 64-bit end record is missing");
+    entries = std::max({entries, Number(bytes, end64 + 24, 8), Number(bytes, end64 + 32, 8)});
+  }
+  if (!found) throw std::runtime_error("Not a zip archive");
+  return entries;
+}
+
+std::runtime_error TooMany(std::uint64_t entries, const Limits& limits) {
+  return std::runtime_error(fmt::format("The archive has {} entries, more than {}", entries, limits.MostEntries));
+}
+
 std::runtime_error TooLarge(const Limits& limits) {
   return std::runtime_error(fmt::format("The archive unpacks to more than {} bytes", limits.MostBytes));
 }
@@ -63,7 +99,7 @@ std::uint64_t DeclaredBytes(zip_t* zip, zip_int64_t count) {
 void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path, const Limits& limits, std::int64_t& unpacked) {
   const ZipEntry entry(zip_fopen_index(zip, index, 0), zip_fclose);
   if (!entry) throw std::runtime_error(zip_strerror(zip));
-  std::ofstream file(path, std::ios::binary);
+  std::ofstream file = CreateOwnerOnly(path);
   std::array<char, CopyBufferSize> buffer;
   while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
     if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
@@ -72,7 +108,6 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path, const Limits&
     file.write(buffer.data(), count);
   }
   if (!file.flush()) throw std::runtime_error(fmt::format("Could not write {}", path.string()));
-  MakeOwnerOnly(path);
 }
 
 std::uint32_t ParseHexadecimal(std::string_view text) {
@@ -91,12 +126,12 @@ bool MatchesCrc(std::string_view bytes, std::string_view hexadecimalCrc) {
 }
 
 void Unzip(std::string_view bytes, const fs::path& to, Layout layout, const Limits& limits) {
-  // The library would take no bytes for an archive with no entries.
-  if (bytes.empty()) throw std::runtime_error("Not a zip archive");
+  // Also refuses bytes with no end record, which the library would take, when there are none, for an empty archive.
+  if (const std::uint64_t declared = DeclaredEntries(bytes); std::cmp_greater(declared, limits.MostEntries))
+    throw TooMany(declared, limits);
   const Zip zip = Open(bytes);
   const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-  if (count > limits.MostEntries)
-    throw std::runtime_error(fmt::format("The archive has {} entries, more than {}", count, limits.MostEntries));
+  if (count > limits.MostEntries) throw TooMany(count, limits);
   if (std::cmp_greater(DeclaredBytes(zip.get(), count), limits.MostBytes)) throw TooLarge(limits);
   std::int64_t unpacked = 0;
   bool hasFiles = false, hasUnsafeNames = false;

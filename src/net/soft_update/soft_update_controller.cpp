@@ -7,6 +7,7 @@
 #include "engine/async/wait.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "net/http/exchange.h"
@@ -102,12 +103,12 @@ Task<> SoftUpdateController::FetchAndInstall() {
 // its presence marks the update as installed.
 Task<> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std::string archive,
                                      Archive::Limits limits) {
-  return RunOnWorker([&files = *_files, folder = VersionFolder(), name = ArchiveName(manifest), crc = manifest.crc,
+  return RunOnWorker([folder = VersionFolder(), name = ArchiveName(manifest), crc = manifest.crc,
                       archive = std::move(archive), limits] {
     if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error(name + " does not match its CRC");
     ReplaceFolder(folder, [&](const fs::path& staged) {
       Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
-      files.Write(staged / name, archive);
+      WriteOwnerOnly(staged / name, archive);
     });
   });
 }
