@@ -84,6 +84,25 @@ TEST(JsonTest, ErrorsNameTheFileAndThePath) {
   }
 }
 
+// A comma inside template arguments splits the member list where no member ends.
+struct Misnamed {
+  int Low = 0;
+  int High = 0;
+  BW_RECORD(With<InRange<0, 9>>("Low", Low), High);
+};
+struct Renamed {
+  using Digit = InRange<0, 9>;
+  int Low = 0;
+  int High = 0;
+  BW_RECORD(With<Digit>("Low", Low), High);
+};
+
+TEST(JsonTest, AMemberListThatSplitsWrongIsRefusedRatherThanShiftingTheKeys) {
+  EXPECT_THAT([] { ToJson(Misnamed{}); }, ThrowsMessage<std::logic_error>(HasSubstr("is no member's name")));
+  EXPECT_THROW(FromJson<Misnamed>("{}"), std::logic_error);
+  EXPECT_EQ(ToJson(FromJson<Renamed>(R"({"Low": 3, "High": 4})")), R"({"Low":3,"High":4})");
+}
+
 TEST(JsonTest, WhateverIsWrittenCanBeReadBack) {
   const Clock clock{.Rate = INFINITY, .name = "\"\\\n\xff\xe6\x99\x82\xed\xa0"};
   const auto back = FromJson<Clock>(ToJson(clock));

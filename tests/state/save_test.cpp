@@ -1,6 +1,7 @@
 #include "abilities/characters/character_data.h"
 #include "economy/offers/offer_records.h"
 #include "engine/json/json.h"
+#include "engine/json/serialize.h"
 #include "net/packs/expansion_records.h"
 #include "progression/equipment/equip_data.h"
 #include "progression/mechanics/mechanic_type.h"
@@ -70,6 +71,25 @@ TEST_F(Save, KeysAreWrittenInTheOrderOfTheFormat) {
             "StateValidated StateNeedValidate StatisticData IsActiveMusic IsActiveSFX BankData AchievementsData "
             "DailyQuestsData ShopData EnergyData OffersSave CompletedTutorials ProcessedTransactionIds "
             "CurrentLanguage IsActiveVibration MaxCompletedLevel ");
+}
+
+TEST(SavedUpgrades, ReadAndWriteTheFormThatSavesAlreadyHave) {
+  // As every save so far holds it: each key names its own member.
+  const std::string saved =
+      R"({"CurrentLevel":2,"AttackLevel":3,"HpLevel":4,"DefLevel":5,"AttackValue":60,"HpValue":70,"DefValue":80,)"
+      R"("ExtraGold":9,"ExtraExp":11,"LastCollectedCheckpointChest":1})";
+  const auto upgrades = FromJson<Game::UpgradesData>(saved, "state");
+  EXPECT_EQ(upgrades.CurrentLevel, 2);
+  EXPECT_EQ(upgrades.AttackLevel, 3);
+  EXPECT_EQ(upgrades.HpLevel, 4);
+  EXPECT_EQ(upgrades.DefLevel, 5);
+  EXPECT_EQ(upgrades.AttackValue, 60);
+  EXPECT_EQ(upgrades.HpValue, 70);
+  EXPECT_EQ(upgrades.DefValue, 80);
+  EXPECT_EQ(upgrades.ExtraGold, 9);
+  EXPECT_EQ(upgrades.ExtraExp, 11);
+  EXPECT_EQ(upgrades.LastCollectedCheckpointChest, 1);
+  EXPECT_EQ(ToJson(upgrades), saved);
 }
 
 TEST_F(Save, TransactionsAndPacksAreReplacedWhereOtherListsAreExtended) {
