@@ -202,6 +202,31 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 }
 
+TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyTheOldestCopy) {
+  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
+  for (int failures = 0;; ++failures) {
+    SCOPED_TRACE(failures);
+    for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), std::to_string(age));
+    disk.Write(Path(), "newest");
+    // Cut short at the same step more than once, as a disk that keeps failing would, then made whole.
+    bool cutShort = false;
+    for (int attempt = 0; disk.Exists(Path()); ++attempt) {
+      disk.OperationsUntilFailure = attempt < 3 ? failures : -1;
+      try {
+        disk.SetAside(Path());
+      } catch (const std::runtime_error&) {
+        cutShort = true;
+      }
+      disk.OperationsUntilFailure = -1;
+    }
+
+    EXPECT_FALSE(disk.Exists(Path()));
+    EXPECT_EQ(disk.Read(copy(0)), "newest");
+    for (int age = 1; age < IFileSystem::KeptCopies; ++age) EXPECT_EQ(disk.Read(copy(age)), std::to_string(age - 1));
+    if (!cutShort) break;
+  }
+}
+
 TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
   const std::function<void()> obstacles[] = {
       [&] { disk.CreateFolder(Path() + "/inside"); },
