@@ -49,6 +49,13 @@ TEST_F(PreferencesFileTest, ADamagedFileCountsAsEmpty) {
   EXPECT_FALSE(PreferencesFile(disk).HasKey("EnterCount"));
 }
 
+TEST_F(PreferencesFileTest, AFolderAtTheScratchPathDoesNotStopSaving) {
+  disk.CreateFolder(disk.GameFolder() + "/preferences.json.tmp/inside");
+  preferences.SetString("Language", "English");
+  preferences.Save();
+  EXPECT_EQ(PreferencesFile(disk).GetString("Language"), "English");
+}
+
 TEST_F(PreferencesFileTest, ThreadsThatSetAndSaveAtOnceLoseNothing) {
   const auto count = [this](const std::string& key) {
     for (int value = 1; value <= 10; ++value) {

@@ -244,6 +244,21 @@ TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
   EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.1/inside")));
 }
 
+TEST_F(Save, AnythingButAFileAtTheScratchPathIsClearedSoThatTheGameSaves) {
+  Users().Init();
+  const std::function<void()> obstacles[] = {
+      [&] { disk.CreateFolder(Path("temp.json") + "/inside"); },
+      [&] { std::filesystem::create_symlink(Path("nowhere") + "/deeper", Path("temp.json")); },
+  };
+  int wins = 0;
+  for (const auto& putInTheWay : obstacles) {
+    putInTheWay();
+    EXPECT_TRUE(SaveWins(++wins).Succeeded());
+    EXPECT_EQ(WinsOnDisk(), wins);
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(Save, ANumberOutOfItsRangeIsBroughtIntoItAndTheGameGoesOn) {
   Users().Init();
   User().GameData->EquipsData->Equips.push_back(

@@ -43,9 +43,16 @@ class IFileSystem {
   static constexpr int KeptCopies = 5;
   void SetAside(const std::string& path);
 
+  // Removes what stands at a scratch path and is no file (a folder, or a link to nowhere), which would fail every
+  // write there. A scratch path holds no data, so nothing is lost.
+  void ClearScratch(const std::string& path) {
+    if (!FileExists(path)) Remove(path);
+  }
+
   // Whenever it is interrupted, the file is wholly old or wholly new.
   void WriteAtomically(const std::string& path, std::string_view bytes) {
     const std::string scratch = path + ".tmp";
+    ClearScratch(scratch);
     Write(scratch, bytes);
     Sync(scratch);
     Rename(scratch, path);
