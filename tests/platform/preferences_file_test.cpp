@@ -44,9 +44,24 @@ TEST_F(PreferencesFileTest, AFailedSaveLeavesTheOldValuesAndTheNextOneMakesUpFor
   EXPECT_EQ(PreferencesFile(disk).GetString("Language"), "English");
 }
 
-TEST_F(PreferencesFileTest, ADamagedFileCountsAsEmpty) {
-  disk.Write(disk.GameFolder() + "/preferences.json", R"({"EnterCount": "3", "Lang)");
-  EXPECT_FALSE(PreferencesFile(disk).HasKey("EnterCount"));
+TEST_F(PreferencesFileTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
+  const std::string path = disk.GameFolder() + "/preferences.json";
+  const std::string damaged = R"({"EnterCount": "3", "Lang)";
+  disk.Write(path, damaged);
+  PreferencesFile afresh(disk);
+  EXPECT_FALSE(afresh.HasKey("EnterCount"));
+  afresh.SetInt("EnterCount", 1);
+  afresh.Save();
+  EXPECT_EQ(disk.Read(path + ".bad"), damaged) << "the consent answer and the language may still be read from it";
+
+  // Something that is no file in its place is set aside too, so that saving works.
+  disk.Remove(path);
+  disk.CreateFolder(path + "/inside");
+  PreferencesFile blocked(disk);
+  blocked.SetInt("EnterCount", 2);
+  blocked.Save();
+  EXPECT_EQ(PreferencesFile(disk).GetInt("EnterCount"), 2);
+  EXPECT_TRUE(disk.FolderExists(path + ".bad/inside"));
 }
 
 TEST_F(PreferencesFileTest, AFolderAtTheScratchPathDoesNotStopSaving) {
