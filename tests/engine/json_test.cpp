@@ -82,6 +82,14 @@ TEST(JsonTest, ErrorsNameTheFileAndThePath) {
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { FromJson<Clock>(text, "clock"); }, ThrowsMessage<JsonError>(HasSubstr(message)));
   }
+  // The error quotes the token where the text broke off, which may be almost all of a damaged file.
+  try {
+    FromJson<Clock>(R"({"Name": ")" + std::string(1 << 20, 'x'), "clock");
+    ADD_FAILURE();
+  } catch (const JsonError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("clock: parse error"));
+    EXPECT_LT(std::string_view(error.what()).size(), 300u);
+  }
 }
 
 // A comma inside template arguments splits the member list where no member ends.

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/core/log.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
 
@@ -46,9 +47,14 @@ TEST_F(PreferencesFileTest, AFailedSaveLeavesTheOldValuesAndTheNextOneMakesUpFor
 
 TEST_F(PreferencesFileTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
   const std::string path = disk.GameFolder() + "/preferences.json";
-  const std::string damaged = R"({"EnterCount": "3", "Lang)";
+  const std::string damaged = R"({"EnterCount": "3", "Lang)" + std::string(1 << 20, 'x');
   disk.Write(path, damaged);
+  std::vector<std::string> lines;
+  std::optional<LogSink> sink(std::in_place, [&](LogLevel, std::string_view line) { lines.emplace_back(line); });
   PreferencesFile afresh(disk);
+  sink.reset();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LT(lines[0].size(), 300u) << "the log holds an excerpt of the damage";
   EXPECT_FALSE(afresh.HasKey("EnterCount"));
   afresh.SetInt("EnterCount", 1);
   afresh.Save();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
 
 namespace bw {
@@ -15,7 +16,7 @@ PreferencesFile::PreferencesFile(IFileSystem& files) : _files(files), _path(file
     if (files.Exists(_path) && !files.FileExists(_path)) throw std::runtime_error(_path + " is no file");
     if (files.Exists(_path)) _values = _saved = json::parse(files.Read(_path)).get<Values>();
   } catch (const std::exception& error) {
-    Log::Warning("The preferences cannot be read and start afresh: " + std::string(error.what()));
+    Log::Warning(Excerpt("The preferences cannot be read and start afresh: " + std::string(error.what())));
     SetAside();
   }
 }
