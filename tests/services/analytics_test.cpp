@@ -183,6 +183,15 @@ TEST_F(Queue, ADamagedFileIsSetAsideAndANewOneStoresTheTexts) {
   EXPECT_TRUE(Logged("set their damaged database aside"));
 }
 
+TEST_F(Queue, AnythingButAFileInItsPlaceIsSetAsideAndANewOneStoresTheTexts) {
+  disk.CreateFolder(path + "/inside");
+  EXPECT_TRUE(Open()->AddToDatabase("online", "n=1", "h"));
+  EXPECT_EQ(Open()->GetAllEventTypesFromDatabase(), "online");
+  EXPECT_TRUE(disk.FolderExists(path + ".bad/inside"));
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Queue, IsOpenedAndCheckedOnlyWhenFirstUsedOnTheSendersThread) {
   const std::string damaged(4096, 'x');
   disk.Write(path, damaged);

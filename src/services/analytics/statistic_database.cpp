@@ -94,6 +94,8 @@ sqlite3* SqLiteController::Connection() {
 
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
+  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start.
+  if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
   if (!_files.Exists(_path)) _files.Write(_path, "");
   MakeOwnerOnly(_path);
   sqlite3* connection = nullptr;
