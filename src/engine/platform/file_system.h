@@ -49,12 +49,15 @@ class IFileSystem {
     if (!FileExists(path)) Remove(path);
   }
 
-  // Whenever it is interrupted, the file is wholly old or wholly new.
+  // Whenever it is interrupted, the file is wholly old or wholly new. Anything that is no file in its place is set
+  // aside.
   void WriteAtomically(const std::string& path, std::string_view bytes) {
     const std::string scratch = path + ".tmp";
     ClearScratch(scratch);
     Write(scratch, bytes);
     Sync(scratch);
+    // A folder in the file's place would fail this at every write; it may hold something, so it is kept.
+    if (Exists(path) && !FileExists(path)) SetAside(path);
     Rename(scratch, path);
   }
 };
