@@ -82,6 +82,33 @@ TEST(JsonTest, ErrorsNameTheFileAndThePath) {
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { FromJson<Clock>(text, "clock"); }, ThrowsMessage<JsonError>(HasSubstr(message)));
   }
+  // The error quotes the token where the text broke off, which may be almost all of a damaged file.
+  try {
+    FromJson<Clock>(R"({"Name": ")" + std::string(1 << 20, 'x'), "clock");
+    ADD_FAILURE();
+  } catch (const JsonError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("clock: parse error"));
+    EXPECT_LT(std::string_view(error.what()).size(), 300u);
+  }
+}
+
+// A comma inside template arguments splits the member list where no member ends.
+struct Misnamed {
+  int Low = 0;
+  int High = 0;
+  BW_RECORD(With<InRange<0, 9>>("Low", Low), High);
+};
+struct Renamed {
+  using Digit = InRange<0, 9>;
+  int Low = 0;
+  int High = 0;
+  BW_RECORD(With<Digit>("Low", Low), High);
+};
+
+TEST(JsonTest, AMemberListThatSplitsWrongIsRefusedRatherThanShiftingTheKeys) {
+  EXPECT_THAT([] { ToJson(Misnamed{}); }, ThrowsMessage<std::logic_error>(HasSubstr("is no member's name")));
+  EXPECT_THROW(FromJson<Misnamed>("{}"), std::logic_error);
+  EXPECT_EQ(ToJson(FromJson<Renamed>(R"({"Low": 3, "High": 4})")), R"({"Low":3,"High":4})");
 }
 
 TEST(JsonTest, WhateverIsWrittenCanBeReadBack) {

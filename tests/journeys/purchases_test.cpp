@@ -10,6 +10,7 @@
 #include "services/purchases/purchase_delegate.h"
 #include "services/purchases/purchase_service.h"
 #include "state/player/user_controller.h"
+#include "support/full_disk.h"
 #include "support/journey_test.h"
 
 namespace bw::Core {
@@ -66,7 +67,7 @@ TEST_F(Buying, TheSheetShowsWhatIsOnSale) {
 }
 
 TEST_F(Buying, AnOrderThatTheStoreCannotKeepFailsAndLeavesNobodyWaiting) {
-  fs::create_directories(game.Folder() / "store_orders.json/in_the_way");
+  const FullDisk full;
   EXPECT_EQ(Buy("bank_1", "StoreSheet/Buy").State, PurchaseState::Failed);
   EXPECT_EQ(Gems(), gemsBefore);
 }

@@ -17,6 +17,7 @@
 #include "shell/util/event_aggregator.h"
 #include "state/locale/locale_controller.h"
 #include "state/player/user_controller.h"
+#include "support/full_disk.h"
 #include "support/journey_test.h"
 
 namespace bw::Core {
@@ -95,9 +96,7 @@ TEST_F(FirstStart, ClosingTheGameSaves) {
 }
 
 TEST_F(FirstStart, ADiskThatTakesNothingIsNoReasonNotToPlay) {
-  auto& files = Resolve<IFileSystem>();
-  for (const std::string& path : {files.PrivateFilesFolder() + "/temp.json", files.GameFolder() + "/preferences.json"})
-    files.CreateFolder(path + "/in_the_way");
+  const FullDisk full;
   Diary diary(game);
   game.Until("AcceptPolicy");
   game.Tap("Accept");

@@ -81,6 +81,19 @@ TEST_F(Unlocks, FeaturesArePresentedInTurnAndOpenTheirPlaces) {
   EXPECT_FALSE(game.IsVisible("OpenIconWindow"));
 }
 
+// Home is reached without being presented; a save that lacks it must still give its tab back.
+TEST_F(Unlocks, AFeatureOpenedWithoutBeingPresentedStillOpensItsTab) {
+  drive::ReachHome(game, 4,
+                   [](Core::UserData& user) { std::erase(user.OpenMechanicsData->Mechanics, MechanicType::Home); });
+  game.Tap("EquipTab");
+  game.Until("EquipWindow");
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("HomeTab"));
+  game.Tap("HomeTab");
+  game.UntilGone("EquipWindow");
+  EXPECT_TRUE(Resolve<Core::IUserController>().User().OpenMechanicsData->Contains(MechanicType::Home));
+}
+
 TEST_F(Unlocks, NeitherAMissingIconNorAFaultyPageLeavesThePlayerStuck) {
   ReachHomeWithout({MechanicType::Chests});
   Page(MechanicType::Chests)->Steps.resize(9, Page(MechanicType::Chests)->Steps.front());

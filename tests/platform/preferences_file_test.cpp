@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/core/log.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
 
@@ -44,9 +45,36 @@ TEST_F(PreferencesFileTest, AFailedSaveLeavesTheOldValuesAndTheNextOneMakesUpFor
   EXPECT_EQ(PreferencesFile(disk).GetString("Language"), "English");
 }
 
-TEST_F(PreferencesFileTest, ADamagedFileCountsAsEmpty) {
-  disk.Write(disk.GameFolder() + "/preferences.json", R"({"EnterCount": "3", "Lang)");
-  EXPECT_FALSE(PreferencesFile(disk).HasKey("EnterCount"));
+TEST_F(PreferencesFileTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
+  const std::string path = disk.GameFolder() + "/preferences.json";
+  const std::string damaged = R"({"EnterCount": "3", "Lang)" + std::string(1 << 20, 'x');
+  disk.Write(path, damaged);
+  std::vector<std::string> lines;
+  std::optional<LogSink> sink(std::in_place, [&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  PreferencesFile afresh(disk);
+  sink.reset();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LT(lines[0].size(), 300u) << "the log holds an excerpt of the damage";
+  EXPECT_FALSE(afresh.HasKey("EnterCount"));
+  afresh.SetInt("EnterCount", 1);
+  afresh.Save();
+  EXPECT_EQ(disk.Read(path + ".bad"), damaged) << "the consent answer and the language may still be read from it";
+
+  // Something that is no file in its place is set aside too, so that saving works.
+  disk.Remove(path);
+  disk.CreateFolder(path + "/inside");
+  PreferencesFile blocked(disk);
+  blocked.SetInt("EnterCount", 2);
+  blocked.Save();
+  EXPECT_EQ(PreferencesFile(disk).GetInt("EnterCount"), 2);
+  EXPECT_TRUE(disk.FolderExists(path + ".bad/inside"));
+}
+
+TEST_F(PreferencesFileTest, AFolderAtTheScratchPathDoesNotStopSaving) {
+  disk.CreateFolder(disk.GameFolder() + "/preferences.json.tmp/inside");
+  preferences.SetString("Language", "English");
+  preferences.Save();
+  EXPECT_EQ(PreferencesFile(disk).GetString("Language"), "English");
 }
 
 TEST_F(PreferencesFileTest, ThreadsThatSetAndSaveAtOnceLoseNothing) {

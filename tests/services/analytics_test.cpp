@@ -144,6 +144,7 @@ TEST_F(Queue, StaysWholeWhenAWriteIsCutShortByAKillOrAFullDisk) {
     if (writer == 0) {
       std::signal(SIGXFSZ, SIG_IGN);
       const auto queue = Open();
+      queue->GetAllRows();  // opens the file
       const rlimit full{.rlim_cur = std::filesystem::file_size(path) + 4096 * (1 + random() % 8),
                         .rlim_max = RLIM_INFINITY};
       if (!killed) setrlimit(RLIMIT_FSIZE, &full);
@@ -180,6 +181,24 @@ TEST_F(Queue, ADamagedFileIsSetAsideAndANewOneStoresTheTexts) {
   EXPECT_THAT(errors, testing::IsEmpty());
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   EXPECT_TRUE(Logged("set their damaged database aside"));
+}
+
+TEST_F(Queue, AnythingButAFileInItsPlaceIsSetAsideAndANewOneStoresTheTexts) {
+  disk.CreateFolder(path + "/inside");
+  EXPECT_TRUE(Open()->AddToDatabase("online", "n=1", "h"));
+  EXPECT_EQ(Open()->GetAllEventTypesFromDatabase(), "online");
+  EXPECT_TRUE(disk.FolderExists(path + ".bad/inside"));
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Queue, IsOpenedAndCheckedOnlyWhenFirstUsedOnTheSendersThread) {
+  const std::string damaged(4096, 'x');
+  disk.Write(path, damaged);
+  const auto queue = Open();
+  EXPECT_FALSE(disk.Exists(path + ".bad")) << "the check reads the whole file, which the main thread must not wait for";
+  std::jthread([&] { EXPECT_TRUE(queue->GetAllRows().empty()); }).join();
+  EXPECT_EQ(disk.Read(path + ".bad"), damaged);
 }
 
 // The network drops for the length of one post: the post fails for want of it, and it is back before anyone asks.

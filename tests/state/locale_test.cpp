@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr const char* Term = "location_name_2";
 constexpr const char* InEnglish = "Cogwood";
@@ -50,7 +51,8 @@ class Languages : public StateTest {
     disk.CreateFolder(group);
     disk.Write(group + "/index.json", R"({"texts": {"languages": "languages.json"}})");
     disk.Write(group + "/languages.json", R"([{"Code": "en", "Name": "English"}, {"Code": "xx", "Name": "Owlish"},
-                                              {"Code": "yy", "Name": "Mousish"}, {"Code": "ru", "Name": "Russian"}])");
+                                              {"Code": "yy", "Name": "Mousish"}, {"Code": "ru", "Name": "Russian"},
+                                              {"Code": "ja", "Name": "Japanese"}])");
     Assets().Mount(group);
 
     disk.CreateFolder(disk.PersistentDataFolder() + "/languages");
@@ -114,9 +116,22 @@ TEST_F(Languages, ADamagedFileIsNamedAndThePreviousLanguageStays) {
   locale.SetStartLanguage("Mousish");
   disk.Write(File("xx"), disk.Read(File("xx")).substr(0, 9));
   locale.SetStartLanguage("Owlish");
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("xx.bytes")));
+  EXPECT_TRUE(Logged("xx.bytes"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("xx"))) << "with no built-in file, nothing serves the language";
   EXPECT_EQ(User().CurrentLanguage(), "Mousish");
   EXPECT_EQ(Localize(Term), "Squeak");
+}
+
+TEST_F(Languages, ADamagedDownloadIsSetAsideAndTheBuiltInFileServes) {
+  const std::string damaged = OneLanguage("ja", {{Term, "Damaged"}}).Serialize().substr(0, 9);
+  disk.Write(File("ja"), damaged);
+  for (int start = 0; start < 2; ++start) {
+    Start().SetStartLanguage("Japanese");
+    EXPECT_EQ(User().CurrentLanguage(), "Japanese");
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "at start " << start;
+  }
+  EXPECT_EQ(disk.Read(File("ja") + ".bad"), damaged);
+  EXPECT_TRUE(Logged("ja.bytes"));
 }
 
 TEST_F(Languages, DownloadsAreForgottenWithTheirFilesAndAfterAnUpdateOfTheGame) {

@@ -1,6 +1,7 @@
 #include "abilities/characters/character_data.h"
 #include "economy/offers/offer_records.h"
 #include "engine/json/json.h"
+#include "engine/json/serialize.h"
 #include "net/packs/expansion_records.h"
 #include "progression/equipment/equip_data.h"
 #include "progression/mechanics/mechanic_type.h"
@@ -70,6 +71,25 @@ TEST_F(Save, KeysAreWrittenInTheOrderOfTheFormat) {
             "StateValidated StateNeedValidate StatisticData IsActiveMusic IsActiveSFX BankData AchievementsData "
             "DailyQuestsData ShopData EnergyData OffersSave CompletedTutorials ProcessedTransactionIds "
             "CurrentLanguage IsActiveVibration MaxCompletedLevel ");
+}
+
+TEST(SavedUpgrades, ReadAndWriteTheFormThatSavesAlreadyHave) {
+  // As every save so far holds it: each key names its own member.
+  const std::string saved =
+      R"({"CurrentLevel":2,"AttackLevel":3,"HpLevel":4,"DefLevel":5,"AttackValue":60,"HpValue":70,"DefValue":80,)"
+      R"("ExtraGold":9,"ExtraExp":11,"LastCollectedCheckpointChest":1})";
+  const auto upgrades = FromJson<Game::UpgradesData>(saved, "state");
+  EXPECT_EQ(upgrades.CurrentLevel, 2);
+  EXPECT_EQ(upgrades.AttackLevel, 3);
+  EXPECT_EQ(upgrades.HpLevel, 4);
+  EXPECT_EQ(upgrades.DefLevel, 5);
+  EXPECT_EQ(upgrades.AttackValue, 60);
+  EXPECT_EQ(upgrades.HpValue, 70);
+  EXPECT_EQ(upgrades.DefValue, 80);
+  EXPECT_EQ(upgrades.ExtraGold, 9);
+  EXPECT_EQ(upgrades.ExtraExp, 11);
+  EXPECT_EQ(upgrades.LastCollectedCheckpointChest, 1);
+  EXPECT_EQ(ToJson(upgrades), saved);
 }
 
 TEST_F(Save, TransactionsAndPacksAreReplacedWhereOtherListsAreExtended) {
@@ -182,6 +202,31 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 }
 
+TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyTheOldestCopy) {
+  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
+  for (int failures = 0;; ++failures) {
+    SCOPED_TRACE(failures);
+    for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), std::to_string(age));
+    disk.Write(Path(), "newest");
+    // Cut short at the same step more than once, as a disk that keeps failing would, then made whole.
+    bool cutShort = false;
+    for (int attempt = 0; disk.Exists(Path()); ++attempt) {
+      disk.OperationsUntilFailure = attempt < 3 ? failures : -1;
+      try {
+        disk.SetAside(Path());
+      } catch (const std::runtime_error&) {
+        cutShort = true;
+      }
+      disk.OperationsUntilFailure = -1;
+    }
+
+    EXPECT_FALSE(disk.Exists(Path()));
+    EXPECT_EQ(disk.Read(copy(0)), "newest");
+    for (int age = 1; age < IFileSystem::KeptCopies; ++age) EXPECT_EQ(disk.Read(copy(age)), std::to_string(age - 1));
+    if (!cutShort) break;
+  }
+}
+
 TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
   const std::function<void()> obstacles[] = {
       [&] { disk.CreateFolder(Path() + "/inside"); },
@@ -197,6 +242,21 @@ TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
     EXPECT_TRUE(disk.Exists(Path("state.json.bad")));
   }
   EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.1/inside")));
+}
+
+TEST_F(Save, AnythingButAFileAtTheScratchPathIsClearedSoThatTheGameSaves) {
+  Users().Init();
+  const std::function<void()> obstacles[] = {
+      [&] { disk.CreateFolder(Path("temp.json") + "/inside"); },
+      [&] { std::filesystem::create_symlink(Path("nowhere") + "/deeper", Path("temp.json")); },
+  };
+  int wins = 0;
+  for (const auto& putInTheWay : obstacles) {
+    putInTheWay();
+    EXPECT_TRUE(SaveWins(++wins).Succeeded());
+    EXPECT_EQ(WinsOnDisk(), wins);
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(Save, ANumberOutOfItsRangeIsBroughtIntoItAndTheGameGoesOn) {

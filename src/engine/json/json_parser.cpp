@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/json/json.h"
 
 namespace bw {
@@ -67,7 +68,10 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 
 Json Json::Parse(std::string_view text, std::string_view fileName) {
   TreeBuilder builder;
-  if (!nlohmann::json::sax_parse(text, &builder)) throw JsonError(Format("{0}: {1}", fileName, builder.Problem));
+  if (!nlohmann::json::sax_parse(text, &builder)) {
+    // The problem quotes the token, which in a damaged file may be most of the file.
+    throw JsonError(Format("{0}: {1}", fileName, Excerpt(builder.Problem)));
+  }
   return std::move(builder.Root);
 }
 

@@ -44,6 +44,11 @@ concept HeadsItsFamily = std::is_same_v<decltype(T::Kinds()), const KindTable<T>
 
 // Takes the first name off the text of a member list.
 std::string_view NextMemberName(std::string_view& list);
+// A plain member's name is its key, so it must be a plain name; and every piece of the list must be a member. Either
+// fails where the list splits at a comma that is no member's end (one inside template arguments): the keys would all
+// move one place, and the saved files with them.
+void CheckPlainMemberName(std::string_view name);
+void CheckMemberListEnd(std::string_view rest);
 
 // Turns a member list into calls of `Derived::Visit(field)`.
 template <class Derived>
@@ -51,11 +56,13 @@ struct MemberVisitor {
   template <class... Members>
   void operator()([[maybe_unused]] std::string_view list, Members&&... members) {
     (Dispatch(NextMemberName(list), members), ...);
+    CheckMemberListEnd(list);
   }
 
  private:
   template <class T>
   void Dispatch(std::string_view name, T& member) {
+    CheckPlainMemberName(name);
     static_cast<Derived*>(this)->Visit(Field<T&>{name, member});
   }
   template <class T, Use use, class Converter>

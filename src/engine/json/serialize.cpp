@@ -1,5 +1,8 @@
 #include "engine/json/serialize.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/core/log.h"
 
 namespace bw::detail {
@@ -12,6 +15,20 @@ std::string_view NextMemberName(std::string_view& list) {
   const std::string_view name = list.substr(0, end);
   list.remove_prefix(std::min(end + 1, list.size()));
   return name.substr(name.starts_with(' '));
+}
+
+void CheckPlainMemberName(std::string_view name) {
+  const auto isLetter = [](char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const bool plain = !name.empty() && isLetter(name[0]) &&
+                     std::ranges::all_of(name, [&](char c) { return isLetter(c) || isDigit(c); });
+  if (!plain)
+    throw std::logic_error(
+        Format("\"{0}\" is no member's name: give a converter with a comma in it a name of its own", name));
+}
+
+void CheckMemberListEnd(std::string_view rest) {
+  if (!rest.empty()) throw std::logic_error(Format("\"{0}\" is left over from a member list", rest));
 }
 
 const JsonIn* MemberReader::Take(std::string_view name) {

@@ -43,11 +43,21 @@ class IFileSystem {
   static constexpr int KeptCopies = 5;
   void SetAside(const std::string& path);
 
-  // Whenever it is interrupted, the file is wholly old or wholly new.
+  // Removes what stands at a scratch path and is no file (a folder, or a link to nowhere), which would fail every
+  // write there. A scratch path holds no data, so nothing is lost.
+  void ClearScratch(const std::string& path) {
+    if (!FileExists(path)) Remove(path);
+  }
+
+  // Whenever it is interrupted, the file is wholly old or wholly new. Anything that is no file in its place is set
+  // aside.
   void WriteAtomically(const std::string& path, std::string_view bytes) {
     const std::string scratch = path + ".tmp";
+    ClearScratch(scratch);
     Write(scratch, bytes);
     Sync(scratch);
+    // A folder in the file's place would fail this at every write; it may hold something, so it is kept.
+    if (Exists(path) && !FileExists(path)) SetAside(path);
     Rename(scratch, path);
   }
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
 
 namespace bw {
@@ -11,9 +12,21 @@ using nlohmann::json;
 
 PreferencesFile::PreferencesFile(IFileSystem& files) : _files(files), _path(files.GameFolder() + "/preferences.json") {
   try {
-    if (files.FileExists(_path)) _values = _saved = json::parse(files.Read(_path)).get<Values>();
+    // A folder or a link to nowhere in the file's place would fail every save.
+    if (files.Exists(_path) && !files.FileExists(_path)) throw std::runtime_error(_path + " is no file");
+    if (files.Exists(_path)) _values = _saved = json::parse(files.Read(_path)).get<Values>();
   } catch (const std::exception& error) {
-    Log::Warning("The preferences cannot be read and start afresh: " + std::string(error.what()));
+    Log::Warning(Excerpt("The preferences cannot be read and start afresh: " + std::string(error.what())));
+    SetAside();
+  }
+}
+
+// The damaged file is kept, as a damaged save is, rather than overwritten by the next save.
+void PreferencesFile::SetAside() {
+  try {
+    _files.SetAside(_path);
+  } catch (const std::exception& error) {
+    Log::Warning("The damaged preferences cannot be set aside: " + std::string(error.what()));
   }
 }
 

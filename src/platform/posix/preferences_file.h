@@ -1,5 +1,5 @@
 // Preferences kept in one JSON file in the game's folder, which is only ever replaced whole. A damaged file is
-// reported and counts as empty.
+// reported, set aside as "preferences.json.bad", and counts as empty.
 #pragma once
 
 #include <map>
@@ -25,6 +25,7 @@ class PreferencesFile final : public IPreferences {
   using Values = std::map<std::string, std::string>;
 
   Values Snapshot() const;
+  void SetAside();
 
   IFileSystem& _files;
   const std::string _path;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "home_ui/tabs/meta_bottom_panel.h"
 #include "progression/locations/location_controller.h"
 #include "shell/popups/action_service.h"
 #include "shell/scenes/scene_flow.h"
@@ -48,7 +49,13 @@ void OpenIconsController::CheckBottomIcons() {
   for (const MechanicUnlockModel& feature : features) {
     if (user.OpenMechanicsData->Contains(feature.Type)) continue;
     if (!feature.IsReached(location, user.GameData->MaxTilesPassed)) continue;
-    if (feature.ShowUnlock) toPresent.push_back(PresentationOf(feature));
+    if (feature.ShowUnlock) {
+      toPresent.push_back(PresentationOf(feature));
+    } else if (feature.MetaTab != UI::MetaTabs::None) {
+      // The unlock window opens the tabs of the features that it presents; nobody else would open this one's.
+      if (const auto tabBar = _viewManager->Get<UI::MetaBottomPanelController>(UI::UiPanel::MetaBottomPanel))
+        tabBar->OpenIcon(feature.MetaTab);
+    }
     user.OpenMechanicsData->Mechanics.push_back(feature.Type);
   }
 

@@ -68,6 +68,9 @@ struct UpgradesModel {
 };
 
 struct UpgradesData {
+  // A name of its own: a comma inside the member list would split it.
+  using RankRange = InRange<0, std::numeric_limits<int>::max()>;
+
   Event<> Upgraded;
 
   int CurrentLevel = 0;  // the rank
@@ -89,8 +92,8 @@ struct UpgradesData {
     AttackLevel = HpLevel = DefLevel = 1;
   }
 
-  BW_RECORD(With<InRange<0, std::numeric_limits<int>::max()>>("CurrentLevel", CurrentLevel), AttackLevel, HpLevel,
-            DefLevel, AttackValue, HpValue, DefValue, ExtraGold, ExtraExp, LastCollectedCheckpointChest);
+  BW_RECORD(With<RankRange>("CurrentLevel", CurrentLevel), AttackLevel, HpLevel, DefLevel, AttackValue, HpValue,
+            DefValue, ExtraGold, ExtraExp, LastCollectedCheckpointChest);
 };
 
 }  // namespace bw::Game

@@ -75,17 +75,27 @@ void SqLiteController::Closer::operator()(sqlite3* connection) const { sqlite3_c
 SqLiteController::SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback)
     : _files(files),
       _path(databaseUri.starts_with(UriPrefix) ? databaseUri.substr(UriPrefix.size()) : databaseUri),
-      _errorCallback(std::move(errorCallback)) {
-  try {
-    OpenOrBeginAfresh();
-  } catch (const std::exception& error) {
-    Log::Warning("Analytics go on without their database: " + std::string(error.what()));
-    _connection.reset();
+      _errorCallback(std::move(errorCallback)) {}
+
+// Opened at the first use rather than when made: the check reads the whole file, and the first use is on the sender's
+// thread, not the main one.
+sqlite3* SqLiteController::Connection() {
+  if (!_opened) {
+    _opened = true;
+    try {
+      OpenOrBeginAfresh();
+    } catch (const std::exception& error) {
+      Log::Warning("Analytics go on without their database: " + std::string(error.what()));
+      _connection.reset();
+    }
   }
+  return _connection.get();
 }
 
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
+  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start.
+  if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
   if (!_files.Exists(_path)) _files.Write(_path, "");
   MakeOwnerOnly(_path);
   sqlite3* connection = nullptr;
@@ -104,8 +114,9 @@ void SqLiteController::OpenOrBeginAfresh() {
     _connection.reset();
     Log::Warning(
         Excerpt("Analytics set their damaged database aside and begin a new one: " + std::string(damage.what())));
-    // The log would be read into the new file, so it goes with the old one.
-    for (const std::string& part : {_path, _path + "-wal"}) {
+    // The log would be read into the new file, so it goes with the old one; and first, so that a set-aside cut short
+    // never leaves the log behind without its file.
+    for (const std::string& part : {_path + "-wal", _path}) {
       if (_files.Exists(part)) _files.SetAside(part);
     }
     _files.Remove(_path + "-shm");
@@ -115,7 +126,7 @@ void SqLiteController::OpenOrBeginAfresh() {
 
 bool SqLiteController::AddToDatabase(std::string_view eventType, std::string_view postData, std::string_view hash) {
   const std::scoped_lock lock(_balanceLock);
-  if (!_connection || eventType.empty() || postData.empty()) return false;
+  if (!Connection() || eventType.empty() || postData.empty()) return false;
   try {
     Statement(_connection.get(),
               "INSERT INTO userTable(eventType, eventData, eventHash) VALUES(@eventType, @eventData, @eventHash)",
@@ -130,12 +141,13 @@ bool SqLiteController::AddToDatabase(std::string_view eventType, std::string_vie
 
 void SqLiteController::Disconnect() {
   const std::scoped_lock lock(_balanceLock);
+  _opened = true;
   _connection.reset();
 }
 
 std::string SqLiteController::GetAllEventTypesFromDatabase() {
   const std::scoped_lock lock(_balanceLock);
-  if (!_connection) return "";
+  if (!Connection()) return "";
   try {
     Statement types(_connection.get(), "select group_concat (eventType, ',') from userTable order by id");
     return types.Step() ? types.Text(0) : "";
@@ -147,13 +159,13 @@ std::string SqLiteController::GetAllEventTypesFromDatabase() {
 
 void SqLiteController::RemoveRowByHash(std::string_view hash) {
   const std::scoped_lock lock(_balanceLock);
-  if (_connection) Statement(_connection.get(), "delete from userTable WHERE eventHash=@eventHash", {hash}).Step();
+  if (Connection()) Statement(_connection.get(), "delete from userTable WHERE eventHash=@eventHash", {hash}).Step();
 }
 
 std::vector<DataBaseResult> SqLiteController::GetAllRows() {
   const std::scoped_lock lock(_balanceLock);
   std::vector<DataBaseResult> rows;
-  if (!_connection) return rows;
+  if (!Connection()) return rows;
   try {
     for (Statement all(_connection.get(), "select * from userTable"); all.Step();) {
       rows.push_back({.EventType = all.Text(ColTypeIndex),

@@ -58,6 +58,8 @@ class SqLiteController final : public IStatisticDatabase {
     void operator()(sqlite3* connection) const;
   };
 
+  // Opens the file at the first call; under `_balanceLock`.
+  sqlite3* Connection();
   void Open();
   void OpenOrBeginAfresh();
 
@@ -65,6 +67,7 @@ class SqLiteController final : public IStatisticDatabase {
   const std::string _path;
   const ErrorCallback _errorCallback;
   std::mutex _balanceLock;
+  bool _opened = false;
   std::unique_ptr<sqlite3, Closer> _connection;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
 #include "net/api/locale_request_controller.h"
@@ -126,8 +127,17 @@ bool LocaleControllerBase::LoadLanguage(const std::string& languageCode) {
   return Attempt([&] {
     CheckFolder();
     const std::string path = GetLanguageFilepath(languageCode);
-    DeserializeAndAddLanguage(
-        languageCode, _files->FileExists(path) ? _files->Read(path) : ReadTextAsset(languageCode, LanguagesGroup));
+    if (_files->FileExists(path)) {
+      const std::string bytes = _files->Read(path);
+      try {
+        return DeserializeAndAddLanguage(languageCode, bytes);
+      } catch (const std::exception& error) {
+        // Kept aside rather than read and refused at every start; the built-in file serves until a new download.
+        Log::Warning(Excerpt("A damaged download gives way to the built-in language: " + std::string(error.what())));
+        _files->SetAside(path);
+      }
+    }
+    DeserializeAndAddLanguage(languageCode, ReadTextAsset(languageCode, LanguagesGroup));
   });
 }
 

@@ -18,6 +18,7 @@ bool SaveFile::IsFile() const { return _files.FileExists(_statePath); }
 std::string SaveFile::Read() const { return _files.Read(_statePath); }
 
 void SaveFile::Write(const std::string& state) const {
+  _files.ClearScratch(_tempPath);
   _files.Write(_tempPath, state);
   if (MD5::Digest(_files.Read(_tempPath)) != MD5::Digest(state)) {
     throw std::runtime_error("Data verification failed in temp file.");
