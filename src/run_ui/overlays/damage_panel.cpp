@@ -134,7 +134,7 @@ void DamagePanel::Present(const Game::DamageInfo& hit) {
 // The number's own place if that is clear, else the clear place nearest to it, for the size of the number. A place is
 // clear when, for the whole of the number's life, its letters stay on the stage and meet none of those still seen,
 // over this fighter or any other.
-Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
+Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) {
   struct Seen {
     const EnemyDamage* number;
     // Where it rose from, in this panel.
@@ -179,19 +179,24 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
   if (staysClear(home)) return home;
 
   // Nearest first, measured in the number's own width and height.
-  std::vector<std::pair<float, Vec2>> shifts;
-  for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
-    for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) {
-      const Vec2 share{x / letters.width, y / letters.height};
-      shifts.emplace_back(Dot(share, share), Vec2{x, y});
+  static const std::vector<Vec2> reach = [] {
+    std::vector<Vec2> all;
+    for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
+      for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) all.push_back({x, y});
     }
+    return all;
+  }();
+  _shifts.clear();
+  for (const Vec2 shift : reach) {
+    const Vec2 share{shift.x / letters.width, shift.y / letters.height};
+    _shifts.emplace_back(Dot(share, share), shift);
   }
-  std::ranges::stable_sort(shifts, {}, &std::pair<float, Vec2>::first);
-  for (const auto& [cost, shift] : shifts) {
+  std::ranges::stable_sort(_shifts, {}, &std::pair<float, Vec2>::first);
+  for (const auto& [cost, shift] : _shifts) {
     if (staysClear(home + shift)) return home + shift;
   }
   // With no room among the others, it is at least seen whole.
-  for (const auto& [cost, shift] : shifts) {
+  for (const auto& [cost, shift] : _shifts) {
     if (staysClear(home + shift, false)) return home + shift;
   }
   return home;

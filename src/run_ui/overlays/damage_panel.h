@@ -2,6 +2,8 @@
 #pragma once
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "abilities/characters/damage_info.h"
 #include "engine/tween/tween.h"
@@ -65,10 +67,12 @@ class DamagePanel final : public TextQueue<Game::DamageInfo> {
 
  private:
   void Present(const Game::DamageInfo& hit) override;
-  Vec2 ClearPlaceFor(const EnemyDamage& number) const;
+  Vec2 ClearPlaceFor(const EnemyDamage& number);
 
   std::vector<Ref<EnemyDamage>> _damageItems;
   size_t _damageIndex = 0;
+  // The places looked at for a number whose own is taken, kept from one to the next.
+  std::vector<std::pair<float, Vec2>> _shifts;
 };
 
 class DamageCanvas final : public OverlayCanvas<DamagePanel> {
