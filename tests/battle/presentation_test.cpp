@@ -239,10 +239,10 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
                                       << layout.stepsAside << ", " << pace.gameSpeed << "x, " << pace.hitsPerSecond
                                       << " hits a second");
       Time::SetScale(pace.gameSpeed);
-      bool met = false;
+      bool faulty = false;
       size_t mostAtOnce = 0;
       const double start = Time::Now();
-      for (size_t shown = 0; !met && Time::Now() - start < 6;) {
+      for (size_t shown = 0; !faulty && Time::Now() - start < 6;) {
         for (; shown < 2 * flurry.size() && Time::Now() - start >= shown / pace.hitsPerSecond; ++shown) {
           for (size_t k = 0; k < panels.size(); ++k) {
             if (k == 0 && layout.stepsAside != 0) {
@@ -257,17 +257,17 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
           const auto& [text, letters] = up[i];
           if (letters.x < stageLeft || letters.Max().x > stageRight) {
             ADD_FAILURE() << text << " leaves the stage: " << letters.x << " to " << letters.Max().x;
-            met = true;
+            faulty = true;
           }
           for (size_t j = 0; j < i; ++j) {
             if (!drive::Meet(letters, up[j].second)) continue;
             ADD_FAILURE() << text << " and " << up[j].first;
-            met = true;
+            faulty = true;
           }
         }
         mostAtOnce = std::max(mostAtOnce, up.size());
       }
-      if (!met) EXPECT_GE(mostAtOnce, pace.hitsPerSecond > 2 ? 3u : 1u);
+      if (!faulty) EXPECT_GE(mostAtOnce, pace.hitsPerSecond > 2 ? 3u : 1u);
     }
     game.Wait(2);
     for (UI::DamagePanel* panel : panels) canvas.Release(*panel);
