@@ -6,6 +6,7 @@
 #include "abilities/effects/rig_vfx.h"
 #include "drive/sight.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/label.h"
 #include "run_ui/overlays/damage_panel.h"
@@ -185,7 +186,9 @@ TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
   EXPECT_FALSE(game.IsVisible("Status") || game.IsVisible("GoldLine"));
 }
 
-// However fast the hits come, at every speed of the game, in the middle of the stage and at either edge of it.
+// However fast the hits come, at every speed of the game: over one fighter in the middle of the stage and at either
+// edge of it, over two fighters as far apart as when a fight starts and as close as in a dash, and over a fighter that
+// moves between its hits.
 TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
   const std::vector<DamageInfo> flurry{
       {.Damage = 20},
@@ -202,10 +205,19 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
   struct Pace {
     float gameSpeed, hitsPerSecond;
   };
-  UI::DamagePanel& panel = *fight.Scene().GetNode().FindInChildren<UI::DamagePanel>();
+  struct Layout {
+    // Where each fighter's panel stands across the stage, and how far the first steps aside between its hits.
+    std::vector<float> panels;
+    float stepsAside = 0;
+  };
+  auto& canvas = *fight.Scene().GetNode().FindInChildren<UI::DamageCanvas>();
+  const Node& stage = canvas.GetNode();
+  const Affine onScreen = Camera::Main()->View() * stage.WorldTransform();
+  const float stageLeft = onScreen.Apply({-ui::Canvas::Width / 2, 0}).x;
+  const float stageRight = onScreen.Apply({ui::Canvas::Width / 2, 0}).x;
   const auto numbersUp = [&] {
     std::vector<std::pair<std::string, Rect>> up;
-    for (const UI::EnemyDamage* number : panel.GetNode().FindAllInChildren<UI::EnemyDamage>()) {
+    for (const UI::EnemyDamage* number : stage.FindAllInChildren<UI::EnemyDamage>()) {
       const Node& node = number->GetNode();
       const auto letters = drive::InkArea(node);
       if (letters && node.Get<ui::CanvasGroup>().Alpha >= 0.01f)
@@ -213,30 +225,52 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
     }
     return up;
   };
-  for (const float x : {-470.f, -270.f, 0.f, 270.f, 470.f}) {
+  const std::vector<Layout> layouts{
+      {{-470}}, {{-270}}, {{0}}, {{270}}, {{470}}, {{-270, 270}}, {{-150, 150}}, {{-60, 60}}, {{-60, 60}, 300},
+  };
+  for (const Layout& layout : layouts) {
+    std::vector<UI::DamagePanel*> panels;
+    for (const float x : layout.panels) {
+      panels.push_back(&canvas.Take());
+      panels.back()->GetNode().SetLocalPosition({x, 0});
+    }
     for (const Pace pace : {Pace{1, 2}, {1, 5}, {1, 60}, {2, 60}, {3, 60}}) {
-      SCOPED_TRACE(testing::Message() << "at " << x << ", " << pace.gameSpeed << "x, " << pace.hitsPerSecond
+      SCOPED_TRACE(testing::Message() << "panels at " << testing::PrintToString(layout.panels) << " stepping "
+                                      << layout.stepsAside << ", " << pace.gameSpeed << "x, " << pace.hitsPerSecond
                                       << " hits a second");
       Time::SetScale(pace.gameSpeed);
-      panel.GetNode().SetLocalPosition({x, 0});
+      bool faulty = false;
       size_t mostAtOnce = 0;
       const double start = Time::Now();
-      for (size_t shown = 0; Time::Now() - start < 6;) {
+      for (size_t shown = 0; !faulty && Time::Now() - start < 6;) {
         for (; shown < 2 * flurry.size() && Time::Now() - start >= shown / pace.hitsPerSecond; ++shown) {
-          panel.ShowText(flurry[shown % flurry.size()]);
+          for (size_t k = 0; k < panels.size(); ++k) {
+            if (k == 0 && layout.stepsAside != 0) {
+              panels[k]->MoveTo(stage.ToWorld({layout.panels[k] + layout.stepsAside * (shown % 2), 0}));
+            }
+            panels[k]->ShowText(flurry[(shown + 3 * k) % flurry.size()]);
+          }
         }
         game.Step();
         const auto up = numbersUp();
         for (size_t i = 0; i < up.size(); ++i) {
+          const auto& [text, letters] = up[i];
+          if (letters.x < stageLeft || letters.Max().x > stageRight) {
+            ADD_FAILURE() << text << " leaves the stage: " << letters.x << " to " << letters.Max().x;
+            faulty = true;
+          }
           for (size_t j = 0; j < i; ++j) {
-            EXPECT_FALSE(drive::Meet(up[i].second, up[j].second)) << up[i].first << " and " << up[j].first;
+            if (!drive::Meet(letters, up[j].second)) continue;
+            ADD_FAILURE() << text << " and " << up[j].first;
+            faulty = true;
           }
         }
         mostAtOnce = std::max(mostAtOnce, up.size());
-        if (HasFailure()) break;
       }
-      EXPECT_GE(mostAtOnce, pace.hitsPerSecond > 2 ? 3u : 1u);
+      if (!faulty) EXPECT_GE(mostAtOnce, pace.hitsPerSecond > 2 ? 3u : 1u);
     }
+    game.Wait(2);
+    for (UI::DamagePanel* panel : panels) canvas.Release(*panel);
   }
   Time::SetScale(1);
 }

@@ -73,26 +73,37 @@ TEST_F(Equipment, AnItemGoesFromTheBagToItsSlotAndTheOldOneToItsPlaceInTheBag) {
   EXPECT_EQ(Inventory().GetEquipped(EquipSlot::Weapon)->Id, "cog_hammer");
 }
 
-// In every language, since the word decides how wide the tag is.
-TEST_F(Equipment, ANewItemsTagLeavesItsOtherMarksInSight) {
+// In every language, since the word decides how wide the tag is: the New tag of an item in the bag, and the Worn tag
+// of a worn item among those that can merge.
+TEST_F(Equipment, AnItemsTagsLeaveItsOtherMarksInSight) {
   OpenWith([](Core::UserData& user) {
     GiveItem(user, "wick_blade", Rarity::Common).Active = true;
     GiveItem(user, "cog_hammer", Rarity::Epic, 9).New = true;
+    for (int copy = 0; copy < 3; ++copy) GiveItem(user, "kettle_helm", Rarity::Rare).Active = copy == 0;
   });
-  const Node& tag = *game.Find("Bag/cog_hammer/New");
-  for (const char* language : {"en", "ja", "pt", "es-MX"}) {
-    SCOPED_TRACE(language);
-    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
-    game.Wait(0.1);
-    const auto word = drive::InkArea(tag.FindInChildren<ui::Label>()->GetNode());
-    ASSERT_TRUE(word);
-    for (const char* mark : {"Bag/cog_hammer/Badge", "Bag/cog_hammer/Slot"}) {
-      const Node* other = game.Find(mark);
-      ASSERT_TRUE(other) << mark;
-      EXPECT_FALSE(drive::Meet(*word, *drive::ScreenArea(*other))) << mark;
-      EXPECT_GT(other->SiblingIndex(), tag.SiblingIndex()) << mark << " lies over the tag, not under it";
+  const auto check = [&](const std::string& tagPath) {
+    SCOPED_TRACE(tagPath);
+    const Node* tag = game.Find(tagPath);
+    ASSERT_TRUE(tag);
+    for (const char* language : {"en", "ja", "pt", "es-MX"}) {
+      SCOPED_TRACE(language);
+      Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+      game.Wait(0.1);
+      const auto word = drive::InkArea(tag->FindInChildren<ui::Label>()->GetNode());
+      ASSERT_TRUE(word);
+      for (const char* mark : {"Badge", "Slot"}) {
+        const auto children = tag->Parent()->Children();
+        const auto other = std::ranges::find(children, mark, &Node::Name);
+        ASSERT_NE(other, children.end()) << mark;
+        ASSERT_TRUE((*other)->ActiveInHierarchy()) << mark;
+        EXPECT_FALSE(drive::Meet(*word, *drive::ScreenArea(**other))) << mark;
+        EXPECT_GT((*other)->SiblingIndex(), tag->SiblingIndex()) << mark << " lies over the tag, not under it";
+      }
     }
-  }
+  };
+  check("Bag/cog_hammer/New");
+  Open("Merge");
+  check("Candidates/kettle_helm/Worn");
 }
 
 TEST_F(Equipment, TheTabsDotGoesOnceTheNewItemHasBeenSeen) {

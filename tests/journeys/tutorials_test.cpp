@@ -152,11 +152,13 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       const Vec2 pointed = Camera::Main()->WorldToScreen(hand->PointedAt());
       EXPECT_TRUE(std::ranges::any_of(openings, [&](Rect opening) { return opening.Contains(pointed); }));
     }
+    std::vector<std::pair<const char*, Rect>> shownBubbles;
     for (const char* name : {"SmallBubble", "BigBubble"}) {
       const Node* node = game.Find(name);
       const auto bubble = node ? drive::ScreenArea(*node) : std::nullopt;
       if (!bubble) continue;
       ++bubbles;
+      shownBubbles.emplace_back(name, *bubble);
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
     }
@@ -164,6 +166,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       const Rect area = *drive::ScreenArea(*prompt);
       EXPECT_EQ(area.Intersection(screen), area);
       EXPECT_THAT(ControlsUnder(area), testing::IsEmpty());
+      for (const auto& [name, bubble] : shownBubbles) EXPECT_FALSE(drive::Meet(area, bubble)) << name;
       ++prompts;
     }
   });

@@ -24,7 +24,7 @@ void HitDisplay::DamageView(const DamageData& request, const DamageInfo& hit) {
   _levelData.VFXManager.AddVFX({.Type = request.AfterHitVFX, .BaseCharacter = hit.Character});
 
   UI::DamagePanel& panel = *_panels.at(hit.Character);
-  panel.GetNode().SetPosition(hit.Character->View()->DamageTransform->Position());
+  panel.MoveTo(hit.Character->View()->DamageTransform->Position());
   panel.ShowText(hit);
 
   if (!request.IsCharacter) {

@@ -77,15 +77,19 @@ std::vector<GlyphQuad>& Label::Quads() {
   return _quads;
 }
 
+// Asked for every damage number that is shown, so it keeps no list of its own.
 std::optional<Rect> Label::Ink() {
-  std::vector<Vec2> corners;
+  constexpr float Far = std::numeric_limits<float>::infinity();
+  Vec2 low{Far, Far}, high{-Far, -Far};
   for (const GlyphQuad& quad : Quads()) {
-    if (quad.IsVisible) corners.insert(corners.end(), quad.Corners.begin(), quad.Corners.end());
+    if (!quad.IsVisible) continue;
+    for (const Vec2 corner : quad.Corners) {
+      low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+      high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
   }
-  if (corners.empty()) return std::nullopt;
-  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
-  const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
-  return Rect::FromCorners({left, bottom}, {right, top});
+  if (low.x > high.x) return std::nullopt;
+  return Rect::FromCorners(low, high);
 }
 
 std::optional<Label::Link> Label::LinkAt(Vec2 world) {

@@ -22,13 +22,14 @@ constexpr std::array SlotOrder{EquipSlot::Helmet, EquipSlot::Chest,  EquipSlot::
 constexpr Vec2 SlotBadgeAt{20, -20};
 constexpr float SlotBadgeSize(float tileSize) { return tileSize * 0.34f; }
 
-// The marks of the upper corners lie over its ends, and its word keeps to the room between them, smaller if it must.
-ui::Builder NewTag(ui::Builder body, float tileSize) {
+// A word on the upper edge, as New or Worn. The marks of the upper corners lie over its ends, and its word keeps to the
+// room between them, smaller if it must.
+ui::Builder EdgeTag(ui::Builder body, float tileSize, const kit::Words& words, Color color) {
   constexpr float Scale = 0.85f, Clearance = 2;
   const float wordsFrom = SlotBadgeAt.x + SlotBadgeSize(tileSize) / 2 + Clearance;
   const float wordsTo = tileSize - kit::BadgeInset - kit::BadgeSize / 2 - Clearance;
   const Vec2 middle{(wordsFrom + wordsTo - tileSize) / 2, -12};
-  const auto tag = kit::Tag(body, "equipment_new_tag").Named("New").Scale(Scale).Around(ui::Top, middle);
+  const auto tag = kit::Tag(body, words, color).Scale(Scale).Around(ui::Top, middle);
   ui::Builder(tag.Get<ui::Label>().GetNode()).Width((wordsTo - wordsFrom) / Scale);
   return tag;
 }
@@ -40,7 +41,8 @@ void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) 
 
   const auto body = kit::Tile(root, Game::Rarity::Common, {}, size).Named("Body").Hidden();
   body.Get<kit::TileView>().Amount->SetFontSize(std::max(36.f, size * 0.2f));
-  const auto newTag = NewTag(body, size);
+  const auto newTag = EdgeTag(body, size, "equipment_new_tag", theme::Red).Named("New");
+  const auto wornTag = EdgeTag(body, size, "equipment_worn_tag", theme::Green).Named("Worn");
   const auto badge = body.Image("slot_badge").Named("Slot").Size(SlotBadgeSize(size)).Around(ui::TopLeft, SlotBadgeAt);
   const auto check = body.Image("icon_tick").Named("Picked").Size(size * 0.6f).Hidden();
   view.Bind({
@@ -51,8 +53,7 @@ void BuildItemTile(ui::Builder root, float size, std::optional<EquipSlot> slot) 
       .notificator = kit::Badge(body).Hidden(),
       .newObject = newTag,
       .checkMark = check,
-      .equipped =
-          kit::Tag(body, "equipment_worn_tag", theme::Green).Named("Worn").Scale(0.85f).Around(ui::Top, {20, -12}),
+      .equipped = wornTag,
       .upgradeNotif = body.Image("icon_arrow_up").Named("CanUpgrade").Size(64).Around(ui::TopRight, {-18, -22}),
   });
 }

@@ -84,13 +84,25 @@ void EnemyDamage::Init(const Game::DamageInfo& hit, Color color, float fontSize)
 void EnemyDamage::PlayAppearAnimation(Vec2 from) {
   _animation.Kill();
   _from = from;
+  _risen = 0;
   _shownAt = Time::Now();
-  GetNode().SetLocalPosition(from);
+  Place();
+  const auto rise = [this](float risen) {
+    _risen = risen;
+    Place();
+  };
   _animation = Sequence(*this);
   _animation.Insert(0, tween::Fade(*_group, 1, 0.1f))
-      .Insert(0, tween::LocalMoveY(*this, from.y + Rise, RiseSeconds * Linger()).SetEase(RiseEase))
+      .Insert(0, tween::Number(*this, 0, Rise, RiseSeconds * Linger(), rise).SetEase(RiseEase))
       .Insert(FadeFrom * Linger(), tween::Fade(*_group, 0, FadeSeconds));
 }
+
+void EnemyDamage::Shift(Vec2 by) {
+  _from += by;
+  Place();
+}
+
+void EnemyDamage::Place() { GetNode().SetLocalPosition(_from + Vec2{0, _risen}); }
 
 float EnemyDamage::Age() const { return static_cast<float>(Time::Now() - _shownAt); }
 
@@ -99,6 +111,16 @@ float EnemyDamage::Life() const { return FadeFrom * Linger() + FadeSeconds; }
 Rect EnemyDamage::AreaAt(float age, Vec2 from) const {
   const Vec2 at = from + Vec2{0, Rise * Evaluate(RiseEase, age / (RiseSeconds * Linger()))};
   return {_letters.x + at.x, _letters.y + at.y, _letters.width, _letters.height};
+}
+
+// A number already up stays where it was shown, over the place of the hit; those still to come follow the fighter.
+void DamagePanel::MoveTo(Vec2 position) {
+  const Vec2 before = GetNode().LocalPosition();
+  GetNode().SetPosition(position);
+  const Vec2 moved = GetNode().LocalPosition() - before;
+  for (const auto& number : _damageItems) {
+    if (number) number->Shift(-moved);
+  }
 }
 
 void DamagePanel::Present(const Game::DamageInfo& hit) {
@@ -110,28 +132,46 @@ void DamagePanel::Present(const Game::DamageInfo& hit) {
 }
 
 // The number's own place if that is clear, else the clear place nearest to it, for the size of the number. A place is
-// clear when, for the whole of the number's life, its letters meet none of those still seen, and stay on the stage.
-Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
-  std::vector<const EnemyDamage*> seen;
-  for (const auto& other : _damageItems) {
-    if (other && other.Get() != &number && other->Age() < other->Life()) seen.push_back(other.Get());
+// clear when, for the whole of the number's life, its letters stay on the stage and meet none of those still seen,
+// over this fighter or any other.
+Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) {
+  struct Seen {
+    const EnemyDamage* number;
+    // Where it rose from, in this panel.
+    Vec2 from;
+  };
+  std::vector<Seen> seen;
+  const Node& self = GetNode();
+  const auto look = [&](const DamagePanel& panel) {
+    // The panels lie side by side on one canvas, at their fighters.
+    const Vec2 apart = panel.GetNode().LocalPosition() - self.LocalPosition();
+    for (const auto& other : panel._damageItems) {
+      if (other && other.Get() != &number && other->Age() < other->Life())
+        seen.push_back({other.Get(), other->From() + apart});
+    }
+  };
+  if (const Node* canvas = self.Parent()) {
+    for (const DamagePanel* panel : canvas->FindAllInChildren<DamagePanel>()) look(*panel);
+  } else {
+    look(*this);
   }
   const Vec2 home = number.OriginalPosition();
 
   const Rect letters = number.AreaAt(0, {});
-  if (seen.empty() || letters.Empty()) return home;
+  if (letters.Empty()) return home;
 
   const float stageX = GetNode().LocalPosition().x;
-  const auto staysClear = [&](Vec2 from) {
+  const auto staysClear = [&](Vec2 from, bool ofOthers = true) {
     for (float age = 0; age < number.Life(); age += CheckStep) {
       const Rect mine = Around(number.AreaAt(age, from), number.AreaAt(age + CheckStep, from), Margin);
       if (stageX + mine.x < -StageHalfWidth || stageX + mine.Max().x > StageHalfWidth) return false;
-      for (const EnemyDamage* other : seen) {
+      if (!ofOthers) continue;
+      for (const auto& [other, theirFrom] : seen) {
         const float theirs = other->Age() + age;
         if (theirs >= other->Life()) continue;
-        if (!mine.Intersection(Around(other->AreaAt(theirs), other->AreaAt(theirs + CheckStep), 0)).Empty()) {
-          return false;
-        }
+        const Rect theirArea =
+            Around(other->AreaAt(theirs, theirFrom), other->AreaAt(theirs + CheckStep, theirFrom), 0);
+        if (!mine.Intersection(theirArea).Empty()) return false;
       }
     }
     return true;
@@ -139,16 +179,25 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) const {
   if (staysClear(home)) return home;
 
   // Nearest first, measured in the number's own width and height.
-  std::vector<std::pair<float, Vec2>> shifts;
-  for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
-    for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) {
-      const Vec2 share{x / letters.width, y / letters.height};
-      shifts.emplace_back(Dot(share, share), Vec2{x, y});
+  static const std::vector<Vec2> reach = [] {
+    std::vector<Vec2> all;
+    for (float x = -ReachAside; x <= ReachAside; x += PlaceStep) {
+      for (float y = -ReachBelow; y <= ReachAbove; y += PlaceStep) all.push_back({x, y});
     }
+    return all;
+  }();
+  _shifts.clear();
+  for (const Vec2 shift : reach) {
+    const Vec2 share{shift.x / letters.width, shift.y / letters.height};
+    _shifts.emplace_back(Dot(share, share), shift);
   }
-  std::ranges::stable_sort(shifts, {}, &std::pair<float, Vec2>::first);
-  for (const auto& [cost, shift] : shifts) {
+  std::ranges::stable_sort(_shifts, {}, &std::pair<float, Vec2>::first);
+  for (const auto& [cost, shift] : _shifts) {
     if (staysClear(home + shift)) return home + shift;
+  }
+  // With no room among the others, it is at least seen whole.
+  for (const auto& [cost, shift] : _shifts) {
+    if (staysClear(home + shift, false)) return home + shift;
   }
   return home;
 }

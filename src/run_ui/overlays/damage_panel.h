@@ -2,6 +2,8 @@
 #pragma once
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "abilities/characters/damage_info.h"
 #include "engine/tween/tween.h"
@@ -24,22 +26,27 @@ class EnemyDamage final : public Component {
   void Init(const Game::DamageInfo& hit, Color color, float fontSize);
   void PlayAppearAnimation(Vec2 from);
   void Hide() { _group->Alpha = 0; }
+  // Moves it and the place it rises from, as it goes on rising.
+  void Shift(Vec2 by);
 
   Vec2 OriginalPosition() const { return _originalPosition; }
+  // Where it rose from when last shown.
+  Vec2 From() const { return _from; }
   // Seconds since it was last shown, and for how long it is seen.
   float Age() const;
   float Life() const;
   // Its letters in the panel, at that age, had it risen from `from`.
   Rect AreaAt(float age, Vec2 from) const;
-  Rect AreaAt(float age) const { return AreaAt(age, _from); }
 
  private:
   void OnCreate() override { _originalPosition = _from = GetNode().LocalPosition(); }
   float Linger() const { return _isRage ? 2 : 1; }
+  void Place();
 
   Ref<ui::Label> _text;
   Ref<ui::CanvasGroup> _group;
   Vec2 _originalPosition, _from;
+  float _risen = 0;
   // Around its own position.
   Rect _letters;
   double _shownAt = -std::numeric_limits<double>::infinity();
@@ -55,13 +62,17 @@ class DamagePanel final : public TextQueue<Game::DamageInfo> {
   DamagePanel() : TextQueue(DelayBetweenTexts) {}
   void Bind(std::vector<Ref<EnemyDamage>> items) { _damageItems = std::move(items); }
   void ShowText(Game::DamageInfo hit) { Enqueue(std::move(hit)); }
+  // Over a fighter that stands there now, in the world.
+  void MoveTo(Vec2 position);
 
  private:
   void Present(const Game::DamageInfo& hit) override;
-  Vec2 ClearPlaceFor(const EnemyDamage& number) const;
+  Vec2 ClearPlaceFor(const EnemyDamage& number);
 
   std::vector<Ref<EnemyDamage>> _damageItems;
   size_t _damageIndex = 0;
+  // The places looked at for a number whose own is taken, kept from one to the next.
+  std::vector<std::pair<float, Vec2>> _shifts;
 };
 
 class DamageCanvas final : public OverlayCanvas<DamagePanel> {

@@ -236,17 +236,19 @@ void TutorialViewController::ShowTapToContinue() {
   tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
 }
 
-// Where the game is in full view, "Tap to continue" must not hide what the player may tap in it. It then goes under
-// the bubble, which the player reads first anyway.
+// "Tap to continue" must not hide the bubble, nor, where the game is in full view, what the player may tap in it. It
+// then goes under the bubble, which the player reads first anyway.
 void TutorialViewController::PlaceTapToContinue() {
   auto& prompt = _parts.tapToContinue->GetNode().Get<ui::RectTransform>();
   ui::RectTransform::RebuildLayouts();
+  const Rect bubble = _bubbleWithoutCharacter->Area();
   const bool inFullView = _blackScreenTargetAlpha < AlphaTolerance;
-  if (!inFullView || !CoversAControl(prompt.WorldBounds())) return;
+  const bool meetsBubble = !prompt.WorldBounds().Intersection(bubble).Empty();
+  if (!meetsBubble && (!inFullView || !CoversAControl(prompt.WorldBounds()))) return;
 
   const Node& parent = *prompt.GetNode().Parent();
   const float promptTop = parent.ToLocal(prompt.WorldBounds().Max()).y;
-  const float bubbleBottom = parent.ToLocal(_bubbleWithoutCharacter->Area().Min()).y;
+  const float bubbleBottom = parent.ToLocal(bubble.Min()).y;
   prompt.SetAnchoredPosition(prompt.AnchoredPosition() + Vec2{0, bubbleBottom - theme::SmallGap - promptTop});
 }
 

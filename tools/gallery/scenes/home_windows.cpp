@@ -66,6 +66,18 @@ std::function<void(Driver&)> AfterTaps(std::vector<std::string> taps) {
   };
 }
 
+// The rings that can merge, one of them new and one worn, each with every mark it can have.
+void MergeList(Driver& game) {
+  Veteran(game, {});
+  for (const auto& item : Resolve<Core::IUserController>().User().GameData->EquipsData->Equips) {
+    if (item->Id == "ember_signet" && !item->New) {
+      item->Active = true;
+      break;
+    }
+  }
+  for (const char* name : {"EquipTab", "Merge"}) OpenByTap(game, name);
+}
+
 void RankUp(Driver& game) {
   Veteran(game, {});
   Game::UpgradesData& progress = *Resolve<Core::IUserController>().User().UpgradesData;
@@ -108,6 +120,7 @@ const Rows<Scene> HomeWindowScenes{
     {"window_equip", AfterTaps({"EquipTab"})},
     {"window_equip_item", AfterTaps({"EquipTab", "WeaponSlot", "Upgrade"})},
     {"window_equip_merge", AfterTaps({"EquipTab", "Merge", "Candidates/ember_signet"})},
+    {"window_equip_merge_list", MergeList},
     {"window_equip_merged",
      [](Driver& game) {
        Veteran(game, {"EquipTab", "Merge", "Candidates/ember_signet"});
