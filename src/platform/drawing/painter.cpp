@@ -217,4 +217,9 @@ void Painter::Capture(const std::filesystem::path& file) {
 
 void Painter::Present() { SDL_RenderPresent(_renderer.get()); }
 
+void Painter::Finish() {
+  SDL_RenderFlush(_renderer.get());
+  if (void* finish = SDL_GL_GetProcAddress("glFinish")) reinterpret_cast<void (*)()>(finish)();
+}
+
 }  // namespace bw
