@@ -45,7 +45,7 @@ struct Driver::Surroundings {
 
 struct Driver::Life {
   explicit Life(const Options& options)
-      : Platform({options.Data, options.Seed, options.Width, options.Height, options.Offline}),
+      : Platform({options.Data, options.Seed, options.Width, options.Height, options.Offline, options.Draws}),
         App(WithPreferences(Platform, options), options.Program) {}
   ~Life() {
     App.Quit([this] { Platform.Step(App); });

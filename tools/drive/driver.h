@@ -33,6 +33,8 @@ struct Options {
   uint64_t Seed = 1;
   int Width = 540, Height = 1200;
   bool Offline = false;
+  // Draws every frame offscreen, as a window would; otherwise only shots are drawn.
+  bool Draws = false;
   bool EchoLog = false;
   // Off, the game plays as for someone who has seen them all.
   bool Tutorials = false;

@@ -20,6 +20,7 @@ int main(int argc, char** argv) try {
   auto* simulator = app.add_flag("--simulator")->description("The balancing simulator")->excludes(dev);
   app.add_option("--enemy", enemyId, "The one test battle to simulate")->needs(simulator);
   app.add_flag("--offline", options.Offline, "No network");
+  app.add_flag("--draw", options.Draws, "Draw every frame offscreen, as a window does");
   app.add_flag_callback("--no-tutorials", [&] { options.Tutorials = false; }, "As if all had been seen");
   app.add_flag("--log", options.EchoLog, "Print the game's log as it is written");
   CLI11_PARSE(app, argc, argv);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 #include <png.h>
 
 #include <array>
@@ -17,6 +18,7 @@ namespace bw {
 namespace {
 
 constexpr SDL_Color SideBarColor{0x0b, 0x19, 0x20, 0xff};
+constexpr int LargeBlockBytes = 8 << 20;
 constexpr uint64_t IdleFramesKept = 1800;
 // The baker leaves room between sprites for two halvings. The bias keeps small windows crisp.
 constexpr GLint LastMipmap = 2;
@@ -123,7 +125,12 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
 
 }  // namespace
 
+// A decoded page, and the driver's copy of it, are tens of megabytes each. Once the first such block is freed, the C
+// library would take later ones from its heaps, keep them there when they are freed, and the game would hold some
+// hundred megabytes that it no longer uses. With a fixed threshold every block above it is mapped on its own and given
+// back to the system when it is freed.
 Painter::Painter(SDL_Window& window) : _renderer(sdl::Own(CreateRenderer(window), "start OpenGL")) {
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
   IMG_Init(IMG_INIT_PNG);  // For the captures.
 }
 
@@ -216,5 +223,10 @@ void Painter::Capture(const std::filesystem::path& file) {
 }
 
 void Painter::Present() { SDL_RenderPresent(_renderer.get()); }
+
+void Painter::Finish() {
+  SDL_RenderFlush(_renderer.get());
+  if (void* finish = SDL_GL_GetProcAddress("glFinish")) reinterpret_cast<void (*)()>(finish)();
+}
 
 }  // namespace bw

@@ -24,6 +24,8 @@ class Painter {
   // Writes what was just drawn as a PNG. Call it before Present.
   void Capture(const std::filesystem::path& file);
   void Present();
+  // Waits until the driver has drawn all that it was given.
+  void Finish();
 
   // Reads a page from its file, checked against the size that the atlas index gives it.
   static sdl::Owned<SDL_Surface> Decode(const Texture& page);

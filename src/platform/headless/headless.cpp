@@ -1,5 +1,7 @@
 #include "platform/headless/headless.h"
 
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
@@ -60,19 +62,34 @@ void Headless::Install(Container& container) {
 void Headless::Step(Application& application) {
   _clock.Advance(FrameSeconds);
   application.Step(static_cast<float>(FrameSeconds));
+  if (_settings.Draws) Draw(application);
   for (const std::string& file : std::exchange(_device.CaptureRequests, {})) Guarded([&] { Shoot(application, file); });
 }
 
 void Headless::Shoot(Application& application, const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  Paint(application).Capture(file);
+}
+
+// As a window does, it has the pages of loaded groups decoded ahead of their first use, and waits for each frame as a
+// window's swap waits: an offscreen one does not, and a driver that draws in software would queue frames without end.
+void Headless::Draw(Application& application) {
+  Painter& painter = Paint(application, Assets().ClaimedPages());
+  painter.Present();
+  painter.Finish();
+}
+
+Painter& Headless::Paint(Application& application, std::span<const Texture* const> pages) {
   if (!_offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     KeepTheDisplayForTheProcess();
     _offscreen = std::make_unique<Offscreen>(_settings.Width, _settings.Height);
   }
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  _offscreen->Paint.Draw(application.BuildFrame(), {0, 0, _settings.Width, _settings.Height});
-  _offscreen->Paint.Capture(file);
+  Painter& painter = _offscreen->Paint;
+  painter.Prepare(pages);
+  painter.Draw(application.BuildFrame(), {0, 0, _settings.Width, _settings.Height});
+  return painter;
 }
 
 }  // namespace bw

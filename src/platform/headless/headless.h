@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "engine/app/application.h"
 #include "platform/headless/headless_device.h"
@@ -17,6 +18,9 @@
 
 namespace bw {
 
+class Painter;
+class Texture;
+
 class Headless final : public IPlatform {
  public:
   static constexpr double FrameSeconds = 1.0 / 60;
@@ -26,6 +30,8 @@ class Headless final : public IPlatform {
     uint64_t Seed = 1;
     int Width = 1080, Height = 2400;
     bool Offline = false;
+    // Draws every frame into an offscreen window, as a real one does, so that drawing costs what it costs there.
+    bool Draws = false;
   };
 
   // The wall clock goes on from where the last game in that folder left it.
@@ -38,6 +44,8 @@ class Headless final : public IPlatform {
   void Step(Application& application);
   // Draws the application as it stands into a PNG file.
   void Shoot(Application& application, const std::filesystem::path& file);
+  // Draws the application as it stands, and shows it to no one.
+  void Draw(Application& application);
 
   SteppedClock& Clock() { return _clock; }
   IPreferences& Preferences() { return _preferences; }
@@ -47,6 +55,9 @@ class Headless final : public IPlatform {
 
  private:
   struct Offscreen;
+
+  // Draws into the offscreen window, which it opens on first use, with `pages` decoded ahead of their first use.
+  Painter& Paint(Application& application, std::span<const Texture* const> pages = {});
 
   Settings _settings;
   Disk _disk{_settings.Folder};
