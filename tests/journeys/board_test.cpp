@@ -10,6 +10,7 @@
 #include "engine/events/signal_bus.h"
 #include "engine/render/camera.h"
 #include "engine/render/layers.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
 #include "run/board/camera_gesture_move_controller.h"
 #include "run/board/dice_controller.h"
@@ -167,6 +168,44 @@ TEST_F(BoardJourney, DraggingMovesTheCameraUpAndDownWithinItsLimits) {
   const Vec2 dice{270, 960};
   game.Drag(dice, dice + Vec2{0, -400});
   EXPECT_EQ(CameraPosition().y, field.MaxY);
+}
+
+// The figures that wait on the cells of the mini-bosses and the boss are wider than a cell. From its landing until the
+// fight covers the board, a pin on such a cell stands clear of the figure, facing it, while neither strikes.
+TEST_F(BoardJourney, ThePinHaltsBeforeEachFigureOnTheFirstIslands) {
+  for (const int island : {0, 1, 2}) {
+    if (island > 0) {
+      Resolve<Core::IUserController>().User().GameData->CurrentLocationIndex = island;
+      StartAnotherRun();
+    }
+    std::vector<int> foes;
+    for (const auto& [id, cell] : Board().Cells())
+      if (Board().EnemiesPreview().Find(id)) foes.push_back(cell->Index);
+    ASSERT_THAT(foes, testing::SizeIs(testing::Ge(2)));
+
+    for (const int foe : foes) {
+      SCOPED_TRACE(Format("island {0}, {1}", island, Cell(foe).ViewType));
+      for (const StatName stat : {StatName::MaxHealth, StatName::CurrentHealth, StatName::Damage})
+        HeroStat(stat).Set(100'000);
+      const Ref<BaseEnemy> figure = Board().EnemiesPreview().Find(Cell(foe).Id);
+      Rig& pin = *Board().PlayerPinView()->SkeletonAnimation;
+      RollUpTo(game, foe);
+
+      int framesSeen = 0;
+      for (Vec2 last{NAN, NAN}; figure && Camera::Main()->Draws(Layer::Default); game.Step()) {
+        const Vec2 here = pin.GetNode().Position();
+        if (here != std::exchange(last, here) || figure->SkeletonAnimation->Current()->Name != Rig::IdleClip) continue;
+        const Rect pinArea = pin.Area(), figureArea = figure->SkeletonAnimation->Area();
+        EXPECT_TRUE(pinArea.Intersection(figureArea).Empty())
+            << "the pin over " << pinArea.x << ".." << pinArea.Max().x << ", the figure over " << figureArea.x << ".."
+            << figureArea.Max().x;
+        EXPECT_EQ(pin.Scale.x > 0, figure->GetNode().Position().x > here.x);
+        ++framesSeen;
+      }
+      EXPECT_GT(framesSeen, 20);
+      if (!Cell(foe).IsLastPoint()) ReachDice(game);
+    }
+  }
 }
 
 TEST_F(BoardJourney, TouchingACellExplainsItUntilTheNextTouch) {

@@ -3,6 +3,7 @@
 #include "drive/bot.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "run/board/dice_controller.h"
 #include "run/board/game_play_interface.h"
 #include "run_ui/dice/dice_panel.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 // Enough for the longest fight.
 constexpr double MovePatience = 240;
+constexpr int HighestFace = 6;
 
 }  // namespace
 
@@ -27,6 +29,23 @@ void PlayMove(Driver& game) {
   game.Tap("DicePanel/Roll");
   game.Until([&] { return !CanRoll(game); }, "the roll");
   ReachDice(game);
+}
+
+void RollUpTo(Driver& game, int index) {
+  const auto& board = Resolve<Game::IGamePlayController>();
+  const auto cellAt = [&](int position) -> const Game::ICell& {
+    return *board.Cells().at(Format("Cell{0}", position));
+  };
+  for (;;) {
+    const int here = board.Cells().at(board.CurrentCellID())->Index;
+    int steps = 1;
+    while (steps < HighestFace && here + steps < index && !cellAt(here + steps).ForceStop) ++steps;
+    const Game::ICell& stop = cellAt(here + steps);
+    // A roll that ends on a mini-boss comes with the whole roll, as the dice give it.
+    Resolve<Game::DiceController>().OnNextRoll(steps, stop.EventType == Game::CellEventType::MiniBoss ? steps : 0);
+    if (stop.Index == index) return game.Until([&] { return board.CurrentCellID() == stop.Id; }, "the last step");
+    ReachDice(game);
+  }
 }
 
 Vec2 PointOfCell(int index) {

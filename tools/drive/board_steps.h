@@ -12,6 +12,10 @@ void ReachDice(Driver& game);
 // Taps the dice, and plays on until they can be rolled again.
 void PlayMove(Driver& game);
 
+// Rolls no more than a die shows, stopping wherever the dice would cut a roll, until the roll that ends on the cell
+// of that index; returns once the pin's last step onto it has begun. Whatever stands between is played by the bot.
+void RollUpTo(Driver& game, int index);
+
 // The middle of a cell's tile, as a point to tap.
 Vec2 PointOfCell(int index);
 

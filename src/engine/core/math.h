@@ -81,6 +81,11 @@ struct Rect {
     return FromCorners({std::max(x, other.x), std::max(y, other.y)},
                        {std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)});
   }
+  // The smallest rectangle around both.
+  constexpr Rect Union(Rect other) const {
+    return FromCorners({std::min(x, other.x), std::min(y, other.y)},
+                       {std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)});
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/rig/rig.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
+#include "engine/assets/sprite.h"
 #include "engine/async/loop.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
@@ -130,6 +133,19 @@ Vec2 Rig::BonePosition(std::string_view bone) {
   const int index = _data->BoneIndex(bone);
   PlaceBones();
   return GetNode().ToWorld(_placements[index].Transform.Apply(_data->Bones[index].Pivot));
+}
+
+Rect Rig::Area() {
+  if (!_data || Tint.a <= 0) return {};
+  PlaceBones();
+  std::optional<Rect> covered;
+  for (size_t part = 0; part < _pictures.size(); ++part) {
+    const Placement& placement = _placements[_data->Parts[part].Bone];
+    if (placement.Alpha <= 0) continue;
+    const Rect area = placement.Transform.Bounds(_pictures[part]->Bounds());
+    covered = covered ? covered->Union(area) : area;
+  }
+  return covered ? GetNode().WorldTransform().Bounds(*covered) : Rect{};
 }
 
 void Rig::Sample(const Playing* playing, std::vector<BonePose>& pose) const {

@@ -89,6 +89,8 @@ class Rig final : public Renderer {
   Vec2 RestPosition(std::string_view bone) const;
   // Its pivot in the world, as the figure stands now.
   Vec2 BonePosition(std::string_view bone);
+  // The upright rectangle in the world that its shown parts cover as the figure stands now; empty when it shows none.
+  Rect Area();
 
  private:
   struct Playing {

@@ -1,14 +1,17 @@
 // One move of the board, from the roll to the moment at which the dice can be rolled again.
 #include "abilities/characters/character_animation.h"
 #include "abilities/characters/character_controller.h"
+#include "abilities/characters/character_view.h"
 #include "engine/async/wait.h"
 #include "engine/core/finally.h"
 #include "engine/events/signal_bus.h"
 #include "engine/render/camera.h"
+#include "engine/rig/rig.h"
 #include "run/board/camera_gesture_move_controller.h"
 #include "run/board/dice_controller.h"
 #include "run/board/field_view_controller.h"
 #include "run/board/game_play_controller.h"
+#include "run/board/stand_off.h"
 #include "run/cells/cell_properties_controller.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/models_controller.h"
@@ -29,6 +32,8 @@ namespace {
 constexpr float ShareOfThrowAwaited = 0.5f;
 constexpr float StepSoundPeriod = 0.1f;
 constexpr float LongestStepSound = 3;
+// Between the pin and a figure that it halts before, enough to take in their idling and the pin's cast.
+constexpr float StandOffGap = 40;
 
 CancellationSource StartStepSound(UI::ISoundManager& sounds) {
   using enum UI::AudioClipType;
@@ -124,14 +129,19 @@ Task<> GamePlayController::MovePlayerToCellPointAsync(Scope&, Ptr<ICell> cell, b
   _currentCellId = cell->Id;
   pin->SetSortOrder(cell->SortOrder + 1);
 
+  // Both are measured as they stand, before either begins its leap or its blow.
+  const Ref<BaseEnemy> figure = isFinalStep ? _enemiesPreview.Find(cell->Id) : Ref<BaseEnemy>();
+  const Vec2 start = pin->GetNode().Position(), spot = view->PinPosition();
+  const Vec2 end = figure ? StandBefore(*cell, *figure, *pin) : spot;
+  // Towards where it goes, or else towards the figure that it halts before.
+  pin->SetDirection(figure ? spot.x >= end.x : end.x >= start.x);
+
   const bool jumps = isFinalStep && IsImportantCell(*cell);
   if (jumps && !randomEncounter) PinAnimation().JumpAnimation();
   if (jumps && randomEncounter && view->CharacterController)
     view->CharacterController->AnimationController().AttackAnimation();
 
-  const Vec2 start = pin->GetNode().Position(), end = view->PinPosition();
   const float duration = Distance(start, end) * (jumps ? FieldViewController::JumpTime : FieldViewController::MoveTime);
-  pin->SetDirection(end.x >= start.x);
   for (float elapsed = 0; elapsed < duration;) {
     elapsed += Time::Delta();
     pin->GetNode().SetPosition(Lerp(start, end, elapsed / duration));
@@ -141,6 +151,23 @@ Task<> GamePlayController::MovePlayerToCellPointAsync(Scope&, Ptr<ICell> cell, b
 
   if (isFinalStep && randomEncounter) PinAnimation().CastAnimation();
   view->PlayDisableHighlightAnimAsync();
+}
+
+// Drawn on its cell, the pin would cover the figure that waits there; so it halts before it on the way it came,
+// still facing it, and the figure stays on its island.
+Vec2 GamePlayController::StandBefore(const ICell& cell, BaseEnemy& figure, Game::PlayerPinView& pin) const {
+  std::vector<Vec2> pathBack;
+  for (int index = cell.Index; index >= 0; --index) pathBack.push_back(CellAt(index)->CellPoint->View()->PinPosition());
+  // As wide on both sides as on its wider one, so that it may turn either way where it halts.
+  const Vec2 position = pin.GetNode().Position();
+  const Rect area = pin.SkeletonAnimation->Area();
+  const float reach = std::max(position.x - area.x, area.Max().x - position.x);
+  const Rect aroundPin{-reach, area.y - position.y, 2 * reach, area.height};
+
+  const StandOff standOff = StandOffPoint(pathBack, figure.SkeletonAnimation->Area(), aroundPin, StandOffGap);
+  // Drawn in front of the cells between which it halts, as on a cell of its own.
+  pin.SetSortOrder(CellAt(cell.Index - static_cast<int>(standOff.Behind))->SortOrder + 1);
+  return standOff.Point;
 }
 
 void GamePlayController::RecordProgress(const ICell& cell) {

@@ -38,6 +38,11 @@ void EnemyPreviews::RemoveEnemyPreview(const std::string& cellId) {
   if (entry && entry.mapped()) entry.mapped()->GetNode().Destroy();
 }
 
+Ref<BaseEnemy> EnemyPreviews::Find(const std::string& cellId) const {
+  const auto entry = _figures.find(cellId);
+  return entry == _figures.end() ? Ref<BaseEnemy>() : entry->second;
+}
+
 void EnemyPreviews::RemoveAllEnemiesPreview() {
   while (!_figures.empty()) RemoveEnemyPreview(_figures.begin()->first);
 }

@@ -18,6 +18,8 @@ class EnemyPreviews {
   // Does nothing for a cell without one.
   void RemoveEnemyPreview(const std::string& cellId);
   void RemoveAllEnemiesPreview();
+  // The figure that stands on that cell, or none.
+  Ref<BaseEnemy> Find(const std::string& cellId) const;
 
  private:
   std::map<std::string, Ref<BaseEnemy>> _figures;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/inject.h"
+#include "engine/core/math.h"
 #include "run/board/board_statistics.h"
 #include "run/board/enemy_previews.h"
 #include "run/board/game_play_interface.h"
@@ -72,6 +73,8 @@ class GamePlayController final : public IGamePlayController {
   // Gives the cell where the walk has ended.
   Task<Ptr<ICell>> WalkAsync(Scope& run, int steps, bool randomEncounter);
   Task<> MovePlayerToCellPointAsync(Scope& run, Ptr<ICell> cell, bool isFinalStep, bool randomEncounter);
+  // Where the pin halts on its last step onto a cell where a figure waits.
+  Vec2 StandBefore(const ICell& cell, BaseEnemy& figure, Game::PlayerPinView& pin) const;
   void RecordProgress(const ICell& cell);
   // True when the cell had an event to play.
   Task<bool> PlayStopCellAsync(Scope& run, Ptr<ICell> cell);

@@ -1,5 +1,8 @@
+#include "abilities/characters/character_controller.h"
+#include "abilities/characters/character_stats.h"
 #include "drive/board_steps.h"
 #include "gallery/scene.h"
+#include "run/board/game_play_interface.h"
 #include "run/cells/cell_effects.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "shell/scenes/scene_flow.h"
@@ -30,6 +33,22 @@ void ShowBoss(Driver& game) {
   for (int drag = 0; drag < 3; ++drag) game.Drag(start, start + Vec2{0, 300});
 }
 
+// The pin just landed before the figure that waits on a cell, by the hero who has won every fight on the way.
+auto ShowLanding(Game::CellEventType foe) {
+  return [foe](Driver& game) {
+    using enum Game::StatName;
+    ReachDice(game);
+    auto& scene = *Resolve<Core::ISceneFlowManager>().GetSceneController<Game::BaseCoreSceneBehaviour>();
+    auto& hero = scene.LevelData().LevelState.Character->StatsController();
+    for (const Game::StatName stat : {MaxHealth, CurrentHealth, Damage}) hero.SetStat(stat, 100'000);
+
+    const auto& cells = Resolve<Game::IGamePlayController>().Cells();
+    const auto cell = std::ranges::find_if(cells, [&](const auto& entry) { return entry.second->EventType == foe; });
+    RollUpTo(game, cell->second->Index);
+    game.Wait(0.6);
+  };
+}
+
 void ShowEvent(Driver& game) {
   ReachDice(game);
   auto& scene = *Resolve<Core::ISceneFlowManager>().GetSceneController<Game::BaseCoreSceneBehaviour>();
@@ -38,9 +57,14 @@ void ShowEvent(Driver& game) {
 }
 
 const Rows<Scene> BoardScenes{
-    {"board_start", ReachDice},        {"board_move", ShowMove},
-    {"board_tooltip", ShowTooltip(6)}, {"board_tooltip_stat", ShowTooltip(2)},
-    {"board_boss", ShowBoss},          {"board_event", ShowEvent},
+    {"board_start", ReachDice},
+    {"board_move", ShowMove},
+    {"board_tooltip", ShowTooltip(6)},
+    {"board_tooltip_stat", ShowTooltip(2)},
+    {"board_boss", ShowBoss},
+    {"board_event", ShowEvent},
+    {"board_landing_miniboss", ShowLanding(Game::CellEventType::MiniBoss)},
+    {"board_landing_boss", ShowLanding(Game::CellEventType::Boss)},
 };
 
 }  // namespace
