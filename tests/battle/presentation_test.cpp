@@ -187,8 +187,9 @@ TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
 }
 
 // However fast the hits come, at every speed of the game: over one fighter in the middle of the stage and at either
-// edge of it, over two fighters as far apart as when a fight starts and as close as in a dash, and over a fighter that
-// moves between its hits.
+// edge of it, over two fighters as far apart as when a fight starts and as close as in a dash, over the hero and two
+// foes a spawn column apart, at one place or all three close together (where the oldest numbers must make way), and
+// over a fighter that moves between its hits.
 TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
   const std::vector<DamageInfo> flurry{
       {.Damage = 20},
@@ -226,7 +227,9 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
     return up;
   };
   const std::vector<Layout> layouts{
-      {{-470}}, {{-270}}, {{0}}, {{270}}, {{470}}, {{-270, 270}}, {{-150, 150}}, {{-60, 60}}, {{-60, 60}, 300},
+      {{-470}},           {{-270}},       {{0}},       {{270}},          {{470}},
+      {{-270, 270}},      {{-150, 150}},  {{-60, 60}}, {{-60, 60}, 300}, {{-270, 270, 390}},
+      {{-270, 270, 270}}, {{-60, 0, 60}},
   };
   for (const Layout& layout : layouts) {
     std::vector<UI::DamagePanel*> panels;
@@ -268,6 +271,8 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
         mostAtOnce = std::max(mostAtOnce, up.size());
       }
       if (!faulty) EXPECT_GE(mostAtOnce, pace.hitsPerSecond > 2 ? 3u : 1u);
+      // Numbers that met are left to leave, so that the next pace is judged on its own.
+      if (faulty) game.Wait(2);
     }
     game.Wait(2);
     for (UI::DamagePanel* panel : panels) canvas.Release(*panel);
