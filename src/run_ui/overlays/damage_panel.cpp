@@ -151,6 +151,8 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) {
     // Where it rose from, in this panel.
     Vec2 from;
     std::vector<Rect> path = {};
+    // All of the path at once, so that one far off is passed over at a glance.
+    Rect reach = {};
   };
   std::vector<Seen> seen;
   const Node& self = GetNode();
@@ -174,26 +176,30 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) {
 
   // Where each is, step by step, over the whole of the number's life: those seen once, the number at each place.
   const size_t steps = static_cast<size_t>(std::ceil(number.Life() / CheckStep)) + 1;
-  for (auto& [other, from, path] : seen) {
+  for (auto& [other, from, path, reach] : seen) {
     for (float age = 0; path.size() < steps; age += CheckStep) {
       const float theirs = other->Age() + age;
       if (theirs >= other->Life()) break;
       path.push_back(Around(other->AreaAt(theirs, from), other->AreaAt(theirs + CheckStep, from), 0));
+      reach = path.size() == 1 ? path.back() : Around(reach, path.back(), 0);
     }
   }
   std::vector<Rect> mine;
+  Rect mineReach;
   const float stageX = GetNode().LocalPosition().x;
   // Whether its letters stay on the stage, risen from there.
   const auto trace = [&](Vec2 from) {
     mine.clear();
     for (float age = 0; age < number.Life(); age += CheckStep) {
       mine.push_back(Around(number.AreaAt(age, from), number.AreaAt(age + CheckStep, from), Margin));
+      mineReach = mine.size() == 1 ? mine.back() : Around(mineReach, mine.back(), 0);
       if (stageX + mine.back().x < -StageHalfWidth || stageX + mine.back().Max().x > StageHalfWidth) return false;
     }
     return true;
   };
   // Whether the number last traced meets it.
   const auto meets = [&](const Seen& other) {
+    if (mineReach.Intersection(other.reach).Empty()) return false;
     const size_t both = std::min(mine.size(), other.path.size());
     for (size_t step = 0; step < both; ++step) {
       if (!mine[step].Intersection(other.path[step]).Empty()) return true;
