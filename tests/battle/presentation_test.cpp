@@ -186,9 +186,8 @@ TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
   EXPECT_FALSE(game.IsVisible("Status") || game.IsVisible("GoldLine"));
 }
 
-// However fast the hits come, at every speed of the game: over one fighter in the middle of the stage and at either
-// edge of it, over two fighters as far apart as when a fight starts and as close as in a dash, and over a fighter that
-// moves between its hits.
+// However fast the hits come, at every speed of the game, over fighters standing as in each layout below. Where the
+// hero and two foes crowd the stage, the oldest numbers must make way.
 TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
   const std::vector<DamageInfo> flurry{
       {.Damage = 20},
@@ -226,7 +225,22 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
     return up;
   };
   const std::vector<Layout> layouts{
-      {{-470}}, {{-270}}, {{0}}, {{270}}, {{470}}, {{-270, 270}}, {{-150, 150}}, {{-60, 60}}, {{-60, 60}, 300},
+      // One fighter, from edge to edge of the stage.
+      {{-470}},
+      {{-270}},
+      {{0}},
+      {{270}},
+      {{470}},
+      // The hero and a foe, as when a fight starts and closer.
+      {{-270, 270}},
+      {{-150, 150}},
+      {{-60, 60}},
+      {{-60, 60}, 300},
+      // The hero and two foes: a spawn column apart, at one place, all close, and the hero dashing in.
+      {{-270, 270, 390}},
+      {{-270, 270, 270}},
+      {{-60, 0, 60}},
+      {{-270, 270, 390}, 480},
   };
   for (const Layout& layout : layouts) {
     std::vector<UI::DamagePanel*> panels;
@@ -268,6 +282,8 @@ TEST_F(FightTest, DamageNumbersThatAreUpAtOnceNeverMeet) {
         mostAtOnce = std::max(mostAtOnce, up.size());
       }
       if (!faulty) EXPECT_GE(mostAtOnce, pace.hitsPerSecond > 2 ? 3u : 1u);
+      // Numbers that met are left to leave, so that the next pace is judged on its own.
+      if (faulty) game.Wait(2);
     }
     game.Wait(2);
     for (UI::DamagePanel* panel : panels) canvas.Release(*panel);

@@ -1,6 +1,9 @@
 #include "run_ui/overlays/damage_panel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
@@ -102,6 +105,13 @@ void EnemyDamage::Shift(Vec2 by) {
   Place();
 }
 
+// At once, so that a number put where it stood never meets it.
+void EnemyDamage::Leave() {
+  _animation.Kill();
+  Hide();
+  _shownAt = -std::numeric_limits<double>::infinity();
+}
+
 void EnemyDamage::Place() { GetNode().SetLocalPosition(_from + Vec2{0, _risen}); }
 
 float EnemyDamage::Age() const { return static_cast<float>(Time::Now() - _shownAt); }
@@ -133,12 +143,16 @@ void DamagePanel::Present(const Game::DamageInfo& hit) {
 
 // The number's own place if that is clear, else the clear place nearest to it, for the size of the number. A place is
 // clear when, for the whole of the number's life, its letters stay on the stage and meet none of those still seen,
-// over this fighter or any other.
+// over this fighter or any other. Where there is no such place, it takes the nearest that keeps clear of the most of
+// the youngest, and the older ones it would meet leave at once; every other number keeps its time.
 Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) {
   struct Seen {
-    const EnemyDamage* number;
+    EnemyDamage* number;
     // Where it rose from, in this panel.
     Vec2 from;
+    std::vector<Rect> path = {};
+    // All of the path at once, so that one far off is passed over at a glance.
+    Rect reach = {};
   };
   std::vector<Seen> seen;
   const Node& self = GetNode();
@@ -160,23 +174,45 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) {
   const Rect letters = number.AreaAt(0, {});
   if (letters.Empty()) return home;
 
+  // Where each is, step by step, over the whole of the number's life: those seen once, the number at each place.
+  const size_t steps = static_cast<size_t>(std::ceil(number.Life() / CheckStep)) + 1;
+  for (auto& [other, from, path, reach] : seen) {
+    for (float age = 0; path.size() < steps; age += CheckStep) {
+      const float theirs = other->Age() + age;
+      if (theirs >= other->Life()) break;
+      path.push_back(Around(other->AreaAt(theirs, from), other->AreaAt(theirs + CheckStep, from), 0));
+      reach = path.size() == 1 ? path.back() : Around(reach, path.back(), 0);
+    }
+  }
+  std::vector<Rect> mine;
+  Rect mineReach;
   const float stageX = GetNode().LocalPosition().x;
-  const auto staysClear = [&](Vec2 from, bool ofOthers = true) {
+  // Whether its letters stay on the stage, risen from there.
+  const auto trace = [&](Vec2 from) {
+    mine.clear();
     for (float age = 0; age < number.Life(); age += CheckStep) {
-      const Rect mine = Around(number.AreaAt(age, from), number.AreaAt(age + CheckStep, from), Margin);
-      if (stageX + mine.x < -StageHalfWidth || stageX + mine.Max().x > StageHalfWidth) return false;
-      if (!ofOthers) continue;
-      for (const auto& [other, theirFrom] : seen) {
-        const float theirs = other->Age() + age;
-        if (theirs >= other->Life()) continue;
-        const Rect theirArea =
-            Around(other->AreaAt(theirs, theirFrom), other->AreaAt(theirs + CheckStep, theirFrom), 0);
-        if (!mine.Intersection(theirArea).Empty()) return false;
-      }
+      mine.push_back(Around(number.AreaAt(age, from), number.AreaAt(age + CheckStep, from), Margin));
+      mineReach = mine.size() == 1 ? mine.back() : Around(mineReach, mine.back(), 0);
+      if (stageX + mine.back().x < -StageHalfWidth || stageX + mine.back().Max().x > StageHalfWidth) return false;
     }
     return true;
   };
-  if (staysClear(home)) return home;
+  // Whether the number last traced meets it.
+  const auto meets = [&](const Seen& other) {
+    if (mineReach.Intersection(other.reach).Empty()) return false;
+    const size_t both = std::min(mine.size(), other.path.size());
+    for (size_t step = 0; step < both; ++step) {
+      if (!mine[step].Intersection(other.path[step]).Empty()) return true;
+    }
+    return false;
+  };
+  // How many of those seen, in their order, it stays clear of before the first it meets.
+  const auto clearOf = [&] {
+    size_t clear = 0;
+    while (clear < seen.size() && !meets(seen[clear])) ++clear;
+    return clear;
+  };
+  if (trace(home) && clearOf() == seen.size()) return home;
 
   // Nearest first, measured in the number's own width and height.
   static const std::vector<Vec2> reach = [] {
@@ -192,14 +228,22 @@ Vec2 DamagePanel::ClearPlaceFor(const EnemyDamage& number) {
     _shifts.emplace_back(Dot(share, share), shift);
   }
   std::ranges::stable_sort(_shifts, {}, &std::pair<float, Vec2>::first);
+  // The youngest first, so that those that make way are the oldest.
+  std::ranges::stable_sort(seen, {}, [](const Seen& other) { return other.number->Age(); });
+  std::optional<Vec2> best;
+  size_t kept = 0;
   for (const auto& [cost, shift] : _shifts) {
-    if (staysClear(home + shift)) return home + shift;
+    if (!trace(home + shift)) continue;
+    const size_t clear = clearOf();
+    if (clear == seen.size()) return home + shift;
+    if (!best || clear > kept) best = home + shift, kept = clear;
   }
-  // With no room among the others, it is at least seen whole.
-  for (const auto& [cost, shift] : _shifts) {
-    if (staysClear(home + shift, false)) return home + shift;
+  if (!best) return home;
+  trace(*best);
+  for (const Seen& other : std::span(seen).subspan(kept)) {
+    if (meets(other)) other.number->Leave();
   }
-  return home;
+  return *best;
 }
 
 DamageCanvas::DamageCanvas() : OverlayCanvas(ui::Template("DamagePanel", BuildDamagePanel), OverlayOrder::Damage) {}

@@ -28,6 +28,8 @@ class EnemyDamage final : public Component {
   void Hide() { _group->Alpha = 0; }
   // Moves it and the place it rises from, as it goes on rising.
   void Shift(Vec2 by);
+  // Gone before its time, to make room.
+  void Leave();
 
   Vec2 OriginalPosition() const { return _originalPosition; }
   // Where it rose from when last shown.
