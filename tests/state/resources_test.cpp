@@ -47,6 +47,37 @@ TEST_F(ResourceGroups, AGroupGoesTenRealSecondsAfterItsLastHolderUnlessAskedForA
   EXPECT_TRUE(Loaded(core_icons));
 }
 
+// Each run asks for its island as the run scene does, and the home screen comes between runs.
+TEST_F(ResourceGroups, TheIslandsOfARunGoWithItButNotWithARestart) {
+  const auto playRunOn = [this](ResourceGroup island) {
+    Resources().TryLoad(Scene::Core);
+    Resources().LoadGroup(island, ResourceSource::Location);
+    Resources().LoadGroup(island, ResourceSource::Location);
+    Step(3);
+  };
+  const auto goHome = [this] {
+    Resources().TryLoad(Scene::Meta);
+    Resources().TryRelease(Scene::Core, Scene::Meta);
+    Wait(11);
+  };
+  Resources().LoadGroup(location2, ResourceSource::Levels);
+  playRunOn(location1);
+  Resources().TryRelease(Scene::Core, Scene::Core);
+  Wait(11);
+  EXPECT_TRUE(Loaded(location1));
+
+  goHome();
+  EXPECT_FALSE(Loaded(location1));
+  playRunOn(location2);
+  Resources().TryRelease(Scene::Meta, Scene::Core);
+  Wait(11);
+  EXPECT_FALSE(Loaded(location1));
+  EXPECT_TRUE(Resources().IsResourceGroupLoaded({location2, core_icons, fields}));
+  goHome();
+  EXPECT_THAT(Resources().GetResourceGroup(location2)->ReferencesSource, ElementsAre("Levels"));
+  EXPECT_TRUE(Loaded(meta_islands));
+}
+
 TEST_F(ResourceGroups, ALookupInAGroupThatNobodyAskedForComplainsAndKeepsIt) {
   EXPECT_TRUE(Resources().GetSpriteByName("Gold", core));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Resource name: core, message: Not loaded")));

@@ -46,6 +46,7 @@ class ResourceManager final : public Scoped, public IResourceManager {
  private:
   // Groups: resource_groups.cpp
   void AddReference(LocalResource& resource, const std::string& key);
+  std::vector<ResourceGroup> GroupsHeldBy(ResourceSource source) const;
   bool IsAvailable(ResourceGroup group) const;
   void Enqueue(const Ptr<LocalResource>& resource, int order);
   void LoadResource(LocalResource& resource);

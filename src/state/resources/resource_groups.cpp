@@ -6,15 +6,18 @@
 namespace bw::Core {
 namespace {
 
-// What a scene holds while it is open.
+// What a scene holds while it is open, and the requester under which its view asks for groups of its own.
 struct SceneResources {
   ResourceSource Source;
   std::vector<ResourceGroup> Groups;
+  std::optional<ResourceSource> ViewSource;
 };
 
+// A run asks for its island's groups; they go with the run, or every island a player has left would stay loaded.
 const std::map<Scene, SceneResources> ResourcesOfScenes{
-    {Scene::Meta, {ResourceSource::MetaScene, {ResourceGroup::meta_islands}}},
-    {Scene::Core, {ResourceSource::TDScene, {ResourceGroup::core_icons, ResourceGroup::fields}}},
+    {Scene::Meta, {ResourceSource::MetaScene, {ResourceGroup::meta_islands}, std::nullopt}},
+    {Scene::Core,
+     {ResourceSource::TDScene, {ResourceGroup::core_icons, ResourceGroup::fields}, ResourceSource::Location}},
 };
 
 std::string GetSourceKey(ResourceSource source, const std::string& subType) {
@@ -87,15 +90,23 @@ void ResourceManager::ReleaseGroupImmediate(ResourceGroup group) {
 
 Task<> ResourceManager::TryLoad(Scene scene) {
   if (!ResourcesOfScenes.contains(scene)) co_return;
-  const auto& [source, groups] = ResourcesOfScenes.at(scene);
+  const auto& [source, groups, viewSource] = ResourcesOfScenes.at(scene);
   for (const ResourceGroup group : groups) co_await LoadGroup(group, source).LoadingTask();
 }
 
 void ResourceManager::TryRelease(Scene scene, Scene nextScene) {
   const bool isRestart = scene == Scene::Core && nextScene == Scene::Core;
   if (isRestart || !ResourcesOfScenes.contains(scene)) return;
-  const auto& [source, groups] = ResourcesOfScenes.at(scene);
+  const auto& [source, groups, viewSource] = ResourcesOfScenes.at(scene);
   ReleaseGroups(groups, source);
+  if (viewSource) ReleaseGroups(GroupsHeldBy(*viewSource), *viewSource);
+}
+
+std::vector<ResourceGroup> ResourceManager::GroupsHeldBy(ResourceSource source) const {
+  std::vector<ResourceGroup> held;
+  for (const auto& [group, resource] : _resources)
+    if (resource->ReferencesSource.contains(GetSourceKey(source, ""))) held.push_back(group);
+  return held;
 }
 
 Ptr<LocalResource> ResourceManager::GetResourceGroup(ResourceGroup group) const {
