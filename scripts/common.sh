@@ -23,5 +23,5 @@ build() {
   shift
   install_missing_packages
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-  ninja -C "build/$preset" -j "$(nproc)" "$@"
+  ninja -C "build/$preset" -j "${JOBS:-$(nproc)}" "$@"
 }
