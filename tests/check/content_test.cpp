@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
+#include "state/locale/language_source.h"
 
 namespace bw::check {
 namespace {
@@ -38,6 +39,29 @@ TEST(ContentCheck, NamesTheFileAndTheKeyOfEveryFault) {
                                   HasSubstr("locations: NameKey: there is no text term \"nowhere\""),
                                   HasSubstr("locations: Index: \"0\" comes twice"),
                                   HasSubstr("state: BaseStatsData: there is no stat \"Evasion\""),
+                              }));
+}
+
+// The foe who stops every roll has one name; another one in any text of any language, in any case, is a fault.
+TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
+  const TempFolder folder;
+  const Finally restore(ResetAssets);
+  const std::string languages = folder.Path() / "languages";
+  std::filesystem::copy(Assets().FolderOf("languages"), languages);
+
+  Disk disk(folder.Path());
+  const std::pair<const char*, const char*> others[]{{"es-MX", "Vence a {0} Minijefes"}, {"ja", "中ボスを{0}体倒す"}};
+  for (const auto& [code, text] : others) {
+    const std::string file = languages + "/" + code + ".bytes";
+    auto language = Core::LanguageSource::Deserialize(disk.Read(file));
+    language.Dictionary.at("achievement_mini_bosses_name").Languages.at(0) = text;
+    disk.Write(file, language.Serialize());
+  }
+  Assets().Mount(languages);
+
+  EXPECT_THAT(FindProblems(), IsSupersetOf({
+                                  HasSubstr("texts/es-MX: achievement_mini_bosses_name: it says \"minijefe\""),
+                                  HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
                               }));
 }
 

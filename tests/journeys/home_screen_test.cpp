@@ -1,19 +1,25 @@
 // The island map, the play button, the bars above and below them, and the scene that holds them.
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "drive/board_steps.h"
 #include "drive/home_steps.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "engine/platform/settings.h"
 #include "home_ui/map/meta_location_panel_service.h"
+#include "home_ui/settings/player_settings.h"
 #include "home_ui/tabs/meta_bottom_panel.h"
 #include "platform/headless/headless_device.h"
 #include "progression/home/completed_game_controller.h"
 #include "progression/home/meta_scene_behaviour.h"
 #include "progression/star_quests/quests_controller.h"
 #include "shell/scenes/scene_flow.h"
+#include "state/config/configs_controller.h"
 #include "state/config/configurator.h"
+#include "state/config/system_model.h"
+#include "state/locale/localization.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
 #include "ui/input/input_controller.h"
@@ -107,6 +113,32 @@ TEST_F(HomeScreen, AnIslandShowsWhatItWillOpenUntilThatIsOpen) {
   EXPECT_THAT(game.Tree(), testing::HasSubstr(Format("Walk {0}%", RoundToInt(ShopTile / cells * 100))));
   Resolve<UI::MetaLocationPanelService>().OpenMechanic(Game::MechanicType::Shop);
   EXPECT_FALSE(game.IsVisible("UnlocksShop"));
+}
+
+// The line under a feature to come is one text for every feature. In Spanish it once unlocked "it" in the masculine
+// singular, under Misiones and Ofertas alike.
+TEST_F(HomeScreen, TheLineUnderEveryFeatureToComeReadsRightInSpanish) {
+  ReachHome(game);
+  std::map<int, std::vector<Game::MechanicUnlockModel>> byIsland;
+  for (const auto& feature : Resolve<Core::IConfigsController>().SystemModel().MechanicConfig->Configs) {
+    const int island = feature.CompletedLocationIndex - (feature.CompletedTileIndex == feature.AnyTile ? 1 : 0);
+    // A returning player stands on the second island at the earliest, and finds the first one's feature open.
+    if (feature.ShowUnlock && island >= 1) byIsland[island].push_back(feature);
+  }
+  const std::regex agreeing(R"(<color=#\w+>(Recorre \d+% de esta isla|Pisa esta isla) para desbloquear\.</color>)");
+  for (const auto& [island, toCome] : byIsland) {
+    ReachHome(game, island);
+    Resolve<UI::PlayerSettings>().ChangeLanguage("es-MX");
+    game.Wait(0.1);
+    const std::string item = Format("Island{0}/", island + 1);
+    for (const Game::MechanicUnlockModel& feature : toCome) {
+      game.Tap(item + "Unlocks" + EnumName(feature.Type));
+      const std::string name = game.TextOf(item + "MechanicTip/Name");
+      const std::string words = game.TextOf(item + "MechanicTip/Description");
+      EXPECT_EQ(name, Core::Localize(feature.LocaleKey));
+      EXPECT_TRUE(std::regex_match(words.substr(words.rfind('\n') + 1), agreeing)) << name << ": " << words;
+    }
+  }
 }
 
 TEST_F(HomeScreen, PlayPaysOnceAndWithoutEnergyOffersMore) {

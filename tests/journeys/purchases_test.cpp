@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/image.h"
+#include "home_ui/settings/player_settings.h"
 #include "platform/local/sandbox_store.h"
 #include "platform/posix/temp_folder.h"
 #include "services/consent/gdpr_controller.h"
@@ -61,6 +62,26 @@ TEST_F(Buying, TheSheetShowsWhatIsOnSale) {
     const Node* shown = game.Find("StoreSheet/Picture");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Get<ui::Image>().Picture, GetSprite(picture)) << product;
+    game.Tap("StoreSheet/Cancel");
+    game.Wait(1);
+  }
+}
+
+// A store lists its goods in the player's language; the sandbox's spoke English to every player.
+TEST_F(Buying, TheSheetListsTheGoodsInThePlayersLanguage) {
+  const std::tuple<const char*, const char*, const char*> languages[]{
+      {"en", "Parcel of Gems", "A small delivery of gems"},
+      {"es-MX", "Paquete de gemas", "Una pequeña entrega de gemas"},
+      {"pt", "Pacote de Gemas", "Uma pequena entrega de gemas"},
+      {"ja", "ジェムの小包", "ジェムを少しお届け"},
+  };
+  for (const auto& [language, name, description] : languages) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    game.Wait(0.1);
+    const Task<PurchaseResult> result = Purchases().BuyOne("offer_gems_small");
+    game.Until("StoreSheet");
+    EXPECT_EQ(game.TextOf("StoreSheet/Name"), name) << language;
+    EXPECT_EQ(game.TextOf("StoreSheet/Description"), description) << language;
     game.Tap("StoreSheet/Cancel");
     game.Wait(1);
   }

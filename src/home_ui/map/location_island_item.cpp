@@ -175,8 +175,8 @@ void BuildMechanics(ui::Builder island, LocationIslandItem::Parts& parts) {
   const auto bubble = toolTip.Column({.gap = theme::SmallGap, .padding = {36, 28, 36, 36}}).Background("kit_tooltip");
   parts.toolTip = toolTip;
   parts.bubbleBody = bubble.Width(620).At(ui::Bottom, {0, 30});
-  parts.header = kit::Heading(bubble);
-  parts.description = bubble.Label("", theme::Body.Sized(38));
+  parts.header = kit::Heading(bubble).Named("Name");
+  parts.description = bubble.Label("", theme::Body.Sized(38)).Named("Description");
   toolTip.Image("kit_tooltip_tail").At(ui::Bottom);
 }
 

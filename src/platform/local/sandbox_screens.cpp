@@ -34,8 +34,8 @@ StoreSheet BuildStoreSheet(ui::Builder ui, const StoreProduct& product, const st
   auto listing = kit::PanelRow(dialog, kit::Surface::Inset);
   listing.Image(picture).Named("Picture").Size(150);
   auto words = listing.Column().Grow();
-  kit::Text(words, kit::Raw(product.Title), theme::Heading.Aligned(ui::Left));
-  kit::Text(words, kit::Raw(product.Description), theme::Caption.Aligned(ui::Left));
+  kit::Text(words, kit::Raw(product.Title), theme::Heading.Aligned(ui::Left)).Named("Name");
+  kit::Text(words, kit::Raw(product.Description), theme::Caption.Aligned(ui::Left)).Named("Description");
   listing.Label(product.PriceString, theme::Subtitle.Colored(theme::Gold));
   kit::Body(dialog, "Sandbox_store_notice");
   auto row = dialog.Row({.gap = theme::Gap});

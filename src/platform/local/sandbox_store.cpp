@@ -9,32 +9,25 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/file_system.h"
 #include "platform/local/sandbox_screens.h"
+#include "state/locale/localization.h"
 
 namespace bw {
 namespace {
-
-// What a publisher would enter in the store's console, by the store's product id.
-struct Listing {
-  std::string Title, Description;
-  int Cents = 0;
-  std::string Picture;  // the game's own picture of what is on sale
-  BW_RECORD(Title, Description, Cents, Picture);
-};
 
 constexpr std::int64_t MicrosPerCent = 10'000;
 // What stores send for a purchase that cost nothing.
 constexpr const char* TestReceipt = "{}";
 
-StoreProduct MakeProduct(const ProductDefinition& definition, const Listing& listing) {
+}  // namespace
+
+StoreProduct SandboxStore::MakeProduct(const ProductDefinition& definition, const Listing& listing) {
   return {.Definition = definition,
-          .Title = listing.Title,
-          .Description = listing.Description,
+          .Title = Localize(listing.TitleKey),
+          .Description = Localize(listing.DescriptionKey),
           .PriceString = fmt::format("${}.{:02}", listing.Cents / 100, listing.Cents % 100),
           .IsoCurrencyCode = "USD",
           .PriceMicros = listing.Cents * MicrosPerCent};
 }
-
-}  // namespace
 
 Task<> SandboxStore::Connect() {
   co_await NextFrame();
@@ -60,7 +53,7 @@ Task<> SandboxStore::DeliverProducts(std::vector<ProductDefinition> definitions)
     const Listing* listing = listings.Find(definition.StoreSpecificId);
     if (!listing || !definition.Enabled) continue;
     products.push_back(_products[definition.Id] = MakeProduct(definition, *listing));
-    _pictures[definition.Id] = listing->Picture;
+    _listings[definition.Id] = *listing;
   }
   ProductsFetched(products);
 }
@@ -108,7 +101,8 @@ Task<std::optional<PurchaseFailureReason>> SandboxStore::TakePayment(std::string
   if (_productOnSheet) co_return PurchaseFailureReason::ExistingPurchasePending;
   _productOnSheet = productId;
   const Finally closed([this] { _productOnSheet.reset(); });
-  if (!co_await _screens->AskToBuy(_products.at(productId), _pictures.at(productId)))
+  const Listing& listing = _listings.at(productId);
+  if (!co_await _screens->AskToBuy(MakeProduct(_products.at(productId).Definition, listing), listing.Picture))
     co_return PurchaseFailureReason::UserCancelled;
   co_return Faults.Payment;
 }

@@ -35,6 +35,13 @@ class SandboxStore final : public IStoreSdk, public Scoped {
   Task<> Disconnect(std::string reason);
 
  private:
+  // What a publisher would enter in the store's console, by the store's product id. The words are text terms.
+  struct Listing {
+    std::string TitleKey, DescriptionKey;
+    int Cents = 0;
+    std::string Picture;  // the game's own picture of what is on sale
+    BW_RECORD(TitleKey, DescriptionKey, Cents, Picture);
+  };
   struct PaidOrder {
     std::string TransactionId, ProductId;
     BW_RECORD(TransactionId, ProductId);
@@ -45,6 +52,8 @@ class SandboxStore final : public IStoreSdk, public Scoped {
     BW_RECORD(OrderCount, Unconfirmed);
   };
 
+  // A store words its listings in the player's language, as it stands when the store is asked.
+  static StoreProduct MakeProduct(const ProductDefinition& definition, const Listing& listing);
   Task<> DeliverProducts(std::vector<ProductDefinition> definitions);
   Task<> DeliverPurchases();
   Task<> Sell(std::string productId);
@@ -65,7 +74,7 @@ class SandboxStore final : public IStoreSdk, public Scoped {
   Inject<ISandboxScreens> _screens;
   std::shared_ptr<IRetryPolicy> _reconnection;
   OrderedMap<std::string, StoreProduct> _products;
-  OrderedMap<std::string, std::string> _pictures;  // by product id
+  OrderedMap<std::string, Listing> _listings;  // by product id
   std::optional<std::string> _productOnSheet;
   bool _isConnected = false;
 };

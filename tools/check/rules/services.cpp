@@ -41,6 +41,8 @@ void CheckProducts(Content& content) {
     const JsonIn root(listings, "sandbox_store");
     for (const JsonIn& listing : root.Members()) {
       content.ExpectSprite(listing.Where() + ".Picture", listing.At("Picture").String());
+      for (const char* words : {"TitleKey", "DescriptionKey"})
+        content.ExpectTerm(listing.Where() + "." + words, listing.At(words).String());
     }
   });
 }

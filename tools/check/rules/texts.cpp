@@ -29,6 +29,11 @@ const OneName SharedNames[] = {
     {"cell_mini_boss_title", {"tutorial_mini_boss", "Elite_title"}},
 };
 
+// Other words for the foe who stops every roll. Every text of every language calls it only what
+// "cell_mini_boss_title" calls it. Matched in lower case.
+const char* const OtherEliteNames[] = {"mini-boss", "miniboss",   "mini boss",  "minijefe", "mini-jefe", "mini jefe",
+                                       "minichefe", "mini-chefe", "mini chefe", "中ボス",   "ミニボス"};
+
 // The numbers of the arguments that a text uses. Throws for a malformed placeholder.
 std::set<int> PlaceholdersOf(const Core::TermData& row) {
   std::string text = row.Languages.at(0).value_or("");
@@ -79,6 +84,17 @@ void CheckNames(Content& content, const std::string& code, const LanguageSource&
   }
 }
 
+void CheckEliteName(Content& content, const std::string& code, const LanguageSource& language) {
+  const std::string name = TextOf(language, "cell_mini_boss_title");
+  for (const auto& [term, row] : language.Dictionary) {
+    const std::string text = ToLower(row.Languages.at(0).value_or(""));
+    for (const char* other : OtherEliteNames) {
+      content.Expect(!Contains(text, other), Format("texts/{0}: {1}", code, term),
+                     Format("it says \"{0}\" for the foe that the board calls \"{1}\"", other, name));
+    }
+  }
+}
+
 void CheckLanguage(Content& content, const std::string& code, const LanguageSource& language) {
   for (const auto& [term, row] : content.English.Dictionary) {
     content.Expect(language.Dictionary.contains(term), Format("texts/{0}: {1}", code, term), "it is not translated");
@@ -94,6 +110,7 @@ void CheckLanguage(Content& content, const std::string& code, const LanguageSour
     });
   }
   CheckNames(content, code, language);
+  CheckEliteName(content, code, language);
 }
 
 void CheckLanguages(Content& content) {
