@@ -21,7 +21,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   int result;
   while ((result = flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
-  if (result == 0) return;
+  if (result == 0) {
+    // Held, it is made owner-only like every file of the folder, should an earlier umask have left it readable.
+    [[maybe_unused]] const int ignored = fchmod(_descriptor, S_IRUSR | S_IWUSR);
+    return;
+  }
   const int error = errno;
   close(_descriptor);
   if (error == EWOULDBLOCK) throw FolderInUse();
