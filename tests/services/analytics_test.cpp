@@ -113,6 +113,7 @@ struct CountedReads final : IStatisticDatabase {
   std::vector<DataBaseResult> GetRowsAfter(std::int64_t after, int count) override {
     return Counted(Queue.GetRowsAfter(after, count));
   }
+  std::int64_t CountRows() override { return Queue.CountRows(); }
   std::vector<DataBaseResult> Counted(std::vector<DataBaseResult> rows) {
     MostRowsRead = std::max(MostRowsRead, rows.size());
     return rows;

@@ -236,6 +236,18 @@ void SqLiteController::RemoveRow(std::int64_t pendingId) {
   GiveBackFreeSpace();
 }
 
+std::int64_t SqLiteController::CountRows() {
+  const std::scoped_lock lock(_balanceLock);
+  if (!Connection()) return 0;
+  try {
+    Statement count(_connection.get(), "SELECT count(*) FROM userTable");
+    return count.Step() ? count.Integer(0) : 0;
+  } catch (const std::runtime_error& error) {
+    if (_errorCallback) _errorCallback(error.what());
+    return 0;
+  }
+}
+
 std::vector<DataBaseResult> SqLiteController::GetAllRows() {
   return GetRowsAfter(std::numeric_limits<std::int64_t>::min(), -1);
 }

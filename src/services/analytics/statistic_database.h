@@ -40,6 +40,7 @@ class IStatisticDatabase {
   // At most `count` rows that came after the row `afterId`, oldest first, so that a long queue is read a page at a
   // time.
   virtual std::vector<DataBaseResult> GetRowsAfter(std::int64_t afterId, int count) = 0;
+  virtual std::int64_t CountRows() = 0;
 };
 
 // The queue as one SQLite table, kept whole across a kill by its write-ahead log. A damaged file is set aside and a new
@@ -66,6 +67,7 @@ class SqLiteController final : public IStatisticDatabase {
   void RemoveRow(std::int64_t pendingId) override;
   std::vector<DataBaseResult> GetAllRows() override;
   std::vector<DataBaseResult> GetRowsAfter(std::int64_t afterId, int count) override;
+  std::int64_t CountRows() override;
 
  private:
   struct Closer {

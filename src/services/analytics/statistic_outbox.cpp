@@ -5,7 +5,10 @@
 
 namespace bw::Core {
 
-StatisticOutbox::StatisticOutbox(IStatisticDatabase& database) : _database(database) {}
+// Opens the database at once, on the sender's thread, and leaves what earlier runs stored where it is.
+StatisticOutbox::StatisticOutbox(IStatisticDatabase& database) : _database(database) {
+  _logger.Log("Events count from db: {0}", database.CountRows());
+}
 
 // A text that cannot be stored is still posted from memory.
 void StatisticOutbox::Store(std::vector<EventData> batch) {
