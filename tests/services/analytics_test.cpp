@@ -99,6 +99,90 @@ TEST_F(Queue, AFailedTextSitsOutFivePassesAndHoldsNoOtherUp) {
   EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "bad");
 }
 
+// The queue as the outbox sees it, counting the most rows that one read hands over.
+struct CountedReads final : IStatisticDatabase {
+  explicit CountedReads(IStatisticDatabase& queue) : Queue(queue) {}
+  bool AddToDatabase(std::string_view type, std::string_view data, std::string_view hash) override {
+    return Queue.AddToDatabase(type, data, hash);
+  }
+  void Disconnect() override { Queue.Disconnect(); }
+  std::string GetAllEventTypesFromDatabase() override { return Queue.GetAllEventTypesFromDatabase(); }
+  void RemoveRowByHash(std::string_view hash) override { Queue.RemoveRowByHash(hash); }
+  void RemoveRow(std::int64_t id) override { Queue.RemoveRow(id); }
+  std::vector<DataBaseResult> GetAllRows() override { return Counted(Queue.GetAllRows()); }
+  std::vector<DataBaseResult> GetRowsAfter(std::int64_t after, int count) override {
+    return Counted(Queue.GetRowsAfter(after, count));
+  }
+  std::int64_t CountRows() override { return Queue.CountRows(); }
+  std::vector<DataBaseResult> Counted(std::vector<DataBaseResult> rows) {
+    MostRowsRead = std::max(MostRowsRead, rows.size());
+    return rows;
+  }
+
+  IStatisticDatabase& Queue;
+  std::size_t MostRowsRead = 0;
+};
+
+// What the queue takes on the disk, its log and index included.
+std::uintmax_t BytesOnDisk(const std::string& path) {
+  std::uintmax_t bytes = 0;
+  for (const std::string& part : {path, path + "-wal", path + "-shm"})
+    if (std::filesystem::exists(part)) bytes += std::filesystem::file_size(part);
+  return bytes;
+}
+
+TEST_F(Queue, AlongOfflineSpellIsReadAPageAtATimeAndTheDrainedFileGivesItsSpaceBack) {
+  const auto queue = Open();
+  CountedReads counted(*queue);
+  std::vector<EventData> spell;
+  for (const int text : std::views::iota(0, 1000))
+    spell.push_back({.Type = "actions", .Data = ToText(text) + std::string(2000, 'a')});
+  StatisticOutbox(counted).Store(std::move(spell));
+  const std::uintmax_t full = BytesOnDisk(path);
+  EXPECT_GT(full, 2'000'000);
+
+  // The next start, with the network back.
+  StatisticOutbox outbox(counted);
+  std::vector<std::string> posted;
+  outbox.SendDue([&](const EventData& event) { return posted.push_back(event.Data.substr(0, 3)), true; }, {});
+  ASSERT_EQ(posted.size(), 1000);
+  EXPECT_EQ(posted.front(), "0aa");
+  EXPECT_EQ(posted.back(), "999");
+  EXPECT_LE(counted.MostRowsRead, StatisticOutbox::PageRows);
+  EXPECT_LT(BytesOnDisk(path), full / 10);
+  EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "");
+}
+
+TEST_F(Queue, StaysWithinItsBoundByLettingTheOldestGoWithOneWarningASession) {
+  constexpr std::int64_t Bound = 512 << 10;
+  const auto fill = [&](std::int64_t bound, int from) {
+    SqLiteController queue(disk, "URI=file:" + path, nullptr, bound);
+    for (const int text : std::views::iota(from, from + 2000))
+      EXPECT_TRUE(queue.AddToDatabase("actions", ToText(text) + std::string(2000, 'a'), ToText(text)));
+  };
+  const auto warnings = [&] {
+    return std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "queue is full"); });
+  };
+  const auto expectTheNewestWithinTheBound = [&](std::string_view newest) {
+    const std::vector<DataBaseResult> rows = SqLiteController(disk, "URI=file:" + path, nullptr, Bound).GetAllRows();
+    ASSERT_GT(rows.size(), 150u) << "no more went than the bound asks";
+    EXPECT_LT(rows.size(), 400u);
+    EXPECT_EQ(rows.back().Hash, newest);
+    EXPECT_LE(BytesOnDisk(path), Bound + SqLiteController::LogMostBytes);
+  };
+
+  fill(Bound, 0);
+  EXPECT_EQ(warnings(), 1);
+  expectTheNewestWithinTheBound("1999");
+
+  // A queue that an older version let grow is brought within the bound when it is next opened, and its file shrinks.
+  fill(std::int64_t{1} << 40, 2000);
+  EXPECT_GT(BytesOnDisk(path), 4'000'000);
+  expectTheNewestWithinTheBound("3999");
+  EXPECT_EQ(warnings(), 2);
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 class SenderThreads : public Queue {
  protected:
   std::unique_ptr<StatisticSender> Start(std::chrono::milliseconds interval = 2ms) {
@@ -183,12 +267,16 @@ TEST_F(Queue, ADamagedFileIsSetAsideAndANewOneStoresTheTexts) {
   EXPECT_TRUE(Logged("set their damaged database aside"));
 }
 
+// At the file or at its log, what is in the way is kept; the index of shared memory holds nothing and is made anew.
 TEST_F(Queue, AnythingButAFileInItsPlaceIsSetAsideAndANewOneStoresTheTexts) {
-  disk.CreateFolder(path + "/inside");
-  EXPECT_TRUE(Open()->AddToDatabase("online", "n=1", "h"));
-  EXPECT_EQ(Open()->GetAllEventTypesFromDatabase(), "online");
-  EXPECT_TRUE(disk.FolderExists(path + ".bad/inside"));
-  EXPECT_THAT(errors, testing::IsEmpty());
+  for (const auto& [part, keptAs] : {std::pair{"", ".bad"}, {"-wal", "-wal.bad"}, {"-shm", ""}}) {
+    const std::string at = folder.Path() / ("queue" + std::string(part)) / "database.bytes";
+    const auto open = [&] { return SqLiteController(disk, "URI=file:" + at, Log::Error); };
+    disk.CreateFolder(at + part + "/inside");
+    EXPECT_TRUE(open().AddToDatabase("online", "n=1", "h")) << part;
+    EXPECT_EQ(open().GetAllEventTypesFromDatabase(), "online") << part;
+    if (*keptAs) EXPECT_TRUE(disk.FolderExists(at + keptAs + "/inside")) << part;
+  }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

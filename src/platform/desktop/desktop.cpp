@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "engine/app/application.h"
@@ -9,6 +10,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/loudspeaker.h"
+#include "platform/desktop/quit_signals.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window_events.h"
 #include "platform/local/back_end_process.h"
@@ -16,6 +18,7 @@
 #include "platform/posix/console_log.h"
 #include "platform/posix/curl_transport.h"
 #include "platform/posix/disk.h"
+#include "platform/posix/folder_lock.h"
 #include "platform/posix/no_vibrator.h"
 #include "platform/posix/preferences_file.h"
 
@@ -24,6 +27,14 @@ namespace {
 
 // How often a minimised game looks whether it is wanted back.
 constexpr int PausedFrameRate = 10;
+
+std::string GameFolder() { return sdl::Own(SDL_GetPrefPath("", "Brasswick"), "find a folder for the game").get(); }
+
+// Tells the player, in a box of its own and on the standard error stream, why the game did not start.
+void Refuse(const std::exception& reason) {
+  std::cerr << reason.what() << '\n';
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brasswick", reason.what(), nullptr);
+}
 
 // Sleeps from one frame to the next. A late frame is not made up for.
 class Pacer {
@@ -60,7 +71,7 @@ class Desktop final : public IPlatform {
   void Run(const Program& program) {
     Application application(*this, program);
     WindowEvents events(_window, application);
-    while (!events.CloseRequested() && !application.QuitRequested()) {
+    while (!events.CloseRequested() && !_signals.Requested() && !application.QuitRequested()) {
       _window.Measure();
       events.Pump();
       const bool paused = _window.IsMinimised();
@@ -99,8 +110,11 @@ class Desktop final : public IPlatform {
     painter.Present();
   }
 
+  const std::string _folder = GameFolder();
+  FolderLock _lock{_folder};  // before anything that reads or writes the folder
+  QuitSignals _signals;
   SystemClock _clock;
-  Disk _disk{sdl::Own(SDL_GetPrefPath("", "Brasswick"), "find a folder for the game").get()};
+  Disk _disk{_folder};
   PreferencesFile _preferences{_disk};
   GameWindow _window;
   DesktopDevice _device{_disk};
@@ -119,6 +133,9 @@ int RunOnDesktop(const Program& program) {
   try {
     Desktop().Run(program);
     return 0;
+  } catch (const FolderInUse& running) {
+    Refuse(running);
+    return 1;
   } catch (const std::exception& error) {
     Log::Error(error.what());
     return 1;

@@ -13,6 +13,7 @@
 #include "platform/local/local_services.h"
 #include "platform/posix/curl_transport.h"
 #include "platform/posix/disk.h"
+#include "platform/posix/folder_lock.h"
 #include "platform/posix/no_vibrator.h"
 #include "platform/posix/preferences_file.h"
 
@@ -60,6 +61,7 @@ class Headless final : public IPlatform {
   Painter& Paint(Application& application, std::span<const Texture* const> pages = {});
 
   Settings _settings;
+  FolderLock _lock{_settings.Folder};  // before anything that reads or writes the folder
   Disk _disk{_settings.Folder};
   SteppedClock _clock;
   PreferencesFile _preferences{_disk};

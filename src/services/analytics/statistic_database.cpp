@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -15,15 +18,26 @@ namespace {
 enum Column { ColIdIndex, ColTypeIndex, ColDataIndex, ColHashIndex };
 
 // With a write-ahead log, a kill in the middle of a write leaves the file whole; "NORMAL" keeps that without waiting
-// for the disk at every insert.
+// for the disk at every insert. The log is folded into the file at a mark of half its share of the bound (in pages of
+// 4 KiB), and cut back to that mark after each fold.
 constexpr const char* Preparation[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
+    "PRAGMA wal_autocheckpoint = 256",
+    "PRAGMA journal_size_limit = 1048576",
     ("CREATE TABLE IF NOT EXISTS userTable"
      "(id INTEGER PRIMARY KEY AUTOINCREMENT, eventType TEXT, eventData TEXT, eventHash TEXT)"),
     // Without it, working off a long offline spell would scan the table once for every row.
     "CREATE INDEX IF NOT EXISTS userTableHash ON userTable(eventHash)",
 };
+
+static_assert(256 * 4096 * 2 == SqLiteController::LogMostBytes);
+
+// A full queue lets this share of its bound go at once, so that it does not trim again at every text.
+constexpr std::int64_t TrimShare = 16;
+constexpr const char* TrimOldest = "DELETE FROM userTable WHERE id IN (SELECT id FROM userTable ORDER BY id LIMIT 32)";
+// Less free space than this is not worth rewriting the file for.
+constexpr std::int64_t FreeBytesWorthGivingBack = 256 << 10;
 
 // What SQLite says of a file that is not, or no longer, a whole database.
 struct DamagedFile : std::runtime_error {
@@ -42,6 +56,11 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   ~Statement() { sqlite3_finalize(_statement); }
+
+  Statement& Bind(int index, std::int64_t value) {
+    sqlite3_bind_int64(_statement, index, value);
+    return *this;
+  }
 
   // True while there is a row to read.
   bool Step() {
@@ -72,10 +91,12 @@ class Statement {
 
 void SqLiteController::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-SqLiteController::SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback)
+SqLiteController::SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback,
+                                   std::int64_t fileMostBytes)
     : _files(files),
       _path(databaseUri.starts_with(UriPrefix) ? databaseUri.substr(UriPrefix.size()) : databaseUri),
-      _errorCallback(std::move(errorCallback)) {}
+      _errorCallback(std::move(errorCallback)),
+      _fileMostBytes(fileMostBytes) {}
 
 // Opened at the first use rather than when made: the check reads the whole file, and the first use is on the sender's
 // thread, not the main one.
@@ -94,8 +115,11 @@ sqlite3* SqLiteController::Connection() {
 
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
-  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start.
-  if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
+  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start; the same
+  // at the log, which holds texts too. The index of shared memory holds none, and is made anew.
+  for (const std::string& part : {_path, _path + "-wal"})
+    if (_files.Exists(part) && !_files.FileExists(part)) throw DamagedFile(part + " is no file");
+  _files.ClearScratch(_path + "-shm");
   if (!_files.Exists(_path)) _files.Write(_path, "");
   MakeOwnerOnly(_path);
   sqlite3* connection = nullptr;
@@ -103,8 +127,46 @@ void SqLiteController::Open() {
   _connection.reset(connection);
   if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
   for (const char* sql : Preparation) Statement(connection, sql).Step();
-  Statement check(connection, "PRAGMA quick_check");
-  if (check.Step() && check.Text(0) != "ok") throw DamagedFile("the database failed its check: " + check.Text(0));
+  {
+    Statement check(connection, "PRAGMA quick_check");
+    if (check.Step() && check.Text(0) != "ok") throw DamagedFile("the database failed its check: " + check.Text(0));
+  }
+  // An older version let the queue grow without a bound, and kept a drained file at its largest.
+  KeepWithinBound();
+  GiveBackFreeSpace();
+}
+
+std::int64_t SqLiteController::PragmaValue(const char* name) {
+  Statement pragma(_connection.get(), fmt::format("PRAGMA {}", name).c_str());
+  return pragma.Step() ? pragma.Integer(0) : 0;
+}
+
+void SqLiteController::KeepWithinBound() {
+  const auto usedBytes = [&] {
+    return (PragmaValue("page_count") - PragmaValue("freelist_count")) * PragmaValue("page_size");
+  };
+  if (usedBytes() <= _fileMostBytes) return;
+  if (!std::exchange(_warnedOfTrimming, true)) {
+    Log::Warning(
+        fmt::format("The analytics queue is full at {} MiB: its oldest texts give way to new ones", MostBytes >> 20));
+  }
+  while (usedBytes() > _fileMostBytes - _fileMostBytes / TrimShare) {
+    Statement(_connection.get(), TrimOldest).Step();
+    if (sqlite3_changes(_connection.get()) == 0) break;
+  }
+}
+
+void SqLiteController::GiveBackFreeSpace() {
+  const std::int64_t pageBytes = PragmaValue("page_size");
+  if (PragmaValue("freelist_count") * pageBytes < FreeBytesWorthGivingBack) return;
+  bool empty = false;
+  {
+    Statement any(_connection.get(), "SELECT EXISTS (SELECT 1 FROM userTable)");
+    empty = any.Step() && any.Integer(0) == 0;
+  }
+  if (!empty && PragmaValue("page_count") * pageBytes <= _fileMostBytes) return;
+  Statement(_connection.get(), "VACUUM").Step();
+  Statement(_connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)").Step();
 }
 
 void SqLiteController::OpenOrBeginAfresh() {
@@ -132,11 +194,16 @@ bool SqLiteController::AddToDatabase(std::string_view eventType, std::string_vie
               "INSERT INTO userTable(eventType, eventData, eventHash) VALUES(@eventType, @eventData, @eventHash)",
               {eventType, postData, hash})
         .Step();
-    return true;
   } catch (const std::runtime_error& error) {
     if (_errorCallback) _errorCallback(error.what());
     return false;
   }
+  try {
+    KeepWithinBound();
+  } catch (const std::runtime_error& error) {  // The text is stored all the same.
+    if (_errorCallback) _errorCallback(error.what());
+  }
+  return true;
 }
 
 void SqLiteController::Disconnect() {
@@ -162,16 +229,41 @@ void SqLiteController::RemoveRowByHash(std::string_view hash) {
   if (Connection()) Statement(_connection.get(), "delete from userTable WHERE eventHash=@eventHash", {hash}).Step();
 }
 
+void SqLiteController::RemoveRow(std::int64_t pendingId) {
+  const std::scoped_lock lock(_balanceLock);
+  if (!Connection()) return;
+  Statement(_connection.get(), "DELETE FROM userTable WHERE id = ?").Bind(1, pendingId).Step();
+  GiveBackFreeSpace();
+}
+
+std::int64_t SqLiteController::CountRows() {
+  const std::scoped_lock lock(_balanceLock);
+  if (!Connection()) return 0;
+  try {
+    Statement count(_connection.get(), "SELECT count(*) FROM userTable");
+    return count.Step() ? count.Integer(0) : 0;
+  } catch (const std::runtime_error& error) {
+    if (_errorCallback) _errorCallback(error.what());
+    return 0;
+  }
+}
+
 std::vector<DataBaseResult> SqLiteController::GetAllRows() {
+  return GetRowsAfter(std::numeric_limits<std::int64_t>::min(), -1);
+}
+
+std::vector<DataBaseResult> SqLiteController::GetRowsAfter(std::int64_t afterId, int count) {
   const std::scoped_lock lock(_balanceLock);
   std::vector<DataBaseResult> rows;
   if (!Connection()) return rows;
   try {
-    for (Statement all(_connection.get(), "select * from userTable"); all.Step();) {
-      rows.push_back({.EventType = all.Text(ColTypeIndex),
-                      .EventPostData = all.Text(ColDataIndex),
-                      .PendingId = all.Integer(ColIdIndex),
-                      .Hash = all.Text(ColHashIndex)});
+    Statement page(_connection.get(),
+                   "SELECT id, eventType, eventData, eventHash FROM userTable WHERE id > ? ORDER BY id LIMIT ?");
+    for (page.Bind(1, afterId).Bind(2, count); page.Step();) {
+      rows.push_back({.EventType = page.Text(ColTypeIndex),
+                      .EventPostData = page.Text(ColDataIndex),
+                      .PendingId = page.Integer(ColIdIndex),
+                      .Hash = page.Text(ColHashIndex)});
     }
   } catch (const std::runtime_error& error) {
     if (_errorCallback) _errorCallback(error.what());

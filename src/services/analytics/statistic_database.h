@@ -34,24 +34,40 @@ class IStatisticDatabase {
   virtual std::string GetAllEventTypesFromDatabase() = 0;
   // Removes every row with that hash. Throws on a database error.
   virtual void RemoveRowByHash(std::string_view hash) = 0;
+  // Removes that row; once the queue is empty, gives its space back to the disk. Throws on a database error.
+  virtual void RemoveRow(std::int64_t pendingId) = 0;
   virtual std::vector<DataBaseResult> GetAllRows() = 0;
+  // At most `count` rows that came after the row `afterId`, oldest first, so that a long queue is read a page at a
+  // time.
+  virtual std::vector<DataBaseResult> GetRowsAfter(std::int64_t afterId, int count) = 0;
+  virtual std::int64_t CountRows() = 0;
 };
 
 // The queue as one SQLite table, kept whole across a kill by its write-ahead log. A damaged file is set aside and a new
 // one begun, so that analytics go on storing; a file that cannot be made at all leaves a queue that holds nothing.
+// The file and its log hold at most `MostBytes` together: past that, the oldest texts give way to new ones, with one
+// warning a session.
 class SqLiteController final : public IStatisticDatabase {
  public:
   using ErrorCallback = std::function<void(const std::string& message)>;
 
   static constexpr std::string_view UriPrefix = "URI=file:";
+  static constexpr std::int64_t MostBytes = std::int64_t{16} << 20;
+  // What the log may take of it: it is folded into the file at a mark of half this, and cut back to the mark after.
+  static constexpr std::int64_t LogMostBytes = std::int64_t{2} << 20;
 
-  SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback);
+  // `fileMostBytes` bounds the file's own pages.
+  SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback,
+                   std::int64_t fileMostBytes = MostBytes - LogMostBytes);
 
   bool AddToDatabase(std::string_view eventType, std::string_view postData, std::string_view hash) override;
   void Disconnect() override;
   std::string GetAllEventTypesFromDatabase() override;
   void RemoveRowByHash(std::string_view hash) override;
+  void RemoveRow(std::int64_t pendingId) override;
   std::vector<DataBaseResult> GetAllRows() override;
+  std::vector<DataBaseResult> GetRowsAfter(std::int64_t afterId, int count) override;
+  std::int64_t CountRows() override;
 
  private:
   struct Closer {
@@ -62,11 +78,18 @@ class SqLiteController final : public IStatisticDatabase {
   sqlite3* Connection();
   void Open();
   void OpenOrBeginAfresh();
+  std::int64_t PragmaValue(const char* name);
+  // Lets the oldest rows go while the pages in use are past the bound.
+  void KeepWithinBound();
+  // Shrinks the file to what is in use, once the queue is empty or when it is past the bound.
+  void GiveBackFreeSpace();
 
   IFileSystem& _files;
   const std::string _path;
   const ErrorCallback _errorCallback;
+  const std::int64_t _fileMostBytes;
   std::mutex _balanceLock;
+  bool _warnedOfTrimming = false;
   bool _opened = false;
   std::unique_ptr<sqlite3, Closer> _connection;
 };

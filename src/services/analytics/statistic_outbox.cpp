@@ -5,11 +5,9 @@
 
 namespace bw::Core {
 
+// Opens the database at once, on the sender's thread, and leaves what earlier runs stored where it is.
 StatisticOutbox::StatisticOutbox(IStatisticDatabase& database) : _database(database) {
-  std::vector<DataBaseResult> rows = database.GetAllRows();
-  _logger.Log("Events count from db: {0}", rows.size());
-  for (DataBaseResult& row : rows)
-    _pending.push_back({std::move(row.EventType), std::move(row.EventPostData), std::move(row.Hash)});
+  _logger.Log("Events count from db: {0}", database.CountRows());
 }
 
 // A text that cannot be stored is still posted from memory.
@@ -17,8 +15,13 @@ void StatisticOutbox::Store(std::vector<EventData> batch) {
   for (EventData& added : batch) {
     try {
       added.Hash = MD5::CreateMD5(added.Data);
-      const EventData& event = _pending.emplace_back(std::move(added));
-      _database.AddToDatabase(event.Type, event.Data, event.Hash);
+      if (_database.AddToDatabase(added.Type, added.Data, added.Hash)) continue;
+      _unstoredBytes += added.Data.size();
+      _unstored.push_back(std::move(added));
+      while (_unstoredBytes > SqLiteController::MostBytes && !_unstored.empty()) {
+        _unstoredBytes -= _unstored.front().Data.size();
+        _unstored.pop_front();
+      }
     } catch (const std::exception& error) {
       _logger.LogWarn("Statistic loop add to database error: {0}", error.what());
     }
@@ -26,28 +29,62 @@ void StatisticOutbox::Store(std::vector<EventData> batch) {
 }
 
 void StatisticOutbox::SendDue(const Post& post, const std::stop_token& stop) {
-  std::vector<EventData> remaining;
-  for (EventData& event : _pending)
-    if (stop.stop_requested() || !TrySend(event, post)) remaining.push_back(std::move(event));
-  _pending = std::move(remaining);
+  int failures = 0;
+  const auto due = [&] { return !stop.stop_requested() && failures < MostFailuresAPass; };
+  const auto send = [&](EventData& event) {
+    if (event.DelayToTryAgain > 0) {
+      --event.DelayToTryAgain;
+      return false;
+    }
+    if (TrySend(event, post)) return true;
+    ++failures;
+    return false;
+  };
+
+  std::map<std::int64_t, int> delays;
+  std::int64_t reached = 0;
+  for (std::vector<DataBaseResult> page; due() && !(page = _database.GetRowsAfter(reached, PageRows)).empty();) {
+    for (DataBaseResult& row : page) {
+      if (!due()) break;
+      reached = row.PendingId;
+      const auto delay = _delays.find(row.PendingId);
+      EventData event{.Type = std::move(row.EventType),
+                      .Data = std::move(row.EventPostData),
+                      .Hash = std::move(row.Hash),
+                      .DelayToTryAgain = delay == _delays.end() ? 0 : delay->second};
+      if (send(event)) {
+        try {
+          _database.RemoveRow(row.PendingId);
+        } catch (const std::exception& error) {
+          _logger.LogWarn("Statistic loop send error: {0}", error.what());
+        }
+      } else if (event.DelayToTryAgain > 0) {
+        delays[row.PendingId] = event.DelayToTryAgain;
+      }
+    }
+  }
+  // Those that this pass did not reach keep what they still sit out; those that are gone from the queue are forgotten.
+  delays.insert(_delays.upper_bound(reached), _delays.end());
+  _delays = std::move(delays);
+
+  for (auto event = _unstored.begin(); event != _unstored.end();) {
+    if (!due() || !send(*event)) {
+      ++event;
+      continue;
+    }
+    _unstoredBytes -= event->Data.size();
+    event = _unstored.erase(event);
+  }
 }
 
 bool StatisticOutbox::TrySend(EventData& event, const Post& post) {
-  if (event.DelayToTryAgain > 0) {
-    --event.DelayToTryAgain;
-    return false;
-  }
   try {
-    if (!post(event)) {
-      event.DelayToTryAgain = SentDelay;
-      return false;
-    }
-    _database.RemoveRowByHash(event.Hash);
-    return true;
+    if (post(event)) return true;
+    event.DelayToTryAgain = SentDelay;
   } catch (const std::exception& error) {
     _logger.LogWarn("Statistic loop send error: {0}", error.what());
-    return false;
   }
+  return false;
 }
 
 }  // namespace bw::Core

@@ -1,8 +1,12 @@
 // The analytics texts that the server has not taken yet, in the order in which they go out: those left by earlier
-// runs, then the new ones. It mirrors the database and belongs to the sender's thread alone.
+// runs, then the new ones. They wait in the database, which is read a page at a time, so that a long offline spell
+// costs no memory. It belongs to the sender's thread alone.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -27,8 +31,11 @@ class StatisticOutbox {
   using Post = std::function<bool(const EventData&)>;
 
   static constexpr int SentDelay = 5;
+  // Rows read from the database at a time.
+  static constexpr int PageRows = 64;
+  // After this many failed posts the host is taken to be unwell, and the rest of the queue waits for the next pass.
+  static constexpr int MostFailuresAPass = 8;
 
-  // Reads what earlier runs left in the database.
   explicit StatisticOutbox(IStatisticDatabase& database);
 
   void Store(std::vector<EventData> batch);
@@ -36,11 +43,16 @@ class StatisticOutbox {
   void SendDue(const Post& post, const std::stop_token& stop);
 
  private:
+  // True when the text was taken; false when it failed, and then it sits out `SentDelay` passes.
   bool TrySend(EventData& event, const Post& post);
 
   TypedLogger<StatisticSender> _logger;
   IStatisticDatabase& _database;
-  std::vector<EventData> _pending;
+  // The passes that each stored text which failed still sits out, by its row. Only failures are here, so few.
+  std::map<std::int64_t, int> _delays;
+  // Texts that the database could not store, posted from memory, and no more of them than the queue's bound.
+  std::deque<EventData> _unstored;
+  std::size_t _unstoredBytes = 0;
 };
 
 }  // namespace bw::Core
