@@ -1,6 +1,7 @@
 #include "net/soft_update/soft_update_controller.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -35,6 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* GameVersionKey = "GameVersion";
+// The fingerprint of the installed files when they last passed the content check.
+constexpr const char* CheckedKey = "SoftUpdateChecked";
 constexpr std::chrono::seconds RequestLimit{4};
 constexpr std::int64_t ManifestBytes = 64 << 10;
 
@@ -69,14 +72,26 @@ std::map<std::string, std::string> FilesOf(const fs::path& folder) {
 
 // Throws when the content that the files would make fails the content check. The message gives the first fault in a
 // file of the update, or else the first of all, as a fault may show only where another file refers to the update's.
-void RefuseIfFaulty(const std::map<std::string, std::string>& paths) {
-  const std::vector<std::string> problems = FindContentProblems(ReadTexts(paths));
+void RefuseIfFaulty(const ContentFiles& texts) {
+  const std::vector<std::string> problems = FindContentProblems(texts);
   if (problems.empty()) return;
   const auto inUpdate = std::ranges::find_if(problems, [&](const std::string& problem) {
-    return std::ranges::any_of(paths, [&](const auto& file) { return problem.starts_with(file.first + ":"); });
+    return std::ranges::any_of(texts, [&](const auto& file) { return problem.starts_with(file.first + ":"); });
   });
   const std::string more = problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "";
   throw FaultyContent((inUpdate != problems.end() ? *inUpdate : problems.front()) + more);
+}
+
+// Tells whether the files, or the game that they were checked against, have changed since: a CRC-32 of every name
+// and text, after the app version.
+std::string FingerprintOf(const ContentFiles& texts) {
+  uLong crc = crc32_z(0, nullptr, 0);
+  const auto add = [&](std::string_view bytes) {
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(""), 1);  // ends each part, so that none runs into the next
+  };
+  for (const auto& [name, text] : texts) add(name), add(text);
+  return fmt::format("{}:{:08x}", VersionOrigin::GetIntAppVersion(), crc);
 }
 
 }  // namespace
@@ -103,10 +118,17 @@ Task<> SoftUpdateController::InitAsync(bool hasInternet) {
 }
 
 // What is installed may come from an older version of the game, or have been damaged on disk since it was checked.
+// Files that were checked as they stand, by this version of the game, are not checked again.
 Task<> SoftUpdateController::SetAsideIfFaulty() {
   if (_updateFiles.empty()) co_return;
   try {
-    co_await RunOnWorker([paths = _updateFiles] { RefuseIfFaulty(paths); });
+    _preferences->SetString(CheckedKey,
+                            co_await RunOnWorker([paths = _updateFiles, checked = _preferences->GetString(CheckedKey)] {
+                              const ContentFiles texts = ReadTexts(paths);
+                              std::string fingerprint = FingerprintOf(texts);
+                              if (fingerprint != checked) RefuseIfFaulty(texts);
+                              return fingerprint;
+                            }));
   } catch (const std::exception& error) {
     _logger.LogWarn("The installed soft update is set aside, and the game starts on its own content: {0}",
                     error.what());
@@ -168,7 +190,7 @@ Task<> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std:
     if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error(name + " does not match its CRC");
     ReplaceFolder(folder, [&](const fs::path& staged) {
       Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
-      RefuseIfFaulty(FilesOf(staged));
+      RefuseIfFaulty(ReadTexts(FilesOf(staged)));
       WriteOwnerOnly(staged / name, archive);
     });
   });
