@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "check/content.h"
 #include "drive/bot.h"
 
 #include "economy/energy/energy_records.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/file_system.h"
 #include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
+#include "net/soft_update/content_check.h"
 #include "platform/local/sandbox_ads.h"
 #include "platform/local/sandbox_consent.h"
 #include "services/ads/advertising_controller.h"
@@ -195,6 +197,9 @@ TEST_F(Ads, AFailedShowAnswersItsCallerAndFailedLoadsAreRetriedEverMoreSlowly) {
 }
 
 TEST_F(Ads, ASavedPlacementThatIsNoLongerConfiguredHoldsNoOtherBack) {
+  // Such a configuration fails the content check, which would refuse the update; the game copes with it all the same.
+  RegisterContentRules([](const ContentFiles&) { return std::vector<std::string>{}; });
+  const Finally restoreCheck([] { RegisterContentRules(&check::FindProblems); });
   const fs::path site = "back_end/projects/brasswick/softupdates/android/68000000";
   const std::string archive = Zip({{"advertising.json", R"({"AdAvailable": true, "Placements": [{"Type": 1},
       {"Type": 7, "PlacementActive": true}, {"Type": 8, "PlacementActive": true, "MinLevel": 1},

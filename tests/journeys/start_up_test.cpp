@@ -160,6 +160,11 @@ TEST_F(FirstStart, ALanguageDownloadTellsHowItWentAndOnlyAGoodFileIsKept) {
   EXPECT_FALSE(download(good.substr(0, 99)));
   EXPECT_FALSE(download(good.substr(0, good.size() - 1)));
   EXPECT_THAT(ErrorsOf(game), ElementsAre(HasSubstr("en.bytes")));
+  // Well formed, but a text that would make the formatter throw where it is drawn.
+  const std::string malformed = "User ID: {0" + news;
+  EXPECT_FALSE(
+      download(LanguageSource{{{"settings_user_id", {{malformed}, "settings"}}}, {{"en", "English"}}}.Serialize()));
+  EXPECT_THAT(ErrorsOf(game), IsEmpty());  // refused with a warning
   EXPECT_THAT(files.List(files.PersistentDataFolder() + "/languages"), IsEmpty());
 
   EXPECT_TRUE(download(good));

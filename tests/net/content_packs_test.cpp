@@ -107,6 +107,26 @@ TEST_F(ContentPacksThreads, AFailedDownloadIsNotLoadedAndIsTriedAgain) {
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Resource name: location8, message: Fail load")));
 }
 
+// The game would meet each of these faults only when it draws from the pack, long after the download.
+TEST_F(ContentPacksThreads, APackThatDoesNotReadWholeIsRefused) {
+  const std::string damaged[] = {
+      Zip({{"index.json", "{"}, {"note.json", "eight"}}),
+      Zip({{"index.json", R"({"texts": {"note": "gone.json"}})"}}),
+      Zip({{"index.json", R"({"texts": {"note": "note.json", "hero.rig": "hero.json"}})"},
+           {"note.json", "eight"},
+           {"hero.json", "{"}}),
+  };
+  for (const std::string& archive : damaged) {
+    PublishList({{"location8", archive}});
+    Start();
+    const auto status = Packs().DownloadsPacks({location8});
+    Until([&] { return status->HasExceptions(); });
+    EXPECT_FALSE(Packs().IsPackDownloaded(location8));
+    EXPECT_FALSE(Assets().Find<TextAsset>("note", "location8"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("location8")));
+  }
+}
+
 TEST_F(ContentPacksThreads, APackOrListPastItsLimitsIsRefused) {
   settings.ArchiveLimitMegabytes = 1;
   const std::string bomb = Zip({{"index.json", "{}"}, {"note.json", std::string(2 << 20, ' ')}});

@@ -1,6 +1,7 @@
 #include <latch>
 #include <thread>
 
+#include "engine/assets/assets.h"
 #include "engine/core/finally.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "shell/version_origin.h"
@@ -26,9 +27,15 @@ class SoftUpdateThreads : public HostTest {
 
   SoftUpdateThreads() {
     container.BindInstance<IFileSystem>(watchedDisk);
-    Offer(1, Zip({{"shop.json", "first"}}));
+    Offer(1, Zip({{"shop.json", First}}));
     Start();
   }
+
+  // A shipped file, told apart by the spaces after it: what an update brings must pass the content check.
+  static std::string Shipped(const std::string& name, int mark) {
+    return ReadTextAsset(name, "configs") + std::string(mark, ' ');
+  }
+  const std::string First = Shipped("shop", 1);
 
   void Offer(int version, const std::string& archive, const std::string& crc = {}) {
     Publish(Site + std::string("update.json"),
@@ -41,7 +48,7 @@ class SoftUpdateThreads : public HostTest {
   }
   void ExpectTheFirstStays() {
     Start();
-    EXPECT_EQ(updates->Get("shop"), "first");
+    EXPECT_EQ(updates->Get("shop"), First);
     EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 1);
     EXPECT_EQ(disk.List(disk.PersistentDataFolder() + "/updates").size(), 1);
   }
@@ -56,11 +63,11 @@ TEST_F(SoftUpdateThreads, IsDownloadedOnceAndReplacedWhole) {
   EXPECT_EQ(Requests(".zip").size(), 1);
   EXPECT_FALSE(updates->Has("shop.json"));
 
-  const std::string archive = Zip({{"energy.json", "second"}, {"../x", "out"}, {"/x", "out"}});
+  const std::string archive = Zip({{"energy.json", Shipped("energy", 2)}, {"../x", "out"}, {"/x", "out"}});
   Offer(2, archive, " " + ToUpper(CrcOf(archive)));
   Start();
   Start(false);
-  EXPECT_EQ(updates->Get("energy"), "second");
+  EXPECT_EQ(updates->Get("energy"), Shipped("energy", 2));
   EXPECT_FALSE(updates->Has("shop"));
   EXPECT_FALSE(updates->Has("x"));
   EXPECT_FALSE(disk.FileExists(disk.PersistentDataFolder() + "/updates/x"));
@@ -182,6 +189,41 @@ TEST_F(SoftUpdateThreads, AStalledHostIsGivenUp) {
   AnswerWith([released](auto) { return released->wait(), std::nullopt; });
   ExpectTheFirstStays();
   EXPECT_TRUE(Logged("soft update: Запрос превысил заданное время ожидания."));
+}
+
+// Each brings a sound file beside the broken one, which must not be taken either.
+TEST_F(SoftUpdateThreads, AnUpdateThatFailsTheContentCheckIsRefusedWhole) {
+  const std::string shop = Shipped("shop", 2), rewards = Shipped("chest_rewards", 0);
+  const std::pair<std::string, std::string> broken[] = {
+      {"shop.json", shop.substr(0, shop.size() / 2)},
+      {"chest_rewards.json", "{}"},
+      {"chest_rewards.json", ReplaceAll(rewards, R"("Weight": 1,)", R"("Weight": 0,)")},
+      {"location1_events.json", "{}"},
+  };
+  for (int version = 2; const auto& [file, text] : broken) {
+    SCOPED_TRACE(file);
+    Offer(version++, Zip({{"energy.json", Shipped("energy", 2)}, {file, text}}));
+    ExpectTheFirstStays();
+    EXPECT_FALSE(updates->Has("energy"));
+  }
+  EXPECT_TRUE(Logged("The soft update is refused, and what was installed stays: shop: parse error"));
+  EXPECT_TRUE(Logged("there is no Heal record \"tent\""));
+}
+
+// As an older version of the game may have left it, or as a damaged disk may.
+TEST_F(SoftUpdateThreads, AnInstalledUpdateThatFailsTheContentCheckIsSetAsideAtStart) {
+  const std::string installed = disk.PersistentDataFolder() + "/updates/68000000";
+  disk.Write(installed + "/shop.json", "{");
+  Start(false);
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
+  EXPECT_EQ(disk.Read(installed + ".bad/shop.json"), "{");
+  EXPECT_TRUE(Logged("The installed soft update is set aside, and the game starts on its own content: shop: "));
+
+  // The host's sound update comes back whole, and what was set aside is kept.
+  Start();
+  EXPECT_EQ(updates->Get("shop"), First);
+  EXPECT_EQ(disk.Read(installed + ".bad/shop.json"), "{");
 }
 
 TEST_F(SoftUpdateThreads, ANewAppVersionWithoutOneDropsTheOld) {

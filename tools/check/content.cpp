@@ -16,13 +16,12 @@ std::string Missing(std::string_view kind, std::string_view name, std::string_vi
 
 }  // namespace
 
-Content::Content() {
+Content::Content(Overlay overlay) : _overlay(std::move(overlay)) {
   Try("assets", [] {
     if (const std::exception_ptr damaged = Assets().DamagedGroup()) std::rethrow_exception(damaged);
   });
   Try("templates", [this] {
-    _container.BindInstance(_templateFault);
-    Core::BindTemplates(_container);
+    Core::RegisterTemplates(_templates, _templateFault);
     _templateFault.ThrowIfAny();
   });
   Read("en", [this](const std::string& bytes) { English = Core::LanguageSource::Deserialize(bytes); }, "languages");
@@ -64,7 +63,7 @@ bool Content::ExpectSound(std::string_view where, const std::string& name) {
 }
 
 bool Content::ExpectText(std::string_view where, const std::string& name, std::string_view group) {
-  return Expect(Assets().Find<TextAsset>(name, group), where, Missing("file", name, group));
+  return Expect(_overlay.contains(name) || Assets().Find<TextAsset>(name, group), where, Missing("file", name, group));
 }
 
 bool Content::ExpectTemplate(std::string_view where, const std::string& name) {
@@ -74,7 +73,9 @@ bool Content::ExpectTemplate(std::string_view where, const std::string& name) {
 void Content::Read(const std::string& name, const std::function<void(const std::string&)>& parse,
                    std::string_view group) {
   const UnknownKeyWatch watch([this](const std::string& where) { Expect(false, where, "unknown key"); });
-  if (ExpectText(name, name, group)) Try(name, [&] { parse(ReadTextAsset(name, group)); });
+  if (!ExpectText(name, name, group)) return;
+  const auto replaced = _overlay.find(name);
+  Try(name, [&] { parse(replaced != _overlay.end() ? replaced->second : ReadTextAsset(name, group)); });
 }
 
 void Content::Try(std::string_view where, const std::function<void()>& action) {
@@ -87,8 +88,8 @@ void Content::Try(std::string_view where, const std::function<void()>& action) {
   }
 }
 
-std::vector<std::string> FindProblems() {
-  Content content;
+std::vector<std::string> FindProblems(const Overlay& overlay) {
+  Content content(overlay);
   auto rules = Rows<Rule>::All();
   std::ranges::sort(rules, {}, &Rule::Name);
   for (const Rule& rule : rules) content.Try("the rule " + rule.Name, [&] { rule.Check(content); });

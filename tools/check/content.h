@@ -17,8 +17,8 @@
 
 #include "drive/table.h"
 #include "engine/app/start_up_fault.h"
-#include "engine/core/container.h"
 #include "engine/scene/prefab.h"
+#include "net/soft_update/content_check.h"
 #include "state/config/conf_content.h"
 #include "state/config/system_model.h"
 #include "state/locale/language_source.h"
@@ -28,10 +28,15 @@ namespace bw::check {
 
 using drive::Rows;
 
+// Texts that stand in for the mounted files of the same names (without folder or extension), in every group: what a
+// soft update would make of the content.
+using Overlay = Core::ContentFiles;
+
 class Content {
  public:
-  // Loads what is mounted. A file that is missing or malformed is a problem, and leaves its record null.
-  Content();
+  // Loads what is mounted, with `overlay` in place of the files that it names. A file that is missing or malformed is a
+  // problem, and leaves its record null.
+  explicit Content(Overlay overlay = {});
 
   // In all of these `where` names the file and the key, as in "shop: Chests[2].Icon", and the answer is whether all is
   // well. Without a group, an asset may lie in any.
@@ -68,15 +73,17 @@ class Content {
   // The record of a new player.
   Ptr<Core::UserData> State;
   Core::LanguageSource English;
-  const TemplateRegistry& Templates() { return _container.Resolve<TemplateRegistry>(); }
+  const TemplateRegistry& Templates() { return _templates; }
 
   std::vector<std::string> Problems;
 
  private:
   void LoadConfiguration();
 
+  Overlay _overlay;
   StartUpFault _templateFault;
-  Container _container;
+  // Outside any container, so that the check may run beside a game without touching its services.
+  TemplateRegistry _templates;
 };
 
 struct Rule {
@@ -84,7 +91,7 @@ struct Rule {
   void (*Check)(Content&);
 };
 
-// Loads the content and holds it to every rule. One line for each problem.
-std::vector<std::string> FindProblems();
+// Loads the content, with `overlay` in place of what it names, and holds it to every rule. One line for each problem.
+std::vector<std::string> FindProblems(const Overlay& overlay = {});
 
 }  // namespace bw::check

@@ -11,7 +11,9 @@
 namespace bw {
 namespace {
 
-UnknownKeyWatch* watch = nullptr;
+// Each thread watches its own reading: a check off the main thread reports nothing to the game's watch, nor it to
+// the check's.
+thread_local UnknownKeyWatch* watch = nullptr;
 
 const Json::Member* FindMember(const Json& value, std::string_view key) {
   const auto* members = value.If<Json::Object>();

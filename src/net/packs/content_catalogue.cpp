@@ -6,11 +6,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
+#include "engine/assets/sprite.h"
 #include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/settings.h"
+#include "engine/rig/rig_data.h"
 #include "net/http/exchange.h"
 #include "net/soft_update/archive.h"
 #include "net/soft_update/staged_folder.h"
@@ -35,6 +37,30 @@ constexpr std::int64_t ListBytes = 1 << 20;
 // A pack may take as long as a slow line needs for its size, and no longer.
 constexpr std::chrono::seconds PackBaseLimit{4};
 constexpr std::int64_t SlowestBytesPerSecond = 32 << 10;
+
+// Throws unless the unpacked pack mounts as a group, every file that its index names is there, and every rig in it
+// reads whole with its pictures: the game would meet each fault only when it draws from the pack. Mounted on a
+// catalogue of its own, so that nothing that the game has mounted changes meanwhile.
+void ExpectSoundPack(const fs::path& unpacked) {
+  Catalogue scratch;
+  scratch.Mount(unpacked);
+  constexpr std::string_view RigSuffix = ".rig";
+  for (const Asset* asset : scratch.Locate(unpacked.filename().string())) {
+    const auto* text = dynamic_cast<const TextAsset*>(asset);
+    if (!text) continue;
+    const std::string bytes = text->Read();
+    if (!asset->Name.ends_with(RigSuffix)) continue;
+    const std::string rig = asset->Name.substr(0, asset->Name.size() - RigSuffix.size());
+    RigData::Read(
+        rig, {.ReadText =
+                  [&](std::string_view file) {
+                    const auto* found = scratch.Find<TextAsset>(fmt::format("{}{}", file, RigSuffix));
+                    if (!found) throw std::runtime_error(fmt::format("The pack has no rig {}", file));
+                    return found->Read();
+                  },
+              .FindPicture = [&](std::string_view id) { return scratch.Find<Sprite>(fmt::format("{}/{}", rig, id)); }});
+  }
+}
 
 // A name and a CRC become parts of paths and addresses, so they may hold nothing that means something there.
 bool IsPlainWord(std::string_view text) {
@@ -138,8 +164,10 @@ Task<> ContentCatalogue::Download(RemotePack pack, Ptr<PackDownload> download) {
 
     co_await RunOnWorker([archive = std::move(response.Body), crc = pack.Crc, folder, limits] {
       if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error("The archive does not match its CRC");
-      ReplaceFolder(folder,
-                    [&](const fs::path& staged) { Archive::Unzip(archive, staged, Archive::Layout::Folders, limits); });
+      ReplaceFolder(folder, [&](const fs::path& staged) {
+        Archive::Unzip(archive, staged, Archive::Layout::Folders, limits);
+        ExpectSoundPack(staged);
+      });
     });
     Assets().Mount(folder);
     // Last of all, so that only a pack that could be mounted counts as cached.

@@ -1,8 +1,11 @@
 #include "net/soft_update/soft_update_controller.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "engine/async/wait.h"
 #include "engine/json/serialize.h"
@@ -13,6 +16,7 @@
 #include "net/http/exchange.h"
 #include "net/http/text_decoding.h"
 #include "net/soft_update/archive.h"
+#include "net/soft_update/content_check.h"
 #include "net/soft_update/staged_folder.h"
 #include "shell/version_origin.h"
 
@@ -32,10 +36,63 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* GameVersionKey = "GameVersion";
+// The fingerprint of the installed files when they last passed the content check.
+constexpr const char* CheckedKey = "SoftUpdateChecked";
 constexpr std::chrono::seconds RequestLimit{4};
 constexpr std::int64_t ManifestBytes = 64 << 10;
 
 std::string ArchiveName(const SoftUpdateJsonWrapper& manifest) { return fmt::format("{}.zip", manifest.version); }
+
+// Content that the game would not start or play on.
+struct FaultyContent : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The texts as the game reads them, from a file's name to the path of the file.
+ContentFiles ReadTexts(const std::map<std::string, std::string>& paths) {
+  ContentFiles texts;
+  for (const auto& [name, path] : paths) {
+    if (fs::path(path).extension() == ".zip") continue;  // the archive that the files came from
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file && !file.eof())
+      throw FaultyContent(fmt::format("{}: it cannot be read", fs::path(path).filename().string()));
+    texts[name] = DecodeText(bytes);
+  }
+  return texts;
+}
+
+// Every file of a flat folder by its name without extension, as `CheckFiles` finds them.
+std::map<std::string, std::string> FilesOf(const fs::path& folder) {
+  std::map<std::string, std::string> paths;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) paths[entry.path().stem()] = entry.path();
+  return paths;
+}
+
+// Throws when the content that the files would make fails the content check. The message gives the first fault in a
+// file of the update, or else the first of all, as a fault may show only where another file refers to the update's.
+void RefuseIfFaulty(const ContentFiles& texts) {
+  const std::vector<std::string> problems = FindContentProblems(texts);
+  if (problems.empty()) return;
+  const auto inUpdate = std::ranges::find_if(problems, [&](const std::string& problem) {
+    return std::ranges::any_of(texts, [&](const auto& file) { return problem.starts_with(file.first + ":"); });
+  });
+  const std::string more = problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "";
+  throw FaultyContent((inUpdate != problems.end() ? *inUpdate : problems.front()) + more);
+}
+
+// Tells whether the files, or the game that they were checked against, have changed since: a CRC-32 of every name
+// and text, after the app version.
+std::string FingerprintOf(const ContentFiles& texts) {
+  uLong crc = crc32_z(0, nullptr, 0);
+  const auto add = [&](std::string_view bytes) {
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(""), 1);  // ends each part, so that none runs into the next
+  };
+  for (const auto& [name, text] : texts) add(name), add(text);
+  return fmt::format("{}:{:08x}", VersionOrigin::GetIntAppVersion(), crc);
+}
 
 }  // namespace
 
@@ -57,6 +114,28 @@ Task<> SoftUpdateController::InitAsync(bool hasInternet) {
   _logger.Log("soft");
   if (hasInternet) co_await CheckAsync();
   CheckFiles();
+  if (!_checkedInstalled) co_await SetAsideIfFaulty();
+}
+
+// What is installed may come from an older version of the game, or have been damaged on disk since it was checked.
+// Files that were checked as they stand, by this version of the game, are not checked again.
+Task<> SoftUpdateController::SetAsideIfFaulty() {
+  if (_updateFiles.empty()) co_return;
+  try {
+    _preferences->SetString(CheckedKey,
+                            co_await RunOnWorker([paths = _updateFiles, checked = _preferences->GetString(CheckedKey)] {
+                              const ContentFiles texts = ReadTexts(paths);
+                              std::string fingerprint = FingerprintOf(texts);
+                              if (fingerprint != checked) RefuseIfFaulty(texts);
+                              return fingerprint;
+                            }));
+  } catch (const std::exception& error) {
+    _logger.LogWarn("The installed soft update is set aside, and the game starts on its own content: {0}",
+                    error.what());
+    _updateFiles.clear();
+    DropSoftUpdate();
+    Guarded([&] { _files->SetAside(VersionFolder()); });
+  }
 }
 
 Task<> SoftUpdateController::CheckAsync() {
@@ -68,6 +147,8 @@ Task<> SoftUpdateController::CheckAsync() {
     _logger.LogWarn("soft update Ошибка HTTP-запроса: {0}", error.what());
   } catch (const HttpCancelledError& error) {
     _logger.LogWarn("soft update Запрос был отменен: {0}", error.what());
+  } catch (const FaultyContent& error) {
+    _logger.LogWarn("The soft update is refused, and what was installed stays: {0}", error.what());
   } catch (const std::exception& error) {
     _logger.LogWarn("soft update Неожиданная ошибка: {0}", error.what());
   }
@@ -95,12 +176,13 @@ Task<> SoftUpdateController::FetchAndInstall() {
     co_return;
   }
   co_await Install(manifest, std::move(download.Body), {.MostBytes = archiveLimit});
+  _checkedInstalled = true;
   _needValidateState = manifest.needValidate;
   RememberInstalled(manifest.version);
 }
 
-// Off the main thread, as checking and unpacking take long enough to be seen. The archive is kept beside its files:
-// its presence marks the update as installed.
+// Off the main thread, as checking and unpacking take long enough to be seen. The files are held to the content check
+// before they replace anything. The archive is kept beside its files: its presence marks the update as installed.
 Task<> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std::string archive,
                                      Archive::Limits limits) {
   return RunOnWorker([folder = VersionFolder(), name = ArchiveName(manifest), crc = manifest.crc,
@@ -108,6 +190,7 @@ Task<> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std:
     if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error(name + " does not match its CRC");
     ReplaceFolder(folder, [&](const fs::path& staged) {
       Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
+      RefuseIfFaulty(ReadTexts(FilesOf(staged)));
       WriteOwnerOnly(staged / name, archive);
     });
   });

@@ -59,6 +59,8 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
   Task<> CheckAsync();
   Task<> FetchAndInstall();
   Task<> Install(const SoftUpdateJsonWrapper& manifest, std::string archive, Archive::Limits limits);
+  // Sets the installed update aside when the game could not start or play on it.
+  Task<> SetAsideIfFaulty();
   void RemoveUpdatesOfOlderApp();
   void RememberInstalled(int version);
   void CheckFiles();
@@ -74,6 +76,7 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
   UniHttpClient _client;
   std::map<std::string, std::string> _updateFiles;  // from name to path
   bool _needValidateState = false;
+  bool _checkedInstalled = false;  // This process installed the update, and checked it then.
 };
 
 }  // namespace bw::Core

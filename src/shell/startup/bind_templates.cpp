@@ -11,16 +11,17 @@
 
 namespace bw::Core {
 
-void BindTemplates(Container& container) {
-  container.BindSelf<TemplateRegistry>();
-  auto& registry = container.Resolve<TemplateRegistry>();
-  // Some folders read their looks from files here; a damaged one fails start-up.
-  auto& fault = container.Resolve<StartUpFault>();
-
+void RegisterTemplates(TemplateRegistry& registry, StartUpFault& fault) {
   // A line for each folder that has views.
   for (const auto add : {Game::RegisterRunTemplates, Game::RegisterAbilitiesTemplates, Game::RegisterTutorialTemplates,
                          UI::RegisterUiTemplates, UI::RegisterHomeUiTemplates, UI::RegisterRunUiTemplates})
     fault.Guard([&] { add(registry); });
+}
+
+void BindTemplates(Container& container) {
+  container.BindSelf<TemplateRegistry>();
+  // Some folders read their looks from files here; a damaged one fails start-up.
+  RegisterTemplates(container.Resolve<TemplateRegistry>(), container.Resolve<StartUpFault>());
 }
 
 }  // namespace bw::Core

@@ -4,7 +4,9 @@
 
 namespace bw {
 class Container;
-}
+class StartUpFault;
+class TemplateRegistry;
+}  // namespace bw
 
 namespace bw::Core {
 
@@ -14,6 +16,8 @@ void InstallGame(Container& container);
 // The version and the log's settings, which must be known before anything is made.
 void SetUpProcess();
 void BindTemplates(Container& container);
+// The views' templates alone, outside any container; a folder whose looks are damaged leaves its fault in `fault`.
+void RegisterTemplates(TemplateRegistry& registry, StartUpFault& fault);
 void BindCoreServices(Container& container);
 void BindStatistics(Container& container);
 void BindGameControllers(Container& container);

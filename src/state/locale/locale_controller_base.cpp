@@ -1,13 +1,17 @@
 #include "state/locale/locale_controller_base.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
+#include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
 #include "net/api/locale_request_controller.h"
+#include "net/soft_update/content_check.h"
 #include "shell/util/collections.h"
 #include "shell/version_origin.h"
 
@@ -43,6 +47,34 @@ LanguageSource ReadLanguage(const std::string& code, std::string_view bytes) try
   return LanguageSource::Deserialize(bytes);
 } catch (const std::exception& error) {
   throw std::runtime_error(Format("{0}.bytes: {1}", code, error.what()));
+}
+
+// A download that would fail the content check, which the shipped languages pass.
+struct FaultyLanguage : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Throws unless the download's terms, over the built-in language of that code as the game reads them, pass the
+// content check: a malformed placeholder or a glyph that no font has would show only when its text is
+// drawn.
+void ExpectSoundLanguage(const std::string& code, const std::string& bytes) {
+  LanguageSource download;
+  try {
+    download = LanguageSource::Deserialize(bytes);
+  } catch (const std::exception&) {
+    return;  // for `StoreDownload` to refuse, as it refuses whatever is no language file
+  }
+  if (!Assets().Find<TextAsset>(code, LanguagesGroup)) return;  // no built-in file: nothing to check it against
+  LanguageSource merged = LanguageSource::Deserialize(ReadTextAsset(code, LanguagesGroup));
+  for (const auto& [term, row] : download.Dictionary) merged.Dictionary.insert_or_assign(term, row);
+  // Only the download's own texts count: a term that it adds may be missing from the other languages, which then
+  // show the English text, as they do for every term that they lack.
+  for (const std::string& problem : Core::FindContentProblems({{code, merged.Serialize()}})) {
+    const auto ofTerm = [&](const auto& row) {
+      return problem.starts_with(Format("texts/{0}: {1}: ", code, row.first));
+    };
+    if (std::ranges::any_of(download.Dictionary, ofTerm)) throw FaultyLanguage(Format("{0}.bytes: {1}", code, problem));
+  }
 }
 
 }  // namespace
@@ -168,7 +200,13 @@ void LocaleControllerBase::OnLoadLanguageFileNotFound(const std::string& languag
 
 Task<bool> LocaleControllerBase::DownloadLanguageAsync(std::string languageCode) {
   try {
-    co_return StoreDownload(languageCode, co_await _localeRequestController->GetLocaleAsync(languageCode));
+    const std::optional<std::string> bytes = co_await _localeRequestController->GetLocaleAsync(languageCode);
+    // Off the main thread, as the check reads the whole content.
+    if (bytes) co_await RunOnWorker([languageCode, text = *bytes] { ExpectSoundLanguage(languageCode, text); });
+    co_return StoreDownload(languageCode, bytes);
+  } catch (const FaultyLanguage& error) {
+    Log::Warning("A downloaded language is refused, and what was installed stays: " + Excerpt(error.what()));
+    co_return false;
   } catch (const std::exception& error) {
     Log::Error(error.what());
     co_return false;
@@ -181,7 +219,11 @@ Task<bool> LocaleControllerBase::DownloadAndLoadLanguageAsync(std::string langua
 }
 
 void LocaleControllerBase::DownloadLanguage(const std::string& languageCode) {
-  Attempt([&] { StoreDownload(languageCode, _localeRequestController->GetLocale(languageCode)); });
+  Attempt([&] {
+    const std::optional<std::string> bytes = _localeRequestController->GetLocale(languageCode);
+    if (bytes) ExpectSoundLanguage(languageCode, *bytes);
+    StoreDownload(languageCode, bytes);
+  });
 }
 
 void LocaleControllerBase::DownloadAndLoadLanguage(const std::string& languageCode) {

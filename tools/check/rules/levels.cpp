@@ -210,6 +210,7 @@ void CheckCoreModel(Content& content) {
   const CoreModel& model = *content.Config.CoreModel;
   Level(content, model.FirstLocConfig).CheckPreMadeBoards();
   content.Expect(model.RoundsLimit > 1, "core_model: RoundsLimit", "every fight would be lost at once");
+  content.Expect(!model.FightSpeedMultipliers.empty(), "core_model: FightSpeedMultipliers", "there are none");
   for (int position = 0; const auto& speed : model.FightSpeedMultipliers) {
     content.Expect(speed->Index == position++, "core_model: FightSpeedMultipliers", "an Index is not its position");
   }
@@ -223,6 +224,7 @@ void CheckCoreModel(Content& content) {
 
 void CheckProgression(Content& content) {
   const CoreProgressionModel& model = *content.Config.CoreProgressionModel;
+  content.Expect(!model.Levels.empty(), "core_progression: Levels", "there are none");
   for (int number = 1; number <= std::ssize(model.Levels); ++number) {
     const std::string where = Format("core_progression: level {0}", number);
     const auto level = model.GetLevelProgression(number);
