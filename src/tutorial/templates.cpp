@@ -84,7 +84,7 @@ void BuildOverlay(Node& root) {
   root.SetLayer(Layer::UI);
   Camera& camera = *Camera::Main();
 
-  // None of it is touchable: what may be touched is for the input gate to say.
+  // Only a bubble may stop a touch, while the input is open; what else may be touched is for the input gate to say.
   const auto dimming = AsLayer(root.AddChild("Dimming"), DimmingOrder, camera);
   const auto words = AsLayer(root.AddChild("Words"), WordsOrder, camera);
   const auto pointers = AsLayer(root.AddChild("Pointers"), PointersOrder);

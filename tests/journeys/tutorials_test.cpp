@@ -1,6 +1,7 @@
 // The shipped tutorials, as a new player meets them.
 #include <gmock/gmock.h>
 
+#include "abilities/characters/character_controller.h"
 #include "drive/board_steps.h"
 #include "drive/bot.h"
 #include "drive/sight.h"
@@ -10,7 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "progression/equipment/equip_data.h"
+#include "run/cards/cards_controller.h"
+#include "run_ui/current_run.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
@@ -23,6 +27,7 @@
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/input/input_controller.h"
+#include "ui/views/view_manager.h"
 
 namespace bw::Game {
 namespace {
@@ -95,6 +100,47 @@ TEST_F(Tutorials, OneThatWaitsForACellEndsWhenTheRunIsLeft) {
   game.Until("OpenIconWindow");
 }
 
+// Seen on the first island's first Gatekeeper: its words stand over the fight with the input open, a card choice came
+// up under them, and the tap meant for the lesson picked the card hidden behind the words. The choice is brought under
+// the words here as the Gatekeeper's own comes when the lesson stands longer than its fight.
+TEST_F(Tutorials, ATapOnALessonsWordsPicksNoCardHiddenUnderThem) {
+  game.Until("Tutorial");
+  drive::ReachTutorialStep(game, "coreMiniBossTutorial_1");
+  game.Until("BigBubble");
+  const auto run = UI::CurrentRun();
+  const auto& cards = run->LevelData().LevelState.Character->Data().HoldCards;
+  const size_t held = cards.size();
+  Resolve<UI::ViewManager>().Show(UI::Window::LevelUpWindow, run->CardsController().SelectMultipleCards(3, 1, 0, 0),
+                                  {.forceOpen = true});
+
+  // The card that the words cover, once the cards can be picked.
+  const Rect words = *drive::ScreenArea(*game.Find("BigBubble"));
+  std::string hidden;
+  game.Until(
+      [&] {
+        for (const char* card : {"LevelUpWindow/Card1", "LevelUpWindow/Card2", "LevelUpWindow/Card3"}) {
+          const Node* node = game.Find(card);
+          if (node && game.CanTap(card) && drive::Meet(*drive::ScreenArea(*node), words)) hidden = card;
+        }
+        return !hidden.empty();
+      },
+      "a card under the words", 3);
+  const Rect covered = drive::ScreenArea(*game.Find(hidden))->Intersection(words);
+  const Vec2 point{covered.Center().x, Screen::Size().y - covered.Center().y};
+
+  game.TapAt(point);
+  game.Step(10);
+  ASSERT_EQ(TutorialStep(), "coreMiniBossTutorial_1") << "The lesson ended before the choice could be tried";
+  EXPECT_EQ(cards.size(), held);
+  EXPECT_TRUE(game.IsVisible("LevelUpWindow"));
+
+  // With the words gone, the same tap picks the card that the player now sees.
+  game.UntilGone("BigBubble");
+  game.TapAt(point);
+  game.Step(10);
+  EXPECT_EQ(cards.size(), held + 1);
+}
+
 TEST_F(Tutorials, TheShopsLessonGivesTheFirstWeaponAlsoToOneWhoWalksInByHimself) {
   // He was told of the shop, and quit before its lesson began.
   drive::ComeHomeToOpen(game, {});
@@ -137,7 +183,7 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<i
 
 TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  int holes = 0, bubbles = 0, prompts = 0;
+  int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0;
   PlayThrough([&] {
     game.Wait(1.5);  // For the hole's delay, and the bubble to open.
     SCOPED_TRACE(TutorialStep());
@@ -161,6 +207,13 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       shownBubbles.emplace_back(name, *bubble);
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
+      // While the game goes on under the words, a touch on them reaches them alone.
+      const Node* touched = ui::Canvas::HitTest(bubble->Center());
+      if (Resolve<UI::IInputController>().GetInputEnabled()) {
+        ++openBubbles;
+        EXPECT_TRUE(touched && touched->IsWithin(*node))
+            << name << " lets a touch through to " << (touched ? touched->Path() : "nothing");
+      }
     }
     if (const Node* prompt = game.Find("TapToContinue")) {
       const Rect area = *drive::ScreenArea(*prompt);
@@ -172,6 +225,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   });
   EXPECT_GT(holes, 10);
   EXPECT_GT(bubbles, 15);
+  EXPECT_GT(openBubbles, 0);
   EXPECT_GT(prompts, 5);
 }
 

@@ -80,6 +80,11 @@ Rect BubblePresenterWithoutCharacter::Area() const {
   return _current.group->GetNode().Get<ui::RectTransform>().WorldBounds();
 }
 
+void BubblePresenterWithoutCharacter::StopTouches(bool stops) {
+  for (const Box& box : {_parts.smallBubble, _parts.bigBubble})
+    box.group->GetNode().Get<ui::RectTransform>().Touchable = stops;
+}
+
 void BubblePresenterWithoutCharacter::ShowBubbleAnim(Sequence& sequence) {
   sequence.Append(tween::ScaleX(_current.group, 1, OpenSeconds).From(0).SetEase(Ease::OutBack))
       .Join(tween::Fade(*_current.group, 1, AppearSeconds).From(0));

@@ -18,6 +18,7 @@
 #include "tutorial/overlay/pointer_forwarding.h"
 #include "tutorial/tutorial_contracts.h"
 #include "ui/input/custom_input_module.h"
+#include "ui/input/input_controller.h"
 #include "ui/kit/theme.h"
 #include "ui/views/view_manager.h"
 
@@ -45,6 +46,7 @@ void TutorialViewController::OnCreate() {
 
 void TutorialViewController::OnUpdate() {
   _parts.pointerParent->SetLocalScale(MainCanvas().LocalScale());
+  LetBubbleStopTouches();
   // The bubble of a step comes after its prompt.
   if (!_isTapToContinuePlaced && _bubbleWithoutCharacter && _bubbleWithoutCharacter->BubbleShown()) {
     _isTapToContinuePlaced = true;
@@ -226,6 +228,14 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
   _bubbleWithoutCharacter =
       _parts.bubbleWithoutCharacterPrefab.Instantiate<BubblePresenterWithoutCharacter>(*_parts.uiElementParent);
   _bubbleWithoutCharacter->ShowBubble(position, localeId, useAnchors, bigBubble);
+  LetBubbleStopTouches();
+}
+
+// While the input is open the game goes on under the bubble, and a window may come up there: a tap on the bubble is
+// meant for the lesson, and must not pick what it hides. While the gate is shut, it alone says what may be touched,
+// also of an element that the bubble overlaps.
+void TutorialViewController::LetBubbleStopTouches() {
+  if (_bubbleWithoutCharacter) _bubbleWithoutCharacter->StopTouches(_inputController->GetInputEnabled());
 }
 
 void TutorialViewController::ShowTapToContinue() {

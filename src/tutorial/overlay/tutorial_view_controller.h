@@ -20,6 +20,7 @@ class EventSystem;
 
 namespace bw::UI {
 class CustomInputObject;
+class IInputController;
 class ViewManager;
 }  // namespace bw::UI
 
@@ -97,12 +98,14 @@ class TutorialViewController final : public Component {
   void HideArrow();
   void HideBubble();
   void PlaceTapToContinue();
+  void LetBubbleStopTouches();
   bool CoversAControl(Rect world) const;
   void ClearTheRest();
   Node& MainCanvas() const;
 
   Inject<UI::ViewManager> _viewManager;
   Inject<ui::EventSystem> _eventSystem;
+  Inject<UI::IInputController> _inputController;
   Core::TypedLogger<TutorialViewController> _logger;
   Parts _parts;
 
