@@ -169,6 +169,14 @@ TEST(LoopbackServer, DropsSlowRequestsSoThatOthersAreAnswered) {
   EXPECT_EQ(measured.Longest(), 7u);
 }
 
+// The address sanitizer holds freed blocks back before it hands them out again, 256 MB of them by default, and their
+// shadow; every request that the back end drops frees what it had read.
+#if __has_feature(address_sanitizer)
+constexpr std::int64_t HeldBySanitizerKiB = (256 + 256 / 8) << 10;
+#else
+constexpr std::int64_t HeldBySanitizerKiB = 0;
+#endif
+
 std::int64_t ResidentKiB(pid_t process) {
   std::ifstream status(fmt::format("/proc/{}/status", process));
   for (std::string line; std::getline(status, line);)
@@ -226,7 +234,7 @@ TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
       "back end resident: {} KiB at start, {} KiB at most; {} of {} time checks answered, the "
       "slowest in {} ms\n",
       before, most, answered, checks, std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
-  EXPECT_LT(most, 100 * 1024);
+  EXPECT_LT(most, 100 * 1024 + HeldBySanitizerKiB);
   EXPECT_EQ(answered, checks);
 }
 
