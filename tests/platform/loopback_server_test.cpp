@@ -107,7 +107,7 @@ struct MeasuringServer {
   LoopbackServer server;
 };
 
-TEST(LoopbackServer, RefusesABodyPastItsBoundBeforeReadingIt) {
+TEST(LoopbackServerThreads, RefusesABodyPastItsBoundBeforeReadingIt) {
   const LoopbackServer::Limits limits;
   MeasuringServer measured;
   const std::string& address = measured.server.Address();
@@ -137,7 +137,7 @@ TEST(LoopbackServer, RefusesABodyPastItsBoundBeforeReadingIt) {
 }
 
 // Slow clients, more of them than there are workers, and each of them the slowest that keeps a connection alive.
-TEST(LoopbackServer, DropsSlowRequestsSoThatOthersAreAnswered) {
+TEST(LoopbackServerThreads, DropsSlowRequestsSoThatOthersAreAnswered) {
   const LoopbackServer::Limits limits{.HeadTime = 500ms, .BodyTime = 1000ms, .Workers = 3};
   MeasuringServer measured(limits);
   const std::string& address = measured.server.Address();
