@@ -24,7 +24,9 @@ class WrongTime : public HostedJourneyTest {
   WrongTime() : _clock(Resolve<IClock>()) {
     AnswerWith([this](const Received& request) -> std::optional<HttpResponse> {
       if (!request.Path.ends_with("timeChecker.php")) return std::nullopt;
-      const std::int64_t said = _wrongAnswers.fetch_sub(1) > 0 ? FarYear : _clock.UnixMilliseconds();
+      // Once, or for as long as it is told to.
+      const bool lies = _lying || _wrongAnswers.fetch_sub(1) > 0;
+      const std::int64_t said = lies ? FarYear : _clock.UnixMilliseconds();
       return HttpResponse{.Status = 200, .Body = std::to_string(said)};
     });
   }
@@ -43,14 +45,15 @@ class WrongTime : public HostedJourneyTest {
     game.Wait(2);
   }
 
-  // The server says the far year so many times in a row, the player plays, and then the server is right again.
-  // Gives when the daily quests were refreshed meanwhile, in milliseconds.
-  std::int64_t AnswerWrongly(int times) {
-    _wrongAnswers = times;
+  // The server says the far year once, or to every check for a while; the player plays, and then the server is
+  // right again. Gives when the daily quests were refreshed meanwhile, in milliseconds.
+  std::int64_t AnswerWrongly(bool once) {
+    (once ? _wrongAnswers : _lying) = 1;
     Sync();
     Play();
     game.Wait(2);
     const std::int64_t refreshed = User().DailyQuestsData->UpdateTime * 1000;
+    _lying = 0;
     Sync();
     return refreshed;
   }
@@ -71,17 +74,17 @@ class WrongTime : public HostedJourneyTest {
 
  private:
   const IClock& _clock;
-  std::atomic<int> _wrongAnswers = 0;
+  std::atomic<int> _wrongAnswers = 0, _lying = 0;
 };
 
 TEST_F(WrongTime, OneAnswerOfAFarYearIsNotBelieved) {
-  EXPECT_LT(AnswerWrongly(1), FarYear);
+  EXPECT_LT(AnswerWrongly(true), FarYear);
   ExpectEveryRefreshFourDaysOn();
 }
 
-// Two answers that agree are believed, and so the record is stamped in the far year; the true time brings it back.
-TEST_F(WrongTime, TheTrueTimeBringsBackWhatTwoAnswersOfAFarYearStamped) {
-  EXPECT_GE(AnswerWrongly(2), FarYear);
+// Answers that agree are believed, and so the record is stamped in the far year; the true time brings it back.
+TEST_F(WrongTime, TheTrueTimeBringsBackWhatASteadyFarYearStamped) {
+  EXPECT_GE(AnswerWrongly(false), FarYear);
   ExpectEveryRefreshFourDaysOn();
 }
 

@@ -130,52 +130,66 @@ TEST_F(ServerTime, OnlyADevBuildHeedsTheCheatOffset) {
   EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds() + Hour);
 }
 
-// A time server that tells the true time, but for the answers that it is told to get wrong.
+// A time server that tells the true time, but in the ways that it is told to lie. The regular check of the network
+// asks it too, at its own moments, so no way depends on which answers the clock's check gets.
 class WrongAnswers : public ServerTime {
  protected:
+  enum class Lie { None, Once, EachFurther, Always };
+
   WrongAnswers() {
     AnswerWith([this](const Received& request) -> std::optional<HttpResponse> {
       if (!request.Path.ends_with("timeChecker.php")) return std::nullopt;
-      const std::scoped_lock lock(mutex);
-      const std::int64_t said = wrong.empty() ? truth : wrong.front();
-      if (!wrong.empty()) wrong.erase(wrong.begin());
+      const std::scoped_lock lock(_mutex);
+      const std::int64_t told = _told++;
+      const std::int64_t said = _lie == Lie::Once && told == 0 ? FarYear
+                                : _lie == Lie::EachFurther     ? FarYear + told * 5 * Day
+                                : _lie == Lie::Always          ? FarYear
+                                                               : _truth;
       return HttpResponse{.Status = 200, .Body = std::to_string(said)};
     });
     Start();
   }
-  void Say(std::vector<std::int64_t> answers) {
-    const std::scoped_lock lock(mutex);
-    wrong = std::move(answers);
+  void Say(Lie lie) {
+    const std::scoped_lock lock(_mutex);
+    _lie = lie;
+    _told = 0;
+  }
+  // Only the server's clock moves, or the device's with it.
+  void MoveServer(std::int64_t milliseconds) {
+    const std::scoped_lock lock(_mutex);
+    _truth += milliseconds;
   }
   void Move(std::int64_t milliseconds) {
     clock.Advance(static_cast<double>(milliseconds) / 1000);
-    const std::scoped_lock lock(mutex);
-    truth += milliseconds;
+    MoveServer(milliseconds);
   }
 
-  std::mutex mutex;
-  std::int64_t truth = SteppedClock::DefaultStart;
-  std::vector<std::int64_t> wrong;
+ private:
+  std::mutex _mutex;
+  std::int64_t _truth = SteppedClock::DefaultStart;
+  Lie _lie = Lie::None;
+  std::int64_t _told = 0;
 };
 
 TEST_F(WrongAnswers, AFarTimeIsBelievedOnlyWhenTheNextAnswerAgrees) {
   ASSERT_EQ(Now().ServerTime, clock.UnixMilliseconds());
-  Say({FarYear});
+  Say(Lie::Once);
   EXPECT_TRUE(Await(Server().CheckServerTime()));
   EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds());
 
-  Say({FarYear, FarYear + 5 * Day});
+  Say(Lie::EachFurther);
   EXPECT_FALSE(Await(Server().CheckServerTime()));
   EXPECT_TRUE(Server().CheckInternet());
   EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds());
-  EXPECT_TRUE(Logged("The server's time 4102444800000 lies far from the clock"));
+  EXPECT_TRUE(Logged("lies far from the clock, and the next answer does not agree with it"));
 
   // The server's clock, unlike the device's, really moved: both answers say so, and it is believed at once.
-  truth += 4 * Day;
+  Say(Lie::None);
+  MoveServer(4 * Day);
   EXPECT_TRUE(Await(Server().CheckServerTime()));
   EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds() + 4 * Day);
-  // And a server that says the far year twice is believed, as it is the only word there is.
-  Say({FarYear, FarYear});
+  // And so is a server that keeps to the far year, as its word is the only one there is.
+  Say(Lie::Always);
   EXPECT_TRUE(Await(Server().CheckServerTime()));
   EXPECT_EQ(Now().ServerTime, FarYear);
 }
