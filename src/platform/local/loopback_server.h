@@ -35,7 +35,7 @@ class LoopbackServer {
     std::chrono::milliseconds BodyTime{4000};
     // For the whole answer. The largest, a content pack of the archive limit, takes well under a second on loopback.
     std::chrono::milliseconds AnswerTime{30000};
-    // More than a client that holds a connection for as long as it may can keep busy with the game's own requests.
+    // Enough that the game's own requests find one free while a few clients hold theirs as long as the limits allow.
     std::size_t Workers = 8;
   };
 
