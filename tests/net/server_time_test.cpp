@@ -1,4 +1,7 @@
+#include "economy/shop/shop_records.h"
 #include "platform/headless/stepped_transport.h"
+#include "progression/tasks/task_records.h"
+#include "services/ads/ad_state.h"
 #include "shell/version_origin.h"
 #include "support/host_test.h"
 
@@ -8,6 +11,8 @@ namespace {
 using namespace std::string_literals;
 
 constexpr std::int64_t Hour = 3'600'000, Day = 24 * Hour;
+// The first second of the year 2100.
+constexpr std::int64_t FarYear = 4'102'444'800'000;
 
 // The device's clock, which is an hour behind the server's and can change its zone.
 struct TravellingClock : IClock {
@@ -123,6 +128,109 @@ TEST_F(ServerTime, OnlyADevBuildHeedsTheCheatOffset) {
   VersionOrigin::SetStringVersion("68.0.1");
   Server().SetCheatOffset(Server().CheatOffset());
   EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds() + Hour);
+}
+
+// A time server that tells the true time, but in the ways that it is told to lie. The regular check of the network
+// asks it too, at its own moments, so no way depends on which answers the clock's check gets.
+class WrongAnswers : public ServerTime {
+ protected:
+  enum class Lie { None, Once, EachFurther, Always };
+
+  WrongAnswers() {
+    AnswerWith([this](const Received& request) -> std::optional<HttpResponse> {
+      if (!request.Path.ends_with("timeChecker.php")) return std::nullopt;
+      const std::scoped_lock lock(_mutex);
+      const std::int64_t told = _told++;
+      const std::int64_t said = _lie == Lie::Once && told == 0 ? FarYear
+                                : _lie == Lie::EachFurther     ? FarYear + told * 5 * Day
+                                : _lie == Lie::Always          ? FarYear
+                                                               : _truth;
+      return HttpResponse{.Status = 200, .Body = std::to_string(said)};
+    });
+    Start();
+  }
+  void Say(Lie lie) {
+    const std::scoped_lock lock(_mutex);
+    _lie = lie;
+    _told = 0;
+  }
+  // Only the server's clock moves, or the device's with it.
+  void MoveServer(std::int64_t milliseconds) {
+    const std::scoped_lock lock(_mutex);
+    _truth += milliseconds;
+  }
+  void Move(std::int64_t milliseconds) {
+    clock.Advance(static_cast<double>(milliseconds) / 1000);
+    MoveServer(milliseconds);
+  }
+
+ private:
+  std::mutex _mutex;
+  std::int64_t _truth = SteppedClock::DefaultStart;
+  Lie _lie = Lie::None;
+  std::int64_t _told = 0;
+};
+
+TEST_F(WrongAnswers, AFarTimeIsBelievedOnlyWhenTheNextAnswerAgrees) {
+  ASSERT_EQ(Now().ServerTime, clock.UnixMilliseconds());
+  Say(Lie::Once);
+  EXPECT_TRUE(Await(Server().CheckServerTime()));
+  EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds());
+
+  Say(Lie::EachFurther);
+  EXPECT_FALSE(Await(Server().CheckServerTime()));
+  EXPECT_TRUE(Server().CheckInternet());
+  EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds());
+  EXPECT_TRUE(Logged("lies far from the clock, and the next answer does not agree with it"));
+
+  // The server's clock, unlike the device's, really moved: both answers say so, and it is believed at once.
+  Say(Lie::None);
+  MoveServer(4 * Day);
+  EXPECT_TRUE(Await(Server().CheckServerTime()));
+  EXPECT_EQ(Now().ServerTime, clock.UnixMilliseconds() + 4 * Day);
+  // And so is a server that keeps to the far year, as its word is the only one there is.
+  Say(Lie::Always);
+  EXPECT_TRUE(Await(Server().CheckServerTime()));
+  EXPECT_EQ(Now().ServerTime, FarYear);
+}
+
+// As a server believed twice in the far year, or an older game, would have left the record.
+TEST_F(WrongAnswers, StoredTimesBeyondTheTrustedClockAreBroughtBack) {
+  UserData& record = *user.State;
+  record.DailyQuestsData = Make<Game::DailyQuestsData>();
+  record.ShopData = Make<Game::UserShopData>();
+  record.ADState = Make<ADState>();
+  record.ADState->Placements.push_back(Make<FreeEnergyAdState>());
+  record.BankData = Make<BankData>();
+  record.LanguagesData = Make<UserLanguagesData>();
+  record.tempUserTimeOffset = Make<UserTimeZoneCheck>();
+
+  const std::int64_t earlier = clock.UnixMilliseconds() - Hour;
+  record.ShopData->EpicChestAdClaimedTime = earlier / 1000;  // an honest stamp stays
+  record.DailyQuestsData->UpdateTime = FarYear / 1000;
+  record.ShopData->CommonChestFreeClaimedTime = FarYear / 1000 + 57;
+  record.ShopData->CommonChestAdClaimedTime = FarYear / 1000;
+  record.ADState->LastWatchAdDay = static_cast<int>(FarYear / Day);
+  record.ADState->Placements[0]->LastWatchTime = std::numeric_limits<int>::max();
+  record.BankData->LastUpdateTime = FarYear;
+  record.LanguagesData->LastUpdate = FarYear / 1000;
+  record.userTimeOffset->TimeCheckMark = FarYear;
+  record.tempUserTimeOffset->TimeCheckMark = FarYear;
+
+  Move(4 * Day);
+  EXPECT_TRUE(Await(Server().CheckServerTime()));
+  const std::int64_t now = clock.UnixMilliseconds(), nowSeconds = now / 1000;
+  EXPECT_EQ(record.DailyQuestsData->UpdateTime, nowSeconds);
+  EXPECT_EQ(record.ShopData->CommonChestFreeClaimedTime, nowSeconds);
+  EXPECT_EQ(record.ShopData->CommonChestAdClaimedTime, nowSeconds);
+  EXPECT_EQ(record.ShopData->EpicChestAdClaimedTime, earlier / 1000);
+  EXPECT_EQ(record.ADState->LastWatchAdDay, now / Day);
+  EXPECT_EQ(record.ADState->Placements[0]->LastWatchTime, nowSeconds);
+  EXPECT_EQ(record.BankData->LastUpdateTime, now);
+  EXPECT_EQ(record.LanguagesData->LastUpdate, nowSeconds);
+  EXPECT_EQ(record.userTimeOffset->TimeCheckMark, now);
+  EXPECT_EQ(record.tempUserTimeOffset->TimeCheckMark, now);
+  EXPECT_TRUE(Logged("Stored times beyond the server's clock were brought back to it: DailyQuestsData.UpdateTime, "));
 }
 
 }  // namespace

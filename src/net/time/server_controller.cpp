@@ -1,10 +1,15 @@
 #include "net/time/server_controller.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 #include "engine/async/wait.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "net/http/uni_http_client.h"
+#include "net/time/stored_times.h"
 #include "net/time/time_sync_controller.h"
 #include "shell/time/time_utility.h"
 #include "shell/version_origin.h"
@@ -24,6 +29,9 @@ constexpr float PollSeconds = 5;
 constexpr float CopyClocksSeconds = 1;
 // The end of the year 9999. The clocks' arithmetic is safe up to here, and no honest server says more.
 constexpr std::int64_t LatestTime = 253'402'300'799'999;
+// How far an answer may lie from the clock, or from the answer before it, and still agree with it. The stopwatch and
+// the server drift apart by far less between two checks, and a request takes at most the check's limit.
+constexpr std::int64_t AgreementMilliseconds = TimeUtility::MillisecondsInMinute;
 
 std::optional<std::int64_t> ParseTime(std::string_view text) {
   const auto time = ParseNumber<std::int64_t>(text);
@@ -108,12 +116,42 @@ UserTimeSync ServerController::GetServerTimeInSeconds() const {
 }
 
 // Without an answer the clock simply runs on: from the last answer, or from the device's time at the first failure.
+// An answer far from the clock is believed only when the next one, asked at once, agrees with it. Once the clock is
+// believed, stored times that lie beyond it are brought back.
 Task<bool> ServerController::CheckServerTime() {
-  const std::optional<std::int64_t> time = co_await CheckTask();
+  std::optional<std::int64_t> time = co_await CheckTask();
+  if (time && !AgreesWithClock(*time)) time = co_await Confirm(*time);
   if (time || !_hasClockBeenUpdated) SetClock(time.value_or(_clock->UnixMilliseconds()));
   _hasClockBeenUpdated = true;
-  if (time && _timeSyncController) _timeSyncController->SetTimeZoneOffset();
+  if (time && _timeSyncController) {
+    _timeSyncController->SetTimeZoneOffset();
+    BringBackStoredTimes();
+  }
   co_return time.has_value();
+}
+
+bool ServerController::AgreesWithClock(std::int64_t unixMilliseconds) const {
+  const std::int64_t clock = _serverTimestamp + _clock->MonotonicMilliseconds() - _prevStopwatchTime;
+  return std::abs(unixMilliseconds - clock) <= AgreementMilliseconds;
+}
+
+// A second answer that agrees with the clock is believed too: then the first was the odd one.
+Task<std::optional<std::int64_t>> ServerController::Confirm(std::int64_t first) {
+  const std::int64_t firstCameAt = _clock->MonotonicMilliseconds();
+  const std::optional<std::int64_t> second = co_await CheckTask();
+  const std::int64_t firstCarriedOn = first + _clock->MonotonicMilliseconds() - firstCameAt;
+  if (second && (std::abs(*second - firstCarriedOn) <= AgreementMilliseconds || AgreesWithClock(*second)))
+    co_return second;
+  _logger.LogWarn("The server's time {0} lies far from the clock, and the next answer does not agree with it", first);
+  co_return std::nullopt;
+}
+
+void ServerController::BringBackStoredTimes() {
+  const std::vector<std::string> names =
+      Core::BringBackStoredTimes(_userController->User(), GetServerTimeInMilliseconds());
+  if (!names.empty())
+    _logger.LogWarn("Stored times beyond the server's clock were brought back to it: {0}",
+                    fmt::to_string(fmt::join(names, ", ")));
 }
 
 void ServerController::SetClock(std::int64_t unixMilliseconds) {

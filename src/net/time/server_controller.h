@@ -77,6 +77,10 @@ class ServerController final : public IServerController, public Scoped {
   // Updates the internet flag, and gives the server's time when it sent one.
   Task<std::optional<std::int64_t>> CheckTask(CancellationToken token = {});
   Task<> SyncAndKeepSyncing();
+  bool AgreesWithClock(std::int64_t unixMilliseconds) const;
+  // The second answer, when it agrees with the first or with the clock.
+  Task<std::optional<std::int64_t>> Confirm(std::int64_t first);
+  void BringBackStoredTimes();
   void SetClock(std::int64_t unixMilliseconds);
   void UpdateCheatOffset();
   void UpdateLocalTime();

@@ -1,5 +1,7 @@
 #include "platform/local/bounded_log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -9,10 +11,19 @@ namespace bw {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::uintmax_t EntriesInAFile = 16;
+
+}  // namespace
+
 BoundedLog::BoundedLog(fs::path file, std::uintmax_t fileBytes) : _path(std::move(file)), _fileBytes(fileBytes) {}
 
 void BoundedLog::Write(std::string_view entry) {
-  std::string line(entry.substr(0, _fileBytes - 1));
+  const std::size_t mostBytes = _fileBytes / EntriesInAFile;
+  std::string line = entry.size() < mostBytes
+                         ? std::string(entry)
+                         : fmt::format("{}... ({} bytes)", entry.substr(0, mostBytes / 2), entry.size());
   std::ranges::replace(line, '\n', ' ');
   line += '\n';
 

@@ -1,5 +1,6 @@
 // A text log that never outgrows its budget: when the file is full it becomes "<name>.old" and a new one begins.
-// Any thread may write.
+// An entry takes at most a sixteenth of the file, so that no single entry pushes the ones before it out. Any thread
+// may write.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class BoundedLog {
 
   explicit BoundedLog(std::filesystem::path file, std::uintmax_t fileBytes = DefaultFileBytes);
 
-  // One entry is one line, whatever it holds.
+  // One entry is one line, whatever it holds; a longer one is cut, and says how long it was.
   void Write(std::string_view entry);
 
  private:

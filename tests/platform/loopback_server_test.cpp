@@ -1,0 +1,242 @@
+#include "platform/local/loopback_server.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/local/back_end.h"
+#include "platform/local/back_end_process.h"
+#include "platform/posix/curl_transport.h"
+#include "platform/posix/temp_folder.h"
+
+namespace bw {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t GigabyteAndAHalf = std::size_t{3} << 29;
+// What the game gives its time check.
+constexpr auto CheckLimit = 4s;
+
+// A client that writes whatever it likes on a raw connection.
+class RawClient {
+ public:
+  explicit RawClient(const std::string& address) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (connect(_socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("connect");
+    // A server that takes nothing more must not hold the test for ever.
+    const timeval sendLimit{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
+  }
+  RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+  ~RawClient() {
+    if (_socket >= 0) close(_socket);
+  }
+
+  // False once the server has dropped the connection.
+  bool Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+  }
+
+  // What the server wrote before it closed the connection, if it closed it within the time.
+  std::optional<std::string> ReadUntilClosed(std::chrono::milliseconds limit) {
+    std::string text;
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+      pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
+      if (poll(&ready, 1, 10) <= 0) continue;
+      char buffer[4096];
+      const ssize_t count = recv(_socket, buffer, sizeof buffer, 0);
+      if (count <= 0) return text;
+      text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  int _socket;
+};
+
+std::string Head(std::string_view extra) {
+  return fmt::format("POST /android/event/ HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", extra);
+}
+
+HttpResponse Post(const std::string& address, std::string body) {
+  return CurlTransport().Send(
+      {.Method = HttpMethod::Post, .Url = address + "/a", .Body = std::move(body), .Timeout = CheckLimit}, {});
+}
+
+// A server that says how long the longest body it was handed was.
+struct MeasuringServer {
+  explicit MeasuringServer(LoopbackServer::Limits limits = {})
+      : server(
+            [this](HttpMethod, std::string_view, std::string_view body) {
+              const std::scoped_lock lock(mutex);
+              longest = std::max(longest, body.size());
+              return HttpResponse{.Status = 200, .ContentType = "text/plain", .Body = "ok"};
+            },
+            limits) {}
+
+  std::size_t Longest() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(longest, 0);
+  }
+
+  std::mutex mutex;
+  std::size_t longest = 0;
+  LoopbackServer server;
+};
+
+TEST(LoopbackServerThreads, RefusesABodyPastItsBoundBeforeReadingIt) {
+  const LoopbackServer::Limits limits;
+  MeasuringServer measured;
+  const std::string& address = measured.server.Address();
+
+  // The game's largest record, with all the room that the bound leaves, is answered.
+  EXPECT_EQ(Post(address, std::string(limits.MostBodyBytes, 'x')).Status, 200);
+  EXPECT_EQ(measured.Longest(), limits.MostBodyBytes);
+
+  const std::string announced = fmt::format("Content-Length: {}\r\n", GigabyteAndAHalf);
+  for (const std::string& head : {Head(announced), Head(announced + "Expect: 100-continue\r\n")}) {
+    RawClient client(address);
+    ASSERT_TRUE(client.Send(head));
+    const std::optional<std::string> reply = client.ReadUntilClosed(1s);
+    ASSERT_TRUE(reply) << head;
+    EXPECT_TRUE(reply->starts_with("HTTP/1.1 413")) << *reply;
+  }
+
+  // A chunked body announces no length: it is dropped once it passes the bound, and the rest is never read.
+  RawClient client(address);
+  ASSERT_TRUE(client.Send(Head("Transfer-Encoding: chunked\r\n")));
+  const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 64 << 10, std::string(64 << 10, 'x'));
+  std::size_t sent = 0;
+  while (sent < 64 * limits.MostBodyBytes && client.Send(chunk)) sent += chunk.size();
+  EXPECT_LT(sent, 64 * limits.MostBodyBytes);
+  EXPECT_TRUE(client.ReadUntilClosed(1s));
+  EXPECT_EQ(measured.Longest(), 0u);
+}
+
+// Slow clients, more of them than there are workers, and each of them the slowest that keeps a connection alive.
+TEST(LoopbackServerThreads, DropsSlowRequestsSoThatOthersAreAnswered) {
+  const LoopbackServer::Limits limits{.HeadTime = 500ms, .BodyTime = 1000ms, .Workers = 3};
+  MeasuringServer measured(limits);
+  const std::string& address = measured.server.Address();
+  const auto start = Clock::now();
+
+  std::vector<RawClient> slow;
+  for (int index = 0; index < 6; ++index) {
+    slow.emplace_back(address);
+    // Half of them linger over their headers, the others over their bodies.
+    ASSERT_TRUE(slow.back().Send(index % 2 ? Head("Content-Length: 1000\r\n") : "POST /a HTTP/1.1\r\n"));
+  }
+  std::atomic<int> gameStatus = 0;
+  std::jthread game([&] {
+    std::this_thread::sleep_for(100ms);
+    gameStatus = Post(address, "event=1").Status;
+  });
+
+  std::vector<bool> dropped(slow.size(), false);
+  const auto deadline = start + 3 * (limits.HeadTime + limits.BodyTime);
+  while (std::ranges::count(dropped, false) > 0 && Clock::now() < deadline) {
+    for (std::size_t index = 0; index < slow.size(); ++index) {
+      if (dropped[index]) continue;
+      dropped[index] = !slow[index].Send(index % 2 ? "x" : "X-Slow: 1\r\n") || slow[index].ReadUntilClosed(100ms);
+    }
+  }
+  game.join();
+  EXPECT_EQ(gameStatus, 200);
+  EXPECT_EQ(std::ranges::count(dropped, true), 6);
+  EXPECT_EQ(measured.Longest(), 7u);
+}
+
+// The address sanitizer holds freed blocks back before it hands them out again, 256 MB of them by default, and their
+// shadow; every request that the back end drops frees what it had read.
+#if __has_feature(address_sanitizer)
+constexpr std::int64_t HeldBySanitizerKiB = (256 + 256 / 8) << 10;
+#else
+constexpr std::int64_t HeldBySanitizerKiB = 0;
+#endif
+
+std::int64_t ResidentKiB(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+  return -1;
+}
+
+// As a hostile process on the same machine would: six connections that each send a header line every three seconds,
+// and a gigabyte and a half posted as fast as the back end takes it, announced and chunked, all held for as long as
+// the test runs. The back end stays small, and answers the game's time check every time.
+TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
+  const TempFolder folder;
+  BackEnd backEnd(folder.Path() / "host", folder.Path() / "analytics.log", [] { return std::int64_t{1234}; });
+  const BackEndProcess process(backEnd);
+  const std::string address = process.Address();
+  const std::int64_t before = ResidentKiB(process.Id());
+
+  std::jthread slow([&](std::stop_token stop) {
+    std::vector<std::optional<RawClient>> clients(6);
+    while (!stop.stop_requested()) {
+      for (auto& client : clients)
+        if (!client || !client->Send("X-Slow: 1\r\n")) client.emplace(address).Send("GET /projects/a HTTP/1.1\r\n");
+      for (int tick = 0; tick < 30 && !stop.stop_requested(); ++tick) std::this_thread::sleep_for(100ms);
+    }
+  });
+  const auto huge = [&](std::string head, std::string piece) {
+    return std::jthread([&address, head, piece](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        RawClient client(address);
+        for (std::size_t sent = 0; sent < GigabyteAndAHalf && !stop.stop_requested(); sent += piece.size())
+          if (!client.Send(sent == 0 ? head : piece)) break;
+      }
+    });
+  };
+  const std::string block(1 << 20, 'x');
+  std::jthread announced = huge(Head(fmt::format("Content-Length: {}\r\n", GigabyteAndAHalf)), block);
+  std::jthread chunked =
+      huge(Head("Transfer-Encoding: chunked\r\n"), fmt::format("{:x}\r\n{}\r\n", block.size(), block));
+
+  std::int64_t most = before;
+  int checks = 0, answered = 0;
+  auto slowest = Clock::duration::zero();
+  for (const auto end = Clock::now() + 8s; Clock::now() < end; ++checks) {
+    const auto asked = Clock::now();
+    const HttpResponse time =
+        CurlTransport().Send({.Url = address + "/projects/brasswick/timeChecker.php", .Timeout = CheckLimit}, {});
+    slowest = std::max(slowest, Clock::now() - asked);
+    answered += time.Status == 200 && time.Body == "1234";
+    for (int sample = 0; sample < 5; ++sample) {
+      most = std::max(most, ResidentKiB(process.Id()));
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+  std::cout << fmt::format(
+      "back end resident: {} KiB at start, {} KiB at most; {} of {} time checks answered, the "
+      "slowest in {} ms\n",
+      before, most, answered, checks, std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  EXPECT_LT(most, 100 * 1024 + HeldBySanitizerKiB);
+  EXPECT_EQ(answered, checks);
+}
+
+}  // namespace
+}  // namespace bw
