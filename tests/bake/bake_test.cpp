@@ -12,6 +12,7 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 using testing::ThrowsMessage;
 
 constexpr uint32_t Red = 0xffff0000, Blue = 0xff0000ff;
@@ -87,6 +88,19 @@ TEST_F(BakeTest, FollowsChangedAndDeletedSourcesAndTouchesNothingElse) {
   EXPECT_NE(ReadFile(Baked("gui/atlas0.png")), before);
   EXPECT_EQ(fs::last_write_time(Baked("core/atlas0.png")), untouched);
   EXPECT_FALSE(fs::exists(Baked("levels")));
+}
+
+TEST_F(BakeTest, MarksTheSpritesThatHideWhatLiesUnderThem) {
+  Put("art/gui/plates.sheet.svg", Svg(R"svg(
+      <g id="solid" data-box="0 0 16 16"><rect width="16" height="16" fill="red"/></g>
+      <g id="framed" data-box="0 0 16 16"><rect x="2" y="2" width="12" height="12" fill="red"/></g>
+      <g id="faint" data-box="0 0 16 16"><rect width="16" height="16" fill="red" opacity="0.9"/></g>)svg"));
+  Run();
+
+  const json index = json::parse(ReadFile(Baked("gui/index.json")));
+  std::map<std::string, bool> opaque;
+  for (const json& sprite : index.at("sprites")) opaque[sprite.at("name")] = sprite.value("opaque", false);
+  EXPECT_THAT(opaque, ElementsAre(Pair("faint", false), Pair("framed", false), Pair("solid", true)));
 }
 
 TEST_F(BakeTest, MergesALanguagesFilesAndRefusesATermDefinedTwice) {

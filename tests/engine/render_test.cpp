@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <set>
+
 #include "engine/assets/sprite.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -78,6 +81,83 @@ TEST_F(DrawListTest, SliceBordersKeepTheirSizeAndShrinkOnlyWhereTheyDoNotFit) {
   EXPECT_THAT(Drawn(&DrawList::Point::Y), ElementsAre(980, 995, 1000));
 }
 
+TEST_F(DrawListTest, WhatOpaqueRectanglesAddedLaterHideWholeIsLeftOut) {
+  Texture page{8, 8};
+  Sprite sky;
+  sky.Page = &page;
+  sky.Size = {16, 16};
+  sky.Opaque = true;
+  Sprite sliced = sky;
+  sliced.Slice = {4, 4, 4, 4};
+  Sprite glass = sky;
+  glass.Opaque = false;
+
+  const Rect screen{0, 0, 1000, 1000};
+  struct Case {
+    const char* Name;
+    std::function<void()> Cover;
+    bool HidesLow, HidesHigh;  // The shapes under it, low and high on the screen.
+  };
+  const Case cases[]{
+      {"a white fill", [&] { list.Fill(screen, {}); }, true, true},
+      {"an opaque sprite", [&] { list.AddSprite(sky, screen); }, true, true},
+      {"a shaded quad of an opaque sprite",
+       [&] { list.AddQuad(sky, {{{{0, 0}, {}, Black}, {{0, 1000}}, {{1000, 1000}}, {{1000, 0}, {}, Black}}}); }, true,
+       true},
+      {"a slanted quad of an opaque sprite",
+       [&] { list.AddQuad(sky, {{{{-100, 0}}, {{0, 1100}}, {{1100, 1000}}, {{1000, -100}}}}); }, false, false},
+      {"two sliced halves",
+       [&] {
+         list.AddSprite(sliced, Rect{0, 0, 1000, 500}, {.Tint = Black});
+         list.AddSprite(sliced, Rect{0, 500, 1000, 500});
+       },
+       true, true},
+      {"the low half", [&] { list.Fill({0, 0, 1000, 500}, {}); }, true, false},
+      {"a clip",
+       [&] {
+         const auto saved = list.Save();
+         list.ClipTo({0, 0, 1000, 500});
+         list.Fill(screen, {});
+       },
+       true, false},
+      {"a translucent fill", [&] { list.Fill(screen, {.Tint = White.WithAlpha(0.99f)}); }, false, false},
+      {"a faded state",
+       [&] {
+         const auto saved = list.Save();
+         list.Current.Tint = White.WithAlpha(0.5f);
+         list.Fill(screen, {});
+       },
+       false, false},
+      {"a multiplying fill", [&] { list.Fill(screen, {.Blend = BlendMode::Multiply}); }, false, false},
+      {"a sprite that lets light through", [&] { list.AddSprite(glass, screen); }, false, false},
+      {"a texture of unknown opacity", [&] { Add(page, screen); }, false, false},
+      {"a turned fill",
+       [&] {
+         const auto saved = list.Save();
+         list.Current.Transform = Affine::From({500, 500}, 10, {1, 1});
+         list.Fill({-1000, -1000, 2000, 2000}, {});
+       },
+       false, false},
+  };
+  const auto shows = [&](const Texture& texture) {
+    return std::ranges::any_of(list.Batches(), [&](const auto& batch) { return batch.Source == &texture; });
+  };
+  for (const Case& test : cases) {
+    list.Reset({1000, 1000});
+    Add(plates, {100, 100, 200, 200});
+    Add(letters, {600, 600, 100, 100});
+    test.Cover();
+    Add(letters, {120, 120, 10, 10});  // Over the cover, and so always drawn.
+    list.Finish();
+    EXPECT_EQ(shows(plates), !test.HidesLow) << test.Name;
+    EXPECT_TRUE(shows(letters)) << test.Name;
+    const size_t letterIndices = test.HidesHigh ? 6 : 12;
+    size_t drawn = 0;
+    for (const auto& batch : list.Batches()) drawn += batch.Source == &letters ? batch.Indices.size() : 0;
+    EXPECT_EQ(drawn, letterIndices) << test.Name;
+  }
+}
+
 // Writes its node's name down when it is drawn.
 class Marker : public Renderer {
  public:
@@ -124,6 +204,33 @@ TEST_F(SceneDrawingTest, LayerThenOrderThenTreeDecideAndAGroupGoesAsOne) {
   camera.SetDraws(Layer::Fight, false);
   root.Find("a")->SetActive(false);
   EXPECT_EQ(Draw(), "bef");
+}
+
+// Fills the whole view.
+class Backdrop : public Renderer {
+ public:
+  void Draw(DrawList& list) override { list.Fill({-5000, -5000, 10000, 10000}, {.Tint = Color::Hex(0x336699)}); }
+};
+
+TEST_F(SceneDrawingTest, TheCamerasBackgroundIsLeftOutWhereAnOpaqueBackdropHidesIt) {
+  camera.Background = Color::Hex(0x112233);
+  Node& backdrop = root.AddChild("Backdrop");
+  backdrop.Add<Backdrop>();
+  const auto colours = [] {
+    DrawList list;
+    DrawScene(list);
+    std::set<uint32_t> drawn;
+    for (const auto& batch : list.Batches())
+      for (const int index : batch.Indices) {
+        const Pixel tint = list.Points()[index].Tint;
+        drawn.insert(uint32_t{tint.R} << 16 | uint32_t{tint.G} << 8 | tint.B);
+      }
+    return drawn;
+  };
+  EXPECT_THAT(colours(), ElementsAre(0x336699u));
+
+  backdrop.SetLocalScale(0.01f);
+  EXPECT_THAT(colours(), ElementsAre(0x112233u, 0x336699u));
 }
 
 TEST_F(SceneDrawingTest, AScreenPointFindsTheCollidersUnderItThroughTheCamera) {

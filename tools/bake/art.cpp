@@ -12,6 +12,9 @@ namespace {
 
 using nlohmann::json;
 
+// Goes up whenever the index of an atlas gains or changes a field, so that no earlier one is taken from the cache.
+constexpr int AtlasVersion = 2;
+
 struct Source {
   fs::path File;
   std::string Name;
@@ -95,6 +98,7 @@ json MakeAtlas(json sprites) {
     const auto& [page, area] = atlas.Placements[index];
     sprites[index]["page"] = page;
     sprites[index]["rect"] = {area.X, area.Y, area.Width, area.Height};
+    if (images[index].IsOpaque()) sprites[index]["opaque"] = true;
   }
   json pages = json::array();
   for (const Bitmap& page : atlas.Pages)
@@ -109,7 +113,7 @@ json MakeAtlas(json sprites) {
 void BakeArt(const Job& job) {
   std::vector<Group> groups = FindGroups(job.Sources);
   ForEachInParallel(groups, [&](Group& group) {
-    std::string key = "atlas\n";
+    std::string key = fmt::format("atlas {}\n", AtlasVersion);
     for (const Source& source : group.Sources) key += source.Key;
     const auto make = [&] { return Pack(MakeAtlas(CollectSprites(group, job.Store))); };
     job.Out.AddAtlas(group.Name, json::from_msgpack(job.Store.Remember(key, make)));

@@ -21,6 +21,10 @@ PixelRect Bitmap::Ink() const {
   return right == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
 }
 
+bool Bitmap::IsOpaque() const {
+  return !Pixels.empty() && std::ranges::all_of(Pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+}
+
 Bitmap Bitmap::Cropped(PixelRect area) const {
   Bitmap cropped(area.Width, area.Height);
   for (int y = std::max(area.Y, 0); y < std::min(area.Y + area.Height, Height); ++y)

@@ -24,6 +24,8 @@ struct Bitmap {
 
   // The smallest rectangle around all that is not transparent; of no size when there is nothing.
   PixelRect Ink() const;
+  // True when no pixel lets anything through.
+  bool IsOpaque() const;
   Bitmap Cropped(PixelRect area) const;
 
   // Copies `source` to (x, y) and repeats its edge pixels `bleed` times outwards, so that filtering at a sprite's

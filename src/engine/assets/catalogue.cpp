@@ -49,6 +49,7 @@ struct Catalogue::Group {
     sprite.Pivot = pair(entry.at("pivot"));
     const auto slice = entry.value("slice", std::array<float, 4>{});
     sprite.Slice = {slice[0], slice[1], slice[2], slice[3]};
+    sprite.Opaque = entry.value("opaque", false);
   }
 };
 

@@ -28,6 +28,8 @@ struct Sprite final : Asset {
   Vec2 Size;   // In units.
   Vec2 Pivot;  // Fractions of the size, from the bottom left.
   SliceBorders Slice;
+  // Every pixel of it, edges included, hides what lies under it.
+  bool Opaque = false;
 };
 
 }  // namespace bw

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/assets/sprite.h"
 
@@ -14,7 +13,6 @@ using Point = DrawList::Point;
 constexpr int GridColumns = 64;
 constexpr int GridRows = 128;
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
-constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 uint8_t ToByte(float fraction) { return fraction > 0 ? static_cast<uint8_t>(std::min(fraction, 1.f) * 255 + 0.5f) : 0; }
 
@@ -54,6 +52,34 @@ struct Bands {
   std::array<float, 4> Area, Source;
 };
 
+// Whether the rectangles together leave no part of `area` showing. Gives up, and says no, on a mosaic of many pieces.
+template <class Extent>
+bool Covered(const std::vector<Extent>& covers, const Extent& area) {
+  constexpr size_t MostPieces = 32;
+  if (std::ranges::any_of(covers, [&](const Extent& cover) { return area.Within(cover) == area; })) return true;
+  if (covers.size() < 2) return false;
+
+  std::vector<Extent> showing{area}, next;
+  for (const Extent& cover : covers) {
+    next.clear();
+    for (const Extent& piece : showing) {
+      const Extent hidden = piece.Within(cover);
+      if (hidden.IsEmpty()) {
+        next.push_back(piece);
+        continue;
+      }
+      if (piece.Top < hidden.Top) next.push_back({piece.Left, piece.Top, piece.Right, hidden.Top});
+      if (hidden.Bottom < piece.Bottom) next.push_back({piece.Left, hidden.Bottom, piece.Right, piece.Bottom});
+      if (piece.Left < hidden.Left) next.push_back({piece.Left, hidden.Top, hidden.Left, hidden.Bottom});
+      if (hidden.Right < piece.Right) next.push_back({hidden.Right, hidden.Top, piece.Right, hidden.Bottom});
+    }
+    if (next.size() > MostPieces) return false;
+    std::swap(showing, next);
+    if (showing.empty()) return true;
+  }
+  return false;
+}
+
 Bands SliceAxis(float start, float length, float spriteLength, float before, float after, float scale) {
   if (before + after > 0) scale = std::min(scale, length / (before + after));
   return {{start, start + before * scale, start + length - after * scale, start + length},
@@ -62,20 +88,14 @@ Bands SliceAxis(float start, float length, float spriteLength, float before, flo
 
 }  // namespace
 
-// A rectangle in the coordinates of the finished points.
-struct DrawList::Extent {
-  float Left = Infinity, Top = Infinity, Right = -Infinity, Bottom = -Infinity;
+void DrawList::Extent::Include(float x, float y) {
+  *this = {std::min(Left, x), std::min(Top, y), std::max(Right, x), std::max(Bottom, y)};
+}
 
-  void Include(float x, float y) {
-    *this = {std::min(Left, x), std::min(Top, y), std::max(Right, x), std::max(Bottom, y)};
-  }
-  Extent Within(const Extent& other) const {
-    return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
-            std::min(Bottom, other.Bottom)};
-  }
-  bool IsEmpty() const { return !(Left < Right && Top < Bottom); }
-  bool operator==(const Extent&) const = default;
-};
+DrawList::Extent DrawList::Extent::Within(const Extent& other) const {
+  return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
+          std::min(Bottom, other.Bottom)};
+}
 
 void DrawList::Reset(Vec2 screenSize) {
   _screenSize = screenSize;
@@ -83,16 +103,53 @@ void DrawList::Reset(Vec2 screenSize) {
   _points.clear();
   _batchCount = 0;
   _topBatch.assign(GridColumns * GridRows, 0);
+  _shapes.clear();
+  _opaqueShapes = 0;
+}
+
+void DrawList::Finish() {
+  if (_opaqueShapes == 0) return;
+  bool anyHidden = false;
+  std::vector<Extent> covers;
+  Extent around;  // All of them.
+  for (auto shape = _shapes.rbegin(); shape != _shapes.rend(); ++shape) {
+    shape->Hidden = shape->Visible.Within(around) == shape->Visible && Covered(covers, shape->Visible);
+    anyHidden |= shape->Hidden;
+    if (!shape->Opaque || shape->Hidden) continue;
+    covers.push_back(shape->Visible);
+    around.Include(shape->Visible.Left, shape->Visible.Top);
+    around.Include(shape->Visible.Right, shape->Visible.Bottom);
+  }
+  if (!anyHidden) return;
+
+  // A batch's shapes lie one after another in its indices, in the order in which they were added.
+  std::vector<uint32_t> kept(_batchCount, 0);
+  for (const Shape& shape : _shapes) {
+    std::vector<int>& indices = _batches[shape.Batch].Indices;
+    uint32_t& end = kept[shape.Batch];
+    if (shape.Hidden) continue;
+    if (end != shape.Begin)
+      std::copy(indices.begin() + shape.Begin, indices.begin() + shape.End, indices.begin() + end);
+    end += shape.End - shape.Begin;
+  }
+  size_t count = 0;
+  for (size_t index = 0; index < _batchCount; ++index) {
+    _batches[index].Indices.resize(kept[index]);
+    if (kept[index] > 0) std::swap(_batches[count++], _batches[index]);
+  }
+  _batchCount = count;
+  _shapes.clear();
+  _opaqueShapes = 0;
 }
 
 void DrawList::ClipTo(Rect area) { Current.Clip = Current.Clip.Intersection(Current.Transform.Bounds(area)); }
 
 void DrawList::AddSprite(const Sprite& sprite, const Paint& paint) {
-  AddRect(sprite.Page, sprite.Bounds(), sprite.Uv, paint);
+  AddRect(sprite.Page, sprite.Bounds(), sprite.Uv, paint, sprite.Opaque);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, Rect area, const Paint& paint, float borderScale) {
-  if (!sprite.IsSliced()) return AddRect(sprite.Page, area, sprite.Uv, paint);
+  if (!sprite.IsSliced()) return AddRect(sprite.Page, area, sprite.Uv, paint, sprite.Opaque);
 
   static constexpr auto NineQuads = [] {
     std::array<int, 9 * QuadIndices.size()> indices{};
@@ -108,26 +165,44 @@ void DrawList::AddSprite(const Sprite& sprite, Rect area, const Paint& paint, fl
     for (int column = 0; column < 4; ++column)
       lattice[row * 4 + column] = {{across.Area[column], up.Area[row]},
                                    sprite.UvAt({across.Source[column], up.Source[row]})};
-  AddTriangles(sprite.Page, lattice, NineQuads, paint);
+  AddShape(sprite.Page, lattice, NineQuads, paint, sprite.Opaque);
 }
 
 void DrawList::AddRect(const Texture* texture, Rect area, Rect uv, const Paint& paint) {
+  AddRect(texture, area, uv, paint, texture == nullptr);
+}
+
+void DrawList::AddRect(const Texture* texture, Rect area, Rect uv, const Paint& paint, bool opaque) {
   const float right = area.x + area.width, top = area.y + area.height;
   const float uvRight = uv.x + uv.width, uvBottom = uv.y + uv.height;
-  AddQuad(texture,
-          {{{{area.x, area.y}, {uv.x, uvBottom}},
-            {{right, area.y}, {uvRight, uvBottom}},
-            {{right, top}, {uvRight, uv.y}},
-            {{area.x, top}, {uv.x, uv.y}}}},
-          paint);
+  const std::array<Vertex, 4> corners{{{{area.x, area.y}, {uv.x, uvBottom}},
+                                       {{right, area.y}, {uvRight, uvBottom}},
+                                       {{right, top}, {uvRight, uv.y}},
+                                       {{area.x, top}, {uv.x, uv.y}}}};
+  AddShape(texture, corners, QuadIndices, paint, opaque);
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
   AddTriangles(texture, corners, QuadIndices, paint);
 }
 
+void DrawList::AddQuad(const Sprite& sprite, const std::array<Vertex, 4>& corners, const Paint& paint) {
+  const auto lined = [&](int a, int b, float Vec2::* axis) {
+    return corners[a].Position.*axis == corners[b].Position.*axis;
+  };
+  const bool upright =
+      (lined(0, 1, &Vec2::x) && lined(1, 2, &Vec2::y) && lined(2, 3, &Vec2::x) && lined(3, 0, &Vec2::y)) ||
+      (lined(0, 1, &Vec2::y) && lined(1, 2, &Vec2::x) && lined(2, 3, &Vec2::y) && lined(3, 0, &Vec2::x));
+  AddShape(sprite.Page, corners, QuadIndices, paint, sprite.Opaque && upright);
+}
+
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                             const Paint& paint) {
+  AddShape(texture, vertices, indices, paint, false);
+}
+
+void DrawList::AddShape(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        const Paint& paint, bool opaque) {
   if (paint.Tint.a * Current.Tint.a <= 0) return;
 
   const int first = static_cast<int>(_points.size());
@@ -141,14 +216,26 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
   if (visible.IsEmpty()) return _points.resize(first);
 
   Batch& batch = BatchFor(texture, paint, visible);
+  const auto begin = static_cast<uint32_t>(batch.Indices.size());
   if (visible == whole.Within(screen)) {  // The driver does the screen's own edges.
     for (const int index : indices) batch.Indices.push_back(first + index);
-    return;
+  } else {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+      AddClipped(
+          batch,
+          {_points.at(first + indices[i]), _points.at(first + indices[i + 1]), _points.at(first + indices[i + 2])},
+          clip);
   }
-  for (size_t i = 0; i + 2 < indices.size(); i += 3)
-    AddClipped(batch,
-               {_points.at(first + indices[i]), _points.at(first + indices[i + 1]), _points.at(first + indices[i + 2])},
-               clip);
+
+  const Affine& transform = Current.Transform;
+  const bool upright =
+      (transform.xAxis.y == 0 && transform.yAxis.x == 0) || (transform.xAxis.x == 0 && transform.yAxis.y == 0);
+  opaque = opaque && upright && paint.Blend == BlendMode::Alpha &&
+           std::all_of(_points.begin() + first, _points.begin() + first + std::ssize(vertices),
+                       [](const Point& point) { return point.Tint.A == 255; });
+  _opaqueShapes += opaque;
+  _shapes.push_back({static_cast<uint32_t>(&batch - _batches.data()), begin,
+                     static_cast<uint32_t>(batch.Indices.size()), visible, opaque});
 }
 
 Point DrawList::Place(const Vertex& vertex, const Paint& paint) const {

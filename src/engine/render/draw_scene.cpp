@@ -59,11 +59,12 @@ void DrawScene(DrawList& list) {
   const Camera* camera = Camera::Main();
   list.Reset(Screen::Size());
   list.Fill(list.Current.Clip, {camera ? camera->Background : Black});
-  if (!camera) return;
-
-  std::vector<Entry> entries;
-  Collect(Stage::Root(), *camera, entries);
-  DrawInOrder(entries, camera->View(), list);
+  if (camera) {
+    std::vector<Entry> entries;
+    Collect(Stage::Root(), *camera, entries);
+    DrawInOrder(entries, camera->View(), list);
+  }
+  list.Finish();
 }
 
 }  // namespace bw

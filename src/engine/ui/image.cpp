@@ -81,7 +81,7 @@ void Image::DrawGradient(DrawList& list, const Sprite& sprite, Rect area) const 
   };
   if (Shading->Runs == Gradient::Downwards) {
     const auto corner = [&](Vec2 at) { return colored(at, 1 - at.y); };
-    return list.AddQuad(sprite.Page, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, GetPaint());
+    return list.AddQuad(sprite, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, GetPaint());
   }
   constexpr int Spokes = 48;
   std::vector<Vertex> fan{colored(Middle, 0)};
