@@ -8,13 +8,11 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/platform/owner_only.h"
-
 namespace bw {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-  if (!std::filesystem::is_directory(folder)) CreateOwnerOnlyFolders(folder);
-  const std::string path = folder / FileName;
+FolderLock::FolderLock(IFileSystem& files) {
+  const std::string path = files.GameFolder() + "/" + FileName;
+  if (files.Exists(path) && !files.FileExists(path)) files.SetAside(path);
   // Opened without truncating, and never written: the lock is the whole of its meaning.
   _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), path);

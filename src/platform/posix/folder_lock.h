@@ -3,8 +3,9 @@
 // the folder, so it ends with the process however that ends, and a killed game never blocks the next start.
 #pragma once
 
-#include <filesystem>
 #include <stdexcept>
+
+#include "engine/platform/file_system.h"
 
 namespace bw {
 
@@ -17,8 +18,9 @@ class FolderLock {
  public:
   static constexpr const char* FileName = "running.lock";
 
-  // Creates the folder if it is missing. Throws `FolderInUse` when another holds it, and then writes nothing.
-  explicit FolderLock(const std::filesystem::path& folder);
+  // Throws `FolderInUse` when another holds the game's folder, and then writes nothing. Anything that is no file in
+  // the lock's place (a folder, a link to nowhere) is set aside first, as it would stop every start.
+  explicit FolderLock(IFileSystem& files);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
