@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -49,6 +50,30 @@ TEST(FolderLock, HoldsTheFolderForOneProgramAtATimeAndAKilledHolderBlocksNoStart
   EXPECT_NO_THROW(FolderLock{disk});
   close(ready[0]);
   close(ready[1]);
+}
+
+// The built-in back end is such a child, and lives on for a moment after its game is killed.
+TEST(FolderLock, AChildForkedWhileItIsHeldDoesNotHoldTheFolder) {
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  std::optional<FolderLock> game(disk);
+  int running[2];
+  ASSERT_EQ(pipe(running), 0);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (write(running[1], "x", 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char byte;
+  ASSERT_EQ(read(running[0], &byte, 1), 1);
+  game.reset();  // the game is gone, its child is not
+  EXPECT_NO_THROW(FolderLock{disk});
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(running[0]);
+  close(running[1]);
 }
 
 TEST(FolderLock, SetsAsideWhatIsNoFileInItsPlace) {

@@ -1,6 +1,8 @@
 // Holds the game's folder for one program at a time: a second start on the same folder would play on its own copy of
 // the save, and whichever saved last would write over the other's progress. The hold is the system's lock on a file in
-// the folder, so it ends with the process however that ends, and a killed game never blocks the next start.
+// the folder, so it ends with the process however that ends, and a killed game never blocks the next start. A child
+// that the process forks without starting another program (the built-in back end) lets go of its copy at once: it may
+// outlive a killed game for a moment, and must not hold the folder meanwhile.
 #pragma once
 
 #include <stdexcept>
