@@ -268,13 +268,17 @@ TEST_F(Queue, ADamagedFileIsSetAsideAndANewOneStoresTheTexts) {
 }
 
 // At the file or at its log, what is in the way is kept; the index of shared memory holds nothing and is made anew.
+// Beside a whole file, the texts that it holds stay in the queue.
 TEST_F(Queue, AnythingButAFileInItsPlaceIsSetAsideAndANewOneStoresTheTexts) {
   for (const auto& [part, keptAs] : {std::pair{"", ".bad"}, {"-wal", "-wal.bad"}, {"-shm", ""}}) {
     const std::string at = folder.Path() / ("queue" + std::string(part)) / "database.bytes";
     const auto open = [&] { return SqLiteController(disk, "URI=file:" + at, Log::Error); };
+    const bool beside = *part != '\0';
+    disk.CreateFolder(std::filesystem::path(at).parent_path());
+    if (beside) EXPECT_TRUE(open().AddToDatabase("earlier", "n=0", "e")) << part;
     disk.CreateFolder(at + part + "/inside");
     EXPECT_TRUE(open().AddToDatabase("online", "n=1", "h")) << part;
-    EXPECT_EQ(open().GetAllEventTypesFromDatabase(), "online") << part;
+    EXPECT_EQ(open().GetAllEventTypesFromDatabase(), beside ? "earlier,online" : "online") << part;
     if (*keptAs) EXPECT_TRUE(disk.FolderExists(at + keptAs + "/inside")) << part;
   }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());

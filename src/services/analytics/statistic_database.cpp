@@ -115,10 +115,14 @@ sqlite3* SqLiteController::Connection() {
 
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
-  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start; the same
-  // at the log, which holds texts too. The index of shared memory holds none, and is made anew.
-  for (const std::string& part : {_path, _path + "-wal"})
-    if (_files.Exists(part) && !_files.FileExists(part)) throw DamagedFile(part + " is no file");
+  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start. At the log
+  // it holds no text, and the file is whole without it, so it alone is set aside and the file's texts stay queued.
+  // The index of shared memory holds none, and is made anew.
+  if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
+  if (const std::string log = _path + "-wal"; _files.Exists(log) && !_files.FileExists(log)) {
+    Log::Warning(Excerpt("Analytics set aside what stood in place of their database's log: " + log + " is no file"));
+    _files.SetAside(log);
+  }
   _files.ClearScratch(_path + "-shm");
   if (!_files.Exists(_path)) _files.Write(_path, "");
   MakeOwnerOnly(_path);
