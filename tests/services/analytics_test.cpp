@@ -183,6 +183,26 @@ TEST_F(Queue, StaysWithinItsBoundByLettingTheOldestGoWithOneWarningASession) {
   EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+// A full queue lets its oldest texts go and uses their room again. Were the file rewritten to give that room back, the
+// rewrite would go through the log and hold the queue twice over on the disk for a moment, far past the bound.
+TEST_F(Queue, AFullQueueIsNotRewrittenAsItsTextsGo) {
+  constexpr std::int64_t Bound = 8 << 20;
+  const auto fileBytes = [&] { return std::filesystem::file_size(path); };
+  std::uintmax_t full = 0;
+  {
+    SqLiteController queue(disk, "URI=file:" + path, nullptr, Bound);
+    for (const int text : std::views::iota(0, 5000))
+      ASSERT_TRUE(queue.AddToDatabase("actions", ToText(text) + std::string(2000, 'a'), ToText(text)));
+    ASSERT_TRUE(Logged("queue is full"));
+    full = fileBytes();
+  }
+  SqLiteController queue(disk, "URI=file:" + path, nullptr, Bound);  // the next start
+  for (int taken = 0; taken < 3; ++taken) {
+    queue.RemoveRow(queue.GetRowsAfter(0, 1).at(0).PendingId);
+    EXPECT_GE(fileBytes(), full) << "after " << taken + 1 << " texts went";
+  }
+}
+
 class SenderThreads : public Queue {
  protected:
   std::unique_ptr<StatisticSender> Start(std::chrono::milliseconds interval = 2ms) {

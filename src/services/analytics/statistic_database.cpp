@@ -168,7 +168,10 @@ void SqLiteController::GiveBackFreeSpace() {
     Statement any(_connection.get(), "SELECT EXISTS (SELECT 1 FROM userTable)");
     empty = any.Step() && any.Integer(0) == 0;
   }
-  if (!empty && PragmaValue("page_count") * pageBytes <= _fileMostBytes) return;
+  // A full queue stands a little past its bound, by the text that made it trim, and uses the room of those that went
+  // again; it is not rewritten for that, as the rewrite goes through the log and holds the queue twice over on the
+  // disk for a moment. A file that an older version let grow is.
+  if (!empty && PragmaValue("page_count") * pageBytes <= _fileMostBytes + FreeBytesWorthGivingBack) return;
   Statement(_connection.get(), "VACUUM").Step();
   Statement(_connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)").Step();
 }

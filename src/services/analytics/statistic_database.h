@@ -81,7 +81,7 @@ class SqLiteController final : public IStatisticDatabase {
   std::int64_t PragmaValue(const char* name);
   // Lets the oldest rows go while the pages in use are past the bound.
   void KeepWithinBound();
-  // Shrinks the file to what is in use, once the queue is empty or when it is past the bound.
+  // Shrinks the file to what is in use, once the queue is empty or when it is well past the bound.
   void GiveBackFreeSpace();
 
   IFileSystem& _files;
