@@ -73,16 +73,20 @@ class Queue : public HostTest {
   std::vector<std::string> errors;
 };
 
-TEST_F(Queue, KeepsRowsInOrderAndDeletesByHashAlone) {
+TEST_F(Queue, KeepsRowsInOrderAndRemovesOneRowAlone) {
   const std::string hostile = R"(x" OR 1=1 --)";
   EXPECT_TRUE(Open()->AddToDatabase("enter", "a=1", hostile));
   const auto queue = Open();
   EXPECT_FALSE(queue->AddToDatabase("enter", "", "empty"));
   for (const char* type : {"online", "actions"}) queue->AddToDatabase(type, "b=2", "twin");
   EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "enter,online,actions");
-  queue->RemoveRowByHash(hostile);
-  EXPECT_EQ(queue->GetAllRows().size(), 2);
-  queue->RemoveRowByHash("twin");
+  std::vector<DataBaseResult> rows = queue->GetAllRows();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].Hash, hostile);
+  queue->RemoveRow(rows[1].PendingId);
+  EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "enter,actions");
+  queue->RemoveRow(rows[0].PendingId);
+  queue->RemoveRow(rows[2].PendingId);
   EXPECT_TRUE(queue->GetAllRows().empty());
 }
 
@@ -107,7 +111,6 @@ struct CountedReads final : IStatisticDatabase {
   }
   void Disconnect() override { Queue.Disconnect(); }
   std::string GetAllEventTypesFromDatabase() override { return Queue.GetAllEventTypesFromDatabase(); }
-  void RemoveRowByHash(std::string_view hash) override { Queue.RemoveRowByHash(hash); }
   void RemoveRow(std::int64_t id) override { Queue.RemoveRow(id); }
   std::vector<DataBaseResult> GetAllRows() override { return Counted(Queue.GetAllRows()); }
   std::vector<DataBaseResult> GetRowsAfter(std::int64_t after, int count) override {

@@ -27,8 +27,6 @@ constexpr const char* Preparation[] = {
     "PRAGMA journal_size_limit = 1048576",
     ("CREATE TABLE IF NOT EXISTS userTable"
      "(id INTEGER PRIMARY KEY AUTOINCREMENT, eventType TEXT, eventData TEXT, eventHash TEXT)"),
-    // Without it, working off a long offline spell would scan the table once for every row.
-    "CREATE INDEX IF NOT EXISTS userTableHash ON userTable(eventHash)",
 };
 
 static_assert(256 * 4096 * 2 == SqLiteController::LogMostBytes);
@@ -229,11 +227,6 @@ std::string SqLiteController::GetAllEventTypesFromDatabase() {
     Log::Info(error.what());
     return "";
   }
-}
-
-void SqLiteController::RemoveRowByHash(std::string_view hash) {
-  const std::scoped_lock lock(_balanceLock);
-  if (Connection()) Statement(_connection.get(), "delete from userTable WHERE eventHash=@eventHash", {hash}).Step();
 }
 
 void SqLiteController::RemoveRow(std::int64_t pendingId) {
