@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "platform/headless/headless.h"
+#include "platform/posix/disk.h"
 #include "platform/posix/folder_lock.h"
 #include "platform/posix/temp_folder.h"
 
@@ -23,30 +25,71 @@ using namespace std::chrono_literals;
 
 TEST(FolderLock, HoldsTheFolderForOneProgramAtATimeAndAKilledHolderBlocksNoStart) {
   const TempFolder folder;
+  Disk disk(folder.Path());
   {
     const Headless first({.Folder = folder.Path()});
     EXPECT_THROW(Headless({.Folder = folder.Path()}), FolderInUse);
   }
-  EXPECT_NO_THROW(FolderLock{folder.Path()});
+  EXPECT_NO_THROW(FolderLock{disk});
 
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t holder = fork();
   ASSERT_NE(holder, -1);
   if (holder == 0) {
-    const FolderLock held(folder.Path());
+    const FolderLock held(disk);
     if (write(ready[1], "x", 1) != 1) _exit(1);
     pause();
     _exit(0);
   }
   char byte;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  EXPECT_THROW(FolderLock{folder.Path()}, FolderInUse);
+  EXPECT_THROW(FolderLock{disk}, FolderInUse);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
-  EXPECT_NO_THROW(FolderLock{folder.Path()});
+  EXPECT_NO_THROW(FolderLock{disk});
   close(ready[0]);
   close(ready[1]);
+}
+
+// The built-in back end is such a child, and lives on for a moment after its game is killed.
+TEST(FolderLock, AChildForkedWhileItIsHeldDoesNotHoldTheFolder) {
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  std::optional<FolderLock> game(disk);
+  int running[2];
+  ASSERT_EQ(pipe(running), 0);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (write(running[1], "x", 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char byte;
+  ASSERT_EQ(read(running[0], &byte, 1), 1);
+  game.reset();  // the game is gone, its child is not
+  EXPECT_NO_THROW(FolderLock{disk});
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(running[0]);
+  close(running[1]);
+}
+
+TEST(FolderLock, SetsAsideWhatIsNoFileInItsPlace) {
+  for (const char* kind : {"a folder", "a link to nowhere"}) {
+    const TempFolder folder;
+    Disk disk(folder.Path());
+    const fs::path lock = folder.Path() / FolderLock::FileName;
+    if (kind == std::string("a folder")) {
+      fs::create_directories(lock / "inside");
+    } else {
+      fs::create_symlink(folder.Path() / "nowhere", lock);
+    }
+    EXPECT_NO_THROW(Headless({.Folder = folder.Path()})) << kind;
+    EXPECT_TRUE(fs::is_regular_file(lock)) << kind;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "running.lock.bad"))) << kind << " was not kept";
+  }
 }
 
 // The game itself, in a window that nobody sees, on a folder of its own.

@@ -73,16 +73,20 @@ class Queue : public HostTest {
   std::vector<std::string> errors;
 };
 
-TEST_F(Queue, KeepsRowsInOrderAndDeletesByHashAlone) {
+TEST_F(Queue, KeepsRowsInOrderAndRemovesOneRowAlone) {
   const std::string hostile = R"(x" OR 1=1 --)";
   EXPECT_TRUE(Open()->AddToDatabase("enter", "a=1", hostile));
   const auto queue = Open();
   EXPECT_FALSE(queue->AddToDatabase("enter", "", "empty"));
   for (const char* type : {"online", "actions"}) queue->AddToDatabase(type, "b=2", "twin");
   EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "enter,online,actions");
-  queue->RemoveRowByHash(hostile);
-  EXPECT_EQ(queue->GetAllRows().size(), 2);
-  queue->RemoveRowByHash("twin");
+  std::vector<DataBaseResult> rows = queue->GetAllRows();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].Hash, hostile);
+  queue->RemoveRow(rows[1].PendingId);
+  EXPECT_EQ(queue->GetAllEventTypesFromDatabase(), "enter,actions");
+  queue->RemoveRow(rows[0].PendingId);
+  queue->RemoveRow(rows[2].PendingId);
   EXPECT_TRUE(queue->GetAllRows().empty());
 }
 
@@ -107,7 +111,6 @@ struct CountedReads final : IStatisticDatabase {
   }
   void Disconnect() override { Queue.Disconnect(); }
   std::string GetAllEventTypesFromDatabase() override { return Queue.GetAllEventTypesFromDatabase(); }
-  void RemoveRowByHash(std::string_view hash) override { Queue.RemoveRowByHash(hash); }
   void RemoveRow(std::int64_t id) override { Queue.RemoveRow(id); }
   std::vector<DataBaseResult> GetAllRows() override { return Counted(Queue.GetAllRows()); }
   std::vector<DataBaseResult> GetRowsAfter(std::int64_t after, int count) override {
@@ -181,6 +184,26 @@ TEST_F(Queue, StaysWithinItsBoundByLettingTheOldestGoWithOneWarningASession) {
   expectTheNewestWithinTheBound("3999");
   EXPECT_EQ(warnings(), 2);
   EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+// A full queue lets its oldest texts go and uses their room again. Were the file rewritten to give that room back, the
+// rewrite would go through the log and hold the queue twice over on the disk for a moment, far past the bound.
+TEST_F(Queue, AFullQueueIsNotRewrittenAsItsTextsGo) {
+  constexpr std::int64_t Bound = 8 << 20;
+  const auto fileBytes = [&] { return std::filesystem::file_size(path); };
+  std::uintmax_t full = 0;
+  {
+    SqLiteController queue(disk, "URI=file:" + path, nullptr, Bound);
+    for (const int text : std::views::iota(0, 5000))
+      ASSERT_TRUE(queue.AddToDatabase("actions", ToText(text) + std::string(2000, 'a'), ToText(text)));
+    ASSERT_TRUE(Logged("queue is full"));
+    full = fileBytes();
+  }
+  SqLiteController queue(disk, "URI=file:" + path, nullptr, Bound);  // the next start
+  for (int taken = 0; taken < 3; ++taken) {
+    queue.RemoveRow(queue.GetRowsAfter(0, 1).at(0).PendingId);
+    EXPECT_GE(fileBytes(), full) << "after " << taken + 1 << " texts went";
+  }
 }
 
 class SenderThreads : public Queue {
@@ -268,13 +291,17 @@ TEST_F(Queue, ADamagedFileIsSetAsideAndANewOneStoresTheTexts) {
 }
 
 // At the file or at its log, what is in the way is kept; the index of shared memory holds nothing and is made anew.
+// Beside a whole file, the texts that it holds stay in the queue.
 TEST_F(Queue, AnythingButAFileInItsPlaceIsSetAsideAndANewOneStoresTheTexts) {
   for (const auto& [part, keptAs] : {std::pair{"", ".bad"}, {"-wal", "-wal.bad"}, {"-shm", ""}}) {
     const std::string at = folder.Path() / ("queue" + std::string(part)) / "database.bytes";
     const auto open = [&] { return SqLiteController(disk, "URI=file:" + at, Log::Error); };
+    const bool beside = *part != '\0';
+    disk.CreateFolder(std::filesystem::path(at).parent_path());
+    if (beside) EXPECT_TRUE(open().AddToDatabase("earlier", "n=0", "e")) << part;
     disk.CreateFolder(at + part + "/inside");
     EXPECT_TRUE(open().AddToDatabase("online", "n=1", "h")) << part;
-    EXPECT_EQ(open().GetAllEventTypesFromDatabase(), "online") << part;
+    EXPECT_EQ(open().GetAllEventTypesFromDatabase(), beside ? "earlier,online" : "online") << part;
     if (*keptAs) EXPECT_TRUE(disk.FolderExists(at + keptAs + "/inside")) << part;
   }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());

@@ -110,11 +110,10 @@ class Desktop final : public IPlatform {
     painter.Present();
   }
 
-  const std::string _folder = GameFolder();
-  FolderLock _lock{_folder};  // before anything that reads or writes the folder
+  Disk _disk{GameFolder()};
+  FolderLock _lock{_disk};  // before anything else that reads or writes the folder
   QuitSignals _signals;
   SystemClock _clock;
-  Disk _disk{_folder};
   PreferencesFile _preferences{_disk};
   GameWindow _window;
   DesktopDevice _device{_disk};

@@ -61,8 +61,8 @@ class Headless final : public IPlatform {
   Painter& Paint(Application& application, std::span<const Texture* const> pages = {});
 
   Settings _settings;
-  FolderLock _lock{_settings.Folder};  // before anything that reads or writes the folder
   Disk _disk{_settings.Folder};
+  FolderLock _lock{_disk};  // before anything else that reads or writes the folder
   SteppedClock _clock;
   PreferencesFile _preferences{_disk};
   HeadlessDevice _device;

@@ -1,38 +1,73 @@
 #include "platform/posix/folder_lock.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
-
-#include "engine/platform/owner_only.h"
+#include <utility>
+#include <vector>
 
 namespace bw {
+namespace {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-  if (!std::filesystem::is_directory(folder)) CreateOwnerOnlyFolders(folder);
-  const std::string path = folder / FileName;
+// The locks that this process holds. A forked child closes its copies of them before anything else runs in it: the
+// lock belongs to the open file, which the child shares, so it would otherwise last for as long as the child does.
+struct Held {
+  Held() {
+    pthread_atfork([] { Get()._mutex.lock(); }, [] { Get()._mutex.unlock(); },
+                   [] {
+                     Held& held = Get();
+                     for (int* descriptor : held._descriptors) close(std::exchange(*descriptor, -1));
+                     held._descriptors.clear();
+                     held._mutex.unlock();
+                   });
+  }
+
+  static Held& Get() {
+    static Held held;
+    return held;
+  }
+
+  std::mutex _mutex;
+  std::vector<int*> _descriptors;
+};
+
+}  // namespace
+
+FolderLock::FolderLock(IFileSystem& files) {
+  const std::string path = files.GameFolder() + "/" + FileName;
+  if (files.Exists(path) && !files.FileExists(path)) files.SetAside(path);
+  // No fork between the opening and the keeping in `Held` may copy the descriptor.
+  Held& held = Held::Get();
+  const std::scoped_lock lock(held._mutex);
   // Opened without truncating, and never written: the lock is the whole of its meaning.
-  _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), path);
+  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path);
   int result;
-  while ((result = flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
-  if (result == 0) {
-    // Held, it is made owner-only like every file of the folder, should an earlier umask have left it readable.
-    [[maybe_unused]] const int ignored = fchmod(_descriptor, S_IRUSR | S_IWUSR);
-    return;
+  if (result != 0) {
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) throw FolderInUse();
+    throw std::system_error(error, std::generic_category(), path);
   }
-  const int error = errno;
-  close(_descriptor);
-  if (error == EWOULDBLOCK) throw FolderInUse();
-  throw std::system_error(error, std::generic_category(), path);
+  // Held, it is made owner-only like every file of the folder, should an earlier umask have left it readable.
+  [[maybe_unused]] const int ignored = fchmod(descriptor, S_IRUSR | S_IWUSR);
+  _descriptor = descriptor;
+  held._descriptors.push_back(&_descriptor);
 }
 
 FolderLock::~FolderLock() {
+  Held& held = Held::Get();
+  const std::scoped_lock lock(held._mutex);
+  std::erase(held._descriptors, &_descriptor);
   if (_descriptor >= 0) close(_descriptor);
 }
 

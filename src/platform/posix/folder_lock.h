@@ -1,10 +1,13 @@
 // Holds the game's folder for one program at a time: a second start on the same folder would play on its own copy of
 // the save, and whichever saved last would write over the other's progress. The hold is the system's lock on a file in
-// the folder, so it ends with the process however that ends, and a killed game never blocks the next start.
+// the folder, so it ends with the process however that ends, and a killed game never blocks the next start. A child
+// that the process forks without starting another program (the built-in back end) lets go of its copy at once: it may
+// outlive a killed game for a moment, and must not hold the folder meanwhile.
 #pragma once
 
-#include <filesystem>
 #include <stdexcept>
+
+#include "engine/platform/file_system.h"
 
 namespace bw {
 
@@ -17,8 +20,9 @@ class FolderLock {
  public:
   static constexpr const char* FileName = "running.lock";
 
-  // Creates the folder if it is missing. Throws `FolderInUse` when another holds it, and then writes nothing.
-  explicit FolderLock(const std::filesystem::path& folder);
+  // Throws `FolderInUse` when another holds the game's folder, and then writes nothing. Anything that is no file in
+  // the lock's place (a folder, a link to nowhere) is set aside first, as it would stop every start.
+  explicit FolderLock(IFileSystem& files);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();

@@ -27,8 +27,6 @@ constexpr const char* Preparation[] = {
     "PRAGMA journal_size_limit = 1048576",
     ("CREATE TABLE IF NOT EXISTS userTable"
      "(id INTEGER PRIMARY KEY AUTOINCREMENT, eventType TEXT, eventData TEXT, eventHash TEXT)"),
-    // Without it, working off a long offline spell would scan the table once for every row.
-    "CREATE INDEX IF NOT EXISTS userTableHash ON userTable(eventHash)",
 };
 
 static_assert(256 * 4096 * 2 == SqLiteController::LogMostBytes);
@@ -115,10 +113,14 @@ sqlite3* SqLiteController::Connection() {
 
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
-  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start; the same
-  // at the log, which holds texts too. The index of shared memory holds none, and is made anew.
-  for (const std::string& part : {_path, _path + "-wal"})
-    if (_files.Exists(part) && !_files.FileExists(part)) throw DamagedFile(part + " is no file");
+  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start. At the log
+  // it holds no text, and the file is whole without it, so it alone is set aside and the file's texts stay queued.
+  // The index of shared memory holds none, and is made anew.
+  if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
+  if (const std::string log = _path + "-wal"; _files.Exists(log) && !_files.FileExists(log)) {
+    Log::Warning(Excerpt("Analytics set aside what stood in place of their database's log: " + log + " is no file"));
+    _files.SetAside(log);
+  }
   _files.ClearScratch(_path + "-shm");
   if (!_files.Exists(_path)) _files.Write(_path, "");
   MakeOwnerOnly(_path);
@@ -164,7 +166,10 @@ void SqLiteController::GiveBackFreeSpace() {
     Statement any(_connection.get(), "SELECT EXISTS (SELECT 1 FROM userTable)");
     empty = any.Step() && any.Integer(0) == 0;
   }
-  if (!empty && PragmaValue("page_count") * pageBytes <= _fileMostBytes) return;
+  // A full queue stands a little past its bound, by the text that made it trim, and uses the room of those that went
+  // again; it is not rewritten for that, as the rewrite goes through the log and holds the queue twice over on the
+  // disk for a moment. A file that an older version let grow is.
+  if (!empty && PragmaValue("page_count") * pageBytes <= _fileMostBytes + FreeBytesWorthGivingBack) return;
   Statement(_connection.get(), "VACUUM").Step();
   Statement(_connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)").Step();
 }
@@ -222,11 +227,6 @@ std::string SqLiteController::GetAllEventTypesFromDatabase() {
     Log::Info(error.what());
     return "";
   }
-}
-
-void SqLiteController::RemoveRowByHash(std::string_view hash) {
-  const std::scoped_lock lock(_balanceLock);
-  if (Connection()) Statement(_connection.get(), "delete from userTable WHERE eventHash=@eventHash", {hash}).Step();
 }
 
 void SqLiteController::RemoveRow(std::int64_t pendingId) {

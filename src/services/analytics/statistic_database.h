@@ -32,8 +32,6 @@ class IStatisticDatabase {
   virtual void Disconnect() = 0;
   // Every row's type, joined by ",".
   virtual std::string GetAllEventTypesFromDatabase() = 0;
-  // Removes every row with that hash. Throws on a database error.
-  virtual void RemoveRowByHash(std::string_view hash) = 0;
   // Removes that row; once the queue is empty, gives its space back to the disk. Throws on a database error.
   virtual void RemoveRow(std::int64_t pendingId) = 0;
   virtual std::vector<DataBaseResult> GetAllRows() = 0;
@@ -63,7 +61,6 @@ class SqLiteController final : public IStatisticDatabase {
   bool AddToDatabase(std::string_view eventType, std::string_view postData, std::string_view hash) override;
   void Disconnect() override;
   std::string GetAllEventTypesFromDatabase() override;
-  void RemoveRowByHash(std::string_view hash) override;
   void RemoveRow(std::int64_t pendingId) override;
   std::vector<DataBaseResult> GetAllRows() override;
   std::vector<DataBaseResult> GetRowsAfter(std::int64_t afterId, int count) override;
@@ -81,7 +78,7 @@ class SqLiteController final : public IStatisticDatabase {
   std::int64_t PragmaValue(const char* name);
   // Lets the oldest rows go while the pages in use are past the bound.
   void KeepWithinBound();
-  // Shrinks the file to what is in use, once the queue is empty or when it is past the bound.
+  // Shrinks the file to what is in use, once the queue is empty or when it is well past the bound.
   void GiveBackFreeSpace();
 
   IFileSystem& _files;
