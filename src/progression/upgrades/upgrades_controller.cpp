@@ -5,6 +5,7 @@
 
 #include "abilities/characters/character_data.h"
 #include "economy/rewards/reward_controller.h"
+#include "engine/core/math.h"
 #include "progression/tasks/achievements_controller.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "shell/util/random_choice.h"
@@ -85,8 +86,8 @@ std::int64_t UpgradesController::IncreaseStatLevel(StatName stat) {
   const int gain = GetGainPerPurchase(stat);
   const Track* track = FindTrack(stat);
 
-  ++(Data().*track->Level);
-  Data().*track->Bonus += gain;
+  Increase(Data().*track->Level);
+  Increase(Data().*track->Bonus, gain);
   ReportStat(stat);
   _userController->User().UserCurrencyData->SpendMoney(PriceOf(*CurrentUpgradeModel()), EnumName(stat), 0,
                                                        RewardSource::NONE, false);
