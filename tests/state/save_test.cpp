@@ -1,5 +1,6 @@
 #include "abilities/characters/character_data.h"
 #include "economy/offers/offer_records.h"
+#include "economy/shop/shop_records.h"
 #include "engine/json/json.h"
 #include "engine/json/serialize.h"
 #include "net/packs/expansion_records.h"
@@ -373,6 +374,37 @@ TEST_F(Save, ANullOrAValueOfAnotherKindAtAnyDepthIsDamageUnlessTheGameWritesIt) 
   EXPECT_EQ(User().StatisticData->UserId.size(), userId.size());
   EXPECT_NE(User().StatisticData->UserId, userId);
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Save, AmountsPastTheirRangeAreReadAsItsNearestEndAndTheSaveIsKept) {
+  Users().Init();
+  SaveWins(5);
+  std::string saved = disk.Read(Path());
+  const struct {
+    const char* Path;
+    const char* Value;
+  } damages[] = {
+      {"GameData.MaxTilesPassed", "9223372036854775807"},
+      {"CharacterData.ProjectileType", "9223372036854775807"},
+      {"UserCurrencyData.Currencies.Energy.Value", "-9223372036854775808"},
+      {"UserCurrencyData.SpendCurrencies.Hard.Value", "-5"},
+      {"UpgradesData.DefLevel", "2147483647"},
+      {"UpgradesData.HpLevel", "0"},
+      {"ShopData.CommonChestAdClaimedThisDay", "300"},
+  };
+  for (const auto& damage : damages) saved = WithValueAt(saved, damage.Path, damage.Value);
+  disk.Write(Path(), saved);
+  StartAgain();
+
+  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  for (const auto& damage : damages) EXPECT_TRUE(Logged(damage.Path)) << damage.Path;
+  EXPECT_EQ(User().GameData->MaxTilesPassed, std::numeric_limits<int>::max());
+  EXPECT_EQ(User().UserCurrencyData->GetValue(Types::Energy), 0) << "energy below nothing would never come back";
+  EXPECT_EQ(User().UserCurrencyData->GetSpentMoneyDataByType(Types::Hard).Value(), 0);
+  EXPECT_EQ(User().UpgradesData->DefLevel, 11);
+  EXPECT_EQ(User().UpgradesData->HpLevel, 1);
+  EXPECT_EQ(User().ShopData->CommonChestAdClaimedThisDay, 255);
 }
 
 TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {

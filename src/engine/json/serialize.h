@@ -98,6 +98,13 @@ class MemberWriter : public MemberVisitor<MemberWriter> {
 };
 
 int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typeName);
+
+template <NamedEnum E>
+bool IsMember(E value) {
+  return std::ranges::any_of(EnumTable::Of<E>().Members(), [value](const EnumTable::Member& member) {
+    return member.Value == static_cast<int>(value);
+  });
+}
 // Logs a value read otherwise than it stands, with its key.
 void ReportOutOfRange(const JsonIn& in, std::string_view problem);
 
@@ -170,7 +177,13 @@ void ReadValue(const JsonIn& in, T& value) {
   } else if constexpr (std::is_floating_point_v<T>) {
     value = static_cast<T>(in.Number());
   } else if constexpr (NamedEnum<T>) {
-    value = static_cast<T>(ReadEnumValue(in, EnumTable::Of<T>(), KeyOf<T>.Name));
+    const auto read = static_cast<T>(ReadEnumValue(in, EnumTable::Of<T>(), KeyOf<T>.Name));
+    if (in.WrittenBy() == JsonIn::Writer::Game && !IsMember(read)) {
+      // The game writes only members; another number is damage, which leaves the value that the member had.
+      ReportOutOfRange(in, Format("{0} is no member and is read as {1}", static_cast<int>(read), EnumName(value)));
+    } else {
+      value = read;
+    }
   } else if constexpr (std::is_enum_v<T>) {
     value = static_cast<T>(ReadAs<std::underlying_type_t<T>>(in));
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -269,17 +282,6 @@ void WriteValue(JsonWriter& out, const T& value) {
   }
 }
 
-namespace detail {
-
-template <NamedEnum E>
-bool IsMember(E value) {
-  return std::ranges::any_of(EnumTable::Of<E>().Members(), [value](const EnumTable::Member& member) {
-    return member.Value == static_cast<int>(value);
-  });
-}
-
-}  // namespace detail
-
 template <auto Lowest, auto Highest>
 template <class T>
 void InRange<Lowest, Highest>::Read(const JsonIn& in, T& value) {
@@ -300,14 +302,21 @@ void KnownMembers::Read(const JsonIn& in, T& value) {
                                Format("{0} is no member and is read as {1}", static_cast<int>(read), EnumName(value)));
     }
   } else {
+    using E = typename T::value_type;
     in.ExpectValue();
     if (in.IsNull()) return value.clear();
-    T read = ReadAs<T>(in);
-    const auto unknown = std::ranges::remove_if(read, [](auto member) { return !IsMember(member); });
-    if (!unknown.empty())
-      detail::ReportOutOfRange(in, Format("{0} of its numbers name no member and are left out", unknown.size()));
-    read.erase(unknown.begin(), unknown.end());
-    std::ranges::copy(read, std::back_inserter(value));
+    size_t unknown = 0;
+    for (const JsonIn& element : in.Elements()) {
+      element.ExpectValue();
+      const auto read = static_cast<E>(detail::ReadEnumValue(element, EnumTable::Of<E>(), KeyOf<E>.Name));
+      if (IsMember(read)) {
+        value.push_back(read);
+      } else {
+        ++unknown;
+      }
+    }
+    if (unknown > 0)
+      detail::ReportOutOfRange(in, Format("{0} of its numbers name no member and are left out", unknown));
   }
 }
 
