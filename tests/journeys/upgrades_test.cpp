@@ -100,6 +100,13 @@ TEST_F(Upgrades, AChestPaysOnceEvenWhenTheWindowClosesFirst) {
   EXPECT_FALSE(game.IsVisible("VRRWindow"));
 }
 
+TEST_F(Upgrades, ARankThatDidNotFollowItsLastPurchaseComesAtTheNextStart) {
+  OpenWith(100 * Price, 10, 10, 10);
+  EXPECT_EQ(Progress().CurrentLevel, 1);
+  EXPECT_EQ(Progress().TotalLevel(), 30);
+  EXPECT_TRUE(game.CanTap("DamageCard"));
+}
+
 TEST_F(Upgrades, CountersAtTheTopOfTheirRangeStayThereThroughPurchasesAndRuns) {
   constexpr int64_t Top = std::numeric_limits<int64_t>::max();
   constexpr int TopOfInt = std::numeric_limits<int>::max();

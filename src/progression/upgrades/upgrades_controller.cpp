@@ -46,6 +46,9 @@ Core::CurrencyData PriceOf(const UpgradeModel& upgrade) { return {Core::Currency
 }  // namespace
 
 void UpgradesController::OnInit() {
+  // A save in which every stat has had all its purchases of the rank, and the rank has not followed, would leave
+  // nothing to buy for ever: the rank comes now, as it would have with the last purchase.
+  if (AllStatsUpgraded()) IncreaseLevel();
   _userController->User().UserCurrencyData->MoneyAmountChanged.Subscribe(
       *this, [this](Core::CurrencyData::Types type, auto&&...) {
         if (type == Core::CurrencyData::Types::Hard) NotificationStatusChanged(Tab(), EnoughMoney(false));
