@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "economy/shop/gacha_controller.h"
@@ -53,6 +54,15 @@ TEST_F(ChestsTest, TheGuaranteeCountsAcrossOpeningsAndRestarts) {
   cycle = 0;
   EXPECT_EQ(Open(3), "...");
   EXPECT_THROW(Gacha().OpenChest(ShopChestType::Rune, 1, OpenChestType::Free), std::out_of_range);
+}
+
+TEST_F(ChestsTest, TheGuaranteeCountStopsAtTheTopOfItsRange) {
+  config->ShopModel->CommonChest.GuaranteeNumber = 3;
+  int& count = Progress().ChestRewardData->ClaimedChestAmount[Common];
+  count = std::numeric_limits<int>::max() - 1;
+  EXPECT_EQ(Open(3).size(), 3u);
+  EXPECT_EQ(count, std::numeric_limits<int>::max());
+  EXPECT_GE(Gacha().GetNumberChestsToGuarantee(Common), 1);
 }
 
 TEST_F(ChestsTest, ARefusedPurchaseLeavesNoTraceOnTheNextChest) {

@@ -1,5 +1,7 @@
 // The Upgrades tab: buying, holding, the chests on the bar and the rank-up.
+#include "drive/bot.h"
 #include "home_ui/upgrades/upgrade_card.h"
+#include "progression/tasks/task_records.h"
 #include "progression/upgrades/upgrade_records.h"
 #include "support/home_test.h"
 
@@ -96,6 +98,41 @@ TEST_F(Upgrades, AChestPaysOnceEvenWhenTheWindowClosesFirst) {
   Open("UpgradesTab");
   game.Wait(3);
   EXPECT_FALSE(game.IsVisible("VRRWindow"));
+}
+
+TEST_F(Upgrades, ARankThatDidNotFollowItsLastPurchaseComesAtTheNextStart) {
+  OpenWith(100 * Price, 10, 10, 10);
+  EXPECT_EQ(Progress().CurrentLevel, 1);
+  EXPECT_EQ(Progress().TotalLevel(), 30);
+  EXPECT_TRUE(game.CanTap("DamageCard"));
+}
+
+TEST_F(Upgrades, CountersAtTheTopOfTheirRangeStayThereThroughPurchasesAndRuns) {
+  constexpr int64_t Top = std::numeric_limits<int64_t>::max();
+  constexpr int TopOfInt = std::numeric_limits<int>::max();
+  OpenWith(100 * Price);
+  Game::UpgradesData& upgrades = Progress();
+  upgrades.AttackValue = upgrades.HpValue = upgrades.DefValue = Top;
+  User().GameData->WinsInRow = User().GameData->LoseInRow = Top;
+  const auto tasks = [] {
+    auto all = User().AchievementsData->GameTasks;
+    std::ranges::copy(User().DailyQuestsData->GameTasks, std::back_inserter(all));
+    return all;
+  };
+  ASSERT_FALSE(tasks().empty());
+  for (const auto& task : tasks()) task->Progress = TopOfInt;
+
+  for (const char* card : {"DamageCard", "MaxHealthCard", "ProtectionCard"}) Open(card);
+  EXPECT_EQ(upgrades.AttackValue, Top);
+  EXPECT_EQ(upgrades.HpValue, Top);
+  EXPECT_EQ(upgrades.DefValue, Top);
+
+  const auto score = drive::Bot(game).Play(2);
+  const Core::UserGameData& progress = *User().GameData;
+  EXPECT_EQ(std::max(progress.WinsInRow, progress.LoseInRow), score.Wins == 1 ? 1 : Top)
+      << "two runs alike stay at the top, where one of each begins the count again";
+  EXPECT_GE(std::min(progress.WinsInRow, progress.LoseInRow), 0);
+  for (const auto& task : tasks()) EXPECT_GE(task->Progress, 0) << task->Id;
 }
 
 }  // namespace

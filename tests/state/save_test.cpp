@@ -1,11 +1,13 @@
 #include "abilities/characters/character_data.h"
 #include "economy/offers/offer_records.h"
+#include "economy/shop/shop_records.h"
 #include "engine/json/json.h"
 #include "engine/json/serialize.h"
 #include "net/packs/expansion_records.h"
 #include "progression/equipment/equip_data.h"
 #include "progression/mechanics/mechanic_type.h"
 #include "progression/star_quests/quest_records.h"
+#include "progression/tasks/task_records.h"
 #include "progression/upgrades/upgrade_records.h"
 #include "services/analytics/statistic_data.h"
 #include "state/player/state_valid_controller.h"
@@ -278,6 +280,131 @@ TEST_F(Save, ANumberOutOfItsRangeIsBroughtIntoItAndTheGameGoesOn) {
        {"UpgradesData.CurrentLevel: -1 is out of range", "OpenMechanicsData.Mechanics: 1 of its numbers",
         "CharacterData.AfterHitVfx: 1000000 is no member", "Equips[0].Rarity: 99 is no member"})
     EXPECT_TRUE(Logged(key)) << key;
+}
+
+// The text with the value at a path, as the log names it ("GameData.LocationsData[1].Index"), replaced.
+std::string WithValueAt(std::string_view text, std::string_view path, std::string_view replacement) {
+  Json tree = Json::Parse(text);
+  Json* at = &tree;
+  for (std::string_view part : Split(path, '.')) {
+    const size_t bracket = std::min(part.find('['), part.size());
+    auto& members = std::get<Json::Object>(at->Value);
+    at = &std::ranges::find(members, part.substr(0, bracket), &Json::Member::Key)->Value;
+    for (part.remove_prefix(bracket); !part.empty(); part.remove_prefix(part.find(']') + 1))
+      at = &std::get<Json::Array>(at->Value).at(*ParseNumber<size_t>(part.substr(1, part.find(']') - 1)));
+  }
+  *at = Json::Parse(replacement);
+  return tree.Dump();
+}
+
+TEST_F(Save, ANullOrAValueOfAnotherKindAtAnyDepthIsDamageUnlessTheGameWritesIt) {
+  Users().Init();
+  User().GameData->LocationsData = {Make<LocationData>(), Make<LocationData>(LocationData{.Index = 1})};
+  User().GameData->QuestsData = {Make<Game::QuestData>()};
+  User().GameData->EquipsData->Equips = {Make<Game::EquipData>(Game::EquipData{.Id = "wick_blade", .Level = 1})};
+  User().AchievementsData->GameTasks = {Make<Game::GameTaskData>("win")};
+  User().DailyQuestsData->GameTasks = {Make<Game::GameTaskData>("roll")};
+  SaveWins(5);
+  const std::string good = disk.Read(Path());
+
+  const struct {
+    const char* Path;
+    const char* Value;
+    bool Kept;
+  } cases[] = {
+      // Parts that every record has, at every depth.
+      {"GameData.EquipsData", "null", false},
+      {"GameData.ChestRewardData", "null", false},
+      {"GameData.CardsData", "null", false},
+      {"ShopData", "null", false},
+      {"BankData", "null", false},
+      {"OffersSave", "null", false},
+      {"CharacterData.BaseStatsData", "null", false},
+      {"CharacterData.BaseStatsData.Damage", "null", false},
+      {"CharacterData.BaseStatsData.Damage.Value", "null", false},
+      {"ShopData.CommonChestFreeClaimedTime", "null", false},
+      // Entries of lists and maps.
+      {"GameData.LocationsData[1]", "null", false},
+      {"GameData.QuestsData[0]", "null", false},
+      {"GameData.EquipsData.Equips[0]", "null", false},
+      {"AchievementsData.GameTasks[0]", "null", false},
+      {"DailyQuestsData.GameTasks[0]", "null", false},
+      {"UserCurrencyData.Currencies.Energy", "null", false},
+      // Lists and maps themselves.
+      {"GameData.LocationsData", "null", false},
+      {"CompletedTutorials", "null", false},
+      {"OpenMechanicsData.Mechanics", "null", false},
+      {"ADState.Placements", "null", false},
+      // Values of another kind.
+      {"GameData.LocationsData[1]", "7", false},
+      {"GameData.EquipsData", "[]", false},
+      {"CharacterData.BaseStatsData.Damage", "\"x\"", false},
+      {"GameData.LocationsData[1].CompletedWaves", "{}", false},
+      {"DailyQuestsData.GameTasks[0].Progress", "\"many\"", false},
+      // Where the game itself writes null: a part that the record may lack, and a text not yet given.
+      {"SavedRun", "null", true},
+      {"CharacterData.Inventory", "null", true},
+      {"AchievementsData.GameTasks[0].Reward", "null", true},
+      {"CurrentLanguage", "null", true},
+  };
+  const std::string userId = User().StatisticData->UserId;
+  for (const auto& damage : cases) {
+    SCOPED_TRACE(Format("{0} = {1}", damage.Path, damage.Value));
+    const std::string damaged = WithValueAt(good, damage.Path, damage.Value);
+    disk.Write(Path(), damaged);
+    StartAgain();
+    EXPECT_EQ(User().MaxCompletedLevel, damage.Kept ? 5 : 0);
+    const std::vector<std::string> errors = TakeErrors();
+    if (damage.Kept) {
+      EXPECT_THAT(errors, IsEmpty());
+      EXPECT_EQ(User().StatisticData->UserId, userId);
+      EXPECT_FALSE(disk.Exists(Path("state.json.bad")));
+    } else {
+      EXPECT_THAT(errors, testing::Contains(HasSubstr(damage.Path)));
+      EXPECT_EQ(disk.Read(Path("state.json.bad")), damaged);
+      disk.Remove(Path("state.json.bad"));
+    }
+    disk.Write(Path(), good);
+  }
+
+  // The test branches follow the user id, and no branch can be drawn without one.
+  disk.Write(Path(), WithValueAt(good, "StatisticData.UserId", "null"));
+  StartAgain();
+  EXPECT_EQ(User().MaxCompletedLevel, 5);
+  EXPECT_EQ(User().StatisticData->UserId.size(), userId.size());
+  EXPECT_NE(User().StatisticData->UserId, userId);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Save, AmountsPastTheirRangeAreReadAsItsNearestEndAndTheSaveIsKept) {
+  Users().Init();
+  SaveWins(5);
+  std::string saved = disk.Read(Path());
+  const struct {
+    const char* Path;
+    const char* Value;
+  } damages[] = {
+      {"GameData.MaxTilesPassed", "9223372036854775807"},
+      {"CharacterData.ProjectileType", "9223372036854775807"},
+      {"UserCurrencyData.Currencies.Energy.Value", "-9223372036854775808"},
+      {"UserCurrencyData.SpendCurrencies.Hard.Value", "-5"},
+      {"UpgradesData.DefLevel", "2147483647"},
+      {"UpgradesData.HpLevel", "0"},
+      {"ShopData.CommonChestAdClaimedThisDay", "300"},
+  };
+  for (const auto& damage : damages) saved = WithValueAt(saved, damage.Path, damage.Value);
+  disk.Write(Path(), saved);
+  StartAgain();
+
+  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  for (const auto& damage : damages) EXPECT_TRUE(Logged(damage.Path)) << damage.Path;
+  EXPECT_EQ(User().GameData->MaxTilesPassed, std::numeric_limits<int>::max());
+  EXPECT_EQ(User().UserCurrencyData->GetValue(Types::Energy), 0) << "energy below nothing would never come back";
+  EXPECT_EQ(User().UserCurrencyData->GetSpentMoneyDataByType(Types::Hard).Value(), 0);
+  EXPECT_EQ(User().UpgradesData->DefLevel, 11);
+  EXPECT_EQ(User().UpgradesData->HpLevel, 1);
+  EXPECT_EQ(User().ShopData->CommonChestAdClaimedThisDay, 255);
 }
 
 TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {

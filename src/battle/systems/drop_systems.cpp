@@ -3,6 +3,7 @@
 #include "abilities/characters/character_controller.h"
 #include "abilities/characters/character_view.h"
 #include "battle/outcome/exp_controller.h"
+#include "engine/core/math.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/level_data.h"
 #include "run_ui/overlays/enemy_drop.h"
@@ -51,7 +52,7 @@ void CompletedLevelSystem::OnUpdate() {
 
 void CompletedLevelSystem::Finish() {
   if (std::exchange(_isFinished, true)) return;
-  if (!_levelData.LevelState.Lose) ++_userController->User().MaxCompletedLevel;
+  if (!_levelData.LevelState.Lose) Increase(_userController->User().MaxCompletedLevel);
 }
 
 }  // namespace bw::Game

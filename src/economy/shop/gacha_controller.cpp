@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "economy/rewards/reward_controller.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "progression/tasks/achievements_controller.h"
 #include "progression/tasks/daily_quests_controller.h"
@@ -66,9 +67,10 @@ RewardModel GachaController::Open(ShopChestType chestType, int count, const Paym
   const ShopChestModel& chest = Shop().Chest(chestType);
   RewardModel drawn;
   int opened = OpenedCount(chestType);
-  for (int draw = 0; draw < count; ++draw, ++opened) {
-    const std::string chestId = ChooseChestId(chest, opened + 1);
-    _logger.Log("Claimed chest amount for chest type {} is {}, chosen chestId is {}", EnumName(chestType), opened + 1,
+  for (int draw = 0; draw < count; ++draw, Increase(opened)) {
+    const int number = AddSaturated(opened, 1);
+    const std::string chestId = ChooseChestId(chest, number);
+    _logger.Log("Claimed chest amount for chest type {} is {}, chosen chestId is {}", EnumName(chestType), number,
                 chestId);
     ReportDraw(chest, chestId, opened, payment);
     for (const auto& reward : GenerateRewardFromChest(chestId)) {

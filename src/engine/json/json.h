@@ -49,10 +49,22 @@ struct Json::Member {
 // also be given as strings. A child must not outlive the cursor that it came from.
 class JsonIn {
  public:
-  JsonIn(const Json& root, std::string_view fileName) : _value(root), _key(fileName) {}
+  // Who wrote the text. A hand-written file may empty anything with null, and a number past its member's range is an
+  // error in it. A record that the game wrote holds null only for an empty optional, a text not given and a part that
+  // the record may lack (a `Ptr` that it does not make itself), so any other null is damage and fails as a value of
+  // another kind does; and a number past its member's range can only be damage too, and is read as the nearest end.
+  enum class Writer { Hand, Game };
+
+  JsonIn(const Json& root, std::string_view fileName, Writer writer = Writer::Hand)
+      : _value(root), _key(fileName), _writer(writer) {}
 
   const Json& Value() const { return _value; }
   bool IsNull() const { return _value.IsNull(); }
+  Writer WrittenBy() const { return _writer; }
+  // Fails on a null that the game never writes.
+  void ExpectValue() const {
+    if (_writer == Writer::Game && IsNull()) Fail("null stands where a value must");
+  }
   bool Bool() const;
   int64_t Integer() const;
   double Number() const;
@@ -71,12 +83,13 @@ class JsonIn {
 
  private:
   JsonIn(const Json& value, const JsonIn& parent, std::string_view key, int index)
-      : _value(value), _parent(&parent), _key(key), _index(index) {}
+      : _value(value), _parent(&parent), _key(key), _index(index), _writer(parent._writer) {}
 
   const Json& _value;
   const JsonIn* _parent = nullptr;
   std::string_view _key;
   int _index = -1;
+  Writer _writer = Writer::Hand;
 };
 
 // Writes compact JSON; it places the commas itself.

@@ -1,6 +1,7 @@
 #include "engine/json/serialize.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -51,6 +52,12 @@ void MemberReader::ReportUnknownKeys() const {
 int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typeName) {
   const std::string text = in.String();
   if (const auto value = table.ValueOf(text)) return *value;
+  // Too wide a number for any member: the game's own records read it as the nearest end, as they read any number.
+  if (const auto wide = ParseNumber<int64_t>(text); wide && in.WrittenBy() == JsonIn::Writer::Game) {
+    const int value = *wide < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", *wide, value));
+    return value;
+  }
   in.Fail(Format("\"{0}\" is no {1}", text, typeName));
 }
 

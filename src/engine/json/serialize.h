@@ -1,8 +1,8 @@
 // Records to and from JSON. Include it in source files only: it is heavy, and needs every member's type complete.
 //
 // Reading ignores letter case and unknown keys, and merges: absent keys keep their values, an object that exists is
-// filled in place, a list is appended to, a map's entries are replaced. `null` empties. Enums are written as numbers
-// and read by number or name; as keys of a map they are names.
+// filled in place, a list is appended to, a map's entries are replaced. `null` empties, unless the game wrote the text
+// (`JsonIn::Writer`). Enums are written as numbers and read by number or name; as keys of a map they are names.
 #pragma once
 
 #include <algorithm>
@@ -27,15 +27,16 @@ T ReadAs(const JsonIn& in) {
 }
 
 template <class T>
-void ReadJsonInto(std::string_view text, T& value, std::string_view fileName = "JSON") {
+void ReadJsonInto(std::string_view text, T& value, std::string_view fileName = "JSON",
+                  JsonIn::Writer writer = JsonIn::Writer::Hand) {
   const Json tree = Json::Parse(text, fileName);
-  ReadValue(JsonIn(tree, fileName), value);
+  ReadValue(JsonIn(tree, fileName, writer), value);
 }
 
 template <class T>
-T FromJson(std::string_view text, std::string_view fileName = "JSON") {
+T FromJson(std::string_view text, std::string_view fileName = "JSON", JsonIn::Writer writer = JsonIn::Writer::Hand) {
   T value{};
-  ReadJsonInto(text, value, fileName);
+  ReadJsonInto(text, value, fileName, writer);
   return value;
 }
 
@@ -98,6 +99,28 @@ class MemberWriter : public MemberVisitor<MemberWriter> {
 
 int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typeName);
 
+template <NamedEnum E>
+bool IsMember(E value) {
+  return std::ranges::any_of(EnumTable::Of<E>().Members(), [value](const EnumTable::Member& member) {
+    return member.Value == static_cast<int>(value);
+  });
+}
+// Logs a value read otherwise than it stands, with its key.
+void ReportOutOfRange(const JsonIn& in, std::string_view problem);
+
+// Whether the game writes null for this value: an empty optional, or a part that the record may lack, which it has not
+// made before reading. Older saves hold null for a text not yet given, which reads as empty.
+template <class T>
+bool WritesNull(const T& value) {
+  if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, std::string> || IsA<T, std::optional>) {
+    return true;
+  } else if constexpr (Pointer<T>) {
+    return !value;
+  } else {
+    return false;
+  }
+}
+
 template <class K>
 K ReadMapKey(const JsonIn& member) {
   std::optional<K> key;
@@ -134,6 +157,7 @@ void WriteMembers(JsonWriter& out, const T& record, std::string_view skippedKey)
 template <class T>
 void ReadValue(const JsonIn& in, T& value) {
   using namespace detail;
+  if (in.IsNull() && !WritesNull(value)) in.ExpectValue();
   if constexpr (requires { JsonConverter<T>::Read(in, value); }) {
     JsonConverter<T>::Read(in, value);
   } else if constexpr (std::is_same_v<T, Json>) {
@@ -141,12 +165,25 @@ void ReadValue(const JsonIn& in, T& value) {
   } else if constexpr (std::is_same_v<T, bool>) {
     value = in.Bool();
   } else if constexpr (std::is_integral_v<T>) {
-    if (!std::in_range<T>(in.Integer())) in.Fail("the number is out of range");
-    value = static_cast<T>(in.Integer());
+    const int64_t read = in.Integer();
+    if (std::in_range<T>(read)) {
+      value = static_cast<T>(read);
+    } else if (in.WrittenBy() == JsonIn::Writer::Game) {
+      value = read < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+      ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", read, value));
+    } else {
+      in.Fail("the number is out of range");
+    }
   } else if constexpr (std::is_floating_point_v<T>) {
     value = static_cast<T>(in.Number());
   } else if constexpr (NamedEnum<T>) {
-    value = static_cast<T>(ReadEnumValue(in, EnumTable::Of<T>(), KeyOf<T>.Name));
+    const auto read = static_cast<T>(ReadEnumValue(in, EnumTable::Of<T>(), KeyOf<T>.Name));
+    if (in.WrittenBy() == JsonIn::Writer::Game && !IsMember(read)) {
+      // The game writes only members; another number is damage, which leaves the value that the member had.
+      ReportOutOfRange(in, Format("{0} is no member and is read as {1}", static_cast<int>(read), EnumName(value)));
+    } else {
+      value = read;
+    }
   } else if constexpr (std::is_enum_v<T>) {
     value = static_cast<T>(ReadAs<std::underlying_type_t<T>>(in));
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -175,17 +212,25 @@ void ReadValue(const JsonIn& in, T& value) {
   } else if constexpr (Mapping<T>) {
     if (in.IsNull()) return value.clear();
     for (const JsonIn& member : in.Members()) {
+      // No entry of a map, nor element of a list, is written as null.
+      member.ExpectValue();
       auto entry = ReadAs<typename T::mapped_type>(member);
       value[ReadMapKey<typename T::key_type>(member)] = std::move(entry);
     }
   } else if constexpr (requires { std::tuple_size<T>::value; }) {
     const auto elements = in.Elements();
     if (elements.size() != value.size()) in.Fail(Format("expected {0} elements", value.size()));
-    for (size_t i = 0; i < elements.size(); ++i) ReadValue(elements[i], value[i]);
+    for (size_t i = 0; i < elements.size(); ++i) {
+      elements[i].ExpectValue();
+      ReadValue(elements[i], value[i]);
+    }
   } else {
     static_assert(Listing<T>, "The type has no BW_RECORD, or its header is not included");
     if (in.IsNull()) return value.clear();
-    for (const JsonIn& element : in.Elements()) value.insert(value.end(), ReadAs<typename T::value_type>(element));
+    for (const JsonIn& element : in.Elements()) {
+      element.ExpectValue();
+      value.insert(value.end(), ReadAs<typename T::value_type>(element));
+    }
   }
 }
 
@@ -237,19 +282,6 @@ void WriteValue(JsonWriter& out, const T& value) {
   }
 }
 
-namespace detail {
-
-template <NamedEnum E>
-bool IsMember(E value) {
-  return std::ranges::any_of(EnumTable::Of<E>().Members(), [value](const EnumTable::Member& member) {
-    return member.Value == static_cast<int>(value);
-  });
-}
-
-void ReportOutOfRange(const JsonIn& in, std::string_view problem);
-
-}  // namespace detail
-
 template <auto Lowest, auto Highest>
 template <class T>
 void InRange<Lowest, Highest>::Read(const JsonIn& in, T& value) {
@@ -270,13 +302,21 @@ void KnownMembers::Read(const JsonIn& in, T& value) {
                                Format("{0} is no member and is read as {1}", static_cast<int>(read), EnumName(value)));
     }
   } else {
+    using E = typename T::value_type;
+    in.ExpectValue();
     if (in.IsNull()) return value.clear();
-    T read = ReadAs<T>(in);
-    const auto unknown = std::ranges::remove_if(read, [](auto member) { return !IsMember(member); });
-    if (!unknown.empty())
-      detail::ReportOutOfRange(in, Format("{0} of its numbers name no member and are left out", unknown.size()));
-    read.erase(unknown.begin(), unknown.end());
-    std::ranges::copy(read, std::back_inserter(value));
+    size_t unknown = 0;
+    for (const JsonIn& element : in.Elements()) {
+      element.ExpectValue();
+      const auto read = static_cast<E>(detail::ReadEnumValue(element, EnumTable::Of<E>(), KeyOf<E>.Name));
+      if (IsMember(read)) {
+        value.push_back(read);
+      } else {
+        ++unknown;
+      }
+    }
+    if (unknown > 0)
+      detail::ReportOutOfRange(in, Format("{0} of its numbers name no member and are left out", unknown));
   }
 }
 

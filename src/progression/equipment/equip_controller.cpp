@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "progression/tasks/achievements_controller.h"
 #include "progression/tasks/daily_quests_controller.h"
@@ -66,7 +67,7 @@ void EquipController::UpgradeItem(Ptr<EquipData> item, EquipUpgradeType upgradeT
                .Level = item->Level,
                .Button = static_cast<int>(upgradeType),
                .Origin = PriceText(item->GetNextLevelPrice())});
-  ++item->Level;
+  Increase(item->Level);
   item->CanUpgrade = CanUpgradeItem(*item);
   item->CalcPower(PowerModifiers());
 
@@ -78,7 +79,7 @@ void EquipController::UpgradeItem(Ptr<EquipData> item, EquipUpgradeType upgradeT
 void EquipController::UpgradeItemLimit(Ptr<EquipData> item) {
   if (item->Level == item->GetCurrentLimit()) {
     const std::string paid = PriceText(item->GetCurrentLimitPrice());
-    ++item->LimitLevel;
+    Increase(item->LimitLevel);
     Send(*item, {.Action = "levelcap_upgrade", .Level = item->LimitLevel, .Origin = paid});
   }
   item->CanUpgrade = CanUpgradeItem(*item);

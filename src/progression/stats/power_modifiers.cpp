@@ -1,6 +1,9 @@
 #include "progression/stats/power_modifiers.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/math.h"
 
 namespace bw::Game {
 
@@ -10,7 +13,9 @@ int PowerModifiersModel::PowerOf(const StatValues& stats) const {
   for (StatName stat : {StatName::Damage, StatName::Protection, StatName::MaxHealth}) {
     if (stats.contains(stat)) sum += stats.at(stat) * PowerModificators.at(stat);
   }
-  return Step * static_cast<int>(std::nearbyint(sum / Step));
+  // Whole steps; a sum past an int's range, as from bonuses at the top of theirs, stops at its end.
+  constexpr int MostSteps = std::numeric_limits<int>::max() / Step;
+  return Step * std::clamp(RoundToInt(sum / Step), -MostSteps, MostSteps);
 }
 
 }  // namespace bw::Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/rewards/reward_controller.h"
+#include "engine/core/math.h"
 #include "state/locale/localization.h"
 #include "ui/views/view_manager.h"
 
@@ -16,7 +17,7 @@ BaseGameTaskController::BaseGameTaskController(Ptr<GameTaskData> data, Ptr<GameT
 
 void BaseGameTaskController::Apply(int count) {
   const bool wasCompleted = IsCompleted();
-  TaskData->Progress += count;
+  Increase(TaskData->Progress, count);
   if (!wasCompleted && IsCompleted()) OnFullProgress();
   OnUpdate();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/rewards/reward.h"
+#include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/events/event.h"
 
@@ -68,8 +69,9 @@ struct UpgradesModel {
 };
 
 struct UpgradesData {
-  // A name of its own: a comma inside the member list would split it.
+  // Names of their own: a comma inside the member list would split it.
   using RankRange = InRange<0, std::numeric_limits<int>::max()>;
+  using LevelRange = InRange<1, 1 + UpgradeLevelsPerRank / 3>;
 
   Event<> Upgraded;
 
@@ -88,11 +90,12 @@ struct UpgradesData {
   int TotalLevel() const { return CurrentLevel * UpgradeLevelsPerRank + PurchasesInRank(); }
 
   void IncreaseLevel() {
-    ++CurrentLevel;
+    Increase(CurrentLevel);
     AttackLevel = HpLevel = DefLevel = 1;
   }
 
-  BW_RECORD(With<RankRange>("CurrentLevel", CurrentLevel), AttackLevel, HpLevel, DefLevel, AttackValue, HpValue,
+  BW_RECORD(With<RankRange>("CurrentLevel", CurrentLevel), With<LevelRange>("AttackLevel", AttackLevel),
+            With<LevelRange>("HpLevel", HpLevel), With<LevelRange>("DefLevel", DefLevel), AttackValue, HpValue,
             DefValue, ExtraGold, ExtraExp, LastCollectedCheckpointChest);
 };
 

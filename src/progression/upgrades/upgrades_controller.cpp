@@ -5,6 +5,7 @@
 
 #include "abilities/characters/character_data.h"
 #include "economy/rewards/reward_controller.h"
+#include "engine/core/math.h"
 #include "progression/tasks/achievements_controller.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "shell/util/random_choice.h"
@@ -45,6 +46,9 @@ Core::CurrencyData PriceOf(const UpgradeModel& upgrade) { return {Core::Currency
 }  // namespace
 
 void UpgradesController::OnInit() {
+  // A save in which every stat has had all its purchases of the rank, and the rank has not followed, would leave
+  // nothing to buy for ever: the rank comes now, as it would have with the last purchase.
+  if (AllStatsUpgraded()) IncreaseLevel();
   _userController->User().UserCurrencyData->MoneyAmountChanged.Subscribe(
       *this, [this](Core::CurrencyData::Types type, auto&&...) {
         if (type == Core::CurrencyData::Types::Hard) NotificationStatusChanged(Tab(), EnoughMoney(false));
@@ -85,8 +89,8 @@ std::int64_t UpgradesController::IncreaseStatLevel(StatName stat) {
   const int gain = GetGainPerPurchase(stat);
   const Track* track = FindTrack(stat);
 
-  ++(Data().*track->Level);
-  Data().*track->Bonus += gain;
+  Increase(Data().*track->Level);
+  Increase(Data().*track->Bonus, gain);
   ReportStat(stat);
   _userController->User().UserCurrencyData->SpendMoney(PriceOf(*CurrentUpgradeModel()), EnumName(stat), 0,
                                                        RewardSource::NONE, false);

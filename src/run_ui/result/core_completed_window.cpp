@@ -1,6 +1,7 @@
 #include "run_ui/result/core_completed_window.h"
 
 #include "economy/rewards/reward_controller.h"
+#include "engine/core/math.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/tweens.h"
 #include "home_ui/hero/meta_hero_component.h"
@@ -126,8 +127,8 @@ void CoreCompletedWindow::GrantGold(int money) {
 
 void CoreCompletedWindow::UpdateWinLoseInRow() {
   Core::UserGameData& progress = *_userController->User().GameData;
-  progress.WinsInRow = _isWin ? progress.WinsInRow + 1 : 0;
-  progress.LoseInRow = _isWin ? 0 : progress.LoseInRow + 1;
+  progress.WinsInRow = _isWin ? AddSaturated<int64_t>(progress.WinsInRow, 1) : 0;
+  progress.LoseInRow = _isWin ? 0 : AddSaturated<int64_t>(progress.LoseInRow, 1);
 }
 
 void CoreCompletedWindow::ShowAnimation() {

@@ -30,6 +30,7 @@ const auto& AllKinds() {
 template <class Base>
 void ReadPlacements(const JsonIn& in, std::vector<Ptr<Base>>& placements) {
   placements.clear();
+  in.ExpectValue();
   if (in.IsNull()) return;
   for (const JsonIn& element : in.Elements())
     if (Base::Kinds().Find(element.At("Type").String())) placements.push_back(Base::Kinds().Read(element));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/async/wait.h"
+#include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "net/time/server_controller.h"
@@ -123,7 +124,7 @@ void ApplovinAdvertisingController::OnRewardedAdDisplayedEvent(const AdInfo& ad)
   _statisticActionsController->SendActionsEvent({.name1 = Name::VideoAds,
                                                  .action = Action::Start,
                                                  .int1 = 1,
-                                                 .int2 = ++Saved().WatchCount,
+                                                 .int2 = (Increase(Saved().WatchCount), Saved().WatchCount),
                                                  .str1 = "start",
                                                  .str3 = ad.Placement,
                                                  .str4 = EnumName(AdType::Rewarded),

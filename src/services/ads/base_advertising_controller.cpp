@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "net/time/server_controller.h"
 #include "progression/tasks/daily_quests_controller.h"
 #include "services/analytics/statistic_actions_controller.h"
@@ -81,8 +82,8 @@ void BaseAdvertisingController::SyncDaytime() {
 }
 
 void BaseAdvertisingController::AdWatched(ADPlacementState& placement) {
-  ++placement.TotalWatchedCount;
-  ++placement.DayWatchedCount;
+  Increase(placement.TotalWatchedCount);
+  Increase(placement.DayWatchedCount);
   placement.LastWatchTime = static_cast<int>(_serverController->GetServerTimeInSeconds().ServerLocalTime);
   _dailyQuestsController->Feed(Game::TaskType::TodayWatchAd, 1);
 }

@@ -121,6 +121,11 @@ Ptr<UserData> UserController::ReadUser() const {
   }
 
   user->StateValidated = false;
+  if (StatisticData& statistics = *user->StatisticData; statistics.UserId.empty()) {
+    // Damage took the id that the player's test branches follow. A new one, as a new game gets, costs only those.
+    Log::Warning("state.json: the user id is empty, and a new one is made");
+    statistics.UserId = Random::NewGuid();
+  }
   if (VersionOrigin::VersionChanged(user->Version)) {
     user->StateNeedValidate = true;
     SoftUpdateController::DropSoftUpdate();

@@ -39,7 +39,7 @@ UserData::UserData()
       OffersSave(Make<Game::OffersSaveData>()) {}
 
 Ptr<UserData> UserData::Parse(std::string_view text, std::string_view fileName) {
-  return FromJson<Ptr<UserData>>(text, fileName);
+  return FromJson<Ptr<UserData>>(text, fileName, JsonIn::Writer::Game);
 }
 
 void UserData::Merge(std::string_view text, std::string_view fileName) { ReadJsonInto(text, *this, fileName); }

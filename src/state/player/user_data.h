@@ -68,7 +68,8 @@ struct UserData {
   // Makes the parts that always exist. The others are there only when the text that was read holds them.
   UserData();
 
-  // Null for the text "null". An error names `fileName`.
+  // Null for the text "null". An error names `fileName`. The text is read as the game writes it: a null anywhere
+  // else than where the game writes one is an error.
   static Ptr<UserData> Parse(std::string_view text, std::string_view fileName);
   // Applies a partial record: objects are merged, lists extended, and plain values replaced.
   void Merge(std::string_view text, std::string_view fileName);

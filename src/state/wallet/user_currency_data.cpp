@@ -1,17 +1,14 @@
 #include "state/wallet/user_currency_data.h"
 
 #include "engine/async/wait.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/json/serialize.h"
 
 namespace bw::Core {
 namespace {
 
-void Increase(CurrencyData& entry, int64_t amount) {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(entry.Value(), amount, &sum))
-    sum = amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  entry.SetValue(sum);
-}
+void Increase(CurrencyData& entry, int64_t amount) { entry.SetValue(AddSaturated(entry.Value(), amount)); }
 
 int64_t SumOf(const auto& delays, CurrencyData::Types type) {
   int64_t sum = 0;
@@ -24,6 +21,13 @@ int64_t SumOf(const auto& delays, CurrencyData::Types type) {
 void AmountsJsonConverter::Read(const JsonIn& in, std::map<CurrencyData::Types, CurrencyData>& amounts) {
   if (in.IsNull()) in.Fail("the amounts are null");
   ReadValue(in, amounts);
+  // No balance or total falls below nothing. One that damage put there would keep the player from ever spending it.
+  for (auto& [type, amount] : amounts) {
+    if (amount.Value() >= 0) continue;
+    Log::Warning(
+        Format("{0}.{1}.Value: {2} is out of range and is read as 0", in.Where(), EnumName(type), amount.Value()));
+    amount.SetValue(0);
+  }
 }
 
 int64_t UserCurrencyData::GetValue(Types type) const {

@@ -29,17 +29,35 @@ std::optional<std::string> NextChest() {
   return std::nullopt;
 }
 
+// A patient player opens a few chests between two runs, however many more he could pay for.
+constexpr int ChestsBetweenRuns = 20;
+int& OpenedSinceTheLastRun(const Bot& bot) {
+  static const Bot* counted = nullptr;
+  static int runs = 0, opened = 0;
+  if (counted != &bot || runs != bot.Score.Runs) {
+    counted = &bot;
+    runs = bot.Score.Runs;
+    opened = 0;
+  }
+  return opened;
+}
+
 bool GoShopping(Bot& bot) {
-  if (!NextChest() || bot.Game.IsVisible("ShopWindow") || !bot.Game.TryTap("MetaBottomPanel/ShopTab")) return false;
+  if (!NextChest() || OpenedSinceTheLastRun(bot) >= ChestsBetweenRuns || bot.Game.IsVisible("ShopWindow") ||
+      !bot.Game.TryTap("MetaBottomPanel/ShopTab"))
+    return false;
   bot.Game.Wait(1);
   return true;
 }
 
 bool OpenChest(Bot& bot) {
   const auto chest = NextChest();
-  if (!chest || bot.Game.IsVisible("ChestWindow")) return false;
+  if (!chest || OpenedSinceTheLastRun(bot) >= ChestsBetweenRuns || bot.Game.IsVisible("ChestWindow")) return false;
   if (!bot.Game.IsVisible("ChestsBlock")) return bot.Game.TryTap("ShopWindow/ChestsTab");
-  if (bot.Game.TryTap(*chest)) return true;
+  if (bot.Game.TryTap(*chest)) {
+    ++OpenedSinceTheLastRun(bot);
+    return true;
+  }
 
   // On a short screen the last card's buttons lie below the fold.
   const Vec2 middle = Screen::Size() / 2;
