@@ -201,8 +201,18 @@ TEST(LoopbackServerThreads, AnswersTheGameWhileManyClientsSendJustInsideEachLimi
     EXPECT_EQ(answered, 3) << clients << " clients";
   }
 
-  // And a flood of connections that send nothing at all.
+  // What comes after the limit is not read, however steadily it comes.
   MeasuringServer measured;
+  for (const std::string_view head : {"POST /a HTTP/1.1\r\n", "POST /a HTTP/1.1\r\nContent-Length: 60000\r\n\r\n"}) {
+    RawClient trickle(measured.server.Address());
+    ASSERT_TRUE(trickle.Send(head));
+    const auto begun = Clock::now();
+    while (Clock::now() - begun < 4 * (limits.HeadTime + limits.BodyTime) && trickle.Send("X"))
+      std::this_thread::sleep_for(5ms);
+    EXPECT_LT(Clock::now() - begun, 2 * (limits.HeadTime + limits.BodyTime)) << head;
+  }
+
+  // And a flood of connections that send nothing at all.
   std::vector<RawClient> idle;
   for (int client = 0; client < 200; ++client) idle.emplace_back(measured.server.Address());
   EXPECT_EQ(Post(measured.server.Address(), "event=1").Status, 200);

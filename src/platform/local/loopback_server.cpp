@@ -61,8 +61,8 @@ class StampedPool final : public httplib::TaskQueue {
 };
 
 // One connection's socket, read and written under the connection's limits. Past its time or its bytes, a read or a
-// write fails as if the peer had gone, and the server drops the connection. What had come before the time is still
-// read, so that a whole request that waited for a worker is answered.
+// write fails as if the peer had gone, and the server drops the connection. Past the request's time what has already
+// come is still read, though nothing more is waited for, so that a whole request that waited for a worker is answered.
 class LimitedStream final : public httplib::Stream {
  public:
   LimitedStream(int socket, const Limits& limits, Clock::time_point accepted)
@@ -79,7 +79,7 @@ class LimitedStream final : public httplib::Stream {
   }
 
   bool is_readable() const override { return _start < _end || Wait(POLLIN, _deadline); }
-  bool is_writable() const override { return Wait(POLLOUT, AnswerDeadline()); }
+  bool is_writable() const override { return WaitToWrite(); }
 
   ssize_t read(char* data, size_t size) override {
     if (_bytesLeft == 0) return -1;
@@ -93,7 +93,7 @@ class LimitedStream final : public httplib::Stream {
 
   ssize_t write(const char* data, size_t size) override {
     for (std::size_t sent = 0; sent < size;) {
-      if (!Wait(POLLOUT, AnswerDeadline())) return -1;
+      if (!WaitToWrite()) return -1;
       const ssize_t count = send(_socket, data + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
       if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
       if (count <= 0) return -1;
@@ -124,6 +124,9 @@ class LimitedStream final : public httplib::Stream {
     if (!_answerDeadline) _answerDeadline = Clock::now() + _limits.AnswerTime;
     return *_answerDeadline;
   }
+
+  // An answer is never written past its time.
+  bool WaitToWrite() const { return Clock::now() < AnswerDeadline() && Wait(POLLOUT, AnswerDeadline()); }
 
   // Whether the socket is ready for the events before the deadline, or at once past it; a closed or failed socket is
   // ready, so that the call that follows finds out.
