@@ -169,6 +169,55 @@ TEST(LoopbackServerThreads, DropsSlowRequestsSoThatOthersAreAnswered) {
   EXPECT_EQ(measured.Longest(), 7u);
 }
 
+// Under the limits that the back end runs with: more clients than workers, or many more, each sending its head and
+// then its one byte of body just before the limit, and connecting again at once. A connection waiting for a worker
+// spends its own time, so the game's check is answered within its limit however many are ahead of it.
+TEST(LoopbackServerThreads, AnswersTheGameWhileManyClientsSendJustInsideEachLimit) {
+  const LoopbackServer::Limits limits;
+  for (const int clients : {10, 20}) {
+    MeasuringServer measured;
+    const std::string& address = measured.server.Address();
+    std::vector<std::jthread> slow;
+    for (int client = 0; client < clients; ++client) {
+      slow.emplace_back([&address, &limits](std::stop_token stop) {
+        const auto pause = [&stop](Clock::duration length) {
+          for (const auto end = Clock::now() + length; !stop.stop_requested() && Clock::now() < end;)
+            std::this_thread::sleep_for(20ms);
+        };
+        while (!stop.stop_requested()) {
+          RawClient client(address);
+          if (!client.Send("POST /a HTTP/1.1\r\n")) continue;
+          pause(limits.HeadTime * 9 / 10);
+          if (!client.Send("Content-Length: 1\r\n\r\n")) continue;
+          pause(limits.BodyTime * 9 / 10);
+          if (client.Send("x")) client.ReadUntilClosed(limits.BodyTime);
+        }
+      });
+    }
+    std::this_thread::sleep_for(limits.HeadTime + limits.BodyTime);
+
+    int answered = 0;
+    for (int check = 0; check < 3; ++check) answered += Post(address, "event=1").Status == 200;
+    EXPECT_EQ(answered, 3) << clients << " clients";
+  }
+
+  // What comes after the limit is not read, however steadily it comes.
+  MeasuringServer measured;
+  for (const std::string_view head : {"POST /a HTTP/1.1\r\n", "POST /a HTTP/1.1\r\nContent-Length: 60000\r\n\r\n"}) {
+    RawClient trickle(measured.server.Address());
+    ASSERT_TRUE(trickle.Send(head));
+    const auto begun = Clock::now();
+    while (Clock::now() - begun < 4 * (limits.HeadTime + limits.BodyTime) && trickle.Send("X"))
+      std::this_thread::sleep_for(5ms);
+    EXPECT_LT(Clock::now() - begun, 2 * (limits.HeadTime + limits.BodyTime)) << head;
+  }
+
+  // And a flood of connections that send nothing at all.
+  std::vector<RawClient> idle;
+  for (int client = 0; client < 200; ++client) idle.emplace_back(measured.server.Address());
+  EXPECT_EQ(Post(measured.server.Address(), "event=1").Status, 200);
+}
+
 // The address sanitizer holds freed blocks back before it hands them out again, 256 MB of them by default, and their
 // shadow; every request that the back end drops frees what it had read.
 #if __has_feature(address_sanitizer)

@@ -39,21 +39,47 @@ bool IsTooLarge(const httplib::Request& request, const Limits& limits) {
   return !length || *length > limits.MostBodyBytes;
 }
 
+// When the connection that a worker is handling was accepted.
+thread_local Clock::time_point AcceptedAt;
+
+// The server's workers, each told when the connection it takes was accepted: a connection's time runs while it waits
+// for a worker, so that however many slow ones are ahead of a request, they are gone within their limits.
+class StampedPool final : public httplib::TaskQueue {
+ public:
+  explicit StampedPool(std::size_t workers) : _pool(workers) {}
+
+  void enqueue(std::function<void()> task) override {
+    _pool.enqueue([task = std::move(task), accepted = Clock::now()] {
+      AcceptedAt = accepted;
+      task();
+    });
+  }
+  void shutdown() override { _pool.shutdown(); }
+
+ private:
+  httplib::ThreadPool _pool;
+};
+
 // One connection's socket, read and written under the connection's limits. Past its time or its bytes, a read or a
-// write fails as if the peer had gone, and the server drops the connection.
+// write fails as if the peer had gone, and the server drops the connection. Past the request's time what has already
+// come is still read, though nothing more is waited for, so that a whole request that waited for a worker is answered.
 class LimitedStream final : public httplib::Stream {
  public:
-  LimitedStream(int socket, const Limits& limits)
-      : _socket(socket), _limits(limits), _deadline(Clock::now() + limits.HeadTime), _bytesLeft(limits.MostHeadBytes) {}
+  LimitedStream(int socket, const Limits& limits, Clock::time_point accepted)
+      : _socket(socket),
+        _limits(limits),
+        _accepted(accepted),
+        _deadline(accepted + limits.HeadTime),
+        _bytesLeft(limits.MostHeadBytes) {}
 
   // The headers have come. A body may carry chunk lines and trailers beside its bytes, hence the head's allowance.
   void BeginBody(const httplib::Request& request) {
-    _deadline = Clock::now() + _limits.BodyTime;
+    _deadline = _accepted + _limits.HeadTime + _limits.BodyTime;
     _bytesLeft = IsTooLarge(request, _limits) ? 0 : _limits.MostBodyBytes + _limits.MostHeadBytes;
   }
 
   bool is_readable() const override { return _start < _end || Wait(POLLIN, _deadline); }
-  bool is_writable() const override { return Wait(POLLOUT, AnswerDeadline()); }
+  bool is_writable() const override { return WaitToWrite(); }
 
   ssize_t read(char* data, size_t size) override {
     if (_bytesLeft == 0) return -1;
@@ -67,7 +93,7 @@ class LimitedStream final : public httplib::Stream {
 
   ssize_t write(const char* data, size_t size) override {
     for (std::size_t sent = 0; sent < size;) {
-      if (!Wait(POLLOUT, AnswerDeadline())) return -1;
+      if (!WaitToWrite()) return -1;
       const ssize_t count = send(_socket, data + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
       if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
       if (count <= 0) return -1;
@@ -99,16 +125,18 @@ class LimitedStream final : public httplib::Stream {
     return *_answerDeadline;
   }
 
-  // Whether the socket is ready for the events before the deadline; a closed or failed socket is ready, so that the
-  // call that follows finds out.
+  // An answer is never written past its time.
+  bool WaitToWrite() const { return Clock::now() < AnswerDeadline() && Wait(POLLOUT, AnswerDeadline()); }
+
+  // Whether the socket is ready for the events before the deadline, or at once past it; a closed or failed socket is
+  // ready, so that the call that follows finds out.
   bool Wait(short events, Clock::time_point deadline) const {
     while (true) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return false;
       pollfd ready{.fd = _socket, .events = events, .revents = 0};
-      const int count = poll(&ready, 1, static_cast<int>(left));
+      const int count = poll(&ready, 1, static_cast<int>(std::max<decltype(left)>(left, 0)));
       if (count > 0) return true;
-      if (count < 0 && errno != EINTR) return false;
+      if (count == 0 || errno != EINTR) return false;
     }
   }
 
@@ -127,6 +155,7 @@ class LimitedStream final : public httplib::Stream {
 
   const int _socket;
   const Limits& _limits;
+  const Clock::time_point _accepted;
   Clock::time_point _deadline;
   mutable std::optional<Clock::time_point> _answerDeadline;
   std::size_t _bytesLeft;
@@ -155,7 +184,7 @@ class LimitedServer final : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t socket) override {
     {
-      LimitedStream stream(socket, _limits);
+      LimitedStream stream(socket, _limits, AcceptedAt);
       bool closed = false;
       process_request(stream, true, closed, [&stream](httplib::Request& request) { stream.BeginBody(request); });
     }
@@ -184,7 +213,7 @@ httplib::Server::Handler Route(HttpMethod method, LoopbackServer::Handler handle
 }  // namespace
 
 LoopbackServer::LoopbackServer(Handler handler, Limits limits) : _server(std::make_unique<LimitedServer>(limits)) {
-  _server->new_task_queue = [workers = limits.Workers] { return new httplib::ThreadPool(workers); };
+  _server->new_task_queue = [workers = limits.Workers] { return new StampedPool(workers); };
   _server->set_tcp_nodelay(true);
   _server->set_socket_options([](auto) {});  // by default other processes could share the port
   _server->Get(".*", Route(HttpMethod::Get, handler, limits.MostBodyBytes));

@@ -30,9 +30,11 @@ class LoopbackServer {
     // The largest record that the game posts is an analytics event of about a kilobyte; a saved game of a late
     // player, were it ever sent, is under a hundred.
     std::size_t MostBodyBytes = 256 << 10;
-    // From when a worker takes the connection to the end of the headers; then for the body.
-    std::chrono::milliseconds HeadTime{2000};
-    std::chrono::milliseconds BodyTime{4000};
+    // From when the connection is accepted, waiting for a worker included, to the end of the headers; then the body
+    // has what is left of that and its own time. Together well within the game's time check, so that the slow
+    // connections ahead of its request are gone before it gives up.
+    std::chrono::milliseconds HeadTime{1000};
+    std::chrono::milliseconds BodyTime{1000};
     // For the whole answer. The largest, a content pack of the archive limit, takes well under a second on loopback.
     std::chrono::milliseconds AnswerTime{30000};
     // Enough that the game's own requests find one free while a few clients hold theirs as long as the limits allow.
