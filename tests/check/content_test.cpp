@@ -50,7 +50,8 @@ TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
   std::filesystem::copy(Assets().FolderOf("languages"), languages);
 
   Disk disk(folder.Path());
-  const std::pair<const char*, const char*> others[]{{"es-MX", "Vence a {0} Minijefes"}, {"ja", "中ボスを{0}体倒す"}};
+  const std::pair<const char*, const char*> others[]{
+      {"es-MX", "Vence a {0} Minijefes"}, {"pt", "Derrote {0} minichefões"}, {"ja", "中ボスを{0}体倒す"}};
   for (const auto& [code, text] : others) {
     const std::string file = languages + "/" + code + ".bytes";
     auto language = Core::LanguageSource::Deserialize(disk.Read(file));
@@ -60,7 +61,8 @@ TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
   Assets().Mount(languages);
 
   EXPECT_THAT(FindProblems(), IsSupersetOf({
-                                  HasSubstr("texts/es-MX: achievement_mini_bosses_name: it says \"minijefe\""),
+                                  HasSubstr("texts/es-MX: achievement_mini_bosses_name: it says \"minijef\""),
+                                  HasSubstr("texts/pt: achievement_mini_bosses_name: it says \"minichef\""),
                                   HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
                               }));
 }

@@ -35,6 +35,8 @@ class HomeRewards : public HomeTest {
   static Core::UserGameData& Progress() { return *User().GameData; }
   static Game::DailyQuestsController& Daily() { return Resolve<Game::DailyQuestsController>(); }
   static Game::AchievementsController& Achievements() { return Resolve<Game::AchievementsController>(); }
+  // The number of the last island, whatever the content holds.
+  static int LastIsland() { return Resolve<Core::IConfigsController>().SystemModel().Levels; }
 };
 
 TEST_F(HomeRewards, ADailyQuestRisesWhenDoneAndSinksWhenClaimed) {
@@ -102,15 +104,11 @@ TEST_F(HomeRewards, OnlyIslandsThatAreWonCanBeReplayedAndTheLastOnceItIsOpen) {
   const auto canStart = [&](int island) {
     return game.Find("MetaQuestsWindow")->Find(Format("Island{0}", island))->Find("Start")->ActiveInHierarchy();
   };
-  drive::ReachHome(game, 7);
-  Open("StarQuests");
-  EXPECT_TRUE(canStart(8));
-
   drive::ReachHome(game, EverythingOpen);
   Open("StarQuests");
   EXPECT_TRUE(canStart(4));
   EXPECT_FALSE(canStart(5));
-  EXPECT_FALSE(canStart(8));
+  EXPECT_FALSE(canStart(LastIsland()));
 
   const int64_t energy = Wallet().GetValue(Currency::Energy);
   Ref<ui::Button> start = game.Find("Island4/Start")->Get<ui::Button>();
@@ -119,6 +117,10 @@ TEST_F(HomeRewards, OnlyIslandsThatAreWonCanBeReplayedAndTheLastOnceItIsOpen) {
   EXPECT_EQ(Wallet().GetValue(Currency::Energy), energy - 5) << "a second tap spends nothing";
   game.Until([] { return Resolve<Core::ISceneFlowManager>().CurrentScene() == Core::Scene::Core; }, "the run");
   EXPECT_EQ(Progress().CurrentLocationIndex, 3);
+
+  drive::ReachHome(game, LastIsland() - 1);
+  Open("StarQuests");
+  EXPECT_TRUE(canStart(LastIsland()));
 }
 
 TEST_F(HomeRewards, EnergyEarnedByAnAdForAReplayIsCollectedBeforeTheRun) {
@@ -208,12 +210,12 @@ TEST_F(HomeRewards, StarQuestRowsOpenOnlyForIslandsThatCanBeReplayedOrTheLastOne
   Open("PlayButton/StarQuests");
   EXPECT_FALSE(closed(EverythingOpen));
   EXPECT_TRUE(closed(EverythingOpen + 1));
-  EXPECT_TRUE(closed(8));
+  EXPECT_TRUE(closed(LastIsland()));
 
-  drive::ReachHome(game, 7);
+  drive::ReachHome(game, LastIsland() - 1);
   Open("PlayButton/StarQuests");
-  EXPECT_FALSE(closed(7));
-  EXPECT_FALSE(closed(8));
+  EXPECT_FALSE(closed(LastIsland() - 1));
+  EXPECT_FALSE(closed(LastIsland()));
 }
 
 TEST_F(HomeRewards, TheBotLeavesNothingUnclaimedUnmergedOrUnspentBeforeARun) {

@@ -29,10 +29,10 @@ const OneName SharedNames[] = {
     {"cell_mini_boss_title", {"tutorial_mini_boss", "Elite_title"}},
 };
 
-// Other words for the foe who stops every roll. Every text of every language calls it only what
-// "cell_mini_boss_title" calls it. Matched in lower case.
-const char* const OtherEliteNames[] = {"mini-boss", "miniboss",   "mini boss",  "minijefe", "mini-jefe", "mini jefe",
-                                       "minichefe", "mini-chefe", "mini chefe", "中ボス",   "ミニボス"};
+// Other words for the foe who stops every roll, as stems that every form of the word begins with. Every text of every
+// language calls it only what "cell_mini_boss_title" calls it. Matched in lower case.
+const char* const OtherEliteNames[] = {"mini-boss", "miniboss",  "mini boss", "minijef", "mini-jef", "mini jef",
+                                       "minichef",  "mini-chef", "mini chef", "中ボス",  "ミニボス"};
 
 // The numbers of the arguments that a text uses. Throws for a malformed placeholder.
 std::set<int> PlaceholdersOf(const Core::TermData& row) {
