@@ -1,8 +1,10 @@
 #include <latch>
 #include <thread>
 
+#include "check/content.h"
 #include "engine/assets/assets.h"
 #include "engine/core/finally.h"
+#include "net/soft_update/content_check.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "shell/version_origin.h"
 #include "support/host_test.h"
@@ -224,6 +226,20 @@ TEST_F(SoftUpdateThreads, AnInstalledUpdateThatFailsTheContentCheckIsSetAsideAtS
   Start();
   EXPECT_EQ(updates->Get("shop"), First);
   EXPECT_EQ(disk.Read(installed + ".bad/shop.json"), "{");
+}
+
+// The check holds up the loading screen, so files that passed it as they were installed are not checked again, unless
+// they have changed since.
+TEST_F(SoftUpdateThreads, WhatPassedAsItWasInstalledIsCheckedAgainOnlyOnceChanged) {
+  RegisterContentRules([](const ContentFiles&) { return std::vector<std::string>{"shop: checked again"}; });
+  const Finally restoreCheck([] { RegisterContentRules(&check::FindProblems); });
+  Start(false);
+  EXPECT_EQ(updates->Get("shop"), First);
+
+  disk.Write(disk.PersistentDataFolder() + "/updates/68000000/shop.json", First + " ");
+  Start(false);
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_TRUE(Logged("The installed soft update is set aside, and the game starts on its own content: shop: checked"));
 }
 
 TEST_F(SoftUpdateThreads, ANewAppVersionWithoutOneDropsTheOld) {

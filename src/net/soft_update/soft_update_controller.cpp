@@ -175,7 +175,9 @@ Task<> SoftUpdateController::FetchAndInstall() {
     _logger.LogError("soft update: zip error");
     co_return;
   }
-  co_await Install(manifest, std::move(download.Body), {.MostBytes = archiveLimit});
+  // What passed the check as it was installed is not checked again at the next start.
+  _preferences->SetString(CheckedKey,
+                          co_await Install(manifest, std::move(download.Body), {.MostBytes = archiveLimit}));
   _checkedInstalled = true;
   _needValidateState = manifest.needValidate;
   RememberInstalled(manifest.version);
@@ -183,16 +185,21 @@ Task<> SoftUpdateController::FetchAndInstall() {
 
 // Off the main thread, as checking and unpacking take long enough to be seen. The files are held to the content check
 // before they replace anything. The archive is kept beside its files: its presence marks the update as installed.
-Task<> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std::string archive,
-                                     Archive::Limits limits) {
+// The answer is the fingerprint of the files that passed.
+Task<std::string> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std::string archive,
+                                                Archive::Limits limits) {
   return RunOnWorker([folder = VersionFolder(), name = ArchiveName(manifest), crc = manifest.crc,
                       archive = std::move(archive), limits] {
     if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error(name + " does not match its CRC");
+    std::string fingerprint;
     ReplaceFolder(folder, [&](const fs::path& staged) {
       Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
-      RefuseIfFaulty(ReadTexts(FilesOf(staged)));
+      const ContentFiles texts = ReadTexts(FilesOf(staged));
+      RefuseIfFaulty(texts);
+      fingerprint = FingerprintOf(texts);
       WriteOwnerOnly(staged / name, archive);
     });
+    return fingerprint;
   });
 }
 
