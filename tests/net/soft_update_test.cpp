@@ -250,5 +250,16 @@ TEST_F(SoftUpdateThreads, ANewAppVersionWithoutOneDropsTheOld) {
   EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
 }
 
+TEST_F(SoftUpdateThreads, ANewAppVersionKeepsWhatWasSetAside) {
+  const std::string setAside = disk.PersistentDataFolder() + "/updates/68000000.bad/shop.json";
+  disk.CreateFolder(disk.PersistentDataFolder() + "/updates/68000000.bad");
+  disk.Write(setAside, "{");
+  VersionOrigin::SetStringVersion("69.0.0");
+  Start();
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_FALSE(disk.FolderExists(disk.PersistentDataFolder() + "/updates/68000000"));
+  EXPECT_EQ(disk.Read(setAside), "{");
+}
+
 }  // namespace
 }  // namespace bw::Core

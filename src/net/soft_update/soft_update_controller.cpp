@@ -206,8 +206,13 @@ Task<std::string> SoftUpdateController::Install(const SoftUpdateJsonWrapper& man
 void SoftUpdateController::RemoveUpdatesOfOlderApp() {
   if (!_preferences->HasKey(SoftUpdateKey) || !_preferences->HasKey(GameVersionKey)) return;
   if (_preferences->GetInt(GameVersionKey) == VersionOrigin::GetIntAppVersion()) return;
+  // What was set aside is kept: only the updates themselves go, and the folder when nothing else is left in it.
   std::error_code ignored;
-  fs::remove_all(UpdatesFolder(), ignored);
+  std::vector<fs::path> installed;
+  for (const fs::directory_entry& entry : fs::directory_iterator(UpdatesFolder(), ignored))
+    if (entry.path().filename().string().find(".bad") == std::string::npos) installed.push_back(entry.path());
+  for (const fs::path& path : installed) fs::remove_all(path, ignored);
+  fs::remove(UpdatesFolder(), ignored);  // only when empty
   RememberInstalled(0);
 }
 
