@@ -6,6 +6,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/core/finally.h"
 #include "engine/core/strings.h"
+#include "net/soft_update/content_check.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
 #include "state/locale/language_source.h"
@@ -65,6 +66,22 @@ TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
                                   HasSubstr("texts/pt: achievement_mini_bosses_name: it says \"minichef\""),
                                   HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
                               }));
+}
+
+// `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.
+TEST(ContentCheck, ReadsTheFolderOfAnUpdateAsTheGameDoes) {
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  std::string shop = "\xFF\xFE";  // UTF-16, as the game reads it
+  for (const char c : ReadTextAsset("shop", "configs")) shop += {c, '\0'};
+  disk.Write(folder.Path() / "shop.json", shop);
+  disk.Write(folder.Path() / "2.zip", "the archive");
+  disk.CreateFolder(folder.Path() / "x");
+  EXPECT_THAT(FindProblems(Core::ReadContentFolder(folder.Path())), testing::IsEmpty());
+
+  disk.Write(folder.Path() / "energy.json", "\xFF\xFE{");
+  EXPECT_THAT([&] { Core::ReadContentFolder(folder.Path()); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("energy.json: ")));
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ TEST_F(ContentPacksThreads, APackThatDoesNotReadWholeIsRefused) {
   const std::string damaged[] = {
       Zip({{"index.json", "{"}, {"note.json", "eight"}}),
       Zip({{"index.json", R"({"texts": {"note": "gone.json"}})"}}),
+      Zip({{"index.json", R"({"texts": {"note": "note.json"}, "sounds": {"chime": "gone.ogg"}})"},
+           {"note.json", "eight"}}),
+      Zip({{"index.json", R"({"texts": {"note": "note.json"}, "pages": [{"file": "gone.png", "size": [4, 4]}],
+                              "sprites": [{"name": "dot", "page": 0, "rect": [0, 0, 1, 1], "size": [1, 1]}]})"},
+           {"note.json", "eight"}}),
       Zip({{"index.json", R"({"texts": {"note": "note.json", "hero.rig": "hero.json"}})"},
            {"note.json", "eight"},
            {"hero.json", "{"}}),

@@ -1,8 +1,10 @@
 #include <latch>
 #include <thread>
 
+#include "check/content.h"
 #include "engine/assets/assets.h"
 #include "engine/core/finally.h"
+#include "net/soft_update/content_check.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "shell/version_origin.h"
 #include "support/host_test.h"
@@ -226,12 +228,37 @@ TEST_F(SoftUpdateThreads, AnInstalledUpdateThatFailsTheContentCheckIsSetAsideAtS
   EXPECT_EQ(disk.Read(installed + ".bad/shop.json"), "{");
 }
 
+// The check holds up the loading screen, so files that passed it as they were installed are not checked again, unless
+// they have changed since.
+TEST_F(SoftUpdateThreads, WhatPassedAsItWasInstalledIsCheckedAgainOnlyOnceChanged) {
+  RegisterContentRules([](const ContentFiles&) { return std::vector<std::string>{"shop: checked again"}; });
+  const Finally restoreCheck([] { RegisterContentRules(&check::FindProblems); });
+  Start(false);
+  EXPECT_EQ(updates->Get("shop"), First);
+
+  disk.Write(disk.PersistentDataFolder() + "/updates/68000000/shop.json", First + " ");
+  Start(false);
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_TRUE(Logged("The installed soft update is set aside, and the game starts on its own content: shop: checked"));
+}
+
 TEST_F(SoftUpdateThreads, ANewAppVersionWithoutOneDropsTheOld) {
   VersionOrigin::SetStringVersion("69.0.0");
   Start();
   EXPECT_FALSE(updates->Has("shop"));
   EXPECT_FALSE(disk.FolderExists(disk.PersistentDataFolder() + "/updates"));
   EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
+}
+
+TEST_F(SoftUpdateThreads, ANewAppVersionKeepsWhatWasSetAside) {
+  const std::string setAside = disk.PersistentDataFolder() + "/updates/68000000.bad/shop.json";
+  disk.CreateFolder(disk.PersistentDataFolder() + "/updates/68000000.bad");
+  disk.Write(setAside, "{");
+  VersionOrigin::SetStringVersion("69.0.0");
+  Start();
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_FALSE(disk.FolderExists(disk.PersistentDataFolder() + "/updates/68000000"));
+  EXPECT_EQ(disk.Read(setAside), "{");
 }
 
 }  // namespace

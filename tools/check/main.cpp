@@ -3,22 +3,15 @@
 // one.
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "check/content.h"
 
-int main(int argc, char** argv) {
-  bw::check::Overlay overlay;
-  if (argc > 1) {
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-      std::ifstream file(entry.path(), std::ios::binary);
-      overlay[entry.path().stem()] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-  }
+int main(int argc, char** argv) try {
+  const bw::check::Overlay overlay = argc > 1 ? bw::Core::ReadContentFolder(argv[1]) : bw::check::Overlay{};
   const std::vector<std::string> problems = bw::check::FindProblems(overlay);
   for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
   fmt::print("{} problems in the content\n", problems.size());
   return problems.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }

@@ -44,6 +44,9 @@ constexpr std::int64_t SlowestBytesPerSecond = 32 << 10;
 void ExpectSoundPack(const fs::path& unpacked) {
   Catalogue scratch;
   scratch.Mount(unpacked);
+  // As the game loads the group to draw from it: every file and atlas page that the index names must be there.
+  if (const LoadHandle whole = scratch.LoadGroup(unpacked.filename().string()); whole.Failed())
+    throw std::runtime_error(whole.Error());
   constexpr std::string_view RigSuffix = ".rig";
   for (const Asset* asset : scratch.Locate(unpacked.filename().string())) {
     const auto* text = dynamic_cast<const TextAsset*>(asset);

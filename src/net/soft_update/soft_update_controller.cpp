@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/async/wait.h"
 #include "engine/json/serialize.h"
@@ -48,26 +47,11 @@ struct FaultyContent : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The texts as the game reads them, from a file's name to the path of the file.
-ContentFiles ReadTexts(const std::map<std::string, std::string>& paths) {
-  ContentFiles texts;
-  for (const auto& [name, path] : paths) {
-    if (fs::path(path).extension() == ".zip") continue;  // the archive that the files came from
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file && !file.eof())
-      throw FaultyContent(fmt::format("{}: it cannot be read", fs::path(path).filename().string()));
-    texts[name] = DecodeText(bytes);
-  }
-  return texts;
-}
-
-// Every file of a flat folder by its name without extension, as `CheckFiles` finds them.
-std::map<std::string, std::string> FilesOf(const fs::path& folder) {
-  std::map<std::string, std::string> paths;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) paths[entry.path().stem()] = entry.path();
-  return paths;
+// The files of an update's folder as the game reads them: one that cannot be read fails the update.
+ContentFiles ReadUpdate(const fs::path& folder) try {
+  return ReadContentFolder(folder);
+} catch (const std::exception& error) {
+  throw FaultyContent(error.what());
 }
 
 // Throws when the content that the files would make fails the content check. The message gives the first fault in a
@@ -122,13 +106,13 @@ Task<> SoftUpdateController::InitAsync(bool hasInternet) {
 Task<> SoftUpdateController::SetAsideIfFaulty() {
   if (_updateFiles.empty()) co_return;
   try {
-    _preferences->SetString(CheckedKey,
-                            co_await RunOnWorker([paths = _updateFiles, checked = _preferences->GetString(CheckedKey)] {
-                              const ContentFiles texts = ReadTexts(paths);
-                              std::string fingerprint = FingerprintOf(texts);
-                              if (fingerprint != checked) RefuseIfFaulty(texts);
-                              return fingerprint;
-                            }));
+    _preferences->SetString(
+        CheckedKey, co_await RunOnWorker([folder = VersionFolder(), checked = _preferences->GetString(CheckedKey)] {
+          const ContentFiles texts = ReadUpdate(folder);
+          std::string fingerprint = FingerprintOf(texts);
+          if (fingerprint != checked) RefuseIfFaulty(texts);
+          return fingerprint;
+        }));
   } catch (const std::exception& error) {
     _logger.LogWarn("The installed soft update is set aside, and the game starts on its own content: {0}",
                     error.what());
@@ -175,7 +159,9 @@ Task<> SoftUpdateController::FetchAndInstall() {
     _logger.LogError("soft update: zip error");
     co_return;
   }
-  co_await Install(manifest, std::move(download.Body), {.MostBytes = archiveLimit});
+  // What passed the check as it was installed is not checked again at the next start.
+  _preferences->SetString(CheckedKey,
+                          co_await Install(manifest, std::move(download.Body), {.MostBytes = archiveLimit}));
   _checkedInstalled = true;
   _needValidateState = manifest.needValidate;
   RememberInstalled(manifest.version);
@@ -183,24 +169,34 @@ Task<> SoftUpdateController::FetchAndInstall() {
 
 // Off the main thread, as checking and unpacking take long enough to be seen. The files are held to the content check
 // before they replace anything. The archive is kept beside its files: its presence marks the update as installed.
-Task<> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std::string archive,
-                                     Archive::Limits limits) {
+// The answer is the fingerprint of the files that passed.
+Task<std::string> SoftUpdateController::Install(const SoftUpdateJsonWrapper& manifest, std::string archive,
+                                                Archive::Limits limits) {
   return RunOnWorker([folder = VersionFolder(), name = ArchiveName(manifest), crc = manifest.crc,
                       archive = std::move(archive), limits] {
     if (!Archive::MatchesCrc(archive, crc)) throw std::runtime_error(name + " does not match its CRC");
+    std::string fingerprint;
     ReplaceFolder(folder, [&](const fs::path& staged) {
       Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
-      RefuseIfFaulty(ReadTexts(FilesOf(staged)));
+      const ContentFiles texts = ReadUpdate(staged);
+      RefuseIfFaulty(texts);
+      fingerprint = FingerprintOf(texts);
       WriteOwnerOnly(staged / name, archive);
     });
+    return fingerprint;
   });
 }
 
 void SoftUpdateController::RemoveUpdatesOfOlderApp() {
   if (!_preferences->HasKey(SoftUpdateKey) || !_preferences->HasKey(GameVersionKey)) return;
   if (_preferences->GetInt(GameVersionKey) == VersionOrigin::GetIntAppVersion()) return;
+  // What was set aside is kept: only the updates themselves go, and the folder when nothing else is left in it.
   std::error_code ignored;
-  fs::remove_all(UpdatesFolder(), ignored);
+  std::vector<fs::path> installed;
+  for (const fs::directory_entry& entry : fs::directory_iterator(UpdatesFolder(), ignored))
+    if (entry.path().filename().string().find(".bad") == std::string::npos) installed.push_back(entry.path());
+  for (const fs::path& path : installed) fs::remove_all(path, ignored);
+  fs::remove(UpdatesFolder(), ignored);  // only when empty
   RememberInstalled(0);
 }
 

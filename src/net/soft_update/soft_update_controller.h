@@ -58,7 +58,7 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
  private:
   Task<> CheckAsync();
   Task<> FetchAndInstall();
-  Task<> Install(const SoftUpdateJsonWrapper& manifest, std::string archive, Archive::Limits limits);
+  Task<std::string> Install(const SoftUpdateJsonWrapper& manifest, std::string archive, Archive::Limits limits);
   // Sets the installed update aside when the game could not start or play on it.
   Task<> SetAsideIfFaulty();
   void RemoveUpdatesOfOlderApp();
