@@ -158,6 +158,19 @@ TEST_F(DrawListTest, WhatOpaqueRectanglesAddedLaterHideWholeIsLeftOut) {
   }
 }
 
+TEST_F(DrawListTest, ShapesLeftOutOfABatchLeaveTheRestOfItInPlace) {
+  Add(plates, {0, 0, 100, 100});
+  Add(plates, {600, 0, 100, 100});
+  Add(plates, {100, 100, 100, 100});
+  Add(plates, {800, 0, 100, 100});
+  list.Fill({0, 0, 500, 500}, {});
+  list.Finish();
+
+  EXPECT_THAT(Sources(), ElementsAre(&plates, nullptr));
+  EXPECT_EQ(list.Batches()[0].Indices.size(), 12u);
+  EXPECT_THAT(Drawn(&DrawList::Point::X), ElementsAre(0, 500, 600, 700, 800, 900));
+}
+
 // Writes its node's name down when it is drawn.
 class Marker : public Renderer {
  public:
