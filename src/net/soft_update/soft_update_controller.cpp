@@ -114,12 +114,16 @@ Task<> SoftUpdateController::SetAsideIfFaulty() {
           return fingerprint;
         }));
   } catch (const std::exception& error) {
-    _logger.LogWarn("The installed soft update is set aside, and the game starts on its own content: {0}",
-                    error.what());
-    _updateFiles.clear();
-    DropSoftUpdate();
-    Guarded([&] { _files->SetAside(VersionFolder()); });
+    SetAside(fmt::format("The installed soft update is set aside, and the game starts on its own content: {0}",
+                         error.what()));
   }
+}
+
+void SoftUpdateController::SetAside(const std::string& warning) {
+  _logger.LogWarn("{0}", warning);
+  _updateFiles.clear();
+  DropSoftUpdate();
+  Guarded([&] { _files->SetAside(VersionFolder()); });
 }
 
 Task<> SoftUpdateController::CheckAsync() {

@@ -61,6 +61,8 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
   Task<std::string> Install(const SoftUpdateJsonWrapper& manifest, std::string archive, Archive::Limits limits);
   // Sets the installed update aside when the game could not start or play on it.
   Task<> SetAsideIfFaulty();
+  // Keeps the installed update beside its folder, never over an earlier one, and stops using it.
+  void SetAside(const std::string& warning);
   void RemoveUpdatesOfOlderApp();
   void RememberInstalled(int version);
   void CheckFiles();
