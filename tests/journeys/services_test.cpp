@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <mutex>
+
 #include "check/content.h"
 #include "drive/bot.h"
 
 #include "economy/energy/energy_records.h"
 #include "engine/core/finally.h"
+#include "engine/core/log.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
@@ -19,6 +22,7 @@
 #include "services/bridges/external_controller.h"
 #include "services/consent/gdpr_controller.h"
 #include "services/purchases/purchase_service.h"
+#include "shell/startup/base_controller.h"
 #include "state/config/configs_controller.h"
 #include "state/player/user_controller.h"
 #include "support/host_test.h"
@@ -62,6 +66,48 @@ TEST_F(Services, ASoftUpdateReplacesAConfigurationFileAtTheNextStart) {
   game.Restart();
   FinishStarting(game);
   EXPECT_EQ(Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum, 77);
+}
+
+// Content that passes the check may still fail the start: here any start with the most energy at 77 fails. The host
+// keeps offering the same update, which is not installed again.
+TEST_F(Services, AnUpdateThatTheGameCannotStartOnIsSetAsideAndTheNextStartIsOnTheShippedContent) {
+  Scope fault;
+  LifecycleEvents::OnInit.Subscribe(fault, [] {
+    if (Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum == 77)
+      throw std::runtime_error("no energy");
+  });
+  std::mutex mutex;
+  std::vector<std::string> warnings;  // about the soft update
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    if (level == LogLevel::Warning && Contains(line, "soft update")) warnings.emplace_back(line);
+  });
+  PublishSoftUpdate();
+  game.Restart();
+  game.Until(
+      [&] {
+        const std::scoped_lock lock(mutex);
+        return !warnings.empty();
+      },
+      "the update to be set aside");
+  game.Wait(1);
+  EXPECT_TRUE(game.IsVisible("Loader"));
+  // With the analytics' echo.
+  EXPECT_THAT(game.TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                testing::Each(testing::HasSubstr("Start-up failed: no energy"))));
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(
+                            "The game could not start on the installed soft update, which is set aside")));
+  EXPECT_EQ(Read("data/updates/68000000.bad/3.zip"),
+            Read("back_end/projects/brasswick/softupdates/android/68000000/3.zip"));
+
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    FinishStarting(game);
+    EXPECT_EQ(Resolve<IConfigsController>().SystemModel().EnergyModel->EnergyMaximum, 30);
+    EXPECT_FALSE(fs::exists(game.Folder() / "data/updates/68000000"));
+  }
+  EXPECT_TRUE(fs::exists(game.Folder() / "data/updates/68000000.bad/energy.json"));
+  EXPECT_EQ(warnings.size(), 1);
 }
 
 TEST_F(Services, EveryFileThatTheGameWritesIsForItsPlayerAlone) {

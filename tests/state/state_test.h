@@ -56,6 +56,7 @@ struct FakeSoftUpdate final : ISoftUpdateController {
   std::string Get(const std::string& filename) const override { return Files.at(filename); }
   std::unique_ptr<std::istream> GetStream(const std::string&) const override { return nullptr; }
   Task<> InitAsync(bool) override { return {}; }
+  void StartFailed(const std::string&) override {}
 
   std::map<std::string, std::string> Files;
 };

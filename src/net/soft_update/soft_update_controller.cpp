@@ -37,10 +37,13 @@ namespace fs = std::filesystem;
 constexpr const char* GameVersionKey = "GameVersion";
 // The fingerprint of the installed files when they last passed the content check.
 constexpr const char* CheckedKey = "SoftUpdateChecked";
+// The app version and the number of the last update that the game could not start on.
+constexpr const char* RefusedKey = "SoftUpdateRefused";
 constexpr std::chrono::seconds RequestLimit{4};
 constexpr std::int64_t ManifestBytes = 64 << 10;
 
 std::string ArchiveName(const SoftUpdateJsonWrapper& manifest) { return fmt::format("{}.zip", manifest.version); }
+std::string RefusedMark(int version) { return fmt::format("{}:{}", VersionOrigin::GetIntAppVersion(), version); }
 
 // Content that the game would not start or play on.
 struct FaultyContent : std::runtime_error {
@@ -114,12 +117,30 @@ Task<> SoftUpdateController::SetAsideIfFaulty() {
           return fingerprint;
         }));
   } catch (const std::exception& error) {
-    _logger.LogWarn("The installed soft update is set aside, and the game starts on its own content: {0}",
-                    error.what());
-    _updateFiles.clear();
-    DropSoftUpdate();
-    Guarded([&] { _files->SetAside(VersionFolder()); });
+    SetAside(fmt::format("The installed soft update is set aside, and the game starts on its own content: {0}",
+                         error.what()));
   }
+}
+
+// Content may pass the check and still fail the start. The number is refused, or the host would bring the same update
+// back at the next start; the files and the preferences reach the disk now, as a game stuck at its loader is likely
+// to be killed.
+void SoftUpdateController::StartFailed(const std::string& reason) {
+  if (_updateFiles.empty()) return;
+  if (const int version = GetSoftUpdateVersion(); version != 0)
+    _preferences->SetString(RefusedKey, RefusedMark(version));
+  SetAside(
+      fmt::format("The game could not start on the installed soft update, which is set aside; the next start "
+                  "is on its own content: {0}",
+                  reason));
+  Guarded([&] { _preferences->Save(); });
+}
+
+void SoftUpdateController::SetAside(const std::string& warning) {
+  _logger.LogWarn("{0}", warning);
+  _updateFiles.clear();
+  DropSoftUpdate();
+  Guarded([&] { _files->SetAside(VersionFolder()); });
 }
 
 Task<> SoftUpdateController::CheckAsync() {
@@ -149,6 +170,10 @@ Task<> SoftUpdateController::FetchAndInstall() {
   }
 
   const auto manifest = FromJson<SoftUpdateJsonWrapper>(response.GetString());
+  if (_preferences->GetString(RefusedKey) == RefusedMark(manifest.version)) {
+    _logger.Log("soft update {0} is refused: the game could not start on it", manifest.version);
+    co_return;
+  }
   if (_files->FileExists(VersionFolder() / ArchiveName(manifest))) co_return RememberInstalled(manifest.version);
 
   const std::int64_t archiveLimit = _settings->ArchiveLimitBytes();

@@ -35,6 +35,9 @@ class ISoftUpdateController {
   virtual std::unique_ptr<std::istream> GetStream(const std::string& filename) const = 0;
   // Whatever goes wrong is logged, and leaves what was installed.
   virtual Task<> InitAsync(bool hasInternet) = 0;
+  // The start-up failed: an update in use is set aside and not installed again, so that the next start is on the
+  // built-in content. Without one nothing changes.
+  virtual void StartFailed(const std::string& reason) = 0;
 };
 
 class SoftUpdateController final : public ISoftUpdateController, public Scoped {
@@ -51,6 +54,7 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
   std::string Get(const std::string& filename) const override;
   std::unique_ptr<std::istream> GetStream(const std::string& filename) const override;
   Task<> InitAsync(bool hasInternet) override;
+  void StartFailed(const std::string& reason) override;
 
   // The update that this process installed asks for the player record to be validated.
   bool NeedValidateState() const { return _needValidateState; }
@@ -61,6 +65,8 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
   Task<std::string> Install(const SoftUpdateJsonWrapper& manifest, std::string archive, Archive::Limits limits);
   // Sets the installed update aside when the game could not start or play on it.
   Task<> SetAsideIfFaulty();
+  // Keeps the installed update beside its folder, never over an earlier one, and stops using it.
+  void SetAside(const std::string& warning);
   void RemoveUpdatesOfOlderApp();
   void RememberInstalled(int version);
   void CheckFiles();

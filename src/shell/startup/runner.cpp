@@ -57,6 +57,8 @@ Task<> Runner::Start() {
     co_await InitCoreSystemsAsync();
   } catch (const std::exception& error) {
     _logger.LogError("Start-up failed: {0}", error.what());
+    // Too much is made by now to start again here; the next start is on the built-in content.
+    Guarded([&] { _softUpdateController->StartFailed(error.what()); });
   }
 }
 
