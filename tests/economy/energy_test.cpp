@@ -43,6 +43,32 @@ TEST_F(EnergyTest, AClockSetBackTakesNothingAndEarnsNothingTwice) {
   EXPECT_EQ(After(Day + 100), Shows(8, 500));
 }
 
+// Damage or a clock far wrong may leave the tick anywhere in its range. Far ahead, it would hold the energy back for
+// years, and is counted from now; far back, it refills, and the difference does not wrap.
+TEST_F(EnergyTest, ATickFarFromTheClockStillLetsTheEnergyComeBack) {
+  struct Case {
+    int64_t tick;
+    std::pair<int64_t, int> atStart, later;
+  };
+  const int64_t farAhead = 3 * Day;
+  for (const Case& test : {Case{INT32_MAX, Shows(7, 600), Shows(8, 600)}, Case{INT64_MAX, Shows(7, 600), Shows(8, 600)},
+                           Case{INT64_MIN, Shows(10, 0), Shows(10, 0)}}) {
+    SCOPED_TRACE(test.tick);
+    Restart();
+    Controller().RestoreEnergyValue(10);
+    ASSERT_TRUE(Controller().TrySpendPlayEnergy());
+    User().EnergyData->LastEnergyTick = test.tick;
+    SaveAndRestart();
+    EXPECT_EQ(After(0), test.atStart);
+    EXPECT_EQ(After(600), test.later);
+  }
+
+  // A clock set back further than a day or two while the game runs.
+  ASSERT_TRUE(Controller().TrySpendPlayEnergy());
+  EXPECT_EQ(After(-farAhead), Shows(7, 600));
+  EXPECT_EQ(After(600), Shows(8, 600));
+}
+
 TEST_F(EnergyTest, RewardsMayExceedTheMaximumAndAShortageIsReported) {
   Controller().AddEnergyWithRewardWindow(5);
   EXPECT_EQ(After(Day), Shows(15, 0));

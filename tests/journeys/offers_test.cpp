@@ -77,6 +77,27 @@ TEST_F(Offering, ABoughtTimedOfferReturnsAfterItsCooldownAndThenOutlivesARestart
   }
 }
 
+// A clock far wrong may have left the end of a period years ahead: it ends within the period's length from now.
+TEST_F(Offering, APeriodSavedYearsAheadEndsWithinItsLength) {
+  const DateTime lastSecondOf9999{253'402'300'799'000};
+  Begin({}, [&](Core::UserData& user) {
+    user.OffersSave->AdsFreeOfferDuration = lastSecondOf9999;
+    user.OffersSave->ActiveOffers.push_back(AdsFreeOfferModel::AdsFreeOfferId);
+    user.OffersSave->OfferCooldowns["second_wind"] = lastSecondOf9999;
+  });
+  EXPECT_TRUE(game.TextOf("ads_free_offer/Timer").starts_with("29d 23:5"));
+
+  for (const bool isBack : {false, true}) {
+    game.MoveClock(40 * Hour);
+    Offers().TriggerOffers(TriggerType::PlayerLoseInRow, 4);
+    Restart();
+    EXPECT_EQ(game.IsVisible("second_wind"), isBack);
+  }
+  game.MoveClock(30 * 24 * Hour);
+  Restart();
+  EXPECT_FALSE(Resolve<Core::IAdvertisingController>().IsSkippingAds());
+}
+
 TEST_F(Offering, AdsFreeSkipsAdsForItsPeriod) {
   Begin();
   game.Tap("MetaOffersPanel/ads_free_offer");

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "abilities/characters/character_data.h"
 #include "progression/collection/collection_window_service.h"
 #include "progression/locations/location_controller.h"
@@ -117,7 +119,10 @@ TEST_F(CampaignTest, BossQuestsAreEarnedOnReplaysAndStarTasksPayOnce) {
   EXPECT_FALSE(Quests().HasTaskRewardAvailable());
   Win();
   Locations().SetCurrentLocation(0);
+  // The stars that the home screen is yet to show stop at the top of their range, as damage may leave them.
+  Progress().StarsAnimation = std::numeric_limits<int>::max();
   Quests().UpdateBossDefeatAndHpCompleteQuests(6, 0.5f);
+  EXPECT_EQ(Progress().StarsAnimation, std::numeric_limits<int>::max());
   EXPECT_EQ(Quests().GetStataString(0), R"({"win":1,"beat_boss_5_turns":0,"hp50":1})");
   Quests().UpdateBossDefeatAndHpCompleteQuests(5, 1);
   EXPECT_EQ(Balance(Currency::Stars), 3);

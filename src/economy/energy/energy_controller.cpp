@@ -1,10 +1,13 @@
 #include "economy/energy/energy_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/rewards/reward_controller.h"
 #include "engine/async/wait.h"
+#include "engine/core/math.h"
 #include "net/time/server_controller.h"
+#include "shell/time/time_utility.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
 #include "state/player/user_controller.h"
@@ -18,7 +21,8 @@ Core::CurrencyData EnergyAmount(std::int64_t value) { return {Core::CurrencyData
 
 void EnergyController::OnInit() {
   _initialized = true;
-  const std::int64_t absence = Now() - LastTick();
+  BringTickBack();
+  const std::int64_t absence = Elapsed();
   const std::int64_t restored = RestoreEnergyByTime();
   _logger.Log("Calculating energy restore from the last app start. Time diff is {} seconds, restored {}", absence,
               restored);
@@ -28,6 +32,7 @@ void EnergyController::OnInit() {
 Task<> EnergyController::CountDown() {
   while (true) {
     co_await NextFrame();
+    BringTickBack();
     const int seconds = CalculateSecondsToNextTick();
     _secondsToNextRegen.Set(seconds);
     if (seconds == 0) RestoreEnergyByTime();
@@ -65,12 +70,14 @@ void EnergyController::AddEnergyWithRewardWindow(int value) {
 
 int EnergyController::CalculateEnergyRegen() const {
   const int period = Model().EnergyRegenPeriodInSeconds;
-  return period == 0 ? 0 : static_cast<int>((Now() - LastTick()) / period);
+  if (period == 0) return 0;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(Elapsed() / period, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int EnergyController::CalculateSecondsToNextTick() const {
   if (IsFull()) return 0;
-  const std::int64_t elapsed = std::max<std::int64_t>(Now() - LastTick(), 0);
+  const std::int64_t elapsed = std::max<std::int64_t>(Elapsed(), 0);
   return static_cast<int>(std::max<std::int64_t>(Model().EnergyRegenPeriodInSeconds - elapsed, 0));
 }
 
@@ -94,6 +101,18 @@ std::int64_t EnergyController::RestoreEnergyByTime() {
 const EnergyModel& EnergyController::Model() const { return *_configsController->SystemModel().EnergyModel; }
 
 std::int64_t& EnergyController::LastTick() const { return _userController->User().EnergyData->LastEnergyTick; }
+
+// A tick at the bottom of its range, as damage may leave, lies longer ago than the difference can hold: it stops there.
+std::int64_t EnergyController::Elapsed() const { return SubtractSaturated(Now(), LastTick()); }
+
+// A clock set back leaves the last tick ahead of it, and the energy waits for the tick so that the same time never
+// earns twice. A tick further ahead than a clock is set back came from one far wrong (a year set wrongly, a device
+// reset to its first date) and would hold the energy back as long: it is counted from now instead.
+void EnergyController::BringTickBack() {
+  const std::int64_t tick = LastTick();
+  if (Core::TimeUtility::BringBack(LastTick(), Now(), Core::TimeUtility::ClockSetBackAllowedSeconds))
+    _logger.LogWarn("The last energy tick {0} lies far ahead of the clock, and is counted from now", tick);
+}
 
 std::int64_t EnergyController::Now() const { return _serverController->GetServerTimeInSeconds().LocalTime; }
 

@@ -47,6 +47,8 @@ class EnergyController : public Core::BaseController {
   Task<> CountDown();
   const EnergyModel& Model() const;
   std::int64_t& LastTick() const;
+  std::int64_t Elapsed() const;  // seconds since the last tick
+  void BringTickBack();
   std::int64_t Now() const;
   std::int64_t Energy() const;
   bool IsFull() const { return Energy() >= Model().EnergyMaximum; }

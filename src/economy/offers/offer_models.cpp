@@ -1,6 +1,8 @@
 #include "economy/offers/offer_models.h"
 
+#include "engine/core/math.h"
 #include "engine/platform/clock.h"
+#include "shell/time/time_utility.h"
 #include "shell/util/collections.h"
 
 namespace bw::Game {
@@ -111,6 +113,21 @@ void AdsFreeOfferModel::SaveState(OffersSaveData& save) const {
   SetListed(save.ActiveOffers, Id, true);
   SetListed(save.ShownOffers, Id, IsAlreadyShown);
   save.AdsFreeOfferDuration = _currentDuration;
+}
+
+void BringPeriodsIntoReach(OffersSaveData& save, const OffersConfig& config, std::int64_t nowMilliseconds) {
+  using namespace Core::TimeUtility;
+  const auto bring = [nowMilliseconds](DateTime& end, std::int64_t length) {
+    const std::int64_t latest = AddSaturated(nowMilliseconds, std::max<std::int64_t>(length, 0));
+    BringBack(end.UnixMilliseconds, latest, ClockSetBackAllowedSeconds * MillisecondsInSecond);
+  };
+  for (const OfferConfig& offer : config.Offers) {
+    if (const auto end = save.OfferDurations.find(offer.Id); end != save.OfferDurations.end())
+      bring(end->second, offer.DurationMS);
+    if (const auto end = save.OfferCooldowns.find(offer.Id); end != save.OfferCooldowns.end())
+      bring(end->second, offer.CooldownMS);
+  }
+  if (config.AdsFreeOffer) bring(save.AdsFreeOfferDuration, config.AdsFreeOffer->DurationMS);
 }
 
 }  // namespace bw::Game

@@ -125,4 +125,9 @@ class AdsFreeOfferModel final : public IOfferModel {
   bool _isActive;
 };
 
+// A period that the device's clock began ends no further ahead than its length, but for a clock set back since. One
+// that the save holds further ahead came from a clock far wrong, and would keep its offer waiting as long: it ends a
+// length from `nowMilliseconds` instead.
+void BringPeriodsIntoReach(OffersSaveData& save, const OffersConfig& config, std::int64_t nowMilliseconds);
+
 }  // namespace bw::Game

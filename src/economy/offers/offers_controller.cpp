@@ -3,6 +3,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/platform/clock.h"
 #include "services/ads/advertising_controller.h"
 #include "services/purchases/purchase_delegate.h"
 #include "services/purchases/purchase_model.h"
@@ -58,6 +59,7 @@ Task<> OffersController::BuildModels() {
   _logger.Log("bought offers:{0}\nactive offers:{1}", fmt::to_string(fmt::join(Save().BoughtOffers, ",")),
               fmt::to_string(fmt::join(Save().ActiveOffers, ",")));
 
+  BringPeriodsIntoReach(Save(), *config, Resolve<IClock>().UnixMilliseconds());
   const CancellationSource priceTimeout;
   priceTimeout.CancelAfter(static_cast<float>(config->FailTimeout) / Core::TimeUtility::MillisecondsInSecond);
   for (const OfferConfig& offer : config->Offers)

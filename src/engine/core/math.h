@@ -24,13 +24,19 @@ int64_t RoundToLong(double value);
 
 bool Approximately(float a, float b);
 
-// The sum of two whole numbers, which stops at the ends of the type's range rather than wrap: counters and amounts
-// that damage or long play could carry to the top stay there.
+// The sum (or difference) of two whole numbers, which stops at the ends of the type's range rather than wrap: counters
+// and amounts that damage or long play could carry to the top stay there.
 template <std::integral T>
 constexpr T AddSaturated(T value, T amount) {
   T sum{};
   if (!__builtin_add_overflow(value, amount, &sum)) return sum;
   return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+template <std::integral T>
+constexpr T SubtractSaturated(T value, T amount) {
+  T difference{};
+  if (!__builtin_sub_overflow(value, amount, &difference)) return difference;
+  return amount < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 template <std::integral T>
 constexpr void Increase(T& counter, std::type_identity_t<T> amount = 1) {

@@ -36,9 +36,7 @@ class Stamps {
  private:
   template <class Stamp>
   void BringBack(const char* name, Stamp& stamp, std::int64_t now, std::int64_t allowedAhead) {
-    if (stamp <= now + allowedAhead) return;
-    stamp = static_cast<Stamp>(now);
-    _names.emplace_back(name);
+    if (TimeUtility::BringBack(stamp, now, allowedAhead)) _names.emplace_back(name);
   }
 
   const UserTimeSync _now;

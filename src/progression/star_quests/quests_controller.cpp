@@ -6,6 +6,7 @@
 
 #include "abilities/characters/character_controller.h"
 #include "economy/rewards/reward_controller.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "progression/locations/location_controller.h"
 #include "progression/mechanics/mechanic_type.h"
@@ -105,7 +106,7 @@ void QuestsController::UpdateBossDefeatAndHpCompleteQuests(int rounds, float hea
 
 void QuestsController::CompleteQuest(QuestData& quest) {
   quest.IsCompleted = true;
-  ++Progress().StarsAnimation;
+  Increase(Progress().StarsAnimation);
   _userController->User().UserCurrencyData->Add({Currency::Stars, 1}, std::to_string(quest.LocationIndex),
                                                 RewardSource::REWARD_WINDOW, EnumName(quest.Type));
 

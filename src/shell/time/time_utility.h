@@ -39,6 +39,19 @@ constexpr int64_t GetTotalMilliseconds(int64_t dateTime) {
   return (dateTime % SecondsInDay + SecondsInDay) % SecondsInDay;
 }
 
+// A stored time may lie ahead of the clock that reads it by as much as that clock drifts or is set back, and then it
+// still holds. Further ahead, it came from a clock that was far wrong and would hold back what waits for it until that
+// time: it is brought back to `now`, the latest that it could be by a right clock. True when it was.
+// How far the device's clock may have been set back, as by a day or to a wrong time zone, since it stored a time that
+// is still believed as it stands: what waits for that time waits on, so that the same hours never count twice.
+inline constexpr int64_t ClockSetBackAllowedSeconds = 2 * SecondsInDay;
+template <class Stamp>
+constexpr bool BringBack(Stamp& stamp, int64_t now, int64_t allowedAhead) {
+  if (stamp <= now + allowedAhead) return false;
+  stamp = static_cast<Stamp>(now);
+  return true;
+}
+
 // "01:02:03". Hours do not wrap, and a countdown that has run out stays at zero.
 std::string FormatMillisecondsToHoursMinSec(int64_t milliseconds);
 // "2031.07.09 18:05" in the device's time zone. Despite its name, it takes Unix seconds.
