@@ -1,4 +1,5 @@
 #include "economy/shop/shop_records.h"
+#include "engine/json/serialize.h"
 #include "platform/headless/stepped_transport.h"
 #include "progression/tasks/task_records.h"
 #include "services/ads/ad_state.h"
@@ -111,6 +112,12 @@ TEST_F(ServerTime, ANewTimeZoneCountsOnlyAfterFiveDays) {
   EXPECT_EQ(HoursAheadAfter(1, 9), 5);
   EXPECT_EQ(HoursAheadAfter(4, 2), 5);  // a third zone begins it anew
   EXPECT_EQ(HoursAheadAfter(4, 9), 5);
+}
+
+TEST(TimeZoneRecord, AnOffsetPastAnyZoneIsReadAsTheFurthestOne) {
+  EXPECT_EQ(FromJson<UserTimeZoneCheck>(R"({"TimeZone": 9223372036854775807})").TimeZone, 14 * Hour);
+  EXPECT_EQ(FromJson<UserTimeZoneCheck>(R"({"TimeZone": -9223372036854775808})").TimeZone, -14 * Hour);
+  EXPECT_EQ(FromJson<UserTimeZoneCheck>(R"({"TimeZone": -10800000})").TimeZone, -3 * Hour);
 }
 
 TEST_F(ServerTime, TheZoneGoesToTheRecordInUseAfterAMigrationReplacesIt) {

@@ -16,10 +16,14 @@ struct UserTimeSync {
 };
 
 struct UserTimeZoneCheck {
+  // No time zone lies further than fourteen hours from UTC; a damaged offset beyond that would shift every daily time.
+  static constexpr std::int64_t MostOffset = 14 * 3600 * 1000;
+  using OffsetRange = InRange<-MostOffset, MostOffset>;
+
   std::int64_t TimeZone = 0;       // whole hours, in milliseconds
   std::int64_t TimeCheckMark = 0;  // server time, in milliseconds
 
-  BW_RECORD(TimeZone, TimeCheckMark);
+  BW_RECORD(With<OffsetRange>("TimeZone", TimeZone), TimeCheckMark);
 };
 
 }  // namespace bw::Core
