@@ -277,9 +277,14 @@ TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyOneCopy) {
 }
 
 TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
+  // Someone else's file, which a link leads to.
+  const std::string elsewhere = folder.Path() / "notes.txt";
+  disk.Write(elsewhere, "not the game's");
+  std::filesystem::permissions(elsewhere, std::filesystem::perms(0644));
   const std::function<void()> obstacles[] = {
       [&] { disk.CreateFolder(Path() + "/inside"); },
       [&] { std::filesystem::create_symlink(Path("nowhere"), Path()); },
+      [&] { std::filesystem::create_symlink(elsewhere, Path()); },
   };
   for (const auto& putInTheWay : obstacles) {
     disk.Remove(Path());
@@ -290,14 +295,21 @@ TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
     EXPECT_EQ(WinsOnDisk(), 1);
     EXPECT_TRUE(disk.Exists(Path("state.json.bad")));
   }
-  EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.1/inside")));
+  EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.2/inside")));
+  EXPECT_EQ(disk.Read(elsewhere), "not the game's");
+  EXPECT_EQ(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0644));
 }
 
 TEST_F(Save, AnythingButAFileAtTheScratchPathIsClearedSoThatTheGameSaves) {
   Users().Init();
+  const std::string elsewhere = folder.Path() / "notes.txt";
+  disk.Write(elsewhere, "not the game's");
+  std::filesystem::permissions(elsewhere, std::filesystem::perms(0644));
   const std::function<void()> obstacles[] = {
       [&] { disk.CreateFolder(Path("temp.json") + "/inside"); },
       [&] { std::filesystem::create_symlink(Path("nowhere") + "/deeper", Path("temp.json")); },
+      [&] { std::filesystem::create_symlink(elsewhere, Path("temp.json")); },
   };
   int wins = 0;
   for (const auto& putInTheWay : obstacles) {
@@ -306,6 +318,9 @@ TEST_F(Save, AnythingButAFileAtTheScratchPathIsClearedSoThatTheGameSaves) {
     EXPECT_EQ(WinsOnDisk(), wins);
   }
   EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(disk.Read(elsewhere), "not the game's");
+  EXPECT_EQ(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0644));
 }
 
 TEST_F(Save, ANumberOutOfItsRangeIsBroughtIntoItAndTheGameGoesOn) {

@@ -18,7 +18,7 @@ class IFileSystem {
   virtual std::string PrivateFilesFolder() const = 0;
   virtual std::string PersistentDataFolder() const = 0;
 
-  // A regular file; `Exists` is true of anything at all at the path, a folder or a broken link too.
+  // A regular file, and not a link to one; `Exists` is true of anything at all at the path, a folder or a link too.
   virtual bool FileExists(const std::string& path) const = 0;
   virtual bool Exists(const std::string& path) const = 0;
   virtual bool FolderExists(const std::string& path) const = 0;
@@ -46,8 +46,8 @@ class IFileSystem {
   using Worth = std::function<int(const std::string& copy)>;
   void SetAside(const std::string& path, const Worth& worth = {});
 
-  // Removes what stands at a scratch path and is no file (a folder, or a link to nowhere), which would fail every
-  // write there. A scratch path holds no data, so nothing is lost.
+  // Removes what stands at a scratch path and is no file (a folder, or a link), which would fail every write there.
+  // A scratch path holds no data, so nothing is lost; of a link, only the link goes.
   void ClearScratch(const std::string& path) {
     if (!FileExists(path)) Remove(path);
   }
