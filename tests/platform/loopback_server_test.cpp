@@ -287,5 +287,57 @@ TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
   EXPECT_EQ(answered, checks);
 }
 
+// Eight clients, one for every worker, that ask for a file of 30 MB, published as the static host's and as a language,
+// never read a byte of it, and ask again as soon as they are dropped. Each answer is cut off within its time, so the
+// game's time checks are answered all the while.
+TEST(BackEndProcess, AnswersTheGameWhileEveryWorkerWritesToAClientThatNeverReads) {
+  const TempFolder folder;
+  const std::string large(30 << 20, 'x');
+  for (const char* name : {"host/projects/large.bin", "host/locales/xx.bytes"}) {
+    std::filesystem::create_directories((folder.Path() / name).parent_path());
+    std::ofstream(folder.Path() / name, std::ios::binary) << large;
+  }
+  BackEnd backEnd(folder.Path() / "host", folder.Path() / "analytics.log", [] { return std::int64_t{1234}; });
+  const BackEndProcess process(backEnd);
+  const std::string address = process.Address();
+
+  const int workers = static_cast<int>(LoopbackServer::Limits{}.Workers);
+  std::atomic<int> asked = 0;
+  std::vector<std::jthread> clients;
+  for (int index = 0; index < workers; ++index) {
+    const std::string request =
+        index % 2 ? "GET /projects/large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                  : "POST /brasswick/locale/api/v2/get-locale HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9\r\n\r\n"
+                    "locale=xx";
+    clients.emplace_back([&address, &asked, request](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        RawClient client(address);
+        if (!client.Send(request)) continue;
+        ++asked;
+        // A byte now and then finds out when the server has let go, without reading anything.
+        while (!stop.stop_requested() && client.Send("x")) std::this_thread::sleep_for(50ms);
+      }
+    });
+  }
+  std::this_thread::sleep_for(1s);
+
+  int checks = 0, answered = 0;
+  auto slowest = Clock::duration::zero();
+  for (const auto end = Clock::now() + 8s; Clock::now() < end; ++checks) {
+    const auto start = Clock::now();
+    const HttpResponse time =
+        CurlTransport().Send({.Url = address + "/projects/brasswick/timeChecker.php", .Timeout = CheckLimit}, {});
+    slowest = std::max(slowest, Clock::now() - start);
+    answered += time.Status == 200 && time.Body == "1234";
+    std::this_thread::sleep_for(200ms);
+  }
+  clients.clear();
+  std::cout << fmt::format("{} of {} time checks answered, the slowest in {} ms; the clients asked {} times\n",
+                           answered, checks, std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(),
+                           asked.load());
+  EXPECT_EQ(answered, checks);
+  EXPECT_GT(asked, 2 * workers) << "the clients were dropped and asked again";
+}
+
 }  // namespace
 }  // namespace bw
