@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -233,6 +234,30 @@ std::int64_t ResidentKiB(pid_t process) {
   return -1;
 }
 
+// The game's time checks, one after another for eight seconds, with `between` after each.
+struct TimeChecks {
+  std::string Text() const {
+    return fmt::format("{} of {} time checks answered, the slowest in {} ms", answered, asked,
+                       std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  }
+
+  int asked = 0, answered = 0;
+  Clock::duration slowest{};
+};
+
+TimeChecks CheckTheTime(const std::string& address, const std::function<void()>& between) {
+  TimeChecks checks;
+  for (const auto end = Clock::now() + 8s; Clock::now() < end; ++checks.asked) {
+    const auto asked = Clock::now();
+    const HttpResponse time =
+        CurlTransport().Send({.Url = address + "/projects/brasswick/timeChecker.php", .Timeout = CheckLimit}, {});
+    checks.slowest = std::max(checks.slowest, Clock::now() - asked);
+    checks.answered += time.Status == 200 && time.Body == "1234";
+    between();
+  }
+  return checks;
+}
+
 // As a hostile process on the same machine would: six connections that each send a header line every three seconds,
 // and a gigabyte and a half posted as fast as the back end takes it, announced and chunked, all held for as long as
 // the test runs. The back end stays small, and answers the game's time check every time.
@@ -266,25 +291,15 @@ TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
       huge(Head("Transfer-Encoding: chunked\r\n"), fmt::format("{:x}\r\n{}\r\n", block.size(), block));
 
   std::int64_t most = before;
-  int checks = 0, answered = 0;
-  auto slowest = Clock::duration::zero();
-  for (const auto end = Clock::now() + 8s; Clock::now() < end; ++checks) {
-    const auto asked = Clock::now();
-    const HttpResponse time =
-        CurlTransport().Send({.Url = address + "/projects/brasswick/timeChecker.php", .Timeout = CheckLimit}, {});
-    slowest = std::max(slowest, Clock::now() - asked);
-    answered += time.Status == 200 && time.Body == "1234";
+  const TimeChecks checks = CheckTheTime(address, [&] {
     for (int sample = 0; sample < 5; ++sample) {
       most = std::max(most, ResidentKiB(process.Id()));
       std::this_thread::sleep_for(100ms);
     }
-  }
-  std::cout << fmt::format(
-      "back end resident: {} KiB at start, {} KiB at most; {} of {} time checks answered, the "
-      "slowest in {} ms\n",
-      before, most, answered, checks, std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  });
+  std::cout << fmt::format("back end resident: {} KiB at start, {} KiB at most; {}\n", before, most, checks.Text());
   EXPECT_LT(most, 100 * 1024 + HeldBySanitizerKiB);
-  EXPECT_EQ(answered, checks);
+  EXPECT_EQ(checks.answered, checks.asked);
 }
 
 // Eight clients, one for every worker, that ask for a file of 30 MB, published as the static host's and as a language,
@@ -321,21 +336,10 @@ TEST(BackEndProcess, AnswersTheGameWhileEveryWorkerWritesToAClientThatNeverReads
   }
   std::this_thread::sleep_for(1s);
 
-  int checks = 0, answered = 0;
-  auto slowest = Clock::duration::zero();
-  for (const auto end = Clock::now() + 8s; Clock::now() < end; ++checks) {
-    const auto start = Clock::now();
-    const HttpResponse time =
-        CurlTransport().Send({.Url = address + "/projects/brasswick/timeChecker.php", .Timeout = CheckLimit}, {});
-    slowest = std::max(slowest, Clock::now() - start);
-    answered += time.Status == 200 && time.Body == "1234";
-    std::this_thread::sleep_for(200ms);
-  }
+  const TimeChecks checks = CheckTheTime(address, [] { std::this_thread::sleep_for(200ms); });
   clients.clear();
-  std::cout << fmt::format("{} of {} time checks answered, the slowest in {} ms; the clients asked {} times\n",
-                           answered, checks, std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(),
-                           asked.load());
-  EXPECT_EQ(answered, checks);
+  std::cout << fmt::format("{}; the clients asked {} times\n", checks.Text(), asked.load());
+  EXPECT_EQ(checks.answered, checks.asked);
   EXPECT_GT(asked, 2 * workers) << "the clients were dropped and asked again";
 }
 
