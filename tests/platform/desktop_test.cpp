@@ -76,19 +76,29 @@ TEST(FolderLock, AChildForkedWhileItIsHeldDoesNotHoldTheFolder) {
   close(running[1]);
 }
 
+// A link of any kind, to nowhere or to a file of someone else's, is set aside as a folder is, and what it points to
+// keeps its rights and its bytes.
 TEST(FolderLock, SetsAsideWhatIsNoFileInItsPlace) {
-  for (const char* kind : {"a folder", "a link to nowhere"}) {
-    const TempFolder folder;
+  for (const std::string kind : {"a folder", "a link to nowhere", "a link to a file", "a link to a folder"}) {
+    const TempFolder folder, elsewhere;
+    const fs::path file = elsewhere.Path() / "notes.txt";
+    std::ofstream(file) << "not the game's";
+    fs::permissions(file,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const fs::perms before = fs::status(elsewhere.Path()).permissions();
     Disk disk(folder.Path());
     const fs::path lock = folder.Path() / FolderLock::FileName;
-    if (kind == std::string("a folder")) {
-      fs::create_directories(lock / "inside");
-    } else {
-      fs::create_symlink(folder.Path() / "nowhere", lock);
-    }
+    if (kind == "a folder") fs::create_directories(lock / "inside");
+    if (kind == "a link to nowhere") fs::create_symlink(folder.Path() / "nowhere", lock);
+    if (kind == "a link to a file") fs::create_symlink(file, lock);
+    if (kind == "a link to a folder") fs::create_symlink(elsewhere.Path(), lock);
     EXPECT_NO_THROW(Headless({.Folder = folder.Path()})) << kind;
-    EXPECT_TRUE(fs::is_regular_file(lock)) << kind;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << kind;
     EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "running.lock.bad"))) << kind << " was not kept";
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0644)) << kind;
+    EXPECT_EQ(fs::status(elsewhere.Path()).permissions(), before) << kind;
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's") << kind;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -233,6 +234,30 @@ std::int64_t ResidentKiB(pid_t process) {
   return -1;
 }
 
+// The game's time checks, one after another for eight seconds, with `between` after each.
+struct TimeChecks {
+  std::string Text() const {
+    return fmt::format("{} of {} time checks answered, the slowest in {} ms", answered, asked,
+                       std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  }
+
+  int asked = 0, answered = 0;
+  Clock::duration slowest{};
+};
+
+TimeChecks CheckTheTime(const std::string& address, const std::function<void()>& between) {
+  TimeChecks checks;
+  for (const auto end = Clock::now() + 8s; Clock::now() < end; ++checks.asked) {
+    const auto asked = Clock::now();
+    const HttpResponse time =
+        CurlTransport().Send({.Url = address + "/projects/brasswick/timeChecker.php", .Timeout = CheckLimit}, {});
+    checks.slowest = std::max(checks.slowest, Clock::now() - asked);
+    checks.answered += time.Status == 200 && time.Body == "1234";
+    between();
+  }
+  return checks;
+}
+
 // As a hostile process on the same machine would: six connections that each send a header line every three seconds,
 // and a gigabyte and a half posted as fast as the back end takes it, announced and chunked, all held for as long as
 // the test runs. The back end stays small, and answers the game's time check every time.
@@ -266,25 +291,56 @@ TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
       huge(Head("Transfer-Encoding: chunked\r\n"), fmt::format("{:x}\r\n{}\r\n", block.size(), block));
 
   std::int64_t most = before;
-  int checks = 0, answered = 0;
-  auto slowest = Clock::duration::zero();
-  for (const auto end = Clock::now() + 8s; Clock::now() < end; ++checks) {
-    const auto asked = Clock::now();
-    const HttpResponse time =
-        CurlTransport().Send({.Url = address + "/projects/brasswick/timeChecker.php", .Timeout = CheckLimit}, {});
-    slowest = std::max(slowest, Clock::now() - asked);
-    answered += time.Status == 200 && time.Body == "1234";
+  const TimeChecks checks = CheckTheTime(address, [&] {
     for (int sample = 0; sample < 5; ++sample) {
       most = std::max(most, ResidentKiB(process.Id()));
       std::this_thread::sleep_for(100ms);
     }
-  }
-  std::cout << fmt::format(
-      "back end resident: {} KiB at start, {} KiB at most; {} of {} time checks answered, the "
-      "slowest in {} ms\n",
-      before, most, answered, checks, std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  });
+  std::cout << fmt::format("back end resident: {} KiB at start, {} KiB at most; {}\n", before, most, checks.Text());
   EXPECT_LT(most, 100 * 1024 + HeldBySanitizerKiB);
-  EXPECT_EQ(answered, checks);
+  EXPECT_EQ(checks.answered, checks.asked);
+}
+
+// Eight clients, one for every worker, that ask for a file of 30 MB, published as the static host's and as a language,
+// never read a byte of it, and ask again as soon as they are dropped. Each answer is cut off within its time, so the
+// game's time checks are answered all the while.
+TEST(BackEndProcess, AnswersTheGameWhileEveryWorkerWritesToAClientThatNeverReads) {
+  const TempFolder folder;
+  const std::string large(30 << 20, 'x');
+  for (const char* name : {"host/projects/large.bin", "host/locales/xx.bytes"}) {
+    std::filesystem::create_directories((folder.Path() / name).parent_path());
+    std::ofstream(folder.Path() / name, std::ios::binary) << large;
+  }
+  BackEnd backEnd(folder.Path() / "host", folder.Path() / "analytics.log", [] { return std::int64_t{1234}; });
+  const BackEndProcess process(backEnd);
+  const std::string address = process.Address();
+
+  const int workers = static_cast<int>(LoopbackServer::Limits{}.Workers);
+  std::atomic<int> asked = 0;
+  std::vector<std::jthread> clients;
+  for (int index = 0; index < workers; ++index) {
+    const std::string request =
+        index % 2 ? "GET /projects/large.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                  : "POST /brasswick/locale/api/v2/get-locale HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9\r\n\r\n"
+                    "locale=xx";
+    clients.emplace_back([&address, &asked, request](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        RawClient client(address);
+        if (!client.Send(request)) continue;
+        ++asked;
+        // A byte now and then finds out when the server has let go, without reading anything.
+        while (!stop.stop_requested() && client.Send("x")) std::this_thread::sleep_for(50ms);
+      }
+    });
+  }
+  std::this_thread::sleep_for(1s);
+
+  const TimeChecks checks = CheckTheTime(address, [] { std::this_thread::sleep_for(200ms); });
+  clients.clear();
+  std::cout << fmt::format("{}; the clients asked {} times\n", checks.Text(), asked.load());
+  EXPECT_EQ(checks.answered, checks.asked);
+  EXPECT_GT(asked, 2 * workers) << "the clients were dropped and asked again";
 }
 
 }  // namespace

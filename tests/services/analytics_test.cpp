@@ -291,18 +291,33 @@ TEST_F(Queue, ADamagedFileIsSetAsideAndANewOneStoresTheTexts) {
 }
 
 // At the file or at its log, what is in the way is kept; the index of shared memory holds nothing and is made anew.
-// Beside a whole file, the texts that it holds stay in the queue.
+// Beside a whole file, the texts that it holds stay in the queue. A link to someone else's file is in the way as a
+// folder is, and that file keeps its bytes and its rights.
 TEST_F(Queue, AnythingButAFileInItsPlaceIsSetAsideAndANewOneStoresTheTexts) {
-  for (const auto& [part, keptAs] : {std::pair{"", ".bad"}, {"-wal", "-wal.bad"}, {"-shm", ""}}) {
-    const std::string at = folder.Path() / ("queue" + std::string(part)) / "database.bytes";
-    const auto open = [&] { return SqLiteController(disk, "URI=file:" + at, Log::Error); };
-    const bool beside = *part != '\0';
-    disk.CreateFolder(std::filesystem::path(at).parent_path());
-    if (beside) EXPECT_TRUE(open().AddToDatabase("earlier", "n=0", "e")) << part;
-    disk.CreateFolder(at + part + "/inside");
-    EXPECT_TRUE(open().AddToDatabase("online", "n=1", "h")) << part;
-    EXPECT_EQ(open().GetAllEventTypesFromDatabase(), beside ? "earlier,online" : "online") << part;
-    if (*keptAs) EXPECT_TRUE(disk.FolderExists(at + keptAs + "/inside")) << part;
+  const std::filesystem::path elsewhere = folder.Path() / "notes.txt";
+  for (const bool link : {false, true}) {
+    for (const auto& [part, keptAs] : {std::pair{"", ".bad"}, {"-wal", "-wal.bad"}, {"-shm", ""}}) {
+      SCOPED_TRACE(testing::Message() << part << (link ? " link" : " folder"));
+      disk.Write(elsewhere, "not the game's");
+      std::filesystem::permissions(elsewhere, std::filesystem::perms(0644));
+      const std::string at = folder.Path() / ((link ? "linked" : "queue") + std::string(part)) / "database.bytes";
+      const auto open = [&] { return SqLiteController(disk, "URI=file:" + at, Log::Error); };
+      const bool beside = *part != '\0';
+      disk.CreateFolder(std::filesystem::path(at).parent_path());
+      if (beside) EXPECT_TRUE(open().AddToDatabase("earlier", "n=0", "e"));
+      if (link) {
+        std::filesystem::create_symlink(elsewhere, at + part);
+      } else {
+        disk.CreateFolder(at + part + "/inside");
+      }
+      EXPECT_TRUE(open().AddToDatabase("online", "n=1", "h"));
+      EXPECT_EQ(open().GetAllEventTypesFromDatabase(), beside ? "earlier,online" : "online");
+      if (*keptAs && !link) EXPECT_TRUE(disk.FolderExists(at + keptAs + "/inside"));
+      if (*keptAs && link) EXPECT_TRUE(std::filesystem::is_symlink(at + keptAs));
+      EXPECT_EQ(disk.Read(elsewhere), "not the game's");
+      EXPECT_EQ(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all,
+                std::filesystem::perms(0644));
+    }
   }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }

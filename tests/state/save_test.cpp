@@ -10,6 +10,7 @@
 #include "progression/tasks/task_records.h"
 #include "progression/upgrades/upgrade_records.h"
 #include "services/analytics/statistic_data.h"
+#include "state/player/save_file.h"
 #include "state/player/state_valid_controller.h"
 #include "state/state_test.h"
 
@@ -204,35 +205,86 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 }
 
-TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyTheOldestCopy) {
+// A played save cut short keeps the player's id; copies that hold no player give way to it, and the bound stays.
+TEST_F(Save, APlayedSaveSetAsideOutlastsAnyNumberOfWorthlessOnes) {
+  Users().Init();
+  SaveWins(5);
+  const std::string played = disk.Read(Path()).substr(0, disk.Read(Path()).size() * 6 / 10);
   const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
-  for (int failures = 0;; ++failures) {
-    SCOPED_TRACE(failures);
-    for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), std::to_string(age));
-    disk.Write(Path(), "newest");
-    // Cut short at the same step more than once, as a disk that keeps failing would, then made whole.
-    bool cutShort = false;
-    for (int attempt = 0; disk.Exists(Path()); ++attempt) {
-      disk.OperationsUntilFailure = attempt < 3 ? failures : -1;
-      try {
-        disk.SetAside(Path());
-      } catch (const std::runtime_error&) {
-        cutShort = true;
-      }
-      disk.OperationsUntilFailure = -1;
-    }
+  const auto copies = [&] {
+    std::vector<std::string> kept;
+    for (int age = 0; age < IFileSystem::KeptCopies; ++age)
+      if (disk.Exists(copy(age))) kept.push_back(disk.Read(copy(age)));
+    return kept;
+  };
 
-    EXPECT_FALSE(disk.Exists(Path()));
-    EXPECT_EQ(disk.Read(copy(0)), "newest");
-    for (int age = 1; age < IFileSystem::KeptCopies; ++age) EXPECT_EQ(disk.Read(copy(age)), std::to_string(age - 1));
-    if (!cutShort) break;
+  disk.Write(Path(), played);
+  StartAgain();
+  for (int start = 1; start <= 3 * IFileSystem::KeptCopies; ++start) {
+    disk.Write(Path(), "{\"broken" + std::to_string(start));
+    StartAgain();
+    EXPECT_EQ(disk.Read(copy(0)), "{\"broken" + std::to_string(start)) << "the newest is first";
+    EXPECT_THAT(copies(), testing::Contains(played)) << start;
+  }
+  TakeErrors();
+  // Behind the played copy, the newest of the others, oldest last.
+  EXPECT_THAT(copies(), ElementsAre("{\"broken15", "{\"broken14", "{\"broken13", "{\"broken12", played));
+  EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
+
+  // Among copies that all hold a player, the oldest gives way.
+  for (int start = 1; start <= IFileSystem::KeptCopies; ++start) {
+    disk.Write(Path(), played + std::to_string(start));
+    StartAgain();
+  }
+  TakeErrors();
+  EXPECT_THAT(copies(), ElementsAre(played + "5", played + "4", played + "3", played + "2", played + "1"));
+}
+
+// With no copy that holds a player, the oldest is dropped; else the oldest of those that hold none.
+TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyOneCopy) {
+  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
+  const SaveFile file(disk);
+  for (const std::vector<int>& withPlayer : std::vector<std::vector<int>>{{}, {4}, {1, 3, 4}}) {
+    const auto holds = [&](int age) { return std::ranges::find(withPlayer, age) != withPlayer.end(); };
+    const auto text = [&](int age) {
+      return holds(age) ? "{\"UserId\": \"" + std::to_string(age) : std::to_string(age);
+    };
+    int dropped = IFileSystem::KeptCopies - 1;
+    while (holds(dropped)) --dropped;
+    for (int failures = 0;; ++failures) {
+      SCOPED_TRACE(testing::Message() << withPlayer.size() << " with a player, " << failures << " failures");
+      for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), text(age));
+      disk.Write(Path(), "newest");
+      // Cut short at the same step more than once, as a disk that keeps failing would, then made whole.
+      bool cutShort = false;
+      for (int attempt = 0; disk.Exists(Path()); ++attempt) {
+        disk.OperationsUntilFailure = attempt < 3 ? failures : -1;
+        try {
+          file.SetAside();
+        } catch (const std::runtime_error&) {
+          cutShort = true;
+        }
+        disk.OperationsUntilFailure = -1;
+      }
+
+      EXPECT_FALSE(disk.Exists(Path()));
+      EXPECT_EQ(disk.Read(copy(0)), "newest");
+      for (int age = 1; age < IFileSystem::KeptCopies; ++age)
+        EXPECT_EQ(disk.Read(copy(age)), text(age <= dropped ? age - 1 : age)) << age;
+      if (!cutShort) break;
+    }
   }
 }
 
 TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
+  // Someone else's file, which a link leads to.
+  const std::string elsewhere = folder.Path() / "notes.txt";
+  disk.Write(elsewhere, "not the game's");
+  std::filesystem::permissions(elsewhere, std::filesystem::perms(0644));
   const std::function<void()> obstacles[] = {
       [&] { disk.CreateFolder(Path() + "/inside"); },
       [&] { std::filesystem::create_symlink(Path("nowhere"), Path()); },
+      [&] { std::filesystem::create_symlink(elsewhere, Path()); },
   };
   for (const auto& putInTheWay : obstacles) {
     disk.Remove(Path());
@@ -243,14 +295,21 @@ TEST_F(Save, AnythingButAFileWhereTheSaveShouldBeIsSetAsideSoThatTheGameSaves) {
     EXPECT_EQ(WinsOnDisk(), 1);
     EXPECT_TRUE(disk.Exists(Path("state.json.bad")));
   }
-  EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.1/inside")));
+  EXPECT_TRUE(disk.FolderExists(Path("state.json.bad.2/inside")));
+  EXPECT_EQ(disk.Read(elsewhere), "not the game's");
+  EXPECT_EQ(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0644));
 }
 
 TEST_F(Save, AnythingButAFileAtTheScratchPathIsClearedSoThatTheGameSaves) {
   Users().Init();
+  const std::string elsewhere = folder.Path() / "notes.txt";
+  disk.Write(elsewhere, "not the game's");
+  std::filesystem::permissions(elsewhere, std::filesystem::perms(0644));
   const std::function<void()> obstacles[] = {
       [&] { disk.CreateFolder(Path("temp.json") + "/inside"); },
       [&] { std::filesystem::create_symlink(Path("nowhere") + "/deeper", Path("temp.json")); },
+      [&] { std::filesystem::create_symlink(elsewhere, Path("temp.json")); },
   };
   int wins = 0;
   for (const auto& putInTheWay : obstacles) {
@@ -259,6 +318,9 @@ TEST_F(Save, AnythingButAFileAtTheScratchPathIsClearedSoThatTheGameSaves) {
     EXPECT_EQ(WinsOnDisk(), wins);
   }
   EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(disk.Read(elsewhere), "not the game's");
+  EXPECT_EQ(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0644));
 }
 
 TEST_F(Save, ANumberOutOfItsRangeIsBroughtIntoItAndTheGameGoesOn) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,7 @@ class IFileSystem {
   virtual std::string PrivateFilesFolder() const = 0;
   virtual std::string PersistentDataFolder() const = 0;
 
-  // A regular file; `Exists` is true of anything at all at the path, a folder or a broken link too.
+  // A regular file, and not a link to one; `Exists` is true of anything at all at the path, a folder or a link too.
   virtual bool FileExists(const std::string& path) const = 0;
   virtual bool Exists(const std::string& path) const = 0;
   virtual bool FolderExists(const std::string& path) const = 0;
@@ -39,12 +40,14 @@ class IFileSystem {
   virtual void CreateFolder(const std::string& path) = 0;
 
   // Moves whatever is at `path` to "<path>.bad", where nothing else writes. The copies set aside before move on to
-  // "<path>.bad.1", "<path>.bad.2" and so on, oldest last, and only the oldest of `KeptCopies` is dropped.
+  // "<path>.bad.1", "<path>.bad.2" and so on, oldest last. When all `KeptCopies` names are taken, one copy is dropped:
+  // of those that `worth` ranks lowest, the oldest. Without a `worth`, all rank alike, and so the oldest goes.
   static constexpr int KeptCopies = 5;
-  void SetAside(const std::string& path);
+  using Worth = std::function<int(const std::string& copy)>;
+  void SetAside(const std::string& path, const Worth& worth = {});
 
-  // Removes what stands at a scratch path and is no file (a folder, or a link to nowhere), which would fail every
-  // write there. A scratch path holds no data, so nothing is lost.
+  // Removes what stands at a scratch path and is no file (a folder, or a link), which would fail every write there.
+  // A scratch path holds no data, so nothing is lost; of a link, only the link goes.
   void ClearScratch(const std::string& path) {
     if (!FileExists(path)) Remove(path);
   }

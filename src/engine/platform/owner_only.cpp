@@ -17,7 +17,9 @@ void CreateOwnerOnlyFolders(const fs::path& folder) {
     fs::create_directory(*step);
     fs::permissions(*step, OwnerOnlyFolder);
   }
-  fs::permissions(folder, OwnerOnlyFolder);
+  // A folder that a link stands for is someone else's choice of place, and keeps its rights; what the game writes in it
+  // is owner-only all the same.
+  if (!fs::is_symlink(fs::symlink_status(folder))) fs::permissions(folder, OwnerOnlyFolder);
 }
 
 void MakeOwnerOnly(const fs::path& file) { fs::permissions(file, OwnerOnlyFile); }

@@ -11,7 +11,8 @@ namespace bw {
 inline constexpr auto OwnerOnlyFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 inline constexpr auto OwnerOnlyFolder = std::filesystem::perms::owner_all;
 
-// With the parents that are missing, each owner-only; a folder that is there is made owner-only too.
+// With the parents that are missing, each owner-only; a folder that is there is made owner-only too, unless the path is
+// a link to it.
 void CreateOwnerOnlyFolders(const std::filesystem::path& folder);
 void MakeOwnerOnly(const std::filesystem::path& file);
 // Creates or truncates the file, owner-only before anything is written to it. Throws when it cannot be opened.

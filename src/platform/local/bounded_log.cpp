@@ -41,6 +41,9 @@ void BoundedLog::Open() {
     CreateOwnerOnlyFolders(_path.parent_path());
   } catch (const fs::filesystem_error&) {
   }
+  // A link in the log's place would take the entries, and the rights below, to whatever it points to. It holds none of
+  // the log, so only the link goes.
+  if (fs::is_symlink(fs::symlink_status(_path, error))) fs::remove(_path, error);
   const std::uintmax_t size = fs::file_size(_path, error);
   _size = error ? 0 : size;
   _file.open(_path, std::ios::app | std::ios::binary);

@@ -35,8 +35,10 @@ class LoopbackServer {
     // connections ahead of its request are gone before it gives up.
     std::chrono::milliseconds HeadTime{1000};
     std::chrono::milliseconds BodyTime{1000};
-    // For the whole answer. The largest, a content pack of the archive limit, takes well under a second on loopback.
-    std::chrono::milliseconds AnswerTime{30000};
+    // For the whole answer, from its first byte, whatever it is. The largest, a content pack of the archive limit,
+    // takes well under a second on loopback; a client that reads slowly or not at all holds a worker no longer than
+    // this, so that the game's time check, queued behind it, is still answered.
+    std::chrono::milliseconds AnswerTime{2000};
     // Enough that the game's own requests find one free while a few clients hold theirs as long as the limits allow.
     std::size_t Workers = 8;
   };

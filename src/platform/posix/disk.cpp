@@ -18,8 +18,12 @@ namespace fs = std::filesystem;
 // An open file whose every failure is thrown with its path.
 class File {
  public:
+  // A file that is written is never reached through a link, which would let the write, and its rights, land on
+  // whatever the link points to; opening a link to write fails instead.
   File(const std::string& path, int flags)
-      : _path(path), _descriptor(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); })) {
+      : _path(path), _descriptor(Checked([&] {
+          return open(path.c_str(), flags | O_CLOEXEC | ((flags & O_CREAT) ? O_NOFOLLOW : 0), S_IRUSR | S_IWUSR);
+        })) {
     // A file that an earlier version made, or a umask, may have left readable by others.
     if (flags & O_CREAT) Checked([&] { return fchmod(_descriptor, S_IRUSR | S_IWUSR); });
   }
@@ -64,7 +68,7 @@ Disk::Disk(const fs::path& gameFolder) {
   CreateOwnerOnlyFolders(Disk::PersistentDataFolder());
 }
 
-bool Disk::FileExists(const std::string& path) const { return fs::is_regular_file(path); }
+bool Disk::FileExists(const std::string& path) const { return fs::is_regular_file(fs::symlink_status(path)); }
 bool Disk::Exists(const std::string& path) const { return fs::exists(fs::symlink_status(path)); }
 bool Disk::FolderExists(const std::string& path) const { return fs::is_directory(path); }
 

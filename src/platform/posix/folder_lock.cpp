@@ -46,8 +46,9 @@ FolderLock::FolderLock(IFileSystem& files) {
   // No fork between the opening and the keeping in `Held` may copy the descriptor.
   Held& held = Held::Get();
   const std::scoped_lock lock(held._mutex);
-  // Opened without truncating, and never written: the lock is the whole of its meaning.
-  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  // Opened without truncating, and never written: the lock is the whole of its meaning. Never through a link, whose
+  // target would be made owner-only below.
+  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
   if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path);
   int result;
   while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {

@@ -21,7 +21,8 @@ class FolderLock {
   static constexpr const char* FileName = "running.lock";
 
   // Throws `FolderInUse` when another holds the game's folder, and then writes nothing. Anything that is no file in
-  // the lock's place (a folder, a link to nowhere) is set aside first, as it would stop every start.
+  // the lock's place (a folder, a link of any kind) is set aside first, as it would stop every start or lead it
+  // elsewhere.
   explicit FolderLock(IFileSystem& files);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -113,9 +113,10 @@ sqlite3* SqLiteController::Connection() {
 
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
-  // A folder or a link to nowhere there is no queue, and would leave analytics without one at every start. At the log
-  // it holds no text, and the file is whole without it, so it alone is set aside and the file's texts stay queued.
-  // The index of shared memory holds none, and is made anew.
+  // A folder or a link there is no queue: it would leave analytics without one at every start, or lead the file and
+  // its rights elsewhere, and SQLite is not let follow one either. At the log it holds no text, and the file is whole
+  // without it, so it alone is set aside and the file's texts stay queued. The index of shared memory holds none, and
+  // is made anew.
   if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
   if (const std::string log = _path + "-wal"; _files.Exists(log) && !_files.FileExists(log)) {
     Log::Warning(Excerpt("Analytics set aside what stood in place of their database's log: " + log + " is no file"));
@@ -125,7 +126,7 @@ void SqLiteController::Open() {
   if (!_files.Exists(_path)) _files.Write(_path, "");
   MakeOwnerOnly(_path);
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  const int result = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
   _connection.reset(connection);
   if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
   for (const char* sql : Preparation) Statement(connection, sql).Step();

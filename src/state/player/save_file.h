@@ -21,6 +21,7 @@ class SaveFile {
   // Writes a scratch file, reads it back, and only when that matches lets it take the save's place.
   void Write(const std::string& state) const;
   // Moves a damaged save, or whatever stands in its way, to "state.json.bad"; no later save or damage overwrites it.
+  // Of the copies set aside, those that still hold a player are kept over those that hold none.
   void SetAside() const;
 
  private:
