@@ -84,5 +84,20 @@ TEST(ContentCheck, ReadsTheFolderOfAnUpdateAsTheGameDoes) {
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("energy.json: ")));
 }
 
+// Every file, whatever its ending, as the game takes it; two of one name fail, as the game would read one for the
+// other.
+TEST(ContentCheck, ReadsEveryFileOfAnUpdateAndNoTwoOfOneName) {
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  disk.Write(folder.Path() / "location1_enemies.zip", "{garbage");
+  EXPECT_THAT(FindProblems(Core::ReadContentFolder(folder.Path())),
+              testing::Contains(HasSubstr("location1_enemies: parse error")));
+
+  disk.Write(folder.Path() / "location1_enemies.json", ReadTextAsset("location1_enemies", "levels"));
+  EXPECT_THAT([&] { Core::ReadContentFolder(folder.Path()); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  HasSubstr(R"(location1_enemies.json and location1_enemies.zip share the name "location1_enemies")")));
+}
+
 }  // namespace
 }  // namespace bw::check

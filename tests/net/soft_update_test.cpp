@@ -212,6 +212,45 @@ TEST_F(SoftUpdateThreads, AnUpdateThatFailsTheContentCheckIsRefusedWhole) {
   EXPECT_TRUE(Logged("there is no Heal record \"tent\""));
 }
 
+// The game reads an update's files by name, whatever their endings, the check reads them so too: two of one name refuse
+// the update whole with one warning naming both, and an archive among them is a file like any other.
+TEST_F(SoftUpdateThreads, AnUpdateWithTwoFilesOfOneNameIsRefusedWhole) {
+  const std::string energy = Shipped("energy", 2), enemies = ReadTextAsset("location1_enemies", "levels") + " ";
+  const std::string broken = "{garbage";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"an archive beside a configuration file",
+       {{"energy.json", energy}, {"energy.zip", broken}},
+       R"(energy.json and energy.zip share the name "energy")"},
+      {"an archive beside a level file",
+       {{"location1_enemies.json", enemies}, {"location1_enemies.zip", broken}},
+       R"(location1_enemies.json and location1_enemies.zip share the name "location1_enemies")"},
+      {"a copy with another ending beside a broken file",
+       {{"energy.a", energy}, {"energy.json", broken}},
+       R"(energy.a and energy.json share the name "energy")"},
+      {"a broken file with another ending beside a sound one",
+       {{"energy.a", broken}, {"energy.json", energy}},
+       R"(energy.a and energy.json share the name "energy")"},
+      {"an archive that the game reads as a level file",
+       {{"energy.json", energy}, {"location1_enemies.zip", broken}},
+       "location1_enemies: parse error"},
+  };
+  for (int version = 2; const Case& refused : cases) {
+    SCOPED_TRACE(refused.what);
+    Offer(version++, Zip(refused.files));
+    ExpectTheFirstStays();
+    EXPECT_FALSE(updates->Has("energy"));
+    EXPECT_FALSE(updates->Has("location1_enemies"));
+    EXPECT_TRUE(Logged(std::string("The soft update is refused, and what was installed stays: ") + refused.warning));
+  }
+  EXPECT_EQ(std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "share the name"); }),
+            4);
+}
+
 // As an older version of the game may have left it, or as a damaged disk may.
 TEST_F(SoftUpdateThreads, AnInstalledUpdateThatFailsTheContentCheckIsSetAsideAtStart) {
   const std::string installed = disk.PersistentDataFolder() + "/updates/68000000";
@@ -226,6 +265,28 @@ TEST_F(SoftUpdateThreads, AnInstalledUpdateThatFailsTheContentCheckIsSetAsideAtS
   Start();
   EXPECT_EQ(updates->Get("shop"), First);
   EXPECT_EQ(disk.Read(installed + ".bad/shop.json"), "{");
+}
+
+// As an older version of the game may have left it: the files that the game would read are those that are checked.
+TEST_F(SoftUpdateThreads, AnInstalledUpdateWithFilesThatTheCheckDidNotReadIsSetAsideAtStart) {
+  const std::string installed = disk.PersistentDataFolder() + "/updates/68000000";
+  EXPECT_FALSE(updates->Has("1"));  // the archive that the update came in
+  const std::pair<std::string, std::string> cases[] = {
+      {"shop.zip", R"(shop.json and shop.zip share the name "shop")"},
+      {"location1_enemies.zip", "location1_enemies: parse error"},
+  };
+  for (const auto& [file, warning] : cases) {
+    SCOPED_TRACE(file);
+    Start();
+    ASSERT_EQ(updates->Get("shop"), First);
+    disk.Write(installed + "/" + file, "{garbage");
+    Start(false);
+    EXPECT_FALSE(updates->Has("shop"));
+    EXPECT_EQ(disk.Read(installed + ".bad/" + file), "{garbage");
+    EXPECT_TRUE(Logged("The installed soft update is set aside, and the game starts on its own content: " + warning));
+  }
+  EXPECT_EQ(std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "share the name"); }),
+            1);
 }
 
 // The check holds up the loading screen, so files that passed it as they were installed are not checked again, unless

@@ -1,9 +1,12 @@
 #include "net/soft_update/content_check.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "net/http/text_decoding.h"
 
@@ -17,19 +20,45 @@ ContentRules& Registered() {
   return rules;
 }
 
+// The archive that an installed update keeps beside its files, which is none of them: no file of the game is named by
+// a number alone.
+bool IsUpdateArchive(const fs::path& file) {
+  int version = 0;
+  const std::string stem = file.stem();
+  const auto [end, failure] = std::from_chars(stem.data(), stem.data() + stem.size(), version);
+  return failure == std::errc() && end == stem.data() + stem.size() && file.filename() == UpdateArchiveName(version);
+}
+
 }  // namespace
+
+std::string UpdateArchiveName(int version) { return fmt::format("{}.zip", version); }
+
+ContentListing ListContentFolder(const fs::path& folder) {
+  std::map<std::string, std::set<std::string>, std::less<>> byName;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && !IsUpdateArchive(entry.path()))
+      byName[entry.path().stem()].insert(entry.path().filename());
+  ContentListing listing;
+  for (const auto& [name, files] : byName) {
+    if (files.size() > 1)
+      throw std::runtime_error(fmt::format("{} and {} share the name \"{}\"",
+                                           fmt::join(files.begin(), std::prev(files.end()), ", "), *files.rbegin(),
+                                           name));
+    listing.emplace(name, folder / *files.begin());
+  }
+  return listing;
+}
 
 ContentFiles ReadContentFolder(const fs::path& folder) {
   ContentFiles texts;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    if (!entry.is_regular_file() || entry.path().extension() == ".zip") continue;
+  for (const auto& [name, path] : ListContentFolder(folder)) {
     try {
-      std::ifstream file(entry.path(), std::ios::binary);
+      std::ifstream file(path, std::ios::binary);
       const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
       if (!file && !file.eof()) throw std::runtime_error("it cannot be read");
-      texts[entry.path().stem()] = DecodeText(bytes);
+      texts.emplace(name, DecodeText(bytes));
     } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("{}: {}", entry.path().filename().string(), error.what()));
+      throw std::runtime_error(fmt::format("{}: {}", path.filename().string(), error.what()));
     }
   }
   return texts;

@@ -14,8 +14,18 @@ namespace bw::Core {
 using ContentFiles = std::map<std::string, std::string, std::less<>>;
 using ContentRules = std::vector<std::string> (*)(const ContentFiles& files);
 
-// The files of a flat folder, as the game reads those of a soft update: by name, decoded to UTF-8. The archive that
-// they came from is left out. Throws, naming the file, when one cannot be read or decoded.
+// From a file's name, without folder or extension, to its path.
+using ContentListing = std::map<std::string, std::filesystem::path, std::less<>>;
+
+// The name under which an installed soft update keeps its archive beside its files.
+std::string UpdateArchiveName(int version);
+
+// The files of a flat folder by name, as the game, its content check and `brasswick-check` all take those of a soft
+// update: every file, whatever its ending, but the archive that they came from. Throws, naming both, when two files
+// share a name, as the game could read only one of them.
+ContentListing ListContentFolder(const std::filesystem::path& folder);
+
+// The files of `ListContentFolder`, decoded to UTF-8. Throws, naming the file, when one cannot be read or decoded.
 ContentFiles ReadContentFolder(const std::filesystem::path& folder);
 
 // While the program's statics are made; the answer is only for a constant to hold.

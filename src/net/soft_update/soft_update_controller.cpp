@@ -42,7 +42,7 @@ constexpr const char* RefusedKey = "SoftUpdateRefused";
 constexpr std::chrono::seconds RequestLimit{4};
 constexpr std::int64_t ManifestBytes = 64 << 10;
 
-std::string ArchiveName(const SoftUpdateJsonWrapper& manifest) { return fmt::format("{}.zip", manifest.version); }
+std::string ArchiveName(const SoftUpdateJsonWrapper& manifest) { return UpdateArchiveName(manifest.version); }
 std::string RefusedMark(int version) { return fmt::format("{}:{}", VersionOrigin::GetIntAppVersion(), version); }
 
 // Content that the game would not start or play on.
@@ -50,7 +50,13 @@ struct FaultyContent : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The files of an update's folder as the game reads them: one that cannot be read fails the update.
+// The files of an update's folder as the game reads them: two of one name, or one that cannot be read, fail the update.
+ContentListing ListUpdate(const fs::path& folder) try {
+  return ListContentFolder(folder);
+} catch (const std::exception& error) {
+  throw FaultyContent(error.what());
+}
+
 ContentFiles ReadUpdate(const fs::path& folder) try {
   return ReadContentFolder(folder);
 } catch (const std::exception& error) {
@@ -117,9 +123,12 @@ Task<> SoftUpdateController::SetAsideIfFaulty() {
           return fingerprint;
         }));
   } catch (const std::exception& error) {
-    SetAside(fmt::format("The installed soft update is set aside, and the game starts on its own content: {0}",
-                         error.what()));
+    SetAsideAtStart(error.what());
   }
+}
+
+void SoftUpdateController::SetAsideAtStart(const std::string& fault) {
+  SetAside(fmt::format("The installed soft update is set aside, and the game starts on its own content: {0}", fault));
 }
 
 // Content may pass the check and still fail the start. The number is refused, or the host would bring the same update
@@ -230,11 +239,13 @@ void SoftUpdateController::RememberInstalled(int version) {
   _preferences->SetInt(GameVersionKey, VersionOrigin::GetIntAppVersion());
 }
 
+// The files that the content check reads, and no others.
 void SoftUpdateController::CheckFiles() {
   try {
     if (!_files->FolderExists(VersionFolder())) return;
-    for (const std::string& path : _files->List(VersionFolder()))
-      if (_files->FileExists(path)) _updateFiles[fs::path(path).stem()] = path;
+    for (const auto& [name, path] : ListUpdate(VersionFolder())) _updateFiles.emplace(name, path);
+  } catch (const FaultyContent& error) {
+    SetAsideAtStart(error.what());
   } catch (const std::exception&) {
     _logger.Log("soft update scan error");
   }

@@ -67,6 +67,7 @@ class SoftUpdateController final : public ISoftUpdateController, public Scoped {
   Task<> SetAsideIfFaulty();
   // Keeps the installed update beside its folder, never over an earlier one, and stops using it.
   void SetAside(const std::string& warning);
+  void SetAsideAtStart(const std::string& fault);
   void RemoveUpdatesOfOlderApp();
   void RememberInstalled(int version);
   void CheckFiles();
