@@ -6,6 +6,7 @@
 #include "abilities/effects/rig_vfx.h"
 #include "drive/sight.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@
 #include "run_ui/overlays/damage_panel.h"
 #include "run_ui/overlays/status_panel.h"
 #include "support/fight_test.h"
+#include "ui/kit/theme.h"
 
 namespace bw::Game {
 namespace {
@@ -186,6 +188,27 @@ TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
   EXPECT_EQ(game.TextOf("ShieldText"), "80");
   EXPECT_EQ(game.FindAll("HealthText").size(), 1u);
   EXPECT_FALSE(game.IsVisible("Status") || game.IsVisible("GoldLine"));
+}
+
+// The count of hits pops in from its left end, which keeps a margin from the edge of the screen for every count and in
+// every language.
+TEST_F(Presentation, TheCountOfHitsKeepsClearOfTheScreensEdge) {
+  const float margin = theme::Margin * Screen::Size().x / ui::Canvas::Width;
+  for (const char* language : {"en", "ja", "pt", "es-MX"}) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    for (const int hits : {1, 12, 999}) {
+      SCOPED_TRACE(testing::Message() << language << ", " << hits << " hits");
+      fight.Hero()->Data().HitsCount.Set(hits);
+      float left = std::numeric_limits<float>::infinity();
+      for (int frame = 0; frame < 20; ++frame) {
+        game.Step();
+        const Node* count = game.Find("Hits");
+        ASSERT_TRUE(count);
+        left = std::min(left, drive::InkArea(*count)->x);
+      }
+      EXPECT_GE(left, margin);
+    }
+  }
 }
 
 // A critical hit with a combo, a rage or a dodge puts several words up at once, over one fighter or over two that stand
