@@ -206,8 +206,12 @@ Task<> TutorialController::ShowBubble(Scope&, Ptr<StepHighlight> highlight, Vec2
   const bool waitsForDimming = TutorialViewController->BlackScreenNotShown() && !highlight->ignoreBlackscreenDelay;
   co_await Delay(std::max(highlight->delay, waitsForDimming ? DimmingWait : 0));
 
+  // A bubble alone speaks of what is on the screen, and so must hide none of it; one at an element stands where it is
+  // put.
+  const auto gui = highlight.As<GuiHighlight>();
   TutorialViewController->ShowBubbleWithoutCharacter(position + highlight->bubbleOffset, highlight->bubbleLocaleId,
-                                                     highlight->useAnchors, highlight->bigBubble);
+                                                     highlight->useAnchors, highlight->bigBubble,
+                                                     gui && gui->target == "camera");
 }
 
 Task<> TutorialController::AddAfterTutorialArrow(Ptr<AfterTutorialPointerConfig> config) {

@@ -6,11 +6,15 @@
 #include "abilities/effects/rig_vfx.h"
 #include "drive/sight.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/label.h"
+#include "home_ui/settings/player_settings.h"
 #include "run_ui/overlays/damage_panel.h"
+#include "run_ui/overlays/status_panel.h"
 #include "support/fight_test.h"
+#include "ui/kit/theme.h"
 
 namespace bw::Game {
 namespace {
@@ -184,6 +188,72 @@ TEST_F(Presentation, OverlaysShowHealthShieldWordsAndDrops) {
   EXPECT_EQ(game.TextOf("ShieldText"), "80");
   EXPECT_EQ(game.FindAll("HealthText").size(), 1u);
   EXPECT_FALSE(game.IsVisible("Status") || game.IsVisible("GoldLine"));
+}
+
+// The count of hits pops in from its left end, which keeps a margin from the edge of the screen for every count and in
+// every language.
+TEST_F(Presentation, TheCountOfHitsKeepsClearOfTheScreensEdge) {
+  const float margin = theme::Margin * Screen::Size().x / ui::Canvas::Width;
+  for (const char* language : {"en", "ja", "pt", "es-MX"}) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    for (const int hits : {1, 12, 999}) {
+      SCOPED_TRACE(testing::Message() << language << ", " << hits << " hits");
+      fight.Hero()->Data().HitsCount.Set(hits);
+      float left = std::numeric_limits<float>::infinity();
+      for (int frame = 0; frame < 20; ++frame) {
+        game.Step();
+        const Node* count = game.Find("Hits");
+        ASSERT_TRUE(count);
+        left = std::min(left, drive::InkArea(*count)->x);
+      }
+      EXPECT_GE(left, margin);
+    }
+  }
+}
+
+// A critical hit with a combo, a rage or a dodge puts several words up at once, over one fighter or over two that stand
+// close. In the longest of the languages, every word is seen whole, wherever the fighters stand.
+TEST_F(Presentation, WordsThatRiseAtOnceStandApart) {
+  Resolve<UI::PlayerSettings>().ChangeLanguage("es-MX");
+  game.Step();
+  const auto wordsUp = [&] {
+    std::vector<std::pair<std::string, Rect>> up;
+    for (const UI::StatusItem* word : fight.Scene().GetNode().FindAllInChildren<UI::StatusItem>()) {
+      const Node& node = word->GetNode();
+      const auto& label = *node.FindInChildren<ui::Label>();
+      const auto letters = drive::InkArea(label.GetNode());
+      if (word->IsActive && letters && node.Get<ui::CanvasGroup>().Alpha >= 0.01f)
+        up.emplace_back(label.Text(), *letters);
+    }
+    return up;
+  };
+  using enum ViewStatusType;
+  const Ptr<IBaseCharacterController> hero = fight.Hero();
+  const std::vector<StatusTask> burst{{hero, Ultimate}, {hero, Crit},     {hero, Combo},
+                                      {enemy, Dodge},   {enemy, Counter}, {enemy, Rage}};
+  Node& heroFigure = hero->View()->GetNode();
+  Node& enemyFigure = enemy->View()->GetNode();
+  const Vec2 heroAt = heroFigure.Position(), enemyAt = enemyFigure.Position();
+  // How far the foe stands from the hero, as a fraction of where it stands at the start: apart, close, at one place.
+  for (const float apart : {1.f, 0.3f, 0.f}) {
+    SCOPED_TRACE(testing::Message() << "the foe at " << apart << " of its distance");
+    enemyFigure.SetPosition(heroAt + (enemyAt - heroAt) * apart);
+    for (const StatusTask& task : burst) fight.Run().StatusesManager.StatusTasks.Add(task);
+    size_t mostAtOnce = 0;
+    for (const double start = Time::Now(); Time::Now() - start < 4;) {
+      game.Step();
+      const auto up = wordsUp();
+      for (size_t i = 0; i < up.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+          EXPECT_FALSE(drive::Meet(up[i].second, up[j].second)) << up[i].first << " and " << up[j].first;
+        }
+      }
+      mostAtOnce = std::max(mostAtOnce, up.size());
+    }
+    EXPECT_GE(mostAtOnce, 3u);
+    if (HasFailure()) break;
+  }
+  enemyFigure.SetPosition(enemyAt);
 }
 
 // However fast the hits come, at every speed of the game, over fighters standing as in each layout below. Where the

@@ -13,6 +13,7 @@
 #include "engine/platform/file_system.h"
 #include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
+#include "home_ui/settings/player_settings.h"
 #include "net/soft_update/content_check.h"
 #include "platform/local/sandbox_ads.h"
 #include "platform/local/sandbox_consent.h"
@@ -206,6 +207,21 @@ class Ads : public Services {
     return Await(result);
   }
 };
+
+// The count of an ad's seconds says that they are seconds, in every language.
+TEST_F(Ads, TheCountdownOfAnAdNamesItsUnit) {
+  const std::vector<std::pair<const char*, const char*>> counts{
+      {"en", "Reward in 3 s"}, {"ja", "報酬まで3秒"}, {"pt", "Prêmio em 3 s"}, {"es-MX", "Premio en 3 s"}};
+  for (const auto& [language, count] : counts) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    game.Step();
+    const Task<BaseAdResult> result = Controller().Watch(OnceADay());
+    game.Until("AdCard");
+    EXPECT_EQ(game.TextOf("AdCard/Value"), count);
+    game.Tap("AdCard/Close");
+    Await(result);
+  }
+}
 
 TEST_F(Ads, OnlyAnAdWatchedToItsEndCountsAndTheLimitLastsUntilTheServersMidnight) {
   const BaseAdResult early = WatchFor(1);

@@ -36,7 +36,8 @@ using drive::TutorialStep;
 
 class Tutorials : public JourneyTest {
  protected:
-  explicit Tutorials(int height = 1200) : JourneyTest({.Height = height, .Tutorials = true}) {}
+  explicit Tutorials(int height = 1200, int width = 540)
+      : JourneyTest({.Width = width, .Height = height, .Tutorials = true}) {}
 
   static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }
   static bool IsCompleted(const std::string& id) { return std::ranges::count(User().CompletedTutorials, id) > 0; }
@@ -152,10 +153,29 @@ TEST_F(Tutorials, TheShopsLessonGivesTheFirstWeaponAlsoToOneWhoWalksInByHimself)
   EXPECT_EQ(items.back()->Id, "wick_blade");
 }
 
-// From the shortest screen that phones have to the tallest.
-class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<int> {
+struct WindowSize {
+  int width, height;
+};
+void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+
+// From the shortest screen that phones have to the tallest, and a window wider than any of them.
+class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<WindowSize> {
  protected:
-  TutorialsOnScreen() : Tutorials(GetParam()) {}
+  TutorialsOnScreen() : Tutorials(GetParam().height, GetParam().width) {}
+
+  // The words of the window open in a run, such as an event's card, in screen pixels from the bottom left.
+  static std::vector<std::pair<std::string, Rect>> WindowTexts() {
+    std::vector<std::pair<std::string, Rect>> texts;
+    const auto& views = Resolve<UI::ViewManager>();
+    const auto window = views.Get(views.GetCurrentWindow());
+    if (!UI::CurrentRun() || !window) return texts;
+    drive::ForEachVisible([&](Node& node, int) {
+      const auto text = drive::TextOn(node);
+      const auto ink = drive::InkArea(node);
+      if (text && ink && node.IsWithin(window->GetNode())) texts.emplace_back(*text, *ink);
+    });
+    return texts;
+  }
 
   // The openings in the dimming, in screen pixels from the bottom left.
   static std::vector<Rect> Openings() {
@@ -183,7 +203,7 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<i
 
 TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0;
+  int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0, texts = 0;
   PlayThrough([&] {
     game.Wait(1.5);  // For the hole's delay, and the bubble to open.
     SCOPED_TRACE(TutorialStep());
@@ -199,6 +219,8 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_TRUE(std::ranges::any_of(openings, [&](Rect opening) { return opening.Contains(pointed); }));
     }
     std::vector<std::pair<const char*, Rect>> shownBubbles;
+    const auto windowTexts = WindowTexts();
+    texts += static_cast<int>(windowTexts.size());
     for (const char* name : {"SmallBubble", "BigBubble"}) {
       const Node* node = game.Find(name);
       const auto bubble = node ? drive::ScreenArea(*node) : std::nullopt;
@@ -207,6 +229,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       shownBubbles.emplace_back(name, *bubble);
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
+      for (const auto& [text, ink] : windowTexts) EXPECT_FALSE(drive::Meet(*bubble, ink)) << name << " hides " << text;
       // While the game goes on under the words, a touch on them reaches them alone.
       const Node* touched = ui::Canvas::HitTest(bubble->Center());
       if (Resolve<UI::IInputController>().GetInputEnabled()) {
@@ -227,9 +250,12 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   EXPECT_GT(bubbles, 15);
   EXPECT_GT(openBubbles, 0);
   EXPECT_GT(prompts, 5);
+  EXPECT_GT(texts, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TutorialsOnScreen, testing::Values(960, 1200, 1260));
+INSTANTIATE_TEST_SUITE_P(Phones, TutorialsOnScreen,
+                         testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{540, 1260},
+                                         WindowSize{1000, 1100}));
 
 }  // namespace
 }  // namespace bw::Game

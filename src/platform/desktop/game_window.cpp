@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/platform/screen.h"
+#include "platform/drawing/game_area.h"
 
 namespace bw {
 namespace {
 
-// Widths for a height of 1.
-constexpr float Widest = 9.f / 16, Usual = 9.f / 20, Narrowest = 9.f / 21;
+// A width for a height of 1.
+constexpr float Usual = 9.f / 20;
 constexpr float ShareOfDisplay = 0.92f;
 constexpr int SmallestHeight = 400;
 
@@ -36,8 +37,7 @@ GameWindow::GameWindow() : _window(sdl::Own(OpenWindow(), "open a window")), _pa
 void GameWindow::Measure() {
   _points = SizeFrom(SDL_GetWindowSize, _window.get());
   _pixels = SizeFrom(SDL_GL_GetDrawableSize, _window.get());
-  const Vec2 size{std::ceil(std::min(_pixels.x, _pixels.y * Widest)),
-                  std::ceil(std::min(_pixels.y, _pixels.x / Narrowest))};
+  const Vec2 size = GameAreaIn(_pixels);
   const Vec2 bars = (_pixels - size) / 2;
   _area = {FloorToInt(bars.x), FloorToInt(bars.y), RoundToInt(size.x), RoundToInt(size.y)};
   if (size == Screen::Size()) return;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
+#include "platform/drawing/game_area.h"
 #include "platform/drawing/painter.h"
 
 namespace bw {
@@ -38,7 +39,10 @@ struct Headless::Offscreen {
 
 Headless::Headless(Settings settings) : _settings(std::move(settings)), _clock(StoredTime(_disk)) {
   Random::Seed(_settings.Seed);
-  Screen::Current = {.Size = {static_cast<float>(_settings.Width), static_cast<float>(_settings.Height)}};
+  // As in a window of that size, whose bars are left out.
+  Screen::Current = {.Size = GameAreaIn({static_cast<float>(_settings.Width), static_cast<float>(_settings.Height)})};
+  _width = RoundToInt(Screen::Size().x);
+  _height = RoundToInt(Screen::Size().y);
 }
 
 Headless::~Headless() {
@@ -84,11 +88,11 @@ Painter& Headless::Paint(Application& application, std::span<const Texture* cons
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     KeepTheDisplayForTheProcess();
-    _offscreen = std::make_unique<Offscreen>(_settings.Width, _settings.Height);
+    _offscreen = std::make_unique<Offscreen>(_width, _height);
   }
   Painter& painter = _offscreen->Paint;
   painter.Prepare(pages);
-  painter.Draw(application.BuildFrame(), {0, 0, _settings.Width, _settings.Height});
+  painter.Draw(application.BuildFrame(), {0, 0, _width, _height});
   return painter;
 }
 

@@ -71,6 +71,8 @@ class Headless final : public IPlatform {
   CurlTransport _sockets{_services.GetSettings().CertificateFile};
   SteppedTransport _transport{_services.GetBackEnd(), _sockets, _settings.Offline};
   std::unique_ptr<Offscreen> _offscreen;
+  // The game's part of the window, in pixels.
+  int _width = 0, _height = 0;
 };
 
 }  // namespace bw

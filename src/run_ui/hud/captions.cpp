@@ -43,9 +43,11 @@ void BuildRoundCounter(CoreProgressBar& view, ui::Builder& ui) {
   view.Bind(plate.Label("", theme::Number).Fill({72, 8, 28, 8}));
 }
 
+// It grows to the right of a margin and pops from its left end, so that no count and no language takes it to the edge.
 void BuildHitsPanel(HitsPanel& view, ui::Builder& ui) {
-  const auto text = ui.Label("", theme::Title.Colored(theme::Gold)).Named("Hits").Size(320, 100);
-  view.Bind(text.Around(ui::TopLeft, {180, -250}).Rotate(6));
+  const ui::TextStyle style = theme::Title.Colored(theme::Gold).Aligned(ui::Left);
+  const auto text = ui.Label("", style).Named("Hits").Size(320, 100);
+  view.Bind(text.At(ui::TopLeft, {theme::Margin + theme::Gap, -200}).Rotate(6));
 }
 
 void BuildVersionPanel(VersionPanel& view, ui::Builder& ui) {

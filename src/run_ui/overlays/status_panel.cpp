@@ -1,8 +1,13 @@
 #include "run_ui/overlays/status_panel.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
@@ -68,8 +73,13 @@ void BuildStatusPanel(StatusPanel& view, ui::Builder& ui) {
 
 }  // namespace
 
+// The least room between two words that are up at once.
+constexpr float WordGap = 8;
+
 void StatusItem::Init(std::string text, Color color, bool showArrow, float value) {
   IsActive = true;
+  _risen = _lift = 0;
+  _shownAt = Time::Now();
   _parts.group->Alpha = 0;
   _parts.text->SetText(std::move(text));
   _parts.text->Tint = _parts.arrowUp->Tint = _parts.arrowDown->Tint = color;
@@ -81,8 +91,13 @@ void StatusItem::Init(std::string text, Color color, bool showArrow, float value
 Task<> StatusItem::PlayAppearAnimation() {
   constexpr float Rise = 50;
   Sequence animation(*this);
+  const auto rise = [this](float risen) {
+    _risen = risen;
+    Place();
+  };
+  Place();
   co_await animation.Insert(0, tween::Fade(*_parts.group, 1, 0.2f))
-      .Insert(0, tween::AnchoredMoveY(*this, Rise, 0.75f).From(0))
+      .Insert(0, tween::Number(*this, 0, Rise, 0.75f, rise))
       .Insert(1.2f, tween::Fade(*_parts.group, 0, 0.2f))
       .AppendInterval(0.2f);
   Hide();
@@ -91,6 +106,28 @@ Task<> StatusItem::PlayAppearAnimation() {
 void StatusItem::Hide() {
   _parts.group->Alpha = 0;
   IsActive = false;
+}
+
+std::optional<Rect> StatusItem::AreaIn(const Node& space) {
+  const auto letters = _parts.text->Ink();
+  if (!letters) return std::nullopt;
+  const Affine toSpace = space.WorldTransform().Inverse();
+  Rect area = (toSpace * _parts.text->GetNode().WorldTransform()).Bounds(*letters);
+  for (const auto& arrow : {_parts.arrowUp, _parts.arrowDown}) {
+    const Node& node = arrow->GetNode();
+    if (node.ActiveSelf()) area = area.Union(toSpace.Bounds(node.Get<ui::RectTransform>().WorldBounds()));
+  }
+  return area;
+}
+
+void StatusItem::Lift(float by, const Node& space) {
+  _lift += by * space.WorldTransform().yAxis.Length() / GetNode().Parent()->WorldTransform().yAxis.Length();
+  Place();
+}
+
+void StatusItem::Place() {
+  auto& rect = GetNode().Get<ui::RectTransform>();
+  rect.SetAnchoredPosition({rect.AnchoredPosition().x, _risen + _lift});
 }
 
 void StatusPanel::Present(const Game::StatusTask& task) {
@@ -104,5 +141,32 @@ void StatusPanel::Present(const Game::StatusTask& task) {
 
 StatusesCanvas::StatusesCanvas()
     : OverlayCanvas(ui::Template("StatusPanel", BuildStatusPanel), OverlayOrder::Statuses) {}
+
+// A word is only ever lifted, never lowered, so that none of them hops back and forth.
+void StatusesCanvas::OnLateUpdate() {
+  const Node& space = GetNode();
+  std::vector<StatusItem*> words = space.FindAllInChildren<StatusItem>();
+  std::erase_if(words, [](const StatusItem* word) { return !word->IsActive; });
+  if (words.size() < 2) return;
+  // A word shown in this frame has yet to be laid out beside its arrow.
+  ui::RectTransform::RebuildLayouts();
+  std::ranges::stable_sort(words, std::greater{}, &StatusItem::ShownAt);
+  for (size_t older = 1; older < words.size(); ++older) {
+    // Each lift puts it over one more of the younger, so as many rounds as there are of them do.
+    bool lifted = true;
+    for (size_t round = 0; lifted && round < older; ++round) {
+      lifted = false;
+      for (size_t younger = 0; younger < older; ++younger) {
+        const auto mine = words[older]->AreaIn(space), theirs = words[younger]->AreaIn(space);
+        if (!mine || !theirs) continue;
+        const Rect room{theirs->x - WordGap, theirs->y - WordGap, theirs->width + 2 * WordGap,
+                        theirs->height + 2 * WordGap};
+        if (mine->Intersection(room).Empty()) continue;
+        words[older]->Lift(room.Max().y - mine->y, space);
+        lifted = true;
+      }
+    }
+  }
+}
 
 }  // namespace bw::UI

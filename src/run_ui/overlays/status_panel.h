@@ -1,5 +1,8 @@
-// The words that rise over one fighter: a critical hit, a dodge, a heal, a stat that has changed.
+// The words that rise over one fighter: a critical hit, a dodge, a heal, a stat that has changed. Words that are up at
+// once, over one fighter or over several, never cover each other.
 #pragma once
+
+#include <optional>
 
 #include "engine/async/task.h"
 #include "run/level/combat_records.h"
@@ -28,11 +31,21 @@ class StatusItem final : public Component {
   Task<> PlayAppearAnimation();
   void Hide();
 
+  // Its letters and arrow, in the space of `space`; none while it has no letters.
+  std::optional<Rect> AreaIn(const Node& space);
+  // Raises it that much higher, measured in the space of `space`, for the rest of its rise and its time.
+  void Lift(float by, const Node& space);
+  double ShownAt() const { return _shownAt; }
+
   // From `Init` until it has faded.
   bool IsActive = false;
 
  private:
+  void Place();
+
   Parts _parts;
+  float _risen = 0, _lift = 0;
+  double _shownAt = 0;
 };
 
 class StatusPanel final : public TextQueue<Game::StatusTask> {
@@ -50,9 +63,15 @@ class StatusPanel final : public TextQueue<Game::StatusTask> {
   std::vector<Ref<StatusItem>> _statusItems;
 };
 
+// Keeps the words of all its panels apart: the youngest stand where they rise, and an older one that one of them meets
+// is lifted clear of it.
 class StatusesCanvas final : public OverlayCanvas<StatusPanel> {
  public:
   StatusesCanvas();
+
+ private:
+  // After the words and the fighters under them have moved in this frame.
+  void OnLateUpdate() override;
 };
 
 }  // namespace bw::UI

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "tutorial/model/step_highlight.h"
 #include "tutorial/overlay/arrow_presenter.h"
@@ -223,12 +224,46 @@ void TutorialViewController::HideBubble() {
 }
 
 void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors,
-                                                        bool bigBubble) {
+                                                        bool bigBubble, bool clearOfWindow) {
   HideBubble();
   _bubbleWithoutCharacter =
       _parts.bubbleWithoutCharacterPrefab.Instantiate<BubblePresenterWithoutCharacter>(*_parts.uiElementParent);
   _bubbleWithoutCharacter->ShowBubble(position, localeId, useAnchors, bigBubble);
+  if (clearOfWindow && useAnchors) KeepBubbleOffWindowTexts();
   LetBubbleStopTouches();
+}
+
+// Nearest first, down before up, a step at a time, and no further than the screen. The bubble keeps to the middle of
+// the screen's width and fills most of it, so a word anywhere across the screen counts.
+void TutorialViewController::KeepBubbleOffWindowTexts() {
+  const auto window = _viewManager->Get(_viewManager->GetCurrentWindow());
+  if (!window) return;
+  ui::RectTransform::RebuildLayouts();
+  const Rect screen = MainCanvas().Get<ui::RectTransform>().WorldBounds();
+  std::vector<Rect> words;
+  for (ui::Label* label : window->GetNode().FindAllInChildren<ui::Label>(Node::Search::ActiveOnly)) {
+    if (const auto ink = label->Ink(); ink && label->Tint.a > 0)
+      words.push_back(label->GetNode().WorldTransform().Bounds(*ink));
+  }
+  const Rect bubble = _bubbleWithoutCharacter->Area();
+  const auto hidesNothing = [&](float shift) {
+    const Rect place{screen.x, bubble.y + shift, screen.width, bubble.height};
+    if (place.y < screen.y || place.Max().y > screen.Max().y) return false;
+    return std::ranges::none_of(words, [&](Rect word) { return !word.Intersection(place).Empty(); });
+  };
+  if (hidesNothing(0)) return;
+
+  const float step = theme::SmallGap * MainCanvas().WorldTransform().yAxis.Length();
+  for (float shift = step; shift < screen.height; shift += step) {
+    for (const float towards : {-shift, shift}) {
+      if (!hidesNothing(towards)) continue;
+      auto& rect = _bubbleWithoutCharacter->GetNode().Get<ui::RectTransform>();
+      const Node& parent = *rect.GetNode().Parent();
+      const float by = parent.ToLocal({0, towards}).y - parent.ToLocal({0, 0}).y;
+      rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, by});
+      return;
+    }
+  }
 }
 
 // While the input is open the game goes on under the bubble, and a window may come up there: a tap on the bubble is

@@ -72,7 +72,10 @@ class TutorialViewController final : public Component {
   void HidePointers();
   const Ref<HandPresenter>& Hand() const { return _handPresenter; }
 
-  void ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors, bool bigBubble);
+  // With `clearOfWindow`, a bubble that would hide words of the window open under it goes to the nearest place on the
+  // screen where it hides none, as on a short screen, where the window's texts stand closer together.
+  void ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors, bool bigBubble,
+                                  bool clearOfWindow = false);
   void ShowTapToContinue();
   Vec2 ToCanvas(Vec2 world) const;
 
@@ -97,6 +100,7 @@ class TutorialViewController final : public Component {
   void HideHand();
   void HideArrow();
   void HideBubble();
+  void KeepBubbleOffWindowTexts();
   void PlaceTapToContinue();
   void LetBubbleStopTouches();
   bool CoversAControl(Rect world) const;
