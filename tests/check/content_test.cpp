@@ -68,6 +68,28 @@ TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
                               }));
 }
 
+// The trigger counts the islands relit: an island's offer comes with the island that its words name, not one later
+// and not one earlier.
+TEST(ContentCheck, HoldsTheOfferOfAnIslandToThatIsland) {
+  std::string offers = ReadTextAsset("offers", "configs");
+  const std::pair<const char*, const char*> spoilt[]{
+      {R"("Amount": 2, "RequireCompletedLevel": 2)", R"("Amount": 2, "RequireCompletedLevel": 3)"},
+      {R"("Amount": 4, "RequireCompletedLevel": 4)", R"("Amount": 3, "RequireCompletedLevel": 3)"},
+      {R"("Level": 6)", R"("Level": 9)"},
+  };
+  for (const auto& [was, is] : spoilt) {
+    ASSERT_TRUE(Contains(offers, was)) << was;
+    offers = ReplaceAll(offers, was, is);
+  }
+
+  EXPECT_THAT(FindProblems({{"offers", offers}}),
+              IsSupersetOf({
+                  HasSubstr("offers: island_2: it names island 2, and must come when that island is relit"),
+                  HasSubstr("offers: island_4: it names island 4, and must come when that island is relit"),
+                  HasSubstr("offers: island_6: there is no island 9"),
+              }));
+}
+
 // `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.
 TEST(ContentCheck, ReadsTheFolderOfAnUpdateAsTheGameDoes) {
   const TempFolder folder;

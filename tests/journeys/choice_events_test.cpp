@@ -1,5 +1,8 @@
+#include "battle/outcome/exp_controller.h"
 #include "drive/bot.h"
 #include "drive/home_steps.h"
+#include "drive/sight.h"
+#include "engine/platform/screen.h"
 #include "run/cards/cards_controller.h"
 #include "run/choices/choice_controller.h"
 #include "run_ui/cards/card_view.h"
@@ -140,6 +143,28 @@ TEST_F(ChoiceEvents, AResultTakesItselfAfterFourSeconds) {
   EXPECT_EQ(HealthOf(fight.Hero()), 100);
   ExpectBoard();
   EXPECT_EQ(HealthOf(fight.Hero()), 500);
+}
+
+// A rest that teaches enough for a level: the level-up opens while the heal is still shown, before the event is over,
+// and the dice that come back with the board stay beneath it, where the button and the lowest card meet.
+TEST_F(ChoiceEvents, TheDiceComeBackBeneathALevelUpThatTheEventBrought) {
+  Game::ExpController& exp = fight.Scene().ExpController();
+  exp.AddScaledExp(static_cast<int>(exp.ExpToNextLevelRemained()) - 1);
+  game.Wait(2);
+  StartEvent(game, "tent");
+  game.Tap("Read/Choice");
+  game.Tap("ChoiceWindow/Continue");
+  game.Until([&] { return !views.IsShowing(Window::ChoiceWindow) && game.CanTap("LevelUpWindow/Card3"); },
+             "the level-up, with the event over");
+  ASSERT_TRUE(game.IsVisible("DicePanel/Roll"));
+
+  const Node& lowest = *game.Find("LevelUpWindow/Card3");
+  const Rect overlap = drive::ScreenArea(lowest)->Intersection(*drive::ScreenArea(*game.Find("DicePanel/Roll")));
+  ASSERT_FALSE(overlap.Empty());
+  const std::string taken = lowest.Get<UI::CardView>().Id();
+  game.TapAt({overlap.Center().x, Screen::Size().y - overlap.Center().y});
+  ExpectBoard();
+  EXPECT_EQ(HeldCards().back(), taken);
 }
 
 TEST_F(ChoiceEvents, TheCardAtStakeIsTheOneThatGoes) {

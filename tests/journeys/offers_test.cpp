@@ -1,10 +1,16 @@
 // Offers from their trigger to their grant, through the sandbox store.
 #include <fstream>
 
+#include "drive/board_steps.h"
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "engine/json/serialize.h"
 #include "home_ui/offers/offer_countdown.h"
 #include "platform/local/sandbox_store.h"
 #include "services/ads/advertising_controller.h"
+#include "state/config/configurator.h"
 #include "support/shop_test.h"
+#include "ui/views/view_manager.h"
 
 namespace bw::Game {
 namespace {
@@ -18,6 +24,14 @@ class Offering : public ShopTest {
     });
   }
 
+  static std::set<std::string> LevelOffersOnSale() {
+    std::set<std::string> ids;
+    for (const auto& offer : Offers().ShopOffersModel.Offers()) {
+      if (offer->OfferType == OfferType::LevelOffer) ids.insert(offer->Id);
+    }
+    return ids;
+  }
+
   void Decline(const std::string& window) {
     game.Until(window);
     game.Tap(window + "/Close");
@@ -28,7 +42,11 @@ class Offering : public ShopTest {
 TEST_F(Offering, NewOffersPopUpOnceEachAndStayOnSale) {
   Begin({}, [](Core::UserData& user) { user.OffersSave->ShownOffers.clear(); });
   Decline("MetaAdsFreeOfferWindow");
-  Decline("MetaOfferWindow");
+  for (const char* island : {"2", "4"}) {
+    game.Until("MetaOfferWindow");
+    EXPECT_EQ(game.TextOf("MetaOfferWindow/Description"), Format("A gift for relighting island {0}.", island));
+    Decline("MetaOfferWindow");
+  }
   game.Wait(10);
   EXPECT_FALSE(game.IsVisible("Showcase"));
 
@@ -43,7 +61,57 @@ TEST_F(Offering, NewOffersPopUpOnceEachAndStayOnSale) {
   EXPECT_FALSE(game.IsVisible("island_2"));
 
   Restart();
-  EXPECT_TRUE(Offers().ShopOffersModel.Offers().empty()) << "a bought level offer never returns";
+  EXPECT_EQ(LevelOffersOnSale(), std::set<std::string>{"island_4"}) << "a bought level offer never returns";
+}
+
+// The trigger counts the islands relit. The win that relights an island brings the offer that names it, and no other
+// island's; those of the islands relit before are on sale already.
+TEST_F(Offering, RelightingAnIslandBringsItsOwnOfferAndNoOther) {
+  std::map<int, std::string> offerOf;
+  for (const OfferConfig& offer : FromJson<OffersConfig>(ReadTextAsset("offers")).Offers) {
+    if (offer.Type == OfferType::LevelOffer) offerOf[offer.Level] = offer.Id;
+  }
+  const auto onSale = [&](int islands) {
+    std::set<std::string> ids;
+    for (const auto& [island, id] : offerOf) {
+      if (island <= islands) ids.insert(id);
+    }
+    return ids;
+  };
+
+  // A player who has relit none is taken into the first island's run without coming home.
+  for (int island = 2, islands = 2; island <= islands; ++island) {
+    SCOPED_TRACE(island);
+    drive::ReachHome(game, island - 1, [&](Core::UserData& user) {
+      for (const auto& [later, id] : offerOf) {
+        if (later >= island) std::erase(user.OffersSave->ShownOffers, id);
+      }
+    });
+    islands = static_cast<int>(Resolve<Core::IConfigurator>().Content().Locations.size());
+    EXPECT_FALSE(game.IsVisible("MetaOfferWindow"));
+    EXPECT_EQ(LevelOffersOnSale(), onSale(island - 1));
+
+    game.Tap("PlayButton/Start");
+    drive::ReachDice(game);
+    Resolve<UI::ViewManager>().Show(UI::Window::CoreCompletedWindow, std::pair(true, true));
+    game.Tap("CoreCompletedWindow/Continue");
+    drive::SettleAtHome(game);
+    // What the island has opened is shown first, and after the last the end of the game.
+    double quietSince = game.Seconds();
+    game.Until(
+        [&] {
+          if (Resolve<UI::ViewManager>().IsShowingAnyWindow()) quietSince = game.Seconds();
+          for (const char* close : {"OpenIconWindow/Continue", "MechanicInfoWindow/Close", "CompleteGameWindow/Close"})
+            game.TryTap(close);
+          return game.IsVisible("MetaOfferWindow") || game.Seconds() - quietSince > 3;
+        },
+        "the island's offer");
+    EXPECT_EQ(game.IsVisible("MetaOfferWindow"), offerOf.contains(island));
+    if (game.IsVisible("MetaOfferWindow")) {
+      EXPECT_EQ(game.TextOf("MetaOfferWindow/Description"), Format("A gift for relighting island {0}.", island));
+    }
+    EXPECT_EQ(LevelOffersOnSale(), onSale(island));
+  }
 }
 
 TEST_F(Offering, ATimedOfferKeepsItsIconUntilItRunsOut) {
@@ -149,7 +217,7 @@ TEST_F(Offering, AnOfferDeliveredDuringStartUpIsGrantedOnce) {
     game.Wait(10);
     EXPECT_EQ(Balance(Currency::Gems), 400);
     EXPECT_EQ(ItemCount(), 1);
-    EXPECT_TRUE(Offers().ShopOffersModel.Offers().empty());
+    EXPECT_EQ(LevelOffersOnSale(), std::set<std::string>{"island_4"});
     game.Restart();
   }
 }

@@ -14,7 +14,7 @@ class ShopTest : public JourneyTest {
   using Currency = Core::CurrencyData::Types;
 
   static constexpr int Hour = 3600;
-  // By this island the shop has all its tabs; "island_2" and the ads-free offer are on sale.
+  // By this island the shop has all its tabs; "island_2", "island_4" and the ads-free offer are on sale.
   static constexpr int FifthIsland = 4;
 
   // What is not named is 0, but for energy.

@@ -19,7 +19,7 @@ BW_ENUM(TriggerType, None, PlayerHasLessGoldThen, PlayerHasLessRunesThen, Player
 struct OfferTriggerConfig {
   TriggerType Type = TriggerType::None;
   std::int64_t Amount = 0;
-  int RequireCompletedLevel = 0;  // the lowest current level, which is the completed locations plus one
+  int RequireCompletedLevel = 0;  // the lowest current level, which is the count of islands relit
   int RequireTilesPassed = 0;     // on exactly that level, the lowest best tile count
 
   BW_RECORD(Type, Amount, RequireCompletedLevel, RequireTilesPassed);

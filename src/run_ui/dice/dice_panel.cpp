@@ -40,6 +40,9 @@ Ref<DicePanel> DicePanel::Find() { return Resolve<ViewManager>().Get<DicePanel>(
 
 void DicePanel::PrepareLinks() {
   BaseUIController::PrepareLinks();
+  // Beneath all that opens over the board, as at the start of a run: an event that ends puts the panel up again, and a
+  // level-up that the event brought may be open over the board already.
+  GetNode().SetSiblingIndex(0);
   _parts.rollButton->GetNode().Get<ui::Button>().Clicked.Subscribe(*this, &DicePanel::RollNext);
   _startTimer = _needTutor = _gamePlayController->IsTutorLoc();
 }

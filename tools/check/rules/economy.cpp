@@ -1,7 +1,10 @@
 // Whatever promises a reward must be able to pay it: chests, upgrades, tasks, the collection and offers.
+#include <limits>
+
 #include "check/content.h"
 #include "economy/bank/bank_records.h"
 #include "economy/energy/energy_records.h"
+#include "economy/offers/offer_models.h"
 #include "economy/offers/offer_records.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/shop/shop_records.h"
@@ -204,6 +207,20 @@ void CheckMechanics(Content& content) {
   }
 }
 
+// An island's offer names its island by `Level`. Its trigger is given the count of islands relit, as the amount and as
+// the level, with the best tiles of the island that comes next: none just after a relighting, any number before it.
+void ExpectIslandTrigger(Content& content, const std::string& where, const OfferConfig& offer) {
+  const int islands = static_cast<int>(content.Board.Locations.size());
+  if (!content.Expect(offer.Level >= 1 && offer.Level <= islands, where, Format("there is no island {0}", offer.Level)))
+    return;
+  const OfferTriggerModel trigger(offer.Trigger);
+  const auto comesWith = [&](int relit, int tiles) {
+    return trigger.IsTriggered(TriggerType::LevelComplete, relit, relit, tiles);
+  };
+  content.Expect(comesWith(offer.Level, 0) && !comesWith(offer.Level - 1, std::numeric_limits<int>::max()), where,
+                 Format("it names island {0}, and must come when that island is relit", offer.Level));
+}
+
 void CheckOffers(Content& content) {
   const OffersConfig& config = *content.Config.OffersConfig;
   const auto products = content.ExpectUnique("iap_skus", content.Config.IAPSkusModel->Products, &Core::ProductInfo::Id);
@@ -226,6 +243,7 @@ void CheckOffers(Content& content) {
     expectOffer(where, offer);
     expectIcon(where, offer.MainScreenIconName);
     content.Expect(offer.Type != OfferType::TriggerOffer || offer.DurationMS > 0, where, "it needs a DurationMS");
+    if (offer.Type == OfferType::LevelOffer) ExpectIslandTrigger(content, where, offer);
   }
   if (const auto& adsFree = config.AdsFreeOffer;
       content.Expect(adsFree != nullptr, "offers", "it needs an AdsFreeOffer")) {
