@@ -6,6 +6,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/core/finally.h"
 #include "engine/core/strings.h"
+#include "engine/text/text_layout.h"
 #include "net/soft_update/content_check.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
@@ -66,6 +67,26 @@ TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
                                   HasSubstr("texts/pt: achievement_mini_bosses_name: it says \"minichef\""),
                                   HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
                               }));
+}
+
+// The marks of where a Japanese line may break are no part of its words, and no font needs to draw them.
+TEST(ContentCheck, ReadsJapaneseWordsPastTheirBreakMarks) {
+  const TempFolder folder;
+  const Finally restore(ResetAssets);
+  const std::string languages = folder.Path() / "languages";
+  std::filesystem::copy(Assets().FolderOf("languages"), languages);
+
+  Disk disk(folder.Path());
+  const std::string file = languages + "/ja.bytes";
+  auto language = Core::LanguageSource::Deserialize(disk.Read(file));
+  language.Dictionary.at("achievement_mini_bosses_name").Languages.at(0) =
+      ReplaceAll("中|ボスを|{0}体|倒す", "|", BreakMarkBytes);
+  disk.Write(file, language.Serialize());
+  Assets().Mount(languages);
+
+  const std::vector<std::string> problems = FindProblems();
+  EXPECT_THAT(problems, testing::Contains(HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\"")));
+  EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("U+200B"))));
 }
 
 // `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.

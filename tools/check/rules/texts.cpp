@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
 #include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "shell/util/display_names.h"
 
@@ -63,15 +64,16 @@ void CheckGlyphs(Content& content, const std::string& where, std::string_view te
   while (!text.empty()) {
     const char32_t code = PopCodePoint(text);
     const auto hasIt = [code](const auto& font) { return font->Measure(code).Index != 0; };
-    if (code != '\n' && std::ranges::none_of(fonts, hasIt)) {
+    if (code != '\n' && code != BreakMark && std::ranges::none_of(fonts, hasIt)) {
       content.Expect(false, where, fmt::format("no font has U+{:04X}", static_cast<uint32_t>(code)));
     }
   }
 }
 
+// As it reads: marks of where a line may break are no part of a word.
 std::string TextOf(const LanguageSource& language, const std::string& term) {
   const auto row = language.Dictionary.find(term);
-  return row == language.Dictionary.end() ? "" : row->second.Languages.at(0).value_or("");
+  return row == language.Dictionary.end() ? "" : WithoutBreakMarks(row->second.Languages.at(0).value_or(""));
 }
 
 void CheckNames(Content& content, const std::string& code, const LanguageSource& language) {
@@ -87,7 +89,7 @@ void CheckNames(Content& content, const std::string& code, const LanguageSource&
 void CheckEliteName(Content& content, const std::string& code, const LanguageSource& language) {
   const std::string name = TextOf(language, "cell_mini_boss_title");
   for (const auto& [term, row] : language.Dictionary) {
-    const std::string text = ToLower(row.Languages.at(0).value_or(""));
+    const std::string text = ToLower(WithoutBreakMarks(row.Languages.at(0).value_or("")));
     for (const char* other : OtherEliteNames) {
       content.Expect(!Contains(text, other), Format("texts/{0}: {1}", code, term),
                      Format("it says \"{0}\" for the foe that the board calls \"{1}\"", other, name));
