@@ -69,8 +69,9 @@ TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
                               }));
 }
 
-// The marks of where a Japanese line may break are no part of its words, and no font needs to draw them.
-TEST(ContentCheck, ReadsJapaneseWordsPastTheirBreakMarks) {
+// A Japanese text stands alone in its label, so it opens on no particle; the marks of where its lines may break are no
+// part of its words, and no font needs to draw them.
+TEST(ContentCheck, NamesAJapaneseTextThatOpensOnAParticleAndReadsPastBreakMarks) {
   const TempFolder folder;
   const Finally restore(ResetAssets);
   const std::string languages = folder.Path() / "languages";
@@ -79,14 +80,37 @@ TEST(ContentCheck, ReadsJapaneseWordsPastTheirBreakMarks) {
   Disk disk(folder.Path());
   const std::string file = languages + "/ja.bytes";
   auto language = Core::LanguageSource::Deserialize(disk.Read(file));
-  language.Dictionary.at("achievement_mini_bosses_name").Languages.at(0) =
-      ReplaceAll("中|ボスを|{0}体|倒す", "|", BreakMarkBytes);
+  const auto mark = [](std::string_view text) { return ReplaceAll(text, "|", BreakMarkBytes); };
+  const std::pair<const char*, std::string> texts[]{
+      {"unlock_subtitle", mark("が|解放されました")},
+      {"achievement_mini_bosses_name", mark("中|ボスを|{0}体|倒す")},
+      {"Yes_button", mark("は|い")},
+  };
+  for (const auto& [term, text] : texts) language.Dictionary.at(term).Languages.at(0) = text;
   disk.Write(file, language.Serialize());
   Assets().Mount(languages);
 
   const std::vector<std::string> problems = FindProblems();
-  EXPECT_THAT(problems, testing::Contains(HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\"")));
+  EXPECT_THAT(problems, IsSupersetOf({
+                            HasSubstr("texts/ja: unlock_subtitle: it opens on the particle \"が\""),
+                            HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
+                        }));
+  EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("Yes_button"))));
   EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("U+200B"))));
+}
+
+// The banner after every won fight speaks of a fight, and the words of a lucky draw stay with the draws.
+TEST(ShippedTexts, JapaneseSaysAFightWasWonAndLeavesLuckToTheDraws) {
+  const auto japanese = Core::LanguageSource::Deserialize(ReadTextAsset("ja", "languages"));
+  const auto text = [&](const std::string& term) {
+    return WithoutBreakMarks(japanese.Dictionary.at(term).Languages.at(0).value_or(""));
+  };
+  EXPECT_THAT(text("BattleWon_title"), HasSubstr("勝"));
+  const std::set<std::string> draws{"MiniGame_won", "BigWin_title", "LuckTreasure_desc",
+                                    "Event_mimic_Tickled_result_title"};
+  for (const auto& [term, row] : japanese.Dictionary) {
+    if (!draws.contains(term)) EXPECT_THAT(text(term), testing::Not(HasSubstr("当たり"))) << term;
+  }
 }
 
 // `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.
