@@ -44,53 +44,49 @@ TEST(ContentCheck, NamesTheFileAndTheKeyOfEveryFault) {
                               }));
 }
 
-// The foe who stops every roll has one name; another one in any text of any language, in any case, is a fault.
-TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
+struct Retext {
+  std::string Language, Term, Text;
+};
+
+// The problems of the shipped content with these texts in place of its own.
+std::vector<std::string> ProblemsWithTexts(const std::vector<Retext>& texts) {
   const TempFolder folder;
   const Finally restore(ResetAssets);
   const std::string languages = folder.Path() / "languages";
   std::filesystem::copy(Assets().FolderOf("languages"), languages);
 
   Disk disk(folder.Path());
-  const std::pair<const char*, const char*> others[]{
-      {"es-MX", "Vence a {0} Minijefes"}, {"pt", "Derrote {0} minichefões"}, {"ja", "中ボスを{0}体倒す"}};
-  for (const auto& [code, text] : others) {
+  for (const auto& [code, term, text] : texts) {
     const std::string file = languages + "/" + code + ".bytes";
     auto language = Core::LanguageSource::Deserialize(disk.Read(file));
-    language.Dictionary.at("achievement_mini_bosses_name").Languages.at(0) = text;
+    language.Dictionary.at(term).Languages.at(0) = text;
     disk.Write(file, language.Serialize());
   }
   Assets().Mount(languages);
+  return FindProblems();
+}
 
-  EXPECT_THAT(FindProblems(), IsSupersetOf({
-                                  HasSubstr("texts/es-MX: achievement_mini_bosses_name: it says \"minijef\""),
-                                  HasSubstr("texts/pt: achievement_mini_bosses_name: it says \"minichef\""),
-                                  HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
-                              }));
+// The foe who stops every roll has one name; another one in any text of any language, in any case, is a fault.
+TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
+  EXPECT_THAT(ProblemsWithTexts({{"es-MX", "achievement_mini_bosses_name", "Vence a {0} Minijefes"},
+                                 {"pt", "achievement_mini_bosses_name", "Derrote {0} minichefões"},
+                                 {"ja", "achievement_mini_bosses_name", "中ボスを{0}体倒す"}}),
+              IsSupersetOf({
+                  HasSubstr("texts/es-MX: achievement_mini_bosses_name: it says \"minijef\""),
+                  HasSubstr("texts/pt: achievement_mini_bosses_name: it says \"minichef\""),
+                  HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
+              }));
 }
 
 // A Japanese text stands alone in its label, so it opens on no particle; the marks of where its lines may break are no
 // part of its words, and no font needs to draw them.
 TEST(ContentCheck, NamesAJapaneseTextThatOpensOnAParticleAndReadsPastBreakMarks) {
-  const TempFolder folder;
-  const Finally restore(ResetAssets);
-  const std::string languages = folder.Path() / "languages";
-  std::filesystem::copy(Assets().FolderOf("languages"), languages);
-
-  Disk disk(folder.Path());
-  const std::string file = languages + "/ja.bytes";
-  auto language = Core::LanguageSource::Deserialize(disk.Read(file));
   const auto mark = [](std::string_view text) { return ReplaceAll(text, "|", BreakMarkBytes); };
-  const std::pair<const char*, std::string> texts[]{
-      {"unlock_subtitle", mark("が|解放されました")},
-      {"achievement_mini_bosses_name", mark("中|ボスを|{0}体|倒す")},
-      {"Yes_button", mark("は|い")},
-  };
-  for (const auto& [term, text] : texts) language.Dictionary.at(term).Languages.at(0) = text;
-  disk.Write(file, language.Serialize());
-  Assets().Mount(languages);
-
-  const std::vector<std::string> problems = FindProblems();
+  const std::vector<std::string> problems = ProblemsWithTexts({
+      {"ja", "unlock_subtitle", mark("が|解放されました")},
+      {"ja", "achievement_mini_bosses_name", mark("中|ボスを|{0}体|倒す")},
+      {"ja", "Yes_button", mark("は|い")},
+  });
   EXPECT_THAT(problems, IsSupersetOf({
                             HasSubstr("texts/ja: unlock_subtitle: it opens on the particle \"が\""),
                             HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
