@@ -6,6 +6,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/core/finally.h"
 #include "engine/core/strings.h"
+#include "engine/text/text_layout.h"
 #include "net/soft_update/content_check.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
@@ -43,29 +44,69 @@ TEST(ContentCheck, NamesTheFileAndTheKeyOfEveryFault) {
                               }));
 }
 
-// The foe who stops every roll has one name; another one in any text of any language, in any case, is a fault.
-TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
+struct Retext {
+  std::string Language, Term, Text;
+};
+
+// The problems of the shipped content with these texts in place of its own.
+std::vector<std::string> ProblemsWithTexts(const std::vector<Retext>& texts) {
   const TempFolder folder;
   const Finally restore(ResetAssets);
   const std::string languages = folder.Path() / "languages";
   std::filesystem::copy(Assets().FolderOf("languages"), languages);
 
   Disk disk(folder.Path());
-  const std::pair<const char*, const char*> others[]{
-      {"es-MX", "Vence a {0} Minijefes"}, {"pt", "Derrote {0} minichefões"}, {"ja", "中ボスを{0}体倒す"}};
-  for (const auto& [code, text] : others) {
+  for (const auto& [code, term, text] : texts) {
     const std::string file = languages + "/" + code + ".bytes";
     auto language = Core::LanguageSource::Deserialize(disk.Read(file));
-    language.Dictionary.at("achievement_mini_bosses_name").Languages.at(0) = text;
+    language.Dictionary.at(term).Languages.at(0) = text;
     disk.Write(file, language.Serialize());
   }
   Assets().Mount(languages);
+  return FindProblems();
+}
 
-  EXPECT_THAT(FindProblems(), IsSupersetOf({
-                                  HasSubstr("texts/es-MX: achievement_mini_bosses_name: it says \"minijef\""),
-                                  HasSubstr("texts/pt: achievement_mini_bosses_name: it says \"minichef\""),
-                                  HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
-                              }));
+// The foe who stops every roll has one name; another one in any text of any language, in any case, is a fault.
+TEST(ContentCheck, NamesATextThatCallsTheEliteFoeByAnotherName) {
+  EXPECT_THAT(ProblemsWithTexts({{"es-MX", "achievement_mini_bosses_name", "Vence a {0} Minijefes"},
+                                 {"pt", "achievement_mini_bosses_name", "Derrote {0} minichefões"},
+                                 {"ja", "achievement_mini_bosses_name", "中ボスを{0}体倒す"}}),
+              IsSupersetOf({
+                  HasSubstr("texts/es-MX: achievement_mini_bosses_name: it says \"minijef\""),
+                  HasSubstr("texts/pt: achievement_mini_bosses_name: it says \"minichef\""),
+                  HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
+              }));
+}
+
+// A Japanese text stands alone in its label, so it opens on no particle; the marks of where its lines may break are no
+// part of its words, and no font needs to draw them.
+TEST(ContentCheck, NamesAJapaneseTextThatOpensOnAParticleAndReadsPastBreakMarks) {
+  const auto mark = [](std::string_view text) { return ReplaceAll(text, "|", BreakMarkBytes); };
+  const std::vector<std::string> problems = ProblemsWithTexts({
+      {"ja", "unlock_subtitle", mark("が|解放されました")},
+      {"ja", "achievement_mini_bosses_name", mark("中|ボスを|{0}体|倒す")},
+      {"ja", "Yes_button", mark("は|い")},
+  });
+  EXPECT_THAT(problems, IsSupersetOf({
+                            HasSubstr("texts/ja: unlock_subtitle: it opens on the particle \"が\""),
+                            HasSubstr("texts/ja: achievement_mini_bosses_name: it says \"中ボス\""),
+                        }));
+  EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("Yes_button"))));
+  EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("U+200B"))));
+}
+
+// The banner after every won fight speaks of a fight, and the words of a lucky draw stay with the draws.
+TEST(ShippedTexts, JapaneseSaysAFightWasWonAndLeavesLuckToTheDraws) {
+  const auto japanese = Core::LanguageSource::Deserialize(ReadTextAsset("ja", "languages"));
+  const auto text = [&](const std::string& term) {
+    return WithoutBreakMarks(japanese.Dictionary.at(term).Languages.at(0).value_or(""));
+  };
+  EXPECT_THAT(text("BattleWon_title"), HasSubstr("勝"));
+  const std::set<std::string> draws{"MiniGame_won", "BigWin_title", "LuckTreasure_desc",
+                                    "Event_mimic_Tickled_result_title"};
+  for (const auto& [term, row] : japanese.Dictionary) {
+    if (!draws.contains(term)) EXPECT_THAT(text(term), testing::Not(HasSubstr("当たり"))) << term;
+  }
 }
 
 // The trigger counts the islands relit: an island's offer comes with the island that its words name, not one later

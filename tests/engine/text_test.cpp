@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "support/canvas_test.h"
@@ -61,6 +62,31 @@ TEST_F(TextTest, JapaneseLinesFollowTheUsualRules) {
 
   const float room = ShapedText(ParseMarkup("clockwork knight is"), {}).Measure(1000).x;
   EXPECT_EQ(LineStarts("clockwork knight is on", room), (std::vector{0, 20})) << "other languages wrap as they did";
+}
+
+// "|" stands for a break mark. Five Japanese characters fit in 205 units.
+TEST_F(TextTest, JapaneseThatMarksItsWordsBreaksOnlyAtTheMarks) {
+  const struct {
+    const char* text;
+    std::vector<int> starts;
+    const char* rule;
+  } cases[] = {
+      {"あい|うえおかき", {0, 3}, "the line ends at the mark, not where it is full"},
+      {"あいうえお|かき", {0, 6}, "a mark takes no room"},
+      {"あいうえおかき\nく|けこさしす", {0, 4, 8, 10}, "a paragraph without marks breaks anywhere"},
+      {"あい|」うえ|おかき", {0, 7}, "a mark does not lift the usual rules"},
+      {"あいうえおかき|く", {0, 5}, "a word wider than the box is split"},
+  };
+  for (const auto& [text, starts, rule] : cases) {
+    EXPECT_EQ(LineStarts(ReplaceAll(text, "|", BreakMarkBytes), 205), starts) << rule;
+  }
+
+  const std::string marked = ReplaceAll("あい|うえ", "|", BreakMarkBytes);
+  const auto quads = ShapedText(ParseMarkup(marked), {}).Place({0, 0, 1000, 100});
+  EXPECT_FALSE(quads[2].IsVisible);
+  EXPECT_EQ(quads[2].Advance, 0);
+  EXPECT_EQ(ShapedText(ParseMarkup(marked), {}).Measure(1000), ShapedText(ParseMarkup("あいうえ"), {}).Measure(1000));
+  EXPECT_EQ(WithoutBreakMarks(marked), "あいうえ");
 }
 
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndFallsBackGlyphByGlyph) {

@@ -34,6 +34,58 @@ std::vector<std::string> TextsOutsideTheirBoxes() {
   return texts;
 }
 
+void AppendUtf8(std::string& text, char32_t code) {
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+  } else if (code < 0x10000) {
+    text += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+             static_cast<char>(0x80 | (code & 0x3F))};
+  } else {
+    text += {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
+             static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+  }
+}
+
+bool IsJapanese(char32_t code) { return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
+
+// A line ends between two words where the text breaks its paragraph, at a space or at a break mark. Japanese writes
+// no spaces, so a line that ends beside a Japanese character anywhere else ends inside a word.
+bool EndsInsideAWord(const Symbol& last, const Symbol& next) {
+  const auto between = [](char32_t code) { return code == '\n' || code == ' ' || code == BreakMark; };
+  return !between(last.Code) && !between(next.Code) && (IsJapanese(last.Code) || IsJapanese(next.Code));
+}
+
+// Each as its two lines, "…/…".
+std::vector<std::string> LinesThatEndInsideAWord() {
+  std::vector<std::string> texts;
+  drive::ForEachVisible([&](Node& node, int) {
+    auto* label = node.TryGet<ui::Label>();
+    if (!label) return;
+    label->ResetQuads();
+    const std::vector<GlyphQuad>& quads = label->Quads();
+    RichText text = ParseMarkup(label->Text());
+    if (text.Symbols.size() != quads.size()) text = PlainText(label->Text());
+    std::vector<size_t> starts{0};
+    for (size_t i = 1; i < quads.size(); ++i) {
+      if (quads[i].Center().y < quads[i - 1].Center().y) starts.push_back(i);
+    }
+    starts.push_back(quads.size());
+    for (size_t line = 1; line + 1 < starts.size(); ++line) {
+      const size_t at = starts[line];
+      if (!EndsInsideAWord(text.Symbols[at - 1], text.Symbols[at])) continue;
+      std::string lines;
+      for (size_t i = starts[line - 1]; i < starts[line + 1]; ++i) {
+        if (i == at) lines += '/';
+        if (text.Symbols[i].Code != BreakMark) AppendUtf8(lines, text.Symbols[i].Code);
+      }
+      texts.push_back(node.Path() + ": " + lines);
+    }
+  });
+  return texts;
+}
+
 class Gallery : public testing::TestWithParam<std::string> {};
 
 // On the shortest screen, where room is scarcest.
@@ -44,7 +96,19 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetAndItsTe
     EXPECT_NO_THROW(scene.SetUp(game));
     EXPECT_LE(game.BuildFrame().Batches().size(), DrawCallBudget);
     EXPECT_THAT(TextsOutsideTheirBoxes(), testing::IsEmpty());
+    EXPECT_THAT(LinesThatEndInsideAWord(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+  }
+}
+
+// The canvas is as wide in every window, and a window wider than 9:16 gets side bars, so the shortest screen above and
+// the tallest here are every shape that a text is laid out in.
+TEST(Gallery, NoJapaneseLineEndsInsideAWordOnTheTallestScreen) {
+  for (const Scene& scene : FindScenes()) {
+    SCOPED_TRACE(scene.Name);
+    Driver game({.Program = scene.Program(), .Height = 1260, .Tutorials = scene.Tutorials, .Language = "Japanese"});
+    EXPECT_NO_THROW(scene.SetUp(game));
+    EXPECT_THAT(LinesThatEndInsideAWord(), testing::IsEmpty());
   }
 }
 

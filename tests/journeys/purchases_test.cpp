@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "home_ui/settings/player_settings.h"
 #include "platform/local/sandbox_store.h"
@@ -80,8 +81,8 @@ TEST_F(Buying, TheSheetListsTheGoodsInThePlayersLanguage) {
     game.Wait(0.1);
     const Task<PurchaseResult> result = Purchases().BuyOne("offer_gems_small");
     game.Until("StoreSheet");
-    EXPECT_EQ(game.TextOf("StoreSheet/Name"), name) << language;
-    EXPECT_EQ(game.TextOf("StoreSheet/Description"), description) << language;
+    EXPECT_EQ(WithoutBreakMarks(game.TextOf("StoreSheet/Name")), name) << language;
+    EXPECT_EQ(WithoutBreakMarks(game.TextOf("StoreSheet/Description")), description) << language;
     game.Tap("StoreSheet/Cancel");
     game.Wait(1);
   }

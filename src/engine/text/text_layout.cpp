@@ -33,26 +33,59 @@ bool CountsOnALine(char32_t code) {
   return code <= 0x7F || (!IsIn(ClosingPunctuation, code) && !IsIn(OpeningPunctuation, code));
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+// `marked` says that a break mark stands between the two; `wordsMarked`, that the paragraph marks its words.
+bool MayBreakBetween(char32_t before, char32_t after, bool marked, bool wordsMarked) {
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return true;
   if (IsIn(ClosingPunctuation, after) || IsIn(NeverStartsLine, after) || IsIn(OpeningPunctuation, before)) {
     return false;
   }
-  return (before == '-' && after >= 'A') || IsIdeographic(before) || IsIdeographic(after);
+  if (marked || (before == '-' && after >= 'A')) return true;
+  return !wordsMarked && (IsIdeographic(before) || IsIdeographic(after));
+}
+
+// For each symbol, whether its paragraph holds a break mark.
+std::vector<bool> ParagraphsThatMarkWords(const RichText& text) {
+  std::vector<bool> marked(text.Symbols.size());
+  for (size_t begin = 0, end = 0; begin < marked.size(); begin = end) {
+    bool any = false;
+    for (end = begin; end < marked.size();) {
+      const char32_t code = text.Symbols[end++].Code;
+      any |= code == BreakMark;
+      if (code == '\n') break;
+    }
+    std::fill(marked.begin() + begin, marked.begin() + end, any);
+  }
+  return marked;
 }
 
 }  // namespace
+
+std::string WithoutBreakMarks(std::string_view text) {
+  std::string plain;
+  for (size_t mark; (mark = text.find(BreakMarkBytes)) != text.npos; text.remove_prefix(mark + BreakMarkBytes.size())) {
+    plain.append(text.substr(0, mark));
+  }
+  return plain.append(text);
+}
 
 ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format(format) {
   TextEngine& engine = Texts();
   Font& preferred = engine.GetFont(format.Font);
   _items.reserve(text.Symbols.size());
-  char32_t previous = '\n';
-  for (const Symbol& symbol : text.Symbols) {
+  const std::vector<bool> wordsMarked = ParagraphsThatMarkWords(text);
+  char32_t previous = '\n';  // the last symbol that is no mark
+  bool marked = false;
+  for (size_t i = 0; i < text.Symbols.size(); ++i) {
+    const Symbol& symbol = text.Symbols[i];
+    if (symbol.Code == BreakMark) {
+      _items.push_back({.Quad = {.Link = symbol.Link}, .Scale = symbol.Scale});
+      marked = true;
+      continue;
+    }
     Item item{.Quad = {.Tint = symbol.Tint, .Link = symbol.Link},
               .Scale = symbol.Scale,
-              .BreaksBefore = MayBreakBetween(previous, symbol.Code),
+              .BreaksBefore = MayBreakBetween(previous, symbol.Code, marked, wordsMarked[i]),
               .BreaksInJapanese = IsIdeographic(previous) || IsIdeographic(symbol.Code),
               .EndsLine = symbol.Code == '\n'};
     GlyphQuad& quad = item.Quad;
@@ -76,6 +109,7 @@ ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format
     item.CountsOnLine = quad.IsVisible && CountsOnALine(symbol.Code);
     _items.push_back(item);
     previous = symbol.Code;
+    marked = false;
   }
 }
 

@@ -1,12 +1,14 @@
 // Breaks rich text into lines and places it in a box. Lines break at spaces, after hyphens and between Japanese
 // characters, by the usual Japanese rules (no line starts with closing punctuation, a long-vowel mark or a small kana,
 // and none ends with opening punctuation); a paragraph does not end in a line of one or two characters where the line
-// before can spare some; a word wider than the box is split.
+// before can spare some; a word wider than the box is split. Japanese writes no spaces, so its texts mark where one
+// word ends with a break mark: a paragraph that holds one breaks its Japanese only at its marks.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,6 +18,13 @@ namespace bw {
 
 class Font;
 struct Sprite;
+
+// Where a line may break, for wording that has no spaces. It takes no room and never shows.
+inline constexpr char32_t BreakMark = U'\u200B';
+inline constexpr std::string_view BreakMarkBytes = "\xE2\x80\x8B";
+
+// The text as it reads, for comparing wordings.
+std::string WithoutBreakMarks(std::string_view text);
 
 struct TextFormat {
   std::string Font = "body";

@@ -1,5 +1,5 @@
-// Every language of the catalogue is complete and can be drawn, no text makes the formatter throw, and a thing that
-// the player meets in several places goes by one name in all of them.
+// Every language of the catalogue is complete and can be drawn, no text makes the formatter throw, a thing that the
+// player meets in several places goes by one name in all of them, and no Japanese text opens on a particle.
 #include <fmt/format.h>
 
 #include "abilities/model/ability_enums.h"
@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
 #include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "shell/util/display_names.h"
 
@@ -63,15 +64,35 @@ void CheckGlyphs(Content& content, const std::string& where, std::string_view te
   while (!text.empty()) {
     const char32_t code = PopCodePoint(text);
     const auto hasIt = [code](const auto& font) { return font->Measure(code).Index != 0; };
-    if (code != '\n' && std::ranges::none_of(fonts, hasIt)) {
+    if (code != '\n' && code != BreakMark && std::ranges::none_of(fonts, hasIt)) {
       content.Expect(false, where, fmt::format("no font has U+{:04X}", static_cast<uint32_t>(code)));
     }
   }
 }
 
+// Japanese particles that belong to the word before them. A text stands alone in its label, so it opens on none: one
+// that is followed by a kanji, a katakana or a number is a particle (a word such as "はい" goes on in hiragana).
+constexpr std::u32string_view Particles = U"がをにへでとのはもや";
+
+bool IsHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309F; }
+
+void CheckJapaneseOpenings(Content& content, const LanguageSource& language) {
+  for (const auto& [term, row] : language.Dictionary) {
+    const std::string text = WithoutBreakMarks(row.Languages.at(0).value_or(""));
+    if (CountCodePoints(text) < 2) continue;
+    std::string_view rest = text;
+    const char32_t first = PopCodePoint(rest);
+    const std::string particle = text.substr(0, text.size() - rest.size());
+    if (Particles.find(first) == Particles.npos || IsHiragana(PopCodePoint(rest))) continue;
+    content.Expect(false, Format("texts/ja: {0}", term),
+                   Format("it opens on the particle \"{0}\", which belongs to a word before it", particle));
+  }
+}
+
+// As it reads: marks of where a line may break are no part of a word.
 std::string TextOf(const LanguageSource& language, const std::string& term) {
   const auto row = language.Dictionary.find(term);
-  return row == language.Dictionary.end() ? "" : row->second.Languages.at(0).value_or("");
+  return row == language.Dictionary.end() ? "" : WithoutBreakMarks(row->second.Languages.at(0).value_or(""));
 }
 
 void CheckNames(Content& content, const std::string& code, const LanguageSource& language) {
@@ -87,7 +108,7 @@ void CheckNames(Content& content, const std::string& code, const LanguageSource&
 void CheckEliteName(Content& content, const std::string& code, const LanguageSource& language) {
   const std::string name = TextOf(language, "cell_mini_boss_title");
   for (const auto& [term, row] : language.Dictionary) {
-    const std::string text = ToLower(row.Languages.at(0).value_or(""));
+    const std::string text = ToLower(WithoutBreakMarks(row.Languages.at(0).value_or("")));
     for (const char* other : OtherEliteNames) {
       content.Expect(!Contains(text, other), Format("texts/{0}: {1}", code, term),
                      Format("it says \"{0}\" for the foe that the board calls \"{1}\"", other, name));
@@ -111,6 +132,7 @@ void CheckLanguage(Content& content, const std::string& code, const LanguageSour
   }
   CheckNames(content, code, language);
   CheckEliteName(content, code, language);
+  if (code == "ja") CheckJapaneseOpenings(content, language);
 }
 
 void CheckLanguages(Content& content) {

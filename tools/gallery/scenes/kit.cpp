@@ -2,8 +2,10 @@
 #include "ui/kit/kit.h"
 
 #include "economy/rewards/reward_enums.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
+#include "engine/text/text_layout.h"
 #include "gallery/scene.h"
 
 namespace bw::gallery {
@@ -67,7 +69,10 @@ void BuildPage(Builder ui) {
 
   const auto plate = kit::Panel(list, kit::Surface::Plate);
   kit::Text(plate, Raw("Collect <sprite=0> 12 more for <color=yellow>a chest</color>."), theme::LightBody);
-  kit::Text(plate, Raw("サイコロを振って、浮かぶ島々の「真鍮の機械」を直しに行こう。ランプを灯せ！"),
+  // Japanese marks where its words end: "|" stands for the mark here.
+  kit::Text(plate,
+            Raw(ReplaceAll("サイコロを|振って、|浮かぶ|島々の|「真鍮の|機械」を|直しに|行こう。|ランプを|灯せ！", "|",
+                           BreakMarkBytes)),
             theme::LightCaption);
   kit::Text(kit::Panel(list, kit::Surface::DarkCard), Raw("A dark card"), theme::Outlined);
   kit::Text(kit::Panel(list, kit::Surface::DarkInset), Raw("A dark inset"), theme::LightBody);
