@@ -13,6 +13,7 @@
 #include "engine/platform/file_system.h"
 #include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/text_layout.h"
 #include "home_ui/settings/player_settings.h"
 #include "net/soft_update/content_check.h"
 #include "platform/local/sandbox_ads.h"
@@ -217,7 +218,7 @@ TEST_F(Ads, TheCountdownOfAnAdNamesItsUnit) {
     game.Step();
     const Task<BaseAdResult> result = Controller().Watch(OnceADay());
     game.Until("AdCard");
-    EXPECT_EQ(game.TextOf("AdCard/Value"), count);
+    EXPECT_EQ(WithoutBreakMarks(game.TextOf("AdCard/Value")), count) << language;
     game.Tap("AdCard/Close");
     Await(result);
   }
