@@ -142,6 +142,13 @@ TEST(ContentCheck, ReadsTheFolderOfAnUpdateAsTheGameDoes) {
   disk.CreateFolder(folder.Path() / "x");
   EXPECT_THAT(FindProblems(Core::ReadContentFolder(folder.Path())), testing::IsEmpty());
 
+  // As an archive would hold what it leads to, and the game read it.
+  disk.Write(folder.Path() / "x/energy.json", "{garbage");
+  std::filesystem::create_symlink(folder.Path() / "x/energy.json", folder.Path() / "energy.json");
+  EXPECT_THAT([&] { Core::ReadContentFolder(folder.Path()); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("energy.json is a link, not a file")));
+
+  std::filesystem::remove(folder.Path() / "energy.json");
   disk.Write(folder.Path() / "energy.json", "\xFF\xFE{");
   EXPECT_THAT([&] { Core::ReadContentFolder(folder.Path()); },
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("energy.json: ")));

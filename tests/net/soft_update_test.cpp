@@ -289,6 +289,22 @@ TEST_F(SoftUpdateThreads, AnInstalledUpdateWithFilesThatTheCheckDidNotReadIsSetA
             1);
 }
 
+// No archive unpacks to a link, so one in the installed folder sets the update aside, whatever it leads to.
+TEST_F(SoftUpdateThreads, AnInstalledUpdateWithALinkIsSetAsideAtStart) {
+  const std::string installed = disk.PersistentDataFolder() + "/updates/68000000";
+  const std::string elsewhere = folder.Path() / "energy.json";
+  disk.Write(elsewhere, Shipped("energy", 2));
+  std::filesystem::create_symlink(elsewhere, installed + "/energy.json");
+  Start(false);
+  EXPECT_FALSE(updates->Has("shop"));
+  EXPECT_FALSE(updates->Has("energy"));
+  EXPECT_TRUE(std::filesystem::is_symlink(installed + ".bad/energy.json"));
+  EXPECT_EQ(disk.Read(elsewhere), Shipped("energy", 2));
+  EXPECT_TRUE(
+      Logged("The installed soft update is set aside, and the game starts on its own content: energy.json is "
+             "a link, not a file"));
+}
+
 // The check holds up the loading screen, so files that passed it as they were installed are not checked again, unless
 // they have changed since.
 TEST_F(SoftUpdateThreads, WhatPassedAsItWasInstalledIsCheckedAgainOnlyOnceChanged) {

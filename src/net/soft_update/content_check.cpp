@@ -35,9 +35,15 @@ std::string UpdateArchiveName(int version) { return fmt::format("{}.zip", versio
 
 ContentListing ListContentFolder(const fs::path& folder) {
   std::map<std::string, std::set<std::string>, std::less<>> byName;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file() && !IsUpdateArchive(entry.path()))
-      byName[entry.path().stem()].insert(entry.path().filename());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const fs::file_status status = entry.symlink_status();
+    if (fs::is_directory(status) || IsUpdateArchive(entry.path())) continue;
+    // No archive unpacks to a link, and what one leads to may change after the check.
+    if (!fs::is_regular_file(status))
+      throw std::runtime_error(fmt::format("{} is {}not a file", entry.path().filename().string(),
+                                           fs::is_symlink(status) ? "a link, " : ""));
+    byName[entry.path().stem()].insert(entry.path().filename());
+  }
   ContentListing listing;
   for (const auto& [name, files] : byName) {
     if (files.size() > 1)
