@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/settings.h"
 #include "platform/local/back_end.h"
 #include "platform/local/back_end_process.h"
 #include "platform/posix/curl_transport.h"
@@ -302,12 +303,13 @@ TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
   EXPECT_EQ(checks.answered, checks.asked);
 }
 
-// Eight clients, one for every worker, that ask for a file of 30 MB, published as the static host's and as a language,
-// never read a byte of it, and ask again as soon as they are dropped. Each answer is cut off within its time, so the
-// game's time checks are answered all the while.
+// Eight clients, one for every worker, that ask for a file of the archive limit, the largest that the game downloads,
+// published as the static host's and as a language, never read a byte of it, and ask again as soon as they are
+// dropped. Each answer is cut off within its time, so the game's time checks are answered all the while; and once they
+// are gone, the game, which reads, takes the whole file within that time.
 TEST(BackEndProcess, AnswersTheGameWhileEveryWorkerWritesToAClientThatNeverReads) {
   const TempFolder folder;
-  const std::string large(30 << 20, 'x');
+  const std::string large(static_cast<std::size_t>(Settings{}.ArchiveLimitBytes()), 'x');
   for (const char* name : {"host/projects/large.bin", "host/locales/xx.bytes"}) {
     std::filesystem::create_directories((folder.Path() / name).parent_path());
     std::ofstream(folder.Path() / name, std::ios::binary) << large;
@@ -341,6 +343,11 @@ TEST(BackEndProcess, AnswersTheGameWhileEveryWorkerWritesToAClientThatNeverReads
   std::cout << fmt::format("{}; the clients asked {} times\n", checks.Text(), asked.load());
   EXPECT_EQ(checks.answered, checks.asked);
   EXPECT_GT(asked, 2 * workers) << "the clients were dropped and asked again";
+
+  const HttpResponse whole = CurlTransport().Send(
+      {.Url = address + "/projects/large.bin", .Timeout = 30s, .MostBytes = Settings{}.ArchiveLimitBytes()}, {});
+  EXPECT_EQ(whole.Status, 200) << whole.Error;
+  EXPECT_EQ(whole.Body.size(), large.size());
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
                                                  good.substr(0, good.size() / 2),
                                                  std::string("\xff\0\x01", 3),
                                                  std::string("null"),
+                                                 "{\"GameData\": \"" + std::string(1 << 20, 'x'),
                                                  ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"),
                                                  ReplaceAll(good, "CharacterData", "Charact#rData"),
                                                  nulled("OpenMechanicsData"),
@@ -186,8 +187,7 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
                                                  nulled("AchievementsData"),
                                                  nulled("DailyQuestsData"),
                                                  nulled("EnergyData"),
-                                                 nulled("Currencies"),
-                                                 "{\"GameData\": \"" + std::string(1 << 20, 'x')};
+                                                 nulled("Currencies")};
   for (const std::string& damaged : damagedSaves) {
     disk.Write(Path(), damaged);
     StartAgain();
@@ -231,13 +231,16 @@ TEST_F(Save, APlayedSaveSetAsideOutlastsAnyNumberOfWorthlessOnes) {
   EXPECT_THAT(copies(), ElementsAre("{\"broken15", "{\"broken14", "{\"broken13", "{\"broken12", played));
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 
-  // Among copies that all hold a player, the oldest gives way.
+  // Among copies that all hold a player, the oldest gives way; a save that holds none takes no place of theirs.
   for (int start = 1; start <= IFileSystem::KeptCopies; ++start) {
     disk.Write(Path(), played + std::to_string(start));
     StartAgain();
   }
+  disk.Write(Path(), "{\"broken");
+  StartAgain();
   TakeErrors();
   EXPECT_THAT(copies(), ElementsAre(played + "5", played + "4", played + "3", played + "2", played + "1"));
+  EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 }
 
 // With no copy that holds a player, the oldest is dropped; else the oldest of those that hold none.

@@ -5,7 +5,8 @@ namespace bw {
 // Each step moves a copy to a name that is free, so a step cut short loses none; the newest is the name ".bad"
 // alone, as it always was. Only the copies up to the first free name move, and one is dropped only when every name is
 // taken: an attempt that was cut short and is made again drops nothing more. The copies older than the dropped one
-// keep their names, so the names stay in the order of age.
+// keep their names, so the names stay in the order of age. What is set aside now ranks with them, and when it is worth
+// less than every one of them, it is the one that goes.
 void IFileSystem::SetAside(const std::string& path, const Worth& worth) {
   const auto copy = [&](int age) { return path + ".bad" + (age == 0 ? "" : "." + std::to_string(age)); };
   int free = 0;
@@ -21,6 +22,7 @@ void IFileSystem::SetAside(const std::string& path, const Worth& worth) {
           free = age;
         }
       }
+      if (worth(path) < lowest) return Remove(path);
     }
     Remove(copy(free));
   }

@@ -41,7 +41,8 @@ class IFileSystem {
 
   // Moves whatever is at `path` to "<path>.bad", where nothing else writes. The copies set aside before move on to
   // "<path>.bad.1", "<path>.bad.2" and so on, oldest last. When all `KeptCopies` names are taken, one copy is dropped:
-  // of those that `worth` ranks lowest, the oldest. Without a `worth`, all rank alike, and so the oldest goes.
+  // of those that `worth` ranks lowest, the oldest; and what is at `path` is removed in place of any when it ranks
+  // below them all. Without a `worth`, all rank alike, and so the oldest goes.
   static constexpr int KeptCopies = 5;
   using Worth = std::function<int(const std::string& copy)>;
   void SetAside(const std::string& path, const Worth& worth = {});

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
-#include <iterator>
 
 namespace bw {
 namespace {
@@ -24,8 +24,13 @@ HttpResponse Serve(const std::optional<fs::path>& path) {
   if (!path) return NotFound();
   std::ifstream file(*path, std::ios::binary);
   if (!file) return NotFound();
-  return Ok(path->extension() == ".json" ? "application/json" : "application/octet-stream",
-            {std::istreambuf_iterator<char>(file), {}});
+  // In blocks: read a byte at a time, a large file kept its worker long before the answer's own time began, and so a
+  // client that never reads held the worker well past that time.
+  std::string body;
+  std::array<char, 64 << 10> block;
+  while (file.read(block.data(), block.size()) || file.gcount() > 0)
+    body.append(block.data(), static_cast<std::size_t>(file.gcount()));
+  return Ok(path->extension() == ".json" ? "application/json" : "application/octet-stream", std::move(body));
 }
 
 std::string_view FormValue(std::string_view form, std::string_view key) {
