@@ -131,6 +131,29 @@ TEST(ContentCheck, HoldsTheOfferOfAnIslandToThatIsland) {
               }));
 }
 
+// A new player of a test branch starts from "state" with the branch's file over it, as the game finds that file: the
+// record is held to the rules of a new player's, and a branch without a file of its own is read under the shorter name.
+TEST(ContentCheck, HoldsTheNewPlayerOfEveryTestBranchToTheRulesOfANewPlayer) {
+  const std::string tests =
+      R"({"activeTests": [{"slot": 3, "configs": ["fill_state", "levels"], "branches": ["_b", "_c", "_d"]}]})";
+  const std::vector<std::string> problems = FindProblems({
+      {"ab_test", tests},
+      {"fill_state_b", R"({"OpenMechanicsData": null, "EnergyData": null})"},
+      {"fill_state_c", "{garbage"},
+  });
+  EXPECT_THAT(problems, IsSupersetOf({
+                            HasSubstr("fill_state_b: OpenMechanicsData: Home must be open"),
+                            HasSubstr("fill_state_b: EnergyData: it is missing"),
+                            HasSubstr("fill_state_c: parse error"),
+                        }));
+  EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("fill_state_d"))));
+  EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("levels"))));
+
+  // Without a "fill_state" of its own, an update's file of the shorter name is what a new player starts from.
+  EXPECT_THAT(FindProblems({{"fill", R"({"LanguagesData": null})"}}),
+              testing::Contains(HasSubstr("state: LanguagesData: it is missing")));
+}
+
 // `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.
 TEST(ContentCheck, ReadsTheFolderOfAnUpdateAsTheGameDoes) {
   const TempFolder folder;

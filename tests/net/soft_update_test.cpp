@@ -212,6 +212,19 @@ TEST_F(SoftUpdateThreads, AnUpdateThatFailsTheContentCheckIsRefusedWhole) {
   EXPECT_TRUE(Logged("there is no Heal record \"tent\""));
 }
 
+// A new player of a test branch starts from the branch's file, so a fault in it refuses the update as one in the file
+// of every new player would.
+TEST_F(SoftUpdateThreads, AnUpdateWithAnUnsoundRecordForATestBranchIsRefusedWhole) {
+  Offer(2, Zip({{"energy.json", Shipped("energy", 2)},
+                {"ab_test.json", R"({"activeTests": [{"slot": 0, "configs": ["fill_state"], "branches": ["_b"]}]})"},
+                {"fill_state_b.json", R"({"OpenMechanicsData": null})"}}));
+  ExpectTheFirstStays();
+  EXPECT_FALSE(updates->Has("energy"));
+  EXPECT_TRUE(
+      Logged("The soft update is refused, and what was installed stays: "
+             "fill_state_b: OpenMechanicsData: Home must be open"));
+}
+
 // The game reads an update's files by name, whatever their endings, the check reads them so too: two of one name refuse
 // the update whole with one warning naming both, and an archive among them is a file like any other.
 TEST_F(SoftUpdateThreads, AnUpdateWithTwoFilesOfOneNameIsRefusedWhole) {

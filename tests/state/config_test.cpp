@@ -60,6 +60,11 @@ TEST_F(Configuration, AMalformedFileIsNamedWithItsKey) {
 TEST_F(Configuration, DataFilesComeFromTheSoftUpdateOrUnderAShorterName) {
   EXPECT_EQ(Resources().GetDataFile("fill_state_b"), ReadTextAsset("fill_state"));
   EXPECT_EQ(Resources().GetDataFile("fill_state"), ReadTextAsset("fill_state"));
+  // An update lists its files without their endings: this is what a file "fill_state.json.zip" would be.
+  softUpdate.Files["fill_state.json"] = "by its ending";
+  EXPECT_EQ(Resources().GetDataFile("fill_state_b"), ReadTextAsset("fill_state"));
+  softUpdate.Files["fill_state"] = "shorter";
+  EXPECT_EQ(Resources().GetDataFile("fill_state_b"), "shorter");
   softUpdate.Files["fill_state_b"] = "new";
   EXPECT_EQ(Resources().GetDataFile("fill_state_b"), "new");
   EXPECT_EQ(Resources().GetDataFile("no_such"), std::nullopt);

@@ -6,6 +6,7 @@
 #include "progression/equipment/equip_config.h"
 #include "shell/startup/game_installer.h"
 #include "state/config/model_files.h"
+#include "state/resources/local_resource.h"
 
 namespace bw::check {
 namespace {
@@ -26,8 +27,11 @@ Content::Content(Overlay overlay) : _overlay(std::move(overlay)) {
   });
   Read("en", [this](const std::string& bytes) { English = Core::LanguageSource::Deserialize(bytes); }, "languages");
   Read("game", [this](const std::string& text) { ReadJsonInto(text, Board, "game"); });
-  Read("state", [this](const std::string& text) { State = Core::UserData::Parse(text, "state"); });
-  Read("fill_state", [this](const std::string& text) { State->Merge(text, "fill_state"); });
+  ReadDataFile("state", [this](const std::string& text) {
+    Core::UserData::Parse(text, "state");
+    _newRecord = text;
+  });
+  State = NewPlayer("fill_state");
   LoadConfiguration();
 }
 
@@ -76,6 +80,23 @@ void Content::Read(const std::string& name, const std::function<void(const std::
   if (!ExpectText(name, name, group)) return;
   const auto replaced = _overlay.find(name);
   Try(name, [&] { parse(replaced != _overlay.end() ? replaced->second : ReadTextAsset(name, group)); });
+}
+
+void Content::ReadDataFile(const std::string& name, const std::function<void(const std::string&)>& parse) {
+  const auto source = Core::ResourceHelper::FindDataFile(
+      name, [this](const std::string& file) { return _overlay.contains(file); },
+      [](const std::string& file) { return Assets().Find<TextAsset>(file, "configs") != nullptr; });
+  Read(source ? source->Name : name, parse, "configs");
+}
+
+Ptr<Core::UserData> Content::NewPlayer(const std::string& overlay) {
+  if (!_newRecord) return nullptr;
+  Ptr<Core::UserData> user = Core::UserData::Parse(*_newRecord, "state");
+  // The game leaves an empty one out.
+  ReadDataFile(overlay, [&](const std::string& text) {
+    if (!text.empty()) user->Merge(text, overlay);
+  });
+  return user;
 }
 
 void Content::Try(std::string_view where, const std::function<void()>& action) {

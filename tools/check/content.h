@@ -63,6 +63,11 @@ class Content {
   // Hands the text asset to `parse`. Its absence, its unknown keys and whatever `parse` throws are problems.
   void Read(const std::string& name, const std::function<void(const std::string& text)>& parse,
             std::string_view group = {});
+  // As `Read`, but under the name that the game's lookup of data files picks for `name`, which may be a shorter one.
+  void ReadDataFile(const std::string& name, const std::function<void(const std::string& text)>& parse);
+  // The record of a new player as the game makes it: the file "state" with `overlay`, "fill_state" or the file of one
+  // of its test branches, over it. Null when "state" is at fault.
+  Ptr<Core::UserData> NewPlayer(const std::string& overlay);
   // What `action` throws is a problem.
   void Try(std::string_view where, const std::function<void()>& action);
 
@@ -70,7 +75,7 @@ class Content {
   Core::SystemModel Config;
   // The file "game".
   Core::ConfContent Board;
-  // The record of a new player.
+  // The record of a new player, outside any test branch.
   Ptr<Core::UserData> State;
   Core::LanguageSource English;
   const TemplateRegistry& Templates() { return _templates; }
@@ -81,6 +86,7 @@ class Content {
   void LoadConfiguration();
 
   Overlay _overlay;
+  std::optional<std::string> _newRecord;
   StartUpFault _templateFault;
   // Outside any container, so that the check may run beside a game without touching its services.
   TemplateRegistry _templates;

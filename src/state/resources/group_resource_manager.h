@@ -68,7 +68,6 @@ class ResourceManager final : public Scoped, public IResourceManager {
   bool HasSoftUpdate(const std::string& name) const;
   std::optional<std::string> FromSoftUpdate(const std::string& name) const;
   std::optional<std::string> FromConfigsGroup(const std::string& name) const;
-  std::optional<std::string> TryGetFromResourcesOrSoftUpdate(const std::string& fileNameBase) const;
 
   Inject<TemplateRegistry> _templates;
   Inject<GameObjectFactory> _gameObjectFactory;

@@ -1,6 +1,7 @@
 // The states of things being loaded: one asset group, the groups of one request, and a single asset.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,6 +23,18 @@ namespace bw::Core {
 namespace ResourceHelper {
 // "MechanicIcons/rage.png" is the asset "rage".
 std::string SimplifyName(std::string_view name);
+
+struct DataFileSource {
+  std::string Name;
+  bool InUpdate = false;
+};
+// Which file a data file of that name is read from: the soft update's file of the name if `inUpdate` has one; else for
+// each shorter name ("fill_state", then "fill", for "fill_state_b") the update's file and then the built-in one; last
+// the built-in file of the full name. None when neither has any of them. Names are a file's without its ending, as an
+// update lists them.
+std::optional<DataFileSource> FindDataFile(const std::string& fileName,
+                                           const std::function<bool(const std::string&)>& inUpdate,
+                                           const std::function<bool(const std::string&)>& builtIn);
 }  // namespace ResourceHelper
 
 // One group: what it holds once loaded, and who needs it. Lookups answer null for what it lacks.

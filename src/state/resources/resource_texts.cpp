@@ -12,6 +12,20 @@ std::optional<std::string> ResourceManager::GetModelText(const std::string& name
   return asset ? std::optional(asset->Read()) : std::nullopt;
 }
 
+std::optional<ResourceHelper::DataFileSource> ResourceHelper::FindDataFile(
+    const std::string& fileName, const std::function<bool(const std::string&)>& inUpdate,
+    const std::function<bool(const std::string&)>& builtIn) {
+  if (inUpdate(fileName)) return DataFileSource{fileName, true};
+  // Among built-in files the shorter names come before the full one.
+  for (std::string name = fileName; Contains(name, "_");) {
+    name = StringExtensions::WithoutLastSuffix(name);
+    if (inUpdate(name)) return DataFileSource{name, true};
+    if (builtIn(name)) return DataFileSource{name, false};
+  }
+  if (builtIn(fileName)) return DataFileSource{fileName, false};
+  return std::nullopt;
+}
+
 std::optional<std::string> ResourceManager::GetDataFile(const std::string& fileName) {
   if (auto text = FromSoftUpdate(fileName)) return text;
   if (!CheckGroup(ResourceGroup::configs)) {
@@ -19,14 +33,18 @@ std::optional<std::string> ResourceManager::GetDataFile(const std::string& fileN
     ForceLoad(ResourceGroup::configs);
   }
 
-  // Among built-in files the shorter names come before the full one.
-  for (std::string name = fileName; Contains(name, "_");) {
-    name = StringExtensions::WithoutLastSuffix(name);
-    if (auto text = TryGetFromResourcesOrSoftUpdate(name)) return text;
+  const auto source = ResourceHelper::FindDataFile(
+      fileName, [this](const std::string& name) { return HasSoftUpdate(name); },
+      [this](const std::string& name) {
+        return GetResourceGroup(ResourceGroup::configs)->GetAssetByName<TextAsset>(name) != nullptr;
+      });
+  if (!source) {
+    _logger.LogError("File not exists after all attempts. Original name: " + fileName);
+    return std::nullopt;
   }
-  auto text = FromConfigsGroup(fileName);
-  if (!text) _logger.LogError("File not exists after all attempts. Original name: " + fileName);
-  return text;
+  if (!source->InUpdate) return FromConfigsGroup(source->Name);
+  _logger.Log("Return config from soft update (fallback)! ( {0} )", source->Name);
+  return _softUpdateController->Get(source->Name);
 }
 
 Task<std::optional<std::string>> ResourceManager::GetConfigAsync(std::string fileName) {
@@ -59,18 +77,6 @@ std::optional<std::string> ResourceManager::FromConfigsGroup(const std::string& 
   if (!asset) return std::nullopt;
   _logger.Log("Return config from resources! ( {0} )", name);
   return asset->Read();
-}
-
-std::optional<std::string> ResourceManager::TryGetFromResourcesOrSoftUpdate(const std::string& fileNameBase) const {
-  for (const std::string& name : {fileNameBase + ".json", fileNameBase + ".csv"}) {
-    if (HasSoftUpdate(name)) {
-      _logger.Log("Return config from soft update (fallback)! ( {0} )", name);
-      return _softUpdateController->Get(name);
-    }
-    if (auto text = FromConfigsGroup(fileNameBase)) return text;
-  }
-  _logger.LogWarn("File not exists in fallback check: " + fileNameBase);
-  return std::nullopt;
 }
 
 }  // namespace bw::Core

@@ -11,19 +11,35 @@ namespace {
 
 using namespace Core;
 
-void CheckNewPlayer(Content& content) {
-  const UserData& user = *content.State;
-  content.Expect(user.LanguagesData != nullptr, "state: LanguagesData", "it is missing");
-  content.Expect(user.StatisticData != nullptr, "state: StatisticData", "it is missing");
+// `where` names the record: "state" outside any test branch, or the file of a branch laid over "state".
+void CheckRecord(Content& content, const UserData& user, const std::string& where) {
+  // What start-up and the home screen cannot do without, as a save is held to it.
+  const std::pair<const char*, bool> parts[]{
+      {"GameData", user.GameData != nullptr},
+      {"CharacterData", user.CharacterData != nullptr},
+      {"UpgradesData", user.UpgradesData != nullptr},
+      {"UserCurrencyData", user.UserCurrencyData != nullptr},
+      {"LanguagesData", user.LanguagesData != nullptr},
+      {"StatisticData", user.StatisticData != nullptr},
+      {"AchievementsData", user.AchievementsData != nullptr},
+      {"DailyQuestsData", user.DailyQuestsData != nullptr},
+      {"EnergyData", user.EnergyData != nullptr},
+  };
+  for (const auto& [member, present] : parts) content.Expect(present, where + ": " + member, "it is missing");
   content.Expect(user.OpenMechanicsData && user.OpenMechanicsData->Contains(Game::MechanicType::Home),
-                 "state: OpenMechanicsData", "Home must be open");
-  for (const auto& [type, entry] : user.UserCurrencyData->Currencies) {
-    content.Expect(entry.type == type, Format("state: Currencies.{0}", type), "its type differs from its key");
+                 where + ": OpenMechanicsData", "Home must be open");
+  if (user.UserCurrencyData) {
+    for (const auto& [type, entry] : user.UserCurrencyData->Currencies) {
+      content.Expect(entry.type == type, Format("{0}: Currencies.{1}", where, type), "its type differs from its key");
+    }
   }
+  if (!user.CharacterData) return;
   for (const Game::StatName stat : EnumValues<Game::StatName>()) {
-    content.ExpectId("state: BaseStatsData", stat, user.CharacterData->BaseStatsData, "stat");
+    content.ExpectId(where + ": BaseStatsData", stat, user.CharacterData->BaseStatsData, "stat");
   }
 }
+
+void CheckNewPlayer(Content& content) { CheckRecord(content, *content.State, "state"); }
 
 // A branch's file is read only on the devices of that branch, so nobody else would notice a fault in it.
 void CheckBranchFile(Content& content, const std::string& config, const std::string& name) {
@@ -31,8 +47,12 @@ void CheckBranchFile(Content& content, const std::string& config, const std::str
   if (file != ModelFiles().end()) {
     SystemModel scratch;
     content.Read(name, [&](const std::string& text) { file->Load(scratch, text, name); });
+  } else if (config == "fill_state") {
+    // A new player of the branch starts from this record instead of the one "new player" holds to its rules.
+    if (const Ptr<UserData> user = content.NewPlayer(name)) CheckRecord(content, *user, name);
   } else {
-    content.Expect(config == "fill_state" || config == "levels", "ab_test: configs", "there is no file " + config);
+    // The game follows no test branch of the levels, so there is no file of one to read.
+    content.Expect(config == "levels", "ab_test: configs", "there is no file " + config);
   }
 }
 
