@@ -90,6 +90,26 @@ TEST(ContentCheck, HoldsTheOfferOfAnIslandToThatIsland) {
               }));
 }
 
+// An update may sell a level offer for something other than an island: one whose texts name none is held to no island.
+TEST(ContentCheck, HoldsALevelOfferThatNamesNoIslandToNone) {
+  const std::string starter = R"({
+      "Id": "starter", "Type": "LevelOffer", "Color": "Gold", "Title": "offer_supplies_title",
+      "Description": "offer_supplies_desc", "MainScreenIconName": "offer_supplies", "StoreProductId": "offer_starter",
+      "Trigger": {"Type": "PlayerHasLessGemsThen", "Amount": 50, "RequireCompletedLevel": 3},
+      "Rewards": [{"Type": "gems", "Value": 100}]
+    },)";
+  const std::string offers =
+      ReplaceAll(ReadTextAsset("offers", "configs"), R"("Offers": [)", R"("Offers": [)" + starter);
+  const auto starterProblems = [](const std::vector<std::string>& problems) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(problems, std::back_inserter(found),
+                         [](const auto& line) { return Contains(line, "starter"); });
+    return found;
+  };
+  EXPECT_THAT(starterProblems(FindProblems({{"offers", offers}})),
+              testing::Each(HasSubstr("there is no product \"offer_starter\"")));
+}
+
 // `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.
 TEST(ContentCheck, ReadsTheFolderOfAnUpdateAsTheGameDoes) {
   const TempFolder folder;

@@ -1,4 +1,6 @@
 // Whatever promises a reward must be able to pay it: chests, upgrades, tasks, the collection and offers.
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "check/content.h"
@@ -221,6 +223,14 @@ void ExpectIslandTrigger(Content& content, const std::string& where, const Offer
                  Format("it names island {0}, and must come when that island is relit", offer.Level));
 }
 
+// Whether its texts take its `Level`, as those of an island's offer do.
+bool NamesAnIsland(const Content& content, const OfferConfig& offer) {
+  return std::ranges::any_of(std::array{offer.Title, offer.Description}, [&](const std::string& term) {
+    const auto row = content.English.Dictionary.find(term);
+    return row != content.English.Dictionary.end() && Contains(row->second.Languages.at(0).value_or(""), "{0}");
+  });
+}
+
 void CheckOffers(Content& content) {
   const OffersConfig& config = *content.Config.OffersConfig;
   const auto products = content.ExpectUnique("iap_skus", content.Config.IAPSkusModel->Products, &Core::ProductInfo::Id);
@@ -243,7 +253,8 @@ void CheckOffers(Content& content) {
     expectOffer(where, offer);
     expectIcon(where, offer.MainScreenIconName);
     content.Expect(offer.Type != OfferType::TriggerOffer || offer.DurationMS > 0, where, "it needs a DurationMS");
-    if (offer.Type == OfferType::LevelOffer) ExpectIslandTrigger(content, where, offer);
+    if (offer.Type == OfferType::LevelOffer && NamesAnIsland(content, offer))
+      ExpectIslandTrigger(content, where, offer);
   }
   if (const auto& adsFree = config.AdsFreeOffer;
       content.Expect(adsFree != nullptr, "offers", "it needs an AdsFreeOffer")) {
