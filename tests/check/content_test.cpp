@@ -90,8 +90,9 @@ TEST(ContentCheck, HoldsTheOfferOfAnIslandToThatIsland) {
               }));
 }
 
-// An update may sell a level offer for something other than an island: one whose texts name none is held to no island.
-TEST(ContentCheck, HoldsALevelOfferThatNamesNoIslandToNone) {
+// An update may sell a level offer for something other than an island: one whose texts name none is held to no island,
+// but to the shop, which must have the tab where a declined offer waits.
+TEST(ContentCheck, HoldsALevelOfferThatNamesNoIslandToTheShopAlone) {
   const std::string starter = R"({
       "Id": "starter", "Type": "LevelOffer", "Color": "Gold", "Title": "offer_supplies_title",
       "Description": "offer_supplies_desc", "MainScreenIconName": "offer_supplies", "StoreProductId": "offer_starter",
@@ -108,6 +109,17 @@ TEST(ContentCheck, HoldsALevelOfferThatNamesNoIslandToNone) {
   };
   EXPECT_THAT(starterProblems(FindProblems({{"offers", offers}})),
               testing::Each(HasSubstr("there is no product \"offer_starter\"")));
+
+  const std::string shipped = ReadTextAsset("mechanics", "configs");
+  const std::string mechanics =
+      ReplaceAll(shipped, R"("Type": "Offers", "OpenType": "Another", "CompletedLocationIndex": 2)",
+                 R"("Type": "Offers", "OpenType": "Another", "CompletedLocationIndex": 4)");
+  ASSERT_NE(mechanics, shipped);
+  EXPECT_THAT(FindProblems({{"offers", offers}, {"mechanics", mechanics}}),
+              IsSupersetOf({
+                  HasSubstr("offers: starter: it comes on island 4 at tile 0, before the shop has its Offers tab"),
+                  HasSubstr("offers: island_2: it comes on island 3 at tile 0, before the shop has its Offers tab"),
+              }));
 }
 
 // `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.

@@ -231,6 +231,31 @@ bool NamesAnIsland(const Content& content, const OfferConfig& offer) {
   });
 }
 
+// Whether the trigger can fire on that island, with that many of its tiles passed, for an amount that it takes.
+bool CanComeOn(const OfferTriggerConfig& config, int relit, int tiles) {
+  const bool isShortage =
+      config.Type >= TriggerType::PlayerHasLessGoldThen && config.Type <= TriggerType::PlayerHasLessEnergyThen;
+  const std::int64_t amount = config.Type == TriggerType::LevelComplete ? relit : config.Amount - (isShortage ? 1 : 0);
+  return OfferTriggerModel(config).IsTriggered(config.Type, amount, relit, tiles);
+}
+
+// A level offer that is declined waits in the shop's Offers tab, so it must not come before the tab is there.
+void ExpectOffersTab(Content& content, const std::string& where, const OfferConfig& offer) {
+  const auto& features = content.Config.MechanicConfig->Configs;
+  const auto tab = std::ranges::find(features, MechanicType::Offers, &MechanicUnlockModel::Type);
+  if (tab == features.end()) return;
+  for (const Core::ConfLocation& island : content.Board.Locations) {
+    for (int tiles = 0; tiles < island.CellsCount; ++tiles) {
+      if (CanComeOn(offer.Trigger, island.Index, tiles) && !tab->IsReached(island.Index, tiles)) {
+        content.Expect(
+            false, where,
+            Format("it comes on island {0} at tile {1}, before the shop has its Offers tab", island.Index + 1, tiles));
+        return;
+      }
+    }
+  }
+}
+
 void CheckOffers(Content& content) {
   const OffersConfig& config = *content.Config.OffersConfig;
   const auto products = content.ExpectUnique("iap_skus", content.Config.IAPSkusModel->Products, &Core::ProductInfo::Id);
@@ -253,8 +278,9 @@ void CheckOffers(Content& content) {
     expectOffer(where, offer);
     expectIcon(where, offer.MainScreenIconName);
     content.Expect(offer.Type != OfferType::TriggerOffer || offer.DurationMS > 0, where, "it needs a DurationMS");
-    if (offer.Type == OfferType::LevelOffer && NamesAnIsland(content, offer))
-      ExpectIslandTrigger(content, where, offer);
+    if (offer.Type != OfferType::LevelOffer) continue;
+    if (NamesAnIsland(content, offer)) ExpectIslandTrigger(content, where, offer);
+    ExpectOffersTab(content, where, offer);
   }
   if (const auto& adsFree = config.AdsFreeOffer;
       content.Expect(adsFree != nullptr, "offers", "it needs an AdsFreeOffer")) {
