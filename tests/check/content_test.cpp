@@ -90,6 +90,17 @@ TEST(ContentCheck, HoldsTheOfferOfAnIslandToThatIsland) {
               }));
 }
 
+// Both numbers of a trigger on relighting count the islands relit; where they differ, one of them is a slip.
+TEST(ContentCheck, HoldsATriggerOnRelightingToOneCount) {
+  const std::string shipped = ReadTextAsset("offers", "configs");
+  const std::string offers =
+      ReplaceAll(shipped, R"("Amount": 3, "RequireCompletedLevel": 3)", R"("Amount": 3, "RequireCompletedLevel": 4)");
+  ASSERT_NE(offers, shipped);
+  EXPECT_THAT(FindProblems({{"offers", offers}}),
+              testing::Contains(HasSubstr(
+                  "offers: AdsFreeOffer: its Amount and its RequireCompletedLevel both count the islands relit")));
+}
+
 // An update may sell a level offer for something other than an island: one whose texts name none is held to no island,
 // but to the shop, which must have the tab where a declined offer waits.
 TEST(ContentCheck, HoldsALevelOfferThatNamesNoIslandToTheShopAlone) {

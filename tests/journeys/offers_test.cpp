@@ -118,6 +118,18 @@ TEST_F(Offering, RelightingAnIslandBringsItsOwnOfferAndNoOther) {
   }
 }
 
+// Its trigger counts the islands relit, as an island offer's does: it comes with the third.
+TEST_F(Offering, TheAdsFreeOfferComesWithTheThirdIslandRelit) {
+  for (const int relit : {2, 3}) {
+    SCOPED_TRACE(relit);
+    drive::ReachHome(game, relit, [](Core::UserData& user) {
+      std::erase(user.OffersSave->ShownOffers, AdsFreeOfferModel::AdsFreeOfferId);
+    });
+    game.Wait(5);
+    EXPECT_EQ(game.IsVisible("MetaAdsFreeOfferWindow"), relit == 3);
+  }
+}
+
 TEST_F(Offering, ATimedOfferKeepsItsIconUntilItRunsOut) {
   BeginAfterFourLosses();
   Decline("MetaOfferWindow");

@@ -223,6 +223,15 @@ void ExpectIslandTrigger(Content& content, const std::string& where, const Offer
                  Format("it names island {0}, and must come when that island is relit", offer.Level));
 }
 
+// A trigger on relighting is given the count of islands relit both as the amount and as the level: where it sets both,
+// they must agree, or the lower of them is never read.
+void ExpectOneCount(Content& content, const std::string& where, const OfferTriggerConfig& trigger) {
+  const bool setsBoth = trigger.Amount > 0 && trigger.RequireCompletedLevel > 0;
+  content.Expect(
+      trigger.Type != TriggerType::LevelComplete || !setsBoth || trigger.Amount == trigger.RequireCompletedLevel, where,
+      "its Amount and its RequireCompletedLevel both count the islands relit, and differ");
+}
+
 // Whether its texts take its `Level`, as those of an island's offer do.
 bool NamesAnIsland(const Content& content, const OfferConfig& offer) {
   return std::ranges::any_of(std::array{offer.Title, offer.Description}, [&](const std::string& term) {
@@ -278,6 +287,7 @@ void CheckOffers(Content& content) {
     expectOffer(where, offer);
     expectIcon(where, offer.MainScreenIconName);
     content.Expect(offer.Type != OfferType::TriggerOffer || offer.DurationMS > 0, where, "it needs a DurationMS");
+    ExpectOneCount(content, where, offer.Trigger);
     if (offer.Type != OfferType::LevelOffer) continue;
     if (NamesAnIsland(content, offer)) ExpectIslandTrigger(content, where, offer);
     ExpectOffersTab(content, where, offer);
@@ -287,6 +297,7 @@ void CheckOffers(Content& content) {
     const std::string where = "offers: AdsFreeOffer";
     expectOffer(where, *adsFree);
     content.ExpectTerm(where, adsFree->SubDescription);
+    ExpectOneCount(content, where, adsFree->Trigger);
     expectIcon(where, adsFree->InActiveMainScreenIcon);
     expectIcon(where, adsFree->ActiveMainScreenIcon);
     content.Expect(std::ranges::count(config.Offers, adsFree->StoreProductId, &OfferConfig::StoreProductId) == 0, where,
