@@ -154,6 +154,49 @@ TEST(ContentCheck, HoldsTheNewPlayerOfEveryTestBranchToTheRulesOfANewPlayer) {
               testing::Contains(HasSubstr("state: LanguagesData: it is missing")));
 }
 
+// Both numbers of a trigger on relighting count the islands relit; where they differ, one of them is a slip.
+TEST(ContentCheck, HoldsATriggerOnRelightingToOneCount) {
+  const std::string shipped = ReadTextAsset("offers", "configs");
+  const std::string offers =
+      ReplaceAll(shipped, R"("Amount": 3, "RequireCompletedLevel": 3)", R"("Amount": 3, "RequireCompletedLevel": 4)");
+  ASSERT_NE(offers, shipped);
+  EXPECT_THAT(FindProblems({{"offers", offers}}),
+              testing::Contains(HasSubstr(
+                  "offers: AdsFreeOffer: its Amount and its RequireCompletedLevel both count the islands relit")));
+}
+
+// An update may sell a level offer for something other than an island: one whose texts name none is held to no island,
+// but to the shop, which must have the tab where a declined offer waits.
+TEST(ContentCheck, HoldsALevelOfferThatNamesNoIslandToTheShopAlone) {
+  const std::string starter = R"({
+      "Id": "starter", "Type": "LevelOffer", "Color": "Gold", "Title": "offer_supplies_title",
+      "Description": "offer_supplies_desc", "MainScreenIconName": "offer_supplies", "StoreProductId": "offer_starter",
+      "Trigger": {"Type": "PlayerHasLessGemsThen", "Amount": 50, "RequireCompletedLevel": 3},
+      "Rewards": [{"Type": "gems", "Value": 100}]
+    },)";
+  const std::string offers =
+      ReplaceAll(ReadTextAsset("offers", "configs"), R"("Offers": [)", R"("Offers": [)" + starter);
+  const auto starterProblems = [](const std::vector<std::string>& problems) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(problems, std::back_inserter(found),
+                         [](const auto& line) { return Contains(line, "starter"); });
+    return found;
+  };
+  EXPECT_THAT(starterProblems(FindProblems({{"offers", offers}})),
+              testing::Each(HasSubstr("there is no product \"offer_starter\"")));
+
+  const std::string shipped = ReadTextAsset("mechanics", "configs");
+  const std::string mechanics =
+      ReplaceAll(shipped, R"("Type": "Offers", "OpenType": "Another", "CompletedLocationIndex": 2)",
+                 R"("Type": "Offers", "OpenType": "Another", "CompletedLocationIndex": 4)");
+  ASSERT_NE(mechanics, shipped);
+  EXPECT_THAT(FindProblems({{"offers", offers}, {"mechanics", mechanics}}),
+              IsSupersetOf({
+                  HasSubstr("offers: starter: it comes on island 4 at tile 0, before the shop has its Offers tab"),
+                  HasSubstr("offers: island_2: it comes on island 3 at tile 0, before the shop has its Offers tab"),
+              }));
+}
+
 // `brasswick-check FOLDER` reads an update's folder as the game reads it, so that what it passes the game takes.
 TEST(ContentCheck, ReadsTheFolderOfAnUpdateAsTheGameDoes) {
   const TempFolder folder;

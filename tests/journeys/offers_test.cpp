@@ -65,7 +65,7 @@ TEST_F(Offering, NewOffersPopUpOnceEachAndStayOnSale) {
 }
 
 // The trigger counts the islands relit. The win that relights an island brings the offer that names it, and no other
-// island's; those of the islands relit before are on sale already.
+// island's; those of the islands relit before are on sale already, and a declined one is found in the shop.
 TEST_F(Offering, RelightingAnIslandBringsItsOwnOfferAndNoOther) {
   std::map<int, std::string> offerOf;
   for (const OfferConfig& offer : FromJson<OffersConfig>(ReadTextAsset("offers")).Offers) {
@@ -107,10 +107,26 @@ TEST_F(Offering, RelightingAnIslandBringsItsOwnOfferAndNoOther) {
         },
         "the island's offer");
     EXPECT_EQ(game.IsVisible("MetaOfferWindow"), offerOf.contains(island));
+    EXPECT_EQ(LevelOffersOnSale(), onSale(island));
     if (game.IsVisible("MetaOfferWindow")) {
       EXPECT_EQ(game.TextOf("MetaOfferWindow/Description"), Format("A gift for relighting island {0}.", island));
+      // Declined, it waits in the shop.
+      Decline("MetaOfferWindow");
+      OpenShop("Offers");
+      EXPECT_TRUE(game.IsVisible(offerOf.at(island)));
     }
-    EXPECT_EQ(LevelOffersOnSale(), onSale(island));
+  }
+}
+
+// Its trigger counts the islands relit, as an island offer's does: it comes with the third.
+TEST_F(Offering, TheAdsFreeOfferComesWithTheThirdIslandRelit) {
+  for (const int relit : {2, 3}) {
+    SCOPED_TRACE(relit);
+    drive::ReachHome(game, relit, [](Core::UserData& user) {
+      std::erase(user.OffersSave->ShownOffers, AdsFreeOfferModel::AdsFreeOfferId);
+    });
+    game.Wait(5);
+    EXPECT_EQ(game.IsVisible("MetaAdsFreeOfferWindow"), relit == 3);
   }
 }
 

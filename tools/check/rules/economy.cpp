@@ -1,4 +1,6 @@
 // Whatever promises a reward must be able to pay it: chests, upgrades, tasks, the collection and offers.
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "check/content.h"
@@ -221,6 +223,48 @@ void ExpectIslandTrigger(Content& content, const std::string& where, const Offer
                  Format("it names island {0}, and must come when that island is relit", offer.Level));
 }
 
+// A trigger on relighting is given the count of islands relit both as the amount and as the level: where it sets both,
+// they must agree, or the lower of them is never read.
+void ExpectOneCount(Content& content, const std::string& where, const OfferTriggerConfig& trigger) {
+  const bool setsBoth = trigger.Amount > 0 && trigger.RequireCompletedLevel > 0;
+  content.Expect(
+      trigger.Type != TriggerType::LevelComplete || !setsBoth || trigger.Amount == trigger.RequireCompletedLevel, where,
+      "its Amount and its RequireCompletedLevel both count the islands relit, and differ");
+}
+
+// Whether its texts take its `Level`, as those of an island's offer do.
+bool NamesAnIsland(const Content& content, const OfferConfig& offer) {
+  return std::ranges::any_of(std::array{offer.Title, offer.Description}, [&](const std::string& term) {
+    const auto row = content.English.Dictionary.find(term);
+    return row != content.English.Dictionary.end() && Contains(row->second.Languages.at(0).value_or(""), "{0}");
+  });
+}
+
+// Whether the trigger can fire on that island, with that many of its tiles passed, for an amount that it takes.
+bool CanComeOn(const OfferTriggerConfig& config, int relit, int tiles) {
+  const bool isShortage =
+      config.Type >= TriggerType::PlayerHasLessGoldThen && config.Type <= TriggerType::PlayerHasLessEnergyThen;
+  const std::int64_t amount = config.Type == TriggerType::LevelComplete ? relit : config.Amount - (isShortage ? 1 : 0);
+  return OfferTriggerModel(config).IsTriggered(config.Type, amount, relit, tiles);
+}
+
+// A level offer that is declined waits in the shop's Offers tab, so it must not come before the tab is there.
+void ExpectOffersTab(Content& content, const std::string& where, const OfferConfig& offer) {
+  const auto& features = content.Config.MechanicConfig->Configs;
+  const auto tab = std::ranges::find(features, MechanicType::Offers, &MechanicUnlockModel::Type);
+  if (tab == features.end()) return;
+  for (const Core::ConfLocation& island : content.Board.Locations) {
+    for (int tiles = 0; tiles < island.CellsCount; ++tiles) {
+      if (CanComeOn(offer.Trigger, island.Index, tiles) && !tab->IsReached(island.Index, tiles)) {
+        content.Expect(
+            false, where,
+            Format("it comes on island {0} at tile {1}, before the shop has its Offers tab", island.Index + 1, tiles));
+        return;
+      }
+    }
+  }
+}
+
 void CheckOffers(Content& content) {
   const OffersConfig& config = *content.Config.OffersConfig;
   const auto products = content.ExpectUnique("iap_skus", content.Config.IAPSkusModel->Products, &Core::ProductInfo::Id);
@@ -243,13 +287,17 @@ void CheckOffers(Content& content) {
     expectOffer(where, offer);
     expectIcon(where, offer.MainScreenIconName);
     content.Expect(offer.Type != OfferType::TriggerOffer || offer.DurationMS > 0, where, "it needs a DurationMS");
-    if (offer.Type == OfferType::LevelOffer) ExpectIslandTrigger(content, where, offer);
+    ExpectOneCount(content, where, offer.Trigger);
+    if (offer.Type != OfferType::LevelOffer) continue;
+    if (NamesAnIsland(content, offer)) ExpectIslandTrigger(content, where, offer);
+    ExpectOffersTab(content, where, offer);
   }
   if (const auto& adsFree = config.AdsFreeOffer;
       content.Expect(adsFree != nullptr, "offers", "it needs an AdsFreeOffer")) {
     const std::string where = "offers: AdsFreeOffer";
     expectOffer(where, *adsFree);
     content.ExpectTerm(where, adsFree->SubDescription);
+    ExpectOneCount(content, where, adsFree->Trigger);
     expectIcon(where, adsFree->InActiveMainScreenIcon);
     expectIcon(where, adsFree->ActiveMainScreenIcon);
     content.Expect(std::ranges::count(config.Offers, adsFree->StoreProductId, &OfferConfig::StoreProductId) == 0, where,

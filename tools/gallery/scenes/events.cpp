@@ -1,5 +1,6 @@
 // Choice events, elixirs and the mini-games.
 
+#include "battle/outcome/exp_controller.h"
 #include "drive/board_steps.h"
 #include "drive/event_steps.h"
 #include "engine/core/inject.h"
@@ -9,6 +10,7 @@
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/models_controller.h"
 #include "run_ui/current_run.h"
+#include "ui/views/view_manager.h"
 
 namespace bw::gallery {
 namespace {
@@ -46,6 +48,21 @@ void OpenTheParcel(Driver& game) {
   Visit{"lost_parcel", {"Open/Choice"}, {}, 2}(game);
 }
 
+// A rest that teaches enough for a level: its level-up is still open when the board comes back.
+void LearnALevelAtRest(Driver& game) {
+  ReachDice(game);
+  Game::ExpController& exp = UI::CurrentRun()->ExpController();
+  exp.AddScaledExp(static_cast<int>(exp.ExpToNextLevelRemained()) - 1);
+  game.Wait(2);
+  StartEvent(game, "tent");
+  game.Tap("Read/Choice");
+  game.Tap("ChoiceWindow/Continue");
+  const auto& views = Resolve<UI::ViewManager>();
+  game.Until([&] { return !views.IsShowing(UI::Window::ChoiceWindow) && game.CanTap("LevelUpWindow/Card3"); },
+             "the level-up, with the event over");
+  game.Wait(0.6);
+}
+
 const Rows<Scene> EventScenes{
     {"event_choice", Visit{"bonfire"}},
     {"event_result", Visit{"statue", {"Shield/Choice"}}},
@@ -54,6 +71,7 @@ const Rows<Scene> EventScenes{
     {"event_fight", Visit{.Event = "duel_purse", .Taps = {"Accept/Choice"}, .Linger = 3.2}},
     {"event_mimic", WakeTheMimic},
     {"event_parcel", OpenTheParcel},
+    {"event_level_up", LearnALevelAtRest},
     {"event_elixirs", Visit{"gold_or_exp"}},
     {"event_elixir_drunk", Visit{"gold_or_exp", {"elixir_exp/Choice"}}},
     {"event_elixir_slots", Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}}},

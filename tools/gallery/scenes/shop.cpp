@@ -48,6 +48,15 @@ auto PopUp(std::string id) {
   };
 }
 
+// Just after the win that relights island 2, whose offer waits here.
+void ShowShopOfSecondIsland(Driver& game) {
+  ReachHome(game, 2);
+  game.Tap("ShopTab");
+  game.Wait(0.5);
+  game.TryTap("ShopWindow/OffersTab");
+  game.Wait(0.3);
+}
+
 void ShowOfferIcons(Driver& game) {
   ReachHome(game, 5, [](Core::UserData& user) { user.GameData->WinsInRow = 3; });
 }
@@ -62,6 +71,7 @@ const Rows<Scene> ShopScenes{
     {"shop_offers", Tab("Offers")},
     {"shop_chests", ShowTakenChest},
     {"shop_currency", Tab("Currency")},
+    {"shop_second_island", ShowShopOfSecondIsland},
     {"shop_chest_odds", ChestButton("RareChest/Info")},
     {"shop_chest_one", ChestButton("CommonChest/FreeOpen")},
     {"shop_chest_ten", ChestButton("RareChest/OpenX10")},
