@@ -212,18 +212,18 @@ TEST_F(Presentation, TheCountOfHitsKeepsClearOfTheScreensEdge) {
 }
 
 // A critical hit with a combo, a rage or a dodge puts several words up at once, over one fighter or over two that stand
-// close. In the longest of the languages, every word is seen whole, wherever the fighters stand.
+// close, among the numbers of the hits. In the longest of the languages, every word is seen whole, wherever the
+// fighters stand: a third panel of numbers stands for a second foe at the first one's place.
 TEST_F(Presentation, WordsThatRiseAtOnceStandApart) {
   Resolve<UI::PlayerSettings>().ChangeLanguage("es-MX");
   game.Step();
-  const auto wordsUp = [&] {
+  const auto shown = [&]<class Text>(const Node& overlays) {
     std::vector<std::pair<std::string, Rect>> up;
-    for (const UI::StatusItem* word : fight.Scene().GetNode().FindAllInChildren<UI::StatusItem>()) {
-      const Node& node = word->GetNode();
+    for (const Text* text : overlays.FindAllInChildren<Text>()) {
+      const Node& node = text->GetNode();
       const auto& label = *node.FindInChildren<ui::Label>();
       const auto letters = drive::InkArea(label.GetNode());
-      if (word->IsActive && letters && node.Get<ui::CanvasGroup>().Alpha >= 0.01f)
-        up.emplace_back(label.Text(), *letters);
+      if (letters && node.Get<ui::CanvasGroup>().Alpha >= 0.01f) up.emplace_back(label.Text(), *letters);
     }
     return up;
   };
@@ -231,6 +231,13 @@ TEST_F(Presentation, WordsThatRiseAtOnceStandApart) {
   const Ptr<IBaseCharacterController> hero = fight.Hero();
   const std::vector<StatusTask> burst{{hero, Ultimate}, {hero, Crit},     {hero, Combo},
                                       {enemy, Dodge},   {enemy, Counter}, {enemy, Rage}};
+  const std::vector<DamageInfo> hits{{.Damage = 965, .IsCrit = true},
+                                     {.Damage = 35, .ElementType = ElementalType::Poison},
+                                     {.Damage = 886, .IsRage = true},
+                                     {.Damage = 12000, .IsCrit = true, .IsRage = true}};
+  const Node& stage = fight.Scene().GetNode();
+  auto& canvas = *stage.FindInChildren<UI::DamageCanvas>();
+  const std::vector<UI::DamagePanel*> panels{&canvas.Take(), &canvas.Take(), &canvas.Take()};
   Node& heroFigure = hero->View()->GetNode();
   Node& enemyFigure = enemy->View()->GetNode();
   const Vec2 heroAt = heroFigure.Position(), enemyAt = enemyFigure.Position();
@@ -239,21 +246,34 @@ TEST_F(Presentation, WordsThatRiseAtOnceStandApart) {
     SCOPED_TRACE(testing::Message() << "the foe at " << apart << " of its distance");
     enemyFigure.SetPosition(heroAt + (enemyAt - heroAt) * apart);
     for (const StatusTask& task : burst) fight.Run().StatusesManager.StatusTasks.Add(task);
-    size_t mostAtOnce = 0;
-    for (const double start = Time::Now(); Time::Now() - start < 4;) {
-      game.Step();
-      const auto up = wordsUp();
-      for (size_t i = 0; i < up.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-          EXPECT_FALSE(drive::Meet(up[i].second, up[j].second)) << up[i].first << " and " << up[j].first;
+    size_t mostWords = 0, mostNumbers = 0, hit = 0;
+    for (const double start = Time::Now(); !HasFailure() && Time::Now() - start < 4;) {
+      // A hit on each, every 0.4 s for two seconds.
+      for (; hit < 5 && Time::Now() - start >= 0.4 * hit; ++hit) {
+        for (size_t k = 0; k < panels.size(); ++k) {
+          panels[k]->MoveTo((k == 0 ? *hero : *enemy).View()->DamageTransform->Position());
+          panels[k]->ShowText(hits[(hit + k) % hits.size()]);
         }
       }
-      mostAtOnce = std::max(mostAtOnce, up.size());
+      game.Step();
+      const auto words = shown.operator()<UI::StatusItem>(stage);
+      const auto numbers = shown.operator()<UI::EnemyDamage>(stage);
+      for (size_t i = 0; i < words.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+          EXPECT_FALSE(drive::Meet(words[i].second, words[j].second)) << words[i].first << " and " << words[j].first;
+        }
+        for (const auto& [number, area] : numbers)
+          EXPECT_FALSE(drive::Meet(words[i].second, area)) << words[i].first << " and " << number;
+      }
+      mostWords = std::max(mostWords, words.size());
+      mostNumbers = std::max(mostNumbers, numbers.size());
     }
-    EXPECT_GE(mostAtOnce, 3u);
+    EXPECT_GE(mostWords, 3u);
+    EXPECT_GE(mostNumbers, 6u);
     if (HasFailure()) break;
   }
   enemyFigure.SetPosition(enemyAt);
+  for (UI::DamagePanel* panel : panels) canvas.Release(*panel);
 }
 
 // However fast the hits come, at every speed of the game, over fighters standing as in each layout below. Where the

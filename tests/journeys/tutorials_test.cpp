@@ -243,6 +243,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_EQ(area.Intersection(screen), area);
       EXPECT_THAT(ControlsUnder(area), testing::IsEmpty());
       for (const auto& [name, bubble] : shownBubbles) EXPECT_FALSE(drive::Meet(area, bubble)) << name;
+      for (const auto& [text, ink] : windowTexts) EXPECT_FALSE(drive::Meet(area, ink)) << "It hides " << text;
       ++prompts;
     }
   });

@@ -76,7 +76,7 @@ FightStage BuildFightStage(Node& scene) {
   Node& stage = scene.AddChild("Stage");
   stage.SetLayer(Layer::Fight);
   stage.Add<Core::FightScaler>();
-  return {
+  FightStage parts{
       .stage = stage,
       .characterSpawnPoint = Place(stage, "Hero", HeroPlace),
       .eventsTransform = Place(stage, "Event", OpponentPlace),
@@ -90,6 +90,8 @@ FightStage BuildFightStage(Node& scene) {
       .blockingClick = BuildClickBlocker(stage),
       .pauseObject = BuildPauseOverlay(stage),
   };
+  parts.statusesCanvas->KeepClearOf(parts.damageCanvas);
+  return parts;
 }
 
 void FightStage::MoveTo(Camera& camera) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 
 #include "engine/core/log.h"
@@ -121,6 +120,11 @@ float EnemyDamage::Life() const { return FadeFrom * Linger() + FadeSeconds; }
 Rect EnemyDamage::AreaAt(float age, Vec2 from) const {
   const Vec2 at = from + Vec2{0, Rise * Evaluate(RiseEase, age / (RiseSeconds * Linger()))};
   return {_letters.x + at.x, _letters.y + at.y, _letters.width, _letters.height};
+}
+
+std::optional<Rect> EnemyDamage::AreaIn(const Node& space) const {
+  if (Age() >= Life() || _letters.Empty()) return std::nullopt;
+  return (space.WorldTransform().Inverse() * GetNode().WorldTransform()).Bounds(_letters);
 }
 
 // A number already up stays where it was shown, over the place of the hit; those still to come follow the fighter.

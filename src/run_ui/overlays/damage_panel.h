@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ class EnemyDamage final : public Component {
   float Life() const;
   // Its letters in the panel, at that age, had it risen from `from`.
   Rect AreaAt(float age, Vec2 from) const;
+  // Its letters in the space of `space` while it is seen; none once it has faded.
+  std::optional<Rect> AreaIn(const Node& space) const;
 
  private:
   void OnCreate() override { _originalPosition = _from = GetNode().LocalPosition(); }

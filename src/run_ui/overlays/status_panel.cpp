@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
+#include "run_ui/overlays/damage_panel.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
 
@@ -147,23 +148,32 @@ void StatusesCanvas::OnLateUpdate() {
   const Node& space = GetNode();
   std::vector<StatusItem*> words = space.FindAllInChildren<StatusItem>();
   std::erase_if(words, [](const StatusItem* word) { return !word->IsActive; });
-  if (words.size() < 2) return;
+  std::vector<Rect> numbers;
+  if (_numbers) {
+    for (const EnemyDamage* number : _numbers->GetNode().FindAllInChildren<EnemyDamage>()) {
+      if (const auto area = number->AreaIn(space)) numbers.push_back(*area);
+    }
+  }
+  if (words.empty() || (words.size() < 2 && numbers.empty())) return;
   // A word shown in this frame has yet to be laid out beside its arrow.
   ui::RectTransform::RebuildLayouts();
   std::ranges::stable_sort(words, std::greater{}, &StatusItem::ShownAt);
-  for (size_t older = 1; older < words.size(); ++older) {
-    // Each lift puts it over one more of the younger, so as many rounds as there are of them do.
+  // Whether it met `theirs`, and was lifted clear of it.
+  const auto liftClear = [&](StatusItem& word, Rect theirs) {
+    const auto mine = word.AreaIn(space);
+    const Rect room{theirs.x - WordGap, theirs.y - WordGap, theirs.width + 2 * WordGap, theirs.height + 2 * WordGap};
+    if (!mine || mine->Intersection(room).Empty()) return false;
+    word.Lift(room.Max().y - mine->y, space);
+    return true;
+  };
+  for (size_t older = 0; older < words.size(); ++older) {
+    // Each lift puts it over one more of the numbers and the younger, so as many rounds as there are of them do.
     bool lifted = true;
-    for (size_t round = 0; lifted && round < older; ++round) {
+    for (size_t round = 0; lifted && round < older + numbers.size(); ++round) {
       lifted = false;
+      for (const Rect number : numbers) lifted |= liftClear(*words[older], number);
       for (size_t younger = 0; younger < older; ++younger) {
-        const auto mine = words[older]->AreaIn(space), theirs = words[younger]->AreaIn(space);
-        if (!mine || !theirs) continue;
-        const Rect room{theirs->x - WordGap, theirs->y - WordGap, theirs->width + 2 * WordGap,
-                        theirs->height + 2 * WordGap};
-        if (mine->Intersection(room).Empty()) continue;
-        words[older]->Lift(room.Max().y - mine->y, space);
-        lifted = true;
+        if (const auto theirs = words[younger]->AreaIn(space)) lifted |= liftClear(*words[older], *theirs);
       }
     }
   }

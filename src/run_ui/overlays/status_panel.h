@@ -1,5 +1,5 @@
 // The words that rise over one fighter: a critical hit, a dodge, a heal, a stat that has changed. Words that are up at
-// once, over one fighter or over several, never cover each other.
+// once, over one fighter or over several, never cover each other, nor the damage numbers beside them.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,8 @@ class Label;
 }  // namespace bw::ui
 
 namespace bw::UI {
+
+class DamageCanvas;
 
 // One word, with an arrow for a stat that rose or fell.
 class StatusItem final : public Component {
@@ -64,14 +66,19 @@ class StatusPanel final : public TextQueue<Game::StatusTask> {
 };
 
 // Keeps the words of all its panels apart: the youngest stand where they rise, and an older one that one of them meets
-// is lifted clear of it.
+// is lifted clear of it. A word that meets a damage number is lifted clear of it as well: a number is seen for a second
+// at most, and is put where it meets no other number, so it never makes way.
 class StatusesCanvas final : public OverlayCanvas<StatusPanel> {
  public:
   StatusesCanvas();
 
+  void KeepClearOf(Ref<DamageCanvas> numbers) { _numbers = std::move(numbers); }
+
  private:
-  // After the words and the fighters under them have moved in this frame.
+  // After the words, the numbers and the fighters under them have moved in this frame.
   void OnLateUpdate() override;
+
+  Ref<DamageCanvas> _numbers;
 };
 
 }  // namespace bw::UI
