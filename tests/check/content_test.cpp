@@ -109,6 +109,21 @@ TEST(ShippedTexts, JapaneseSaysAFightWasWonAndLeavesLuckToTheDraws) {
   }
 }
 
+// A Japanese line may break at any mark, so no mark stands inside a word. These are words that were once split so.
+TEST(ShippedTexts, JapaneseMarksNoBreakInsideAWord) {
+  const char* const words[] = {"ねらおう",   "取りもどそう", "ひと息",   "燃え上がり",   "火の玉",   "につき",
+                               "したたる",   "あと味",       "ぽかぽか", "するどく",     "のびる",   "たのむ",
+                               "一時間",     "うたた寝",     "について", "浮かび上がる", "生けがき", "なるほど",
+                               "礼儀として", "見た目",       "正々堂々", "早い者勝ち",   "もどって", "ろう引き"};
+  const auto japanese = Core::LanguageSource::Deserialize(ReadTextAsset("ja", "languages"));
+  for (const auto& [term, row] : japanese.Dictionary) {
+    const std::string text = row.Languages.at(0).value_or("");
+    for (const char* word : words) {
+      if (Contains(WithoutBreakMarks(text), word)) EXPECT_THAT(text, HasSubstr(word)) << term;
+    }
+  }
+}
+
 // The trigger counts the islands relit: an island's offer comes with the island that its words name, not one later
 // and not one earlier.
 TEST(ContentCheck, HoldsTheOfferOfAnIslandToThatIsland) {

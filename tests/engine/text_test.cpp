@@ -76,6 +76,8 @@ TEST_F(TextTest, JapaneseThatMarksItsWordsBreaksOnlyAtTheMarks) {
       {"あいうえおかき\nく|けこさしす", {0, 4, 8, 10}, "a paragraph without marks breaks anywhere"},
       {"あい|」うえ|おかき", {0, 7}, "a mark does not lift the usual rules"},
       {"あいうえおかき|く", {0, 5}, "a word wider than the box is split"},
+      {"|あいうえおかき", {0, 6}, "a mark that opens a paragraph makes no empty line"},
+      {"あ\n|いうえおかきく", {0, 2, 8}, "nor one that opens a later paragraph"},
   };
   for (const auto& [text, starts, rule] : cases) {
     EXPECT_EQ(LineStarts(ReplaceAll(text, "|", BreakMarkBytes), 205), starts) << rule;

@@ -170,13 +170,15 @@ TEST_F(UiTest, AListTakesADragFromItsButtonsCoastsAndSpringsBack) {
   EXPECT_EQ(scroll.Content().AnchoredPosition().y, 0);
 }
 
+// A break mark, which a pasted text may hold, would let the player's Japanese break nowhere else, and would count
+// toward the limit and be erased unseen; the field drops it as it drops control characters.
 TEST_F(UiTest, AFieldTypesWholeCharactersUpToItsLimitUntilATouchElsewhere) {
   const Builder box = canvas.Box().Size(400, 100);
   const Builder label = box.Label("", {});
   auto& field = box.Add<TextField>(label.Get<Label>(), box.Box().GetNode(), label.Box().GetRect());
   field.MaxLength = 3;
   Tap({});
-  input.Feed(std::string("aあいう"));
+  input.Feed(std::string("a\u200bあいう"));
   input.Feed(KeyCode::Backspace);
   Tap({0, 500});
   input.Feed(std::string("b"));

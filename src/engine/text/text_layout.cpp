@@ -40,7 +40,8 @@ bool MayBreakBetween(char32_t before, char32_t after, bool marked, bool wordsMar
   if (IsIn(ClosingPunctuation, after) || IsIn(NeverStartsLine, after) || IsIn(OpeningPunctuation, before)) {
     return false;
   }
-  if (marked || (before == '-' && after >= 'A')) return true;
+  // A mark that opens a paragraph has no line before it to end.
+  if ((marked && before != '\n') || (before == '-' && after >= 'A')) return true;
   return !wordsMarked && (IsIdeographic(before) || IsIdeographic(after));
 }
 

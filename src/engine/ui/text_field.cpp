@@ -3,6 +3,7 @@
 #include "engine/async/loop.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -60,7 +61,7 @@ void TextField::Type(std::string_view typed) {
   for (size_t length = CountCodePoints(text); !typed.empty() && (MaxLength == 0 || length < MaxLength);) {
     const std::string_view rest = typed;
     const char32_t code = PopCodePoint(typed);
-    if (code < ' ' && !(code == '\n' && Multiline)) continue;
+    if ((code < ' ' && !(code == '\n' && Multiline)) || code == BreakMark) continue;
     text += rest.substr(0, rest.size() - typed.size());
     ++length;
   }
