@@ -478,13 +478,18 @@ TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {
   Step(2);
   EXPECT_THAT(disk.Read(Path()), HasSubstr(R"("Version":68000000)")) << "the migrated copy saves its own changes";
 
-  User().Version = 53'999'999;
-  SaveWins(5);
-  const std::string tooOld = disk.Read(Path());
-  StartAgain();
-  EXPECT_EQ(User().MaxCompletedLevel, 0);
-  SaveWins(1);
-  EXPECT_EQ(disk.Read(Path("state.json.bad")), tooOld) << "a flipped digit must not cost the game";
+  for (const int version : {53'999'999, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(version);
+    User().Version = version;
+    SaveWins(5);
+    const std::string tooOld = disk.Read(Path());
+    StartAgain();
+    EXPECT_EQ(User().MaxCompletedLevel, 0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    SaveWins(1);
+    EXPECT_EQ(disk.Read(Path("state.json.bad")), tooOld) << "a flipped digit must not cost the game";
+    disk.Remove(Path("state.json.bad"));
+  }
 }
 
 TEST_F(Save, ClearingLeavesNothingOnTheDevice) {
