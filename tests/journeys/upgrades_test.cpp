@@ -100,6 +100,21 @@ TEST_F(Upgrades, AChestPaysOnceEvenWhenTheWindowClosesFirst) {
   EXPECT_FALSE(game.IsVisible("VRRWindow"));
 }
 
+TEST_F(Upgrades, OfTwoChestsDueAtOnceTheHigherOpensAloneAndItsWindowCloses) {
+  // As a damaged save leaves it: the last chest collected far behind the level.
+  drive::ReachHome(game, 1, [](Core::UserData& user) {
+    Game::UpgradesData& progress = *user.UpgradesData;
+    progress.AttackLevel += 10;
+    progress.HpLevel += 10;
+    progress.LastCollectedCheckpointChest = -1;
+  });
+  Open("UpgradesTab");
+  Collect("VRRWindow");
+  EXPECT_EQ(Progress().LastCollectedCheckpointChest, 20);
+  game.Wait(3);
+  EXPECT_FALSE(game.IsVisible("VRRWindow"));
+}
+
 TEST_F(Upgrades, ARankThatDidNotFollowItsLastPurchaseComesAtTheNextStart) {
   OpenWith(100 * Price, 10, 10, 10);
   EXPECT_EQ(Progress().CurrentLevel, 1);

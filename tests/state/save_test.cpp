@@ -1,5 +1,6 @@
 #include "abilities/characters/character_data.h"
 #include "economy/offers/offer_records.h"
+#include "economy/rewards/reward.h"
 #include "economy/shop/shop_records.h"
 #include "engine/json/json.h"
 #include "engine/json/serialize.h"
@@ -472,6 +473,62 @@ TEST_F(Save, AmountsPastTheirRangeAreReadAsItsNearestEndAndTheSaveIsKept) {
   EXPECT_EQ(User().ShopData->CommonChestAdClaimedThisDay, 255);
 }
 
+TEST_F(Save, AmountsBelowTheirRangeAreReadAsItsBottomOrAsNoneAndTheSaveIsKept) {
+  constexpr const char* Bottom32 = "-2147483648";
+  constexpr const char* Bottom64 = "-9223372036854775808";
+  Users().Init();
+  User().GameData->LocationsData = {Make<LocationData>(), Make<LocationData>(LocationData{.Index = 1}),
+                                    Make<LocationData>(LocationData{.Index = 2, .CompletedWaves = -1})};
+  User().GameData->EquipsData->Equips = {
+      Make<Game::EquipData>(Game::EquipData{.Id = "wick_blade", .Level = 3, .LimitLevel = 1})};
+  const auto paying = [](const char* id) {
+    const auto task = Make<Game::GameTaskData>(id);
+    task->Reward = Make<Game::RewardModel>(Make<Game::GemReward>(5));
+    return task;
+  };
+  User().AchievementsData->GameTasks = {paying("win")};
+  User().DailyQuestsData->GameTasks = {paying("roll"), paying("spend")};
+  SaveWins(5);
+  std::string saved = WithValueAt(disk.Read(Path()), "userTimeOffset", R"({"TimeZone": 0, "TimeCheckMark": 0})");
+  const struct {
+    const char* Path;
+    const char* Value;
+    const char* ReadAs;  // null where the number is the game's own and is kept
+  } cases[] = {
+      // Where the game never writes a negative number, the bottom is 0.
+      {"AchievementsData.GameTasks[0].Reward.rewards[0].Value", Bottom32, "0"},
+      {"DailyQuestsData.GameTasks[0].Reward.rewards[0].Value", Bottom64, "0"},
+      {"DailyQuestsData.GameTasks[1].Progress", Bottom32, "0"},
+      {"GameData.EquipsData.Equips[0].LimitLevel", Bottom32, "0"},
+      {"UpgradesData.AttackValue", Bottom64, "0"},
+      {"ADState.WatchCount", Bottom64, "0"},
+      {"StatisticData.installTime", "-1", "0"},
+      {"CharacterData.BaseStatsData.Damage.Value", Bottom32, "0.0"},
+      // A bottom of its own: an item's level begins at 1, and -1 stands for none.
+      {"GameData.EquipsData.Equips[0].Level", Bottom32, "1"},
+      {"UpgradesData.LastCollectedCheckpointChest", Bottom32, "-1"},
+      {"EnergyData.LastEnergyTick", Bottom64, "-1"},
+      {"ShopData.CommonChestFreeClaimedTime", "-7", "-1"},
+      {"GameData.LocationsData[1].CompletedWaves", Bottom32, "-1"},
+      {"StatisticData.FirebaseData.lastSendLtValue", Bottom32, "-1"},
+      // The game's own negative numbers.
+      {"GameData.LocationsData[2].CompletedWaves", "-1", nullptr},
+      {"userTimeOffset.TimeZone", "-10800000", nullptr},
+  };
+  for (const auto& damage : cases) saved = WithValueAt(saved, damage.Path, damage.Value);
+  disk.Write(Path(), saved);
+  StartAgain();
+
+  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  const std::string read = User().Serialize();
+  for (const auto& damage : cases) {
+    SCOPED_TRACE(damage.Path);
+    EXPECT_EQ(Logged(damage.Path), damage.ReadAs != nullptr);
+    EXPECT_EQ(WithValueAt(read, damage.Path, damage.ReadAs ? damage.ReadAs : damage.Value), read);
+  }
+}
+
 TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {
   Users().Init();
   User().Version = 54'000'000;
@@ -486,13 +543,18 @@ TEST_F(Save, AnOlderSaveIsMigratedAndOneFromBefore54IsDiscarded) {
   Step(2);
   EXPECT_THAT(disk.Read(Path()), HasSubstr(R"("Version":68000000)")) << "the migrated copy saves its own changes";
 
-  User().Version = 53'999'999;
-  SaveWins(5);
-  const std::string tooOld = disk.Read(Path());
-  StartAgain();
-  EXPECT_EQ(User().MaxCompletedLevel, 0);
-  SaveWins(1);
-  EXPECT_EQ(disk.Read(Path("state.json.bad")), tooOld) << "a flipped digit must not cost the game";
+  for (const int version : {53'999'999, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(version);
+    User().Version = version;
+    SaveWins(5);
+    const std::string tooOld = disk.Read(Path());
+    StartAgain();
+    EXPECT_EQ(User().MaxCompletedLevel, 0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    SaveWins(1);
+    EXPECT_EQ(disk.Read(Path("state.json.bad")), tooOld) << "a flipped digit must not cost the game";
+    disk.Remove(Path("state.json.bad"));
+  }
 }
 
 TEST_F(Save, ClearingLeavesNothingOnTheDevice) {

@@ -90,5 +90,14 @@ TEST_F(Wallet, AFullWalletStaysFullAndShowsOnlyWhatItTook) {
   EXPECT_EQ(wallet->GetViewValue(Hard), Most) << "nothing was held back, because nothing was taken";
 }
 
+TEST_F(Wallet, AGrantOfANegativeAmountTakesNothing) {
+  for (const int64_t amount :
+       {int64_t{-5}, int64_t{std::numeric_limits<int>::min()}, std::numeric_limits<int64_t>::min()}) {
+    wallet->Add({Gems, amount}, "quest");
+    EXPECT_EQ(wallet->GetValue(Gems), 10) << amount;
+    EXPECT_EQ(wallet->GetReceivedMoneyDataByType(Gems).Value(), 0) << amount;
+  }
+}
+
 }  // namespace
 }  // namespace bw::Core

@@ -22,7 +22,7 @@ struct EnergyModel {
 struct UserEnergyData {
   std::int64_t LastEnergyTick = -1;  // the Unix second from which the next unit is counted
 
-  BW_RECORD(LastEnergyTick);
+  BW_RECORD(With<OrNone>("LastEnergyTick", LastEnergyTick));
 };
 
 }  // namespace bw::Game

@@ -112,8 +112,9 @@ struct UserShopData {
   std::int64_t EpicChestAdClaimedTime = -1;
   ShopWindowTab LastShopTab = ShopWindowTab::Currency;
 
-  BW_RECORD(CommonChestFreeClaimedTime, CommonChestAdClaimedTime, CommonChestAdClaimedThisDay, EpicChestAdClaimedTime,
-            LastShopTab);
+  BW_RECORD(With<OrNone>("CommonChestFreeClaimedTime", CommonChestFreeClaimedTime),
+            With<OrNone>("CommonChestAdClaimedTime", CommonChestAdClaimedTime), CommonChestAdClaimedThisDay,
+            With<OrNone>("EpicChestAdClaimedTime", EpicChestAdClaimedTime), LastShopTab);
 };
 
 struct ChestRewardData {

@@ -89,11 +89,21 @@ detail::Field<T&, detail::Use::Both, Converter> With(std::string_view name, T& m
 // Converters, for `With`, of numbers that damage could make unusable. A number past its range, or an enum's number that
 // names no member, is logged with its key; it is read as the nearest end of the range, or leaves the value that the
 // member had, and a list of enums loses it.
+//
+// The game writes no number below zero in its own records, so a save's number below zero is read as 0 unless its
+// member says otherwise: with `InRange`, or with `NotBelow` for a bottom of its own, such as -1 for "none" or 1.
 template <auto Lowest, auto Highest>
 struct InRange {
   template <class T>
   static void Read(const JsonIn& in, T& value);
 };
+template <auto Lowest>
+struct NotBelow {
+  template <class T>
+  static void Read(const JsonIn& in, T& value);
+};
+// A number that is -1 where it stands for none.
+using OrNone = NotBelow<-1>;
 struct KnownMembers {
   template <class T>
   static void Read(const JsonIn& in, T& value);

@@ -108,6 +108,33 @@ bool IsMember(E value) {
 // Logs a value read otherwise than it stands, with its key.
 void ReportOutOfRange(const JsonIn& in, std::string_view problem);
 
+// A number, which the game's own records hold between `lowest` and the top of its type. Past the type's range a
+// hand-written file is in error; in a record that the game wrote, any number out of range can only be damage, and is
+// read as the nearest end.
+template <class T>
+T ReadNumber(const JsonIn& in, T lowest) {
+  const bool game = in.WrittenBy() == JsonIn::Writer::Game;
+  T value{};
+  if constexpr (std::is_floating_point_v<T>) {
+    value = static_cast<T>(in.Number());
+  } else {
+    const int64_t read = in.Integer();
+    if (std::in_range<T>(read)) {
+      value = static_cast<T>(read);
+    } else if (game) {
+      value = read < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+      ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", read, value));
+    } else {
+      in.Fail("the number is out of range");
+    }
+  }
+  if (game && value < lowest) {
+    ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", value, lowest));
+    value = lowest;
+  }
+  return value;
+}
+
 // Whether the game writes null for this value: an empty optional, or a part that the record may lack, which it has not
 // made before reading. Older saves hold null for a text not yet given, which reads as empty.
 template <class T>
@@ -164,18 +191,8 @@ void ReadValue(const JsonIn& in, T& value) {
     value = in.Value();
   } else if constexpr (std::is_same_v<T, bool>) {
     value = in.Bool();
-  } else if constexpr (std::is_integral_v<T>) {
-    const int64_t read = in.Integer();
-    if (std::in_range<T>(read)) {
-      value = static_cast<T>(read);
-    } else if (in.WrittenBy() == JsonIn::Writer::Game) {
-      value = read < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-      ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", read, value));
-    } else {
-      in.Fail("the number is out of range");
-    }
-  } else if constexpr (std::is_floating_point_v<T>) {
-    value = static_cast<T>(in.Number());
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    value = ReadNumber<T>(in, T{});
   } else if constexpr (NamedEnum<T>) {
     const auto read = static_cast<T>(ReadEnumValue(in, EnumTable::Of<T>(), KeyOf<T>.Name));
     if (in.WrittenBy() == JsonIn::Writer::Game && !IsMember(read)) {
@@ -285,9 +302,15 @@ void WriteValue(JsonWriter& out, const T& value) {
 template <auto Lowest, auto Highest>
 template <class T>
 void InRange<Lowest, Highest>::Read(const JsonIn& in, T& value) {
-  const auto read = ReadAs<T>(in);
+  const T read = detail::ReadNumber<T>(in, std::numeric_limits<T>::lowest());
   value = std::clamp<T>(read, Lowest, Highest);
   if (value != read) detail::ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", read, value));
+}
+
+template <auto Lowest>
+template <class T>
+void NotBelow<Lowest>::Read(const JsonIn& in, T& value) {
+  value = detail::ReadNumber<T>(in, Lowest);
 }
 
 template <class T>

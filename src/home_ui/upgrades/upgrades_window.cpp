@@ -203,17 +203,30 @@ void UpgradesWindow::CreateCheckpoints() {
   UpdateCheckpoints();
 }
 
+// One chest opens at a time, and only the highest that is due: the record keeps the last chest collected, so those
+// below it count as collected, and two reward windows at once would stand in each other's way. A damaged save can hold
+// a last chest far behind the level.
 void UpgradesWindow::UpdateCheckpoints() {
+  const bool opening =
+      std::ranges::any_of(_checkpointChests, [](const auto& chest) { return chest->ChestStatus == Status::Opening; });
+  std::vector<UpgradeCheckpointChest*> reached, due;
   for (const auto& chest : _checkpointChests) {
     const int level = chest->Config->Level;
     if (chest->ChestStatus != Status::Closed || Progress().TotalLevel() < level) continue;
-    if (Progress().LastCollectedCheckpointChest < level) {
-      OpenChest(*chest);
-    } else {
-      chest->ChestStatus = Status::Open;
-      chest->Figure->Play("open_idle", true);
-    }
+    (Progress().LastCollectedCheckpointChest < level ? due : reached).push_back(&*chest);
   }
+  for (auto* chest : reached) ShowOpen(*chest);
+  if (opening || due.empty()) return;
+  auto* highest = *std::ranges::max_element(due, {}, [](const auto* chest) { return chest->Config->Level; });
+  for (auto* chest : due) {
+    if (chest != highest) ShowOpen(*chest);
+  }
+  OpenChest(*highest);
+}
+
+void UpgradesWindow::ShowOpen(UpgradeCheckpointChest& chest) {
+  chest.ChestStatus = Status::Open;
+  chest.Figure->Play("open_idle", true);
 }
 
 // The wait belongs to the controller, so that closing the window does not cost the player the reward.

@@ -93,6 +93,7 @@ class UpgradesWindow final : public BaseUIController, public Game::ITutorialWind
   void CreateCheckpoints();
   void UpdateCheckpoints();
   void OpenChest(UpgradeCheckpointChest& chest);
+  static void ShowOpen(UpgradeCheckpointChest& chest);
   void OnLockedCheckpointChestClick(const UpgradeCheckpointChest& chest);
 
   const Game::UpgradesData& Progress() const;

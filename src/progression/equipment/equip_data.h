@@ -12,7 +12,7 @@ namespace bw::Game {
 
 struct EquipData {
   std::string Id;
-  int Level = 0;
+  int Level = 0;       // 1 and up
   int LimitLevel = 0;  // the current step of the level cap
   Game::Rarity Rarity = Game::Rarity::None;
   bool Active = false;  // equipped
@@ -36,8 +36,8 @@ struct EquipData {
   Ptr<EquipRarity> GetNextLevelEquipRarity() const;
   void CalcPower(const PowerModifiersModel& modifiers);
 
-  BW_RECORD(Id, Level, LimitLevel, With<KnownMembers>("Rarity", Rarity), Active, New, Power, CanUpgrade, EquipModel,
-            CanMerge);
+  BW_RECORD(Id, With<NotBelow<1>>("Level", Level), LimitLevel, With<KnownMembers>("Rarity", Rarity), Active, New, Power,
+            CanUpgrade, EquipModel, CanMerge);
 };
 
 struct EquipsData {

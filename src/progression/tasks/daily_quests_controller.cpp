@@ -1,6 +1,7 @@
 #include "progression/tasks/daily_quests_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/async/wait.h"
 #include "net/time/server_controller.h"
@@ -85,7 +86,8 @@ void DailyQuestsController::CountSpending() {
   _userController->User().UserCurrencyData->MoneyAmountChanged.Subscribe(
       *this, [this](Currency type, std::int64_t oldValue, std::int64_t newValue, auto&&...) {
         if (newValue >= oldValue) return;
-        const int spent = static_cast<int>(oldValue - newValue);
+        const auto spent =
+            static_cast<int>(std::min<std::int64_t>(oldValue - newValue, std::numeric_limits<int>::max()));
         if (type == Currency::Hard) Feed(TaskType::TodayUseGold, spent);
         if (type == Currency::Gems) Feed(TaskType::TodayUseGems, spent);
       });

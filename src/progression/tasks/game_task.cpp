@@ -17,7 +17,7 @@ BaseGameTaskController::BaseGameTaskController(Ptr<GameTaskData> data, Ptr<GameT
 
 void BaseGameTaskController::Apply(int count) {
   const bool wasCompleted = IsCompleted();
-  Increase(TaskData->Progress, count);
+  Increase(TaskData->Progress, std::max(count, 0));
   if (!wasCompleted && IsCompleted()) OnFullProgress();
   OnUpdate();
 }

@@ -79,7 +79,7 @@ struct GameTasksData {
 struct DailyQuestsData : GameTasksData {
   std::int64_t UpdateTime = -1;  // the server local second of the last refresh
 
-  BW_RECORD(Inherit<GameTasksData>(this), UpdateTime);
+  BW_RECORD(Inherit<GameTasksData>(this), With<OrNone>("UpdateTime", UpdateTime));
 };
 
 }  // namespace bw::Game

@@ -96,7 +96,7 @@ struct UpgradesData {
 
   BW_RECORD(With<RankRange>("CurrentLevel", CurrentLevel), With<LevelRange>("AttackLevel", AttackLevel),
             With<LevelRange>("HpLevel", HpLevel), With<LevelRange>("DefLevel", DefLevel), AttackValue, HpValue,
-            DefValue, ExtraGold, ExtraExp, LastCollectedCheckpointChest);
+            DefValue, ExtraGold, ExtraExp, With<OrNone>("LastCollectedCheckpointChest", LastCollectedCheckpointChest));
 };
 
 }  // namespace bw::Game

@@ -35,15 +35,15 @@ struct UserAppsFlyerData {
   AppsFlyerAttribution attribution;
   OrderedMap<int, std::string> events;  // by id, until the service confirms them
 
-  BW_RECORD(sendCountBankShow, sendCountBankOpen, sendCountBankMore, lastSendLtValue, sendCountSkip, skippedScenarioId,
-            attribution, events);
+  BW_RECORD(sendCountBankShow, sendCountBankOpen, sendCountBankMore, With<OrNone>("lastSendLtValue", lastSendLtValue),
+            sendCountSkip, skippedScenarioId, attribution, events);
 };
 
 struct UserFirebaseData {
   int lastSendLtValue = -1;
   std::vector<int> sentRevenueValues;
 
-  BW_RECORD(lastSendLtValue, sentRevenueValues);
+  BW_RECORD(With<OrNone>("lastSendLtValue", lastSendLtValue), sentRevenueValues);
 };
 
 struct StatisticData {

@@ -2,6 +2,7 @@
 // and then asks the user controller to save. The member list is the save file's format.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,7 +106,9 @@ struct UserData {
   Ptr<UserTimeZoneCheck> userTimeOffset, tempUserTimeOffset;
   Ptr<Core::ExpansionsData> ExpansionsData;
   Ptr<UserGameData> GameData;
-  // The app version that created the record or last migrated it.
+  // The app version that created the record or last migrated it. One below the oldest kept, however far below, makes
+  // the save too old to keep, so no bottom of its own applies.
+  using AnyVersion = NotBelow<std::numeric_limits<int>::min()>;
   int Version = 0;
   bool StateValidated = false;
   bool StateNeedValidate = false;
@@ -131,9 +134,9 @@ struct UserData {
 
   BW_RECORD(CharacterData, OpenMechanicsData, UpgradesData, SpeedMultiplier, IsCompletedWindowShown, SavedRun, SeedData,
             UserCurrencyData, LanguagesData, ADState, userTimeOffset, tempUserTimeOffset, ExpansionsData, GameData,
-            Version, StateValidated, StateNeedValidate, StatisticData, IsActiveMusic, IsActiveSFX, BankData,
-            AchievementsData, DailyQuestsData, ShopData, EnergyData, OffersSave, CompletedTutorials,
-            With<HashSetJsonConverter>("ProcessedTransactionIds", ProcessedTransactionIds),
+            With<AnyVersion>("Version", Version), StateValidated, StateNeedValidate, StatisticData, IsActiveMusic,
+            IsActiveSFX, BankData, AchievementsData, DailyQuestsData, ShopData, EnergyData, OffersSave,
+            CompletedTutorials, With<HashSetJsonConverter>("ProcessedTransactionIds", ProcessedTransactionIds),
             Key("CurrentLanguage", _currentLanguage), Key("IsActiveVibration", _isActiveVibration), MaxCompletedLevel);
 
  private:

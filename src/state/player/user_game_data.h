@@ -21,7 +21,7 @@ struct LocationData {
 
   int Index = 0;
   int CompletedWaves = 0;
-  BW_RECORD(Index, CompletedWaves);
+  BW_RECORD(Index, With<OrNone>("CompletedWaves", CompletedWaves));
 };
 
 // A reward along a location's path that has been claimed.
@@ -73,10 +73,10 @@ struct UserGameData {
   int StarsAnimation = 0;
 
   BW_RECORD(LocationsData, LocationsRewards, QuestsData, QuestsTasksData, CurrentLocationIndex,
-            MaxCompletedLocationIndex, MaxTilesPassed, MaxPercentPassed, LastLocationCompleted,
-            ShowedFinalCompletedWindow, ShowCompletedWindowFromLocationIndex, ShowedForLocationIndexes,
-            ShowedForVersions, EquipsData, ChestRewardData, CardsData, IsFirstRun, WinsInRow, LoseInRow,
-            Computed("CompletedWavesSum", CompletedWavesSum()),
+            With<OrNone>("MaxCompletedLocationIndex", MaxCompletedLocationIndex), MaxTilesPassed, MaxPercentPassed,
+            LastLocationCompleted, ShowedFinalCompletedWindow, ShowCompletedWindowFromLocationIndex,
+            ShowedForLocationIndexes, ShowedForVersions, EquipsData, ChestRewardData, CardsData, IsFirstRun, WinsInRow,
+            LoseInRow, Computed("CompletedWavesSum", CompletedWavesSum()),
             Computed("IsAllLocationsCompleted", IsAllLocationsCompleted()));
 };
 

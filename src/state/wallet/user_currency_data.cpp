@@ -1,7 +1,6 @@
 #include "state/wallet/user_currency_data.h"
 
 #include "engine/async/wait.h"
-#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/json/serialize.h"
 
@@ -21,13 +20,6 @@ int64_t SumOf(const auto& delays, CurrencyData::Types type) {
 void AmountsJsonConverter::Read(const JsonIn& in, std::map<CurrencyData::Types, CurrencyData>& amounts) {
   if (in.IsNull()) in.Fail("the amounts are null");
   ReadValue(in, amounts);
-  // No balance or total falls below nothing. One that damage put there would keep the player from ever spending it.
-  for (auto& [type, amount] : amounts) {
-    if (amount.Value() >= 0) continue;
-    Log::Warning(
-        Format("{0}.{1}.Value: {2} is out of range and is read as 0", in.Where(), EnumName(type), amount.Value()));
-    amount.SetValue(0);
-  }
 }
 
 int64_t UserCurrencyData::GetValue(Types type) const {
@@ -91,7 +83,8 @@ void UserCurrencyData::Add(const CurrencyData& currency, const std::string& targ
 
 void UserCurrencyData::AddValue(const CurrencyData& currency, const std::string& target, RewardSource source,
                                 const std::string& additionalSource) {
-  const int64_t amount = currency.Value();
+  // Nothing grants a negative amount: one that damage made would take the balance below nothing.
+  const int64_t amount = std::max<int64_t>(currency.Value(), 0);
   const int64_t old = GetValue(currency.type);
   Increase(Currencies.at(currency.type), amount);
   Increase(ReceivedCurrencies.at(currency.type), amount);

@@ -19,8 +19,7 @@ struct CurrencyDataDelay {
   int64_t Value = 0;
 };
 
-// Only damage writes null for a map of amounts, and reading it as empty would lose all that the player owns. An amount
-// below nothing is read as nothing.
+// Only damage writes null for a map of amounts, and reading it as empty would lose all that the player owns.
 struct AmountsJsonConverter {
   static void Read(const JsonIn& in, std::map<CurrencyData::Types, CurrencyData>& amounts);
 };
