@@ -72,6 +72,25 @@ TEST_F(Configuration, DataFilesComeFromTheSoftUpdateOrUnderAShorterName) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Original name: no_such"), HasSubstr("File not exists no_such")));
 }
 
+// Each shorter name that neither the update nor the build holds is warned of; one that is found, or the full name, is
+// not.
+TEST_F(Configuration, ADataFileWarnsOfEachShorterNameItFindsNowhere) {
+  const auto fallbackWarnings = [this] {
+    std::vector<std::string> lines;
+    for (const std::string& line : std::exchange(logLines, {})) {
+      if (Contains(line, "File not exists in fallback check: ")) lines.push_back(line);
+    }
+    return lines;
+  };
+  EXPECT_EQ(Resources().GetDataFile("daily_quests"), ReadTextAsset("daily_quests"));
+  EXPECT_THAT(fallbackWarnings(), ElementsAre(HasSubstr("fallback check: daily")));
+  EXPECT_EQ(Resources().GetDataFile("fill_state_b"), ReadTextAsset("fill_state"));
+  EXPECT_THAT(fallbackWarnings(), testing::IsEmpty());
+  EXPECT_EQ(Resources().GetDataFile("no_such_x"), std::nullopt);
+  EXPECT_THAT(fallbackWarnings(), ElementsAre(HasSubstr("fallback check: no_such"), HasSubstr("fallback check: no")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Original name: no_such_x")));
+}
+
 TEST_F(Configuration, ARecordReadStraightFromItsTextPrefersTheSoftUpdateAndIsNoneWithoutAText) {
   const auto read = [](const std::string& name) {
     return GetModelByAssetName<Game::EnergyModel>(Resources(), name, ResourceGroup::configs);

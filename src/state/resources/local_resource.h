@@ -31,10 +31,11 @@ struct DataFileSource {
 // Which file a data file of that name is read from: the soft update's file of the name if `inUpdate` has one; else for
 // each shorter name ("fill_state", then "fill", for "fill_state_b") the update's file and then the built-in one; last
 // the built-in file of the full name. None when neither has any of them. Names are a file's without its ending, as an
-// update lists them.
+// update lists them. `missed`, when given, hears of each shorter name that neither has.
 std::optional<DataFileSource> FindDataFile(const std::string& fileName,
                                            const std::function<bool(const std::string&)>& inUpdate,
-                                           const std::function<bool(const std::string&)>& builtIn);
+                                           const std::function<bool(const std::string&)>& builtIn,
+                                           const std::function<void(const std::string&)>& missed = {});
 }  // namespace ResourceHelper
 
 // One group: what it holds once loaded, and who needs it. Lookups answer null for what it lacks.

@@ -14,13 +14,14 @@ std::optional<std::string> ResourceManager::GetModelText(const std::string& name
 
 std::optional<ResourceHelper::DataFileSource> ResourceHelper::FindDataFile(
     const std::string& fileName, const std::function<bool(const std::string&)>& inUpdate,
-    const std::function<bool(const std::string&)>& builtIn) {
+    const std::function<bool(const std::string&)>& builtIn, const std::function<void(const std::string&)>& missed) {
   if (inUpdate(fileName)) return DataFileSource{fileName, true};
   // Among built-in files the shorter names come before the full one.
   for (std::string name = fileName; Contains(name, "_");) {
     name = StringExtensions::WithoutLastSuffix(name);
     if (inUpdate(name)) return DataFileSource{name, true};
     if (builtIn(name)) return DataFileSource{name, false};
+    if (missed) missed(name);
   }
   if (builtIn(fileName)) return DataFileSource{fileName, false};
   return std::nullopt;
@@ -37,7 +38,8 @@ std::optional<std::string> ResourceManager::GetDataFile(const std::string& fileN
       fileName, [this](const std::string& name) { return HasSoftUpdate(name); },
       [this](const std::string& name) {
         return GetResourceGroup(ResourceGroup::configs)->GetAssetByName<TextAsset>(name) != nullptr;
-      });
+      },
+      [this](const std::string& name) { _logger.LogWarn("File not exists in fallback check: " + name); });
   if (!source) {
     _logger.LogError("File not exists after all attempts. Original name: " + fileName);
     return std::nullopt;
