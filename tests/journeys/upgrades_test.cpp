@@ -100,17 +100,26 @@ TEST_F(Upgrades, AChestPaysOnceEvenWhenTheWindowClosesFirst) {
   EXPECT_FALSE(game.IsVisible("VRRWindow"));
 }
 
-TEST_F(Upgrades, OfTwoChestsDueAtOnceTheHigherOpensAloneAndItsWindowCloses) {
-  // As a damaged save leaves it: the last chest collected far behind the level.
+TEST_F(Upgrades, TwoChestsDueAtOnceOpenOneAfterTheOtherAndEachPays) {
+  // As a start after a kill during a chest's opening leaves them, or a damaged save: the last chest collected behind.
   drive::ReachHome(game, 1, [](Core::UserData& user) {
     Game::UpgradesData& progress = *user.UpgradesData;
     progress.AttackLevel += 10;
     progress.HpLevel += 10;
     progress.LastCollectedCheckpointChest = -1;
   });
+  // The chest of level 20 pays runes or a key.
+  const auto secondChestPaid = [] {
+    return Wallet().GetValue(Currency::Runes) + Wallet().GetValue(Currency::SilverKeys) +
+           Wallet().GetValue(Currency::GoldKeys);
+  };
   Open("UpgradesTab");
   Collect("VRRWindow");
+  EXPECT_EQ(Progress().LastCollectedCheckpointChest, 10);
+  const int64_t before = secondChestPaid();
+  Collect("VRRWindow");
   EXPECT_EQ(Progress().LastCollectedCheckpointChest, 20);
+  EXPECT_GT(secondChestPaid(), before);
   game.Wait(3);
   EXPECT_FALSE(game.IsVisible("VRRWindow"));
 }

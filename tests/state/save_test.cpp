@@ -489,7 +489,9 @@ TEST_F(Save, AmountsBelowTheirRangeAreReadAsItsBottomOrAsNoneAndTheSaveIsKept) {
   User().AchievementsData->GameTasks = {paying("win")};
   User().DailyQuestsData->GameTasks = {paying("roll"), paying("spend")};
   SaveWins(5);
-  std::string saved = WithValueAt(disk.Read(Path()), "userTimeOffset", R"({"TimeZone": 0, "TimeCheckMark": 0})");
+  std::string saved = disk.Read(Path());
+  for (const char* offset : {"userTimeOffset", "tempUserTimeOffset"})
+    saved = WithValueAt(saved, offset, R"({"TimeZone": 0, "TimeCheckMark": 0})");
   const struct {
     const char* Path;
     const char* Value;
@@ -514,6 +516,11 @@ TEST_F(Save, AmountsBelowTheirRangeAreReadAsItsBottomOrAsNoneAndTheSaveIsKept) {
       // The game's own negative numbers.
       {"GameData.LocationsData[2].CompletedWaves", "-1", nullptr},
       {"userTimeOffset.TimeZone", "-10800000", nullptr},
+      {"tempUserTimeOffset.TimeZone", "-36000000", nullptr},
+      {"GameData.MaxCompletedLocationIndex", "-1", nullptr},
+      {"DailyQuestsData.UpdateTime", "-1", nullptr},
+      {"ShopData.EpicChestAdClaimedTime", "-1", nullptr},
+      {"StatisticData.AppsFlyerData.lastSendLtValue", "-1", nullptr},
   };
   for (const auto& damage : cases) saved = WithValueAt(saved, damage.Path, damage.Value);
   disk.Write(Path(), saved);

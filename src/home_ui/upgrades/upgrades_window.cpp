@@ -62,6 +62,9 @@ void UpgradesWindow::OnCreate() {
   _parts.rankButton->Clicked.Subscribe(*this, &UpgradesWindow::RankClicked);
   _parts.plusOneAttractor->Attracted.Subscribe(*this, &UpgradesWindow::UpdateLevelBubble);
   _parts.cheatBuyAllButton->Clicked.Subscribe(*this, &UpgradesWindow::BuyAll);
+  _viewManager->WindowFullHidden.Subscribe(*this, [this](Window window) {
+    if (window == Window::VRRWindow) UpdateCheckpoints();
+  });
   SetActive(_parts.cheatBuyAllButton, Core::VersionOrigin::IsCheatsEnabled());
 }
 
@@ -203,25 +206,22 @@ void UpgradesWindow::CreateCheckpoints() {
   UpdateCheckpoints();
 }
 
-// One chest opens at a time, and only the highest that is due: the record keeps the last chest collected, so those
-// below it count as collected, and two reward windows at once would stand in each other's way. A damaged save can hold
-// a last chest far behind the level.
+// One chest opens at a time, the lowest that is due first, and the next only once the reward window of the one before
+// has gone: each pays, as a start after a kill during an opening or a damaged save can leave several due.
 void UpgradesWindow::UpdateCheckpoints() {
-  const bool opening =
-      std::ranges::any_of(_checkpointChests, [](const auto& chest) { return chest->ChestStatus == Status::Opening; });
-  std::vector<UpgradeCheckpointChest*> reached, due;
+  bool busy = _viewManager->IsShowing(Window::VRRWindow);
+  UpgradeCheckpointChest* lowest = nullptr;
   for (const auto& chest : _checkpointChests) {
     const int level = chest->Config->Level;
+    busy |= chest->ChestStatus == Status::Opening;
     if (chest->ChestStatus != Status::Closed || Progress().TotalLevel() < level) continue;
-    (Progress().LastCollectedCheckpointChest < level ? due : reached).push_back(&*chest);
+    if (Progress().LastCollectedCheckpointChest >= level) {
+      ShowOpen(*chest);
+    } else if (!lowest || level < lowest->Config->Level) {
+      lowest = &*chest;
+    }
   }
-  for (auto* chest : reached) ShowOpen(*chest);
-  if (opening || due.empty()) return;
-  auto* highest = *std::ranges::max_element(due, {}, [](const auto* chest) { return chest->Config->Level; });
-  for (auto* chest : due) {
-    if (chest != highest) ShowOpen(*chest);
-  }
-  OpenChest(*highest);
+  if (lowest && !busy) OpenChest(*lowest);
 }
 
 void UpgradesWindow::ShowOpen(UpgradeCheckpointChest& chest) {
