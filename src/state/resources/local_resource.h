@@ -36,6 +36,11 @@ std::optional<DataFileSource> FindDataFile(const std::string& fileName,
                                            const std::function<bool(const std::string&)>& inUpdate,
                                            const std::function<bool(const std::string&)>& builtIn,
                                            const std::function<void(const std::string&)>& missed = {});
+// The step of `FindDataFile` for one shorter name: the update's file of that name, else the built-in one.
+std::optional<DataFileSource> TryGetFromResourcesOrSoftUpdate(const std::string& fileNameBase,
+                                                              const std::function<bool(const std::string&)>& inUpdate,
+                                                              const std::function<bool(const std::string&)>& builtIn,
+                                                              const std::function<void(const std::string&)>& missed);
 }  // namespace ResourceHelper
 
 // One group: what it holds once loaded, and who needs it. Lookups answer null for what it lacks.

@@ -19,11 +19,18 @@ std::optional<ResourceHelper::DataFileSource> ResourceHelper::FindDataFile(
   // Among built-in files the shorter names come before the full one.
   for (std::string name = fileName; Contains(name, "_");) {
     name = StringExtensions::WithoutLastSuffix(name);
-    if (inUpdate(name)) return DataFileSource{name, true};
-    if (builtIn(name)) return DataFileSource{name, false};
-    if (missed) missed(name);
+    if (auto source = TryGetFromResourcesOrSoftUpdate(name, inUpdate, builtIn, missed)) return source;
   }
   if (builtIn(fileName)) return DataFileSource{fileName, false};
+  return std::nullopt;
+}
+
+std::optional<ResourceHelper::DataFileSource> ResourceHelper::TryGetFromResourcesOrSoftUpdate(
+    const std::string& fileNameBase, const std::function<bool(const std::string&)>& inUpdate,
+    const std::function<bool(const std::string&)>& builtIn, const std::function<void(const std::string&)>& missed) {
+  if (inUpdate(fileNameBase)) return DataFileSource{fileNameBase, true};
+  if (builtIn(fileNameBase)) return DataFileSource{fileNameBase, false};
+  if (missed) missed(fileNameBase);
   return std::nullopt;
 }
 
