@@ -176,20 +176,22 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
     return ReplaceAll(good, Format("\"{0}\":", key), Format("\"{0}\":null,\"{0}Was\":", key));
   };
 
-  const std::vector<std::string> damagedSaves = {std::string(),
-                                                 good.substr(0, good.size() / 2),
-                                                 std::string("\xff\0\x01", 3),
-                                                 std::string("null"),
-                                                 "{\"GameData\": \"" + std::string(1 << 20, 'x'),
-                                                 // Without the hero's rank it holds less than the others.
-                                                 nulled("UpgradesData"),
-                                                 ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"),
-                                                 ReplaceAll(good, "CharacterData", "Charact#rData"),
-                                                 nulled("OpenMechanicsData"),
-                                                 nulled("AchievementsData"),
-                                                 nulled("DailyQuestsData"),
-                                                 nulled("EnergyData"),
-                                                 nulled("Currencies")};
+  // Ranked alike but for the one without the hero's rank, which holds less than the others; so the last five go by age.
+  const std::vector<std::string> damagedSaves = {
+      std::string(),
+      good.substr(0, good.size() / 2),
+      std::string("\xff\0\x01", 3),
+      std::string("null"),
+      "{\"GameData\": \"" + std::string(1 << 20, 'x'),
+      nulled("UpgradesData"),
+      ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"),
+      ReplaceAll(good, "CharacterData", "Charact#rData"),
+      nulled("OpenMechanicsData"),
+      nulled("AchievementsData"),
+      nulled("DailyQuestsData"),
+      nulled("EnergyData"),
+      nulled("Currencies"),
+  };
   for (const std::string& damaged : damagedSaves) {
     disk.Write(Path(), damaged);
     StartAgain();
