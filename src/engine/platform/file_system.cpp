@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/log.h"
 #include "engine/platform/housekeeping.h"
 
 namespace bw {
@@ -15,7 +14,6 @@ namespace bw {
 // less than every one of them, it is the one that goes.
 void IFileSystem::SetAside(const std::string& path, const Worth& worth) {
   const auto copy = [&](int age) { return path + ".bad" + (age == 0 ? "" : "." + std::to_string(age)); };
-  Log::Info("Setting aside " + path);
   int free = 0;
   while (free < KeptCopies && Exists(copy(free))) ++free;
   if (free == KeptCopies) {
