@@ -145,6 +145,13 @@ TEST_F(Languages, DownloadsAreForgottenWithTheirFilesAndAfterAnUpdateOfTheGame) 
   EXPECT_FALSE(disk.FileExists(File("xx")));
   EXPECT_EQ(downloads.LastUpdate, 0);
   EXPECT_EQ(downloads.LocaleVersion, 68'000'000);
+
+  // Files that cannot be removed are only left over: the languages are read again all the same.
+  downloads.LocaleVersion = 1;
+  disk.Unremovable = {disk.PersistentDataFolder() + "/languages"};
+  locale.AfterGameUpdate().Result();
+  EXPECT_EQ(downloads.LocaleVersion, 68'000'000);
+  EXPECT_TRUE(Logged("removing the languages of an older version"));
 }
 
 TEST_F(Languages, ThePlayersColumnIsFoundAgainWhenAnEarlierOneGoes) {

@@ -176,19 +176,22 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndANewGameBegins) {
     return ReplaceAll(good, Format("\"{0}\":", key), Format("\"{0}\":null,\"{0}Was\":", key));
   };
 
-  const std::vector<std::string> damagedSaves = {std::string(),
-                                                 good.substr(0, good.size() / 2),
-                                                 std::string("\xff\0\x01", 3),
-                                                 std::string("null"),
-                                                 "{\"GameData\": \"" + std::string(1 << 20, 'x'),
-                                                 ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"),
-                                                 ReplaceAll(good, "CharacterData", "Charact#rData"),
-                                                 nulled("OpenMechanicsData"),
-                                                 nulled("UpgradesData"),
-                                                 nulled("AchievementsData"),
-                                                 nulled("DailyQuestsData"),
-                                                 nulled("EnergyData"),
-                                                 nulled("Currencies")};
+  // Ranked alike but for the one without the hero's rank, which holds less than the others; so the last five go by age.
+  const std::vector<std::string> damagedSaves = {
+      std::string(),
+      good.substr(0, good.size() / 2),
+      std::string("\xff\0\x01", 3),
+      std::string("null"),
+      "{\"GameData\": \"" + std::string(1 << 20, 'x'),
+      nulled("UpgradesData"),
+      ReplaceAll(good, "UserCurrencyData", "UserCurr#ncyData"),
+      ReplaceAll(good, "CharacterData", "Charact#rData"),
+      nulled("OpenMechanicsData"),
+      nulled("AchievementsData"),
+      nulled("DailyQuestsData"),
+      nulled("EnergyData"),
+      nulled("Currencies"),
+  };
   for (const std::string& damaged : damagedSaves) {
     disk.Write(Path(), damaged);
     StartAgain();
@@ -244,6 +247,91 @@ TEST_F(Save, APlayedSaveSetAsideOutlastsAnyNumberOfWorthlessOnes) {
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 }
 
+// New games that are damaged in turn never outrank a played save set aside before them, whole but for one null or cut
+// short; and of played copies, the one of least progress goes first.
+TEST_F(Save, SetAsideCopiesAreRankedByTheProgressTheyHold) {
+  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
+  const auto copies = [&] {
+    std::vector<std::string> kept;
+    for (int age = 0; age < IFileSystem::KeptCopies; ++age)
+      if (disk.Exists(copy(age))) kept.push_back(disk.Read(copy(age)));
+    return kept;
+  };
+  const auto played = [&](int island) {
+    User().GameData->CurrentLocationIndex = island;
+    User().GameData->MaxCompletedLocationIndex = island - 1;
+    User().UpgradesData->CurrentLevel = island;
+    SaveWins(island);
+    return disk.Read(Path());
+  };
+  const auto nulled = [](const std::string& save) {
+    return ReplaceAll(save, "\"EnergyData\":", "\"EnergyData\":null,\"EnergyDataWas\":");
+  };
+  Users().Init();
+  const std::string whole = played(3);
+  for (const std::string& damaged : {nulled(whole), whole.substr(0, whole.size() * 6 / 10)}) {
+    for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Remove(copy(age));
+    disk.Write(Path(), damaged);
+    StartAgain();
+    for (int start = 0; start < IFileSystem::KeptCopies + 1; ++start) {
+      SaveWins(0);
+      disk.Write(Path(), nulled(disk.Read(Path())));
+      StartAgain();
+      EXPECT_EQ(User().MaxCompletedLevel, 0);
+    }
+    EXPECT_THAT(copies(), testing::Contains(damaged));
+  }
+
+  for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Remove(copy(age));
+  std::vector<std::string> saves;
+  for (const int island : {4, 1, 5, 2, 6, 3}) {
+    saves.push_back(nulled(played(island)));
+    disk.Write(Path(), saves.back());
+    StartAgain();
+  }
+  TakeErrors();
+  EXPECT_THAT(copies(), testing::UnorderedElementsAre(saves[0], saves[2], saves[3], saves[4], saves[5]));
+}
+
+// A copy that cannot be read ranks lowest, one that cannot be removed gives way to the next, and a save that cannot be
+// read is set aside as any damaged one: the start goes on with a new game, each time.
+TEST_F(Save, CopiesThatCannotBeReadOrRemovedNeverStopTheStart) {
+  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
+  Users().Init();
+  SaveWins(5);
+  const std::string played = disk.Read(Path());
+  for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), played + std::to_string(age));
+  disk.Unreadable = {copy(1)};
+  disk.Write(Path(), "{\"broken");
+  EXPECT_NO_THROW(StartAgain());
+  disk.Unreadable.clear();
+  EXPECT_EQ(User().MaxCompletedLevel, 0);
+  EXPECT_EQ(disk.Read(copy(0)), "{\"broken");
+  EXPECT_EQ(disk.Read(copy(1)), played + "0") << "the unreadable copy went, and only the younger one moved";
+  EXPECT_EQ(disk.Read(copy(2)), played + "2");
+  EXPECT_TRUE(Logged("Permission denied"));
+
+  // Now the broken one ranks lowest but cannot be removed, so the oldest of the played ones goes in its place.
+  disk.Unremovable = {copy(0)};
+  disk.Write(Path(), "{\"broken again");
+  EXPECT_NO_THROW(StartAgain());
+  EXPECT_EQ(disk.Read(copy(0)), "{\"broken again");
+  EXPECT_EQ(disk.Read(copy(1)), "{\"broken");
+  EXPECT_EQ(disk.Read(copy(4)), played + "3");
+
+  // A save that cannot be read is set aside as any damaged one is, where there is room.
+  disk.Unremovable.clear();
+  disk.Remove(copy(4));
+  disk.Unreadable = {Path()};
+  disk.Write(Path(), played);
+  EXPECT_NO_THROW(StartAgain());
+  EXPECT_EQ(User().MaxCompletedLevel, 0);
+  disk.Unreadable.clear();
+  EXPECT_EQ(disk.Read(copy(0)), played);
+  EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
+  TakeErrors();
+}
+
 // With no copy that holds a player, the oldest is dropped; else the oldest of those that hold none.
 TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyOneCopy) {
   const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
@@ -259,7 +347,9 @@ TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyOneCopy) {
       SCOPED_TRACE(testing::Message() << withPlayer.size() << " with a player, " << failures << " failures");
       for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), text(age));
       disk.Write(Path(), "newest");
-      // Cut short at the same step more than once, as a disk that keeps failing would, then made whole.
+      // Cut short at the same step more than once, as a disk that keeps failing would, then made whole. A copy that
+      // cannot be read ranks lowest instead, so here only the moves fail.
+      disk.ReadsFail = false;
       bool cutShort = false;
       for (int attempt = 0; disk.Exists(Path()); ++attempt) {
         disk.OperationsUntilFailure = attempt < 3 ? failures : -1;

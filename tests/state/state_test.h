@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/platform/lifecycle.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "platform/posix/disk.h"
@@ -24,7 +26,8 @@ class FaultyDisk final : public Disk {
   using Disk::Disk;
 
   std::string Read(const std::string& path) const override {
-    Operate();
+    if (Unreadable.contains(path)) throw std::runtime_error(path + ": Permission denied");
+    if (ReadsFail) Operate();
     return Disk::Read(path);
   }
   void Write(const std::string& path, std::string_view bytes) override {
@@ -35,6 +38,10 @@ class FaultyDisk final : public Disk {
     if (!Corrupting) Disk::Write(path, bytes);
   }
   void Sync(const std::string&) override { Operate(); }
+  void Remove(const std::string& path) override {
+    if (Unremovable.contains(path)) throw std::runtime_error(path + ": Permission denied");
+    Disk::Remove(path);
+  }
   void Rename(const std::string& from, const std::string& to) override {
     Operate();
     Disk::Rename(from, to);
@@ -42,7 +49,9 @@ class FaultyDisk final : public Disk {
 
   // Counts down; the operation that finds it at 0 fails.
   mutable std::atomic<int> OperationsUntilFailure = -1;
-  std::atomic<bool> Full = false, Corrupting = false;
+  std::atomic<bool> Full = false, Corrupting = false, ReadsFail = true;
+  // Paths whose rights refuse the game, as a copy left with none would.
+  std::set<std::string> Unreadable, Unremovable;
 
  private:
   void Operate() const {

@@ -1,5 +1,10 @@
 #include "engine/platform/file_system.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/housekeeping.h"
+
 namespace bw {
 
 // Each step moves a copy to a name that is free, so a step cut short loses none; the newest is the name ".bad"
@@ -12,22 +17,38 @@ void IFileSystem::SetAside(const std::string& path, const Worth& worth) {
   int free = 0;
   while (free < KeptCopies && Exists(copy(free))) ++free;
   if (free == KeptCopies) {
-    free = KeptCopies - 1;
-    if (worth) {
-      int lowest = worth(copy(free));
-      for (int age = free - 1; age >= 0; --age) {
-        const int value = worth(copy(age));
-        if (value < lowest) {
-          lowest = value;
-          free = age;
-        }
-      }
-      if (worth(path) < lowest) return Remove(path);
-    }
-    Remove(copy(free));
+    free = MakeRoom(path, worth);
+    if (free < 0) return;
   }
   for (int age = free - 1; age >= 0; --age) Rename(copy(age), copy(age + 1));
   Rename(path, copy(0));
+}
+
+// The age whose name is now free, or -1 when what is at `path` was removed in place of a copy. The lowest goes first,
+// and of those alike the oldest; one that cannot be removed gives way to the next. Only when none can be removed
+// does the setting aside fail, for then nothing could be moved in this folder either.
+int IFileSystem::MakeRoom(const std::string& path, const Worth& worth) {
+  const auto copy = [&](int age) { return path + ".bad" + (age == 0 ? "" : "." + std::to_string(age)); };
+  const auto standing = [&](const std::string& of) {
+    Standing value;
+    if (worth) Housekeep("ranking the set-aside copy " + of, [&] { value = worth(of); });
+    return value;
+  };
+  struct Candidate {
+    Standing Value;
+    int Age;
+  };
+  std::vector<Candidate> candidates;
+  for (int age = KeptCopies - 1; age >= 0; --age) candidates.push_back({standing(copy(age)), age});
+  std::ranges::stable_sort(candidates, {}, &Candidate::Value);
+  if (worth && standing(path) < candidates.front().Value &&
+      Housekeep("removing " + path + ", worth less than every set-aside copy", [&] { Remove(path); }))
+    return -1;
+  for (const Candidate& candidate : candidates) {
+    if (Housekeep("dropping the set-aside copy " + copy(candidate.Age), [&] { Remove(copy(candidate.Age)); }))
+      return candidate.Age;
+  }
+  throw std::runtime_error(path + ": no set-aside copy could be dropped to make room for it");
 }
 
 }  // namespace bw

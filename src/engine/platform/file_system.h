@@ -42,9 +42,13 @@ class IFileSystem {
   // Moves whatever is at `path` to "<path>.bad", where nothing else writes. The copies set aside before move on to
   // "<path>.bad.1", "<path>.bad.2" and so on, oldest last. When all `KeptCopies` names are taken, one copy is dropped:
   // of those that `worth` ranks lowest, the oldest; and what is at `path` is removed in place of any when it ranks
-  // below them all. Without a `worth`, all rank alike, and so the oldest goes.
+  // below them all. Without a `worth`, all rank alike, and so the oldest goes. Ranking and dropping are housekeeping:
+  // a copy that cannot be read ranks below all, and one that cannot be removed gives way to the next lowest.
   static constexpr int KeptCopies = 5;
-  using Worth = std::function<int(const std::string& copy)>;
+  // How much a copy is worth keeping, compared member by member: the first that differs decides, and a standing that
+  // agrees with a longer one as far as it goes ranks below it. The empty standing is the lowest of all.
+  using Standing = std::vector<std::int64_t>;
+  using Worth = std::function<Standing(const std::string& copy)>;
   void SetAside(const std::string& path, const Worth& worth = {});
 
   // Removes what stands at a scratch path and is no file (a folder, or a link), which would fail every write there.
@@ -64,6 +68,9 @@ class IFileSystem {
     if (Exists(path) && !FileExists(path)) SetAside(path);
     Rename(scratch, path);
   }
+
+ private:
+  int MakeRoom(const std::string& path, const Worth& worth);
 };
 
 }  // namespace bw

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/housekeeping.h"
 #include "engine/platform/settings.h"
 #include "engine/rig/rig_data.h"
 #include "net/http/exchange.h"
@@ -184,9 +185,7 @@ Task<> ContentCatalogue::Download(RemotePack pack, Ptr<PackDownload> download) {
 bool ContentCatalogue::ClearCache(const std::string& name) {
   if (!IsRemote(name)) return false;
   Assets().Unmount(name);
-  std::error_code error;
-  fs::remove_all(CacheFolder() / name, error);
-  return !error;
+  return Housekeep("removing the cached pack " + name, [&] { fs::remove_all(CacheFolder() / name); });
 }
 
 void ContentCatalogue::ClearAllCaches() {

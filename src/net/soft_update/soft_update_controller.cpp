@@ -9,6 +9,7 @@
 #include "engine/async/wait.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/housekeeping.h"
 #include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -225,11 +226,14 @@ void SoftUpdateController::RemoveUpdatesOfOlderApp() {
   if (!_preferences->HasKey(SoftUpdateKey) || !_preferences->HasKey(GameVersionKey)) return;
   if (_preferences->GetInt(GameVersionKey) == VersionOrigin::GetIntAppVersion()) return;
   // What was set aside is kept: only the updates themselves go, and the folder when nothing else is left in it.
+  Housekeep("removing the updates of an older version", [&] {
+    if (!fs::exists(fs::symlink_status(UpdatesFolder()))) return;
+    std::vector<fs::path> installed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(UpdatesFolder()))
+      if (entry.path().filename().string().find(".bad") == std::string::npos) installed.push_back(entry.path());
+    for (const fs::path& path : installed) fs::remove_all(path);
+  });
   std::error_code ignored;
-  std::vector<fs::path> installed;
-  for (const fs::directory_entry& entry : fs::directory_iterator(UpdatesFolder(), ignored))
-    if (entry.path().filename().string().find(".bad") == std::string::npos) installed.push_back(entry.path());
-  for (const fs::path& path : installed) fs::remove_all(path, ignored);
   fs::remove(UpdatesFolder(), ignored);  // only when empty
   RememberInstalled(0);
 }

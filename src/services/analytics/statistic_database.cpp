@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/housekeeping.h"
 #include "engine/platform/owner_only.h"
 
 namespace bw::Core {
@@ -122,7 +123,7 @@ void SqLiteController::Open() {
     Log::Warning(Excerpt("Analytics set aside what stood in place of their database's log: " + log + " is no file"));
     _files.SetAside(log);
   }
-  _files.ClearScratch(_path + "-shm");
+  Housekeep("clearing the analytics database's shared-memory index", [&] { _files.ClearScratch(_path + "-shm"); });
   if (!_files.Exists(_path)) _files.Write(_path, "");
   MakeOwnerOnly(_path);
   sqlite3* connection = nullptr;
@@ -187,7 +188,7 @@ void SqLiteController::OpenOrBeginAfresh() {
     for (const std::string& part : {_path + "-wal", _path}) {
       if (_files.Exists(part)) _files.SetAside(part);
     }
-    _files.Remove(_path + "-shm");
+    Housekeep("removing the analytics database's shared-memory index", [&] { _files.Remove(_path + "-shm"); });
     Open();
   }
 }

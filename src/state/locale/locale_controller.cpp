@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/housekeeping.h"
 #include "engine/platform/preferences.h"
 #include "net/api/locale_request_controller.h"
 #include "net/time/server_controller.h"
@@ -121,9 +122,10 @@ void LocaleController::SetStartLanguageFromPrefs() {
   if (preferred && HasLanguage(*preferred)) CurrentLanguage = *preferred;
 }
 
+// The files of an older version are only left over: the built-in languages serve until new ones are downloaded.
 void LocaleController::ClearAllFiles() {
   DownloadedLanguages.clear();
-  _files->Remove(LanguagesFolder());
+  Housekeep("removing the languages of an older version", [this] { _files->Remove(LanguagesFolder()); });
 }
 
 void LocaleController::ResetVersion() { Downloads().LastUpdate = 0; }

@@ -21,7 +21,8 @@ class SaveFile {
   // Writes a scratch file, reads it back, and only when that matches lets it take the save's place.
   void Write(const std::string& state) const;
   // Moves a damaged save, or whatever stands in its way, to "state.json.bad"; no later save or damage overwrites it.
-  // Of the copies set aside, those that still hold a player are kept over those that hold none.
+  // Of the copies set aside, those that hold the most progress are kept longest: the island and the level reached, the
+  // hero's rank and the time played, as far as a copy cut short still holds them.
   void SetAside() const;
 
  private:
