@@ -202,10 +202,12 @@ StatusesCanvas::StatusesCanvas()
     : OverlayCanvas(ui::Template("StatusPanel", BuildStatusPanel), OverlayOrder::Statuses) {}
 
 void StatusesCanvas::Showing(StatusItem& word, const StatusPanel& panel) {
-  _changed = true;
+  _changed = _unsorted = true;
   // One that faded and is shown again in the same frame keeps its entry.
-  if (std::ranges::find(_shown, &word, [](const Shown& shown) { return shown.word.Get(); }) == _shown.end())
-    _shown.push_back({word, panel});
+  auto shown = std::ranges::find(_shown, &word, [](const Shown& entry) { return entry.word.Get(); });
+  if (shown == _shown.end()) shown = _shown.insert(_shown.end(), {word});
+  // Among those shown in one frame, in the order of their panels on the canvas.
+  shown->order = {word.ShownAt(), -panel.GetNode().SiblingIndex()};
 }
 
 // A word is only ever lifted, never lowered, so that none of them hops back and forth.
@@ -230,7 +232,7 @@ void StatusesCanvas::OnLateUpdate() {
   // A word shown in this frame has yet to be laid out beside its arrow.
   ui::RectTransform::RebuildLayouts();
   bool moved = std::exchange(_changed, false);
-  if (moved) SortYoungestFirst();
+  if (std::exchange(_unsorted, false)) std::ranges::stable_sort(_shown, std::greater{}, &Shown::order);
   moved |= _numbersNow != _numbersSeen;
   _areas.clear();
   _placed.clear();
@@ -249,12 +251,6 @@ void StatusesCanvas::OnLateUpdate() {
     shown.area = lifts[k] > 0 ? shown.word->AreaIn(space) : _areas[k];
   }
   std::swap(_numbersSeen, _numbersNow);
-}
-
-// Among those shown in one frame, in the order of their panels on the canvas.
-void StatusesCanvas::SortYoungestFirst() {
-  for (Shown& shown : _shown) shown.order = {shown.word->ShownAt(), -shown.panel->GetNode().SiblingIndex()};
-  std::ranges::stable_sort(_shown, std::greater{}, &Shown::order);
 }
 
 }  // namespace bw::UI

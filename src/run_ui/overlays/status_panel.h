@@ -104,22 +104,21 @@ class StatusesCanvas final : public OverlayCanvas<StatusPanel> {
  private:
   struct Shown {
     Ref<StatusItem> word;
-    Ref<const StatusPanel> panel;
+    // When it was shown, and its panel's place on the canvas, negated.
+    std::pair<double, int> order = {};
     // Where the last pass left it.
-    std::optional<Rect> area;
-    std::pair<double, int> order;
+    std::optional<Rect> area = {};
   };
 
   // After the words, the numbers and the fighters under them have moved in this frame.
   void OnLateUpdate() override;
-  void SortYoungestFirst();
 
   Ref<DamageCanvas> _numbers;
   // The youngest first, and among those shown in one frame, in the order of their panels.
   std::vector<Shown> _shown;
   // The numbers as the last pass saw them, and whether a word has come or gone since.
   std::vector<Rect> _numbersSeen, _numbersNow;
-  bool _changed = false;
+  bool _changed = false, _unsorted = false;
   LiftClear _lift;
   std::vector<Rect> _areas;
   std::vector<size_t> _placed;
