@@ -21,7 +21,6 @@ class Label;
 namespace bw::UI {
 
 class DamageCanvas;
-class StatusPanel;
 
 // Lifts boxes clear of each other. Each of the rising, in turn, goes up to the lowest place at or above its own where
 // it meets, by `gap`, none of the fixed boxes and none of the rising before it, as they stand by then: lifted past one,
