@@ -27,7 +27,8 @@ const std::vector<DesktopProgram>& DesktopPrograms() {
        .Keys = "F12 writes Screenshot.png to the folder.",
        .Make = [](std::string) { return DevGame(); }},
       {.Command = "brasswick-sim",
-       .Summary = "the balancing simulator, which plays the test battles and writes a report to Reports/ in its folder.",
+       .Summary =
+           "the balancing simulator, which plays the test battles and writes a report to Reports/ in its folder.",
        .Operand = "ENEMY_ID",
        .OperandDoes = "plays only the battle against that enemy",
        .Make = [](std::string enemyId) { return BalancingSimulator(std::move(enemyId)); }},
