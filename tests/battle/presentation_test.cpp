@@ -1,3 +1,5 @@
+#include <random>
+
 #include "abilities/characters/character_animation.h"
 #include "abilities/characters/character_view.h"
 #include "abilities/characters/fighter_looks.h"
@@ -274,6 +276,77 @@ TEST_F(Presentation, WordsThatRiseAtOnceStandApart) {
   }
   enemyFigure.SetPosition(enemyAt);
   for (UI::DamagePanel* panel : panels) canvas.Release(*panel);
+}
+
+// Words are kept apart by looking, for each, only at those that share its columns. It must put each word where lifting
+// it clear of whatever it meets, the youngest first and round after round until none is met, would put it. Layouts on a
+// coarse grid, where words touch and stand exactly a gap apart, are compared to the unit; others to a hundredth.
+TEST(WordsApart, EachWordStandsWhereLiftingItClearRoundAfterRoundWouldPutIt) {
+  constexpr float Gap = 8;
+  const auto byRounds = [](std::vector<Rect> words, const std::vector<Rect>& numbers) {
+    std::vector<float> lifts(words.size());
+    const auto liftClear = [&](size_t word, Rect theirs) {
+      const Rect room{theirs.x - Gap, theirs.y - Gap, theirs.width + 2 * Gap, theirs.height + 2 * Gap};
+      if (words[word].Intersection(room).Empty()) return false;
+      const float by = room.Max().y - words[word].y;
+      words[word].y += by, lifts[word] += by;
+      return true;
+    };
+    for (size_t older = 0; older < words.size(); ++older) {
+      bool lifted = true;
+      for (size_t round = 0; lifted && round < older + numbers.size(); ++round) {
+        lifted = false;
+        for (const Rect number : numbers) lifted |= liftClear(older, number);
+        for (size_t younger = 0; younger < older; ++younger) lifted |= liftClear(older, words[younger]);
+      }
+    }
+    return lifts;
+  };
+  struct Layout {
+    const char* name;
+    size_t words, numbers;
+    // Where the words' left ends and bottoms may lie, and how wide the words are.
+    float across, up, narrowest, widest;
+    bool onGrid;
+    // How many stand over panels parked off the stage.
+    float parked = 0;
+  };
+  const std::vector<Layout> layouts{
+      {"a few over one fighter", 4, 0, 60, 40, 150, 420, true},
+      {"over two fighters, among numbers", 8, 6, 500, 120, 150, 420, true},
+      {"a crowd on a wide stage", 100, 12, 3000, 400, 150, 420, true},
+      {"a crowd in one column", 60, 4, 40, 200, 300, 320, true},
+      {"anywhere, at any size", 40, 10, 1200, 600, 1, 900, false},
+      {"parked far off and on the stage", 30, 6, 1200, 300, 150, 420, false, 0.5f},
+  };
+  std::mt19937 random(11);
+  UI::LiftClear lift;
+  for (const Layout& layout : layouts) {
+    for (int trial = 0; trial < 40; ++trial) {
+      SCOPED_TRACE(testing::Message() << layout.name << ", trial " << trial);
+      const auto draw = [&](float low, float high) {
+        const float value = std::uniform_real_distribution<float>(low, high)(random);
+        return layout.onGrid ? std::round(value / 4) * 4 : value;
+      };
+      const auto box = [&](float height) {
+        const float x = draw(0, 1) < layout.parked ? 10000 : draw(-layout.across / 2, layout.across / 2);
+        return Rect{x, draw(0, layout.up), draw(layout.narrowest, layout.widest), height};
+      };
+      std::vector<Rect> words, numbers;
+      for (size_t i = 0; i < layout.words; ++i) words.push_back(box(layout.onGrid ? 56 : draw(1, 120)));
+      for (size_t i = 0; i < layout.numbers; ++i) numbers.push_back(box(layout.onGrid ? 96 : draw(1, 160)));
+      const std::vector<float> expected = byRounds(words, numbers);
+      const std::vector<float>& lifts = lift.Lifts(words, numbers, Gap);
+      ASSERT_EQ(lifts.size(), expected.size());
+      for (size_t i = 0; i < lifts.size(); ++i) {
+        if (layout.onGrid)
+          EXPECT_EQ(lifts[i], expected[i]) << "word " << i;
+        else
+          EXPECT_NEAR(lifts[i], expected[i], 0.01f) << "word " << i;
+      }
+      if (HasFailure()) return;
+    }
+  }
 }
 
 // However fast the hits come, at every speed of the game, over fighters standing as in each layout below. Where the

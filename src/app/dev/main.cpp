@@ -1,4 +1,5 @@
 #include "app/programs.h"
-#include "platform/desktop/desktop.h"
 
-int main() { return bw::RunOnDesktop(bw::DevGame()); }
+int main(int count, char** arguments) {
+  return bw::RunOnDesktop({arguments + 1, arguments + count}, bw::DesktopProgramCalled("brasswick-dev"));
+}

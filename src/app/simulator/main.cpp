@@ -1,7 +1,5 @@
 #include "app/programs.h"
-#include "platform/desktop/desktop.h"
 
-// brasswick-sim [ENEMY_ID]
 int main(int count, char** arguments) {
-  return bw::RunOnDesktop(bw::BalancingSimulator(count > 1 ? arguments[1] : ""));
+  return bw::RunOnDesktop({arguments + 1, arguments + count}, bw::DesktopProgramCalled("brasswick-sim"));
 }

@@ -1,7 +1,12 @@
 #include "platform/desktop/desktop.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "engine/app/application.h"
@@ -28,7 +33,63 @@ namespace {
 // How often a minimised game looks whether it is wanted back.
 constexpr int PausedFrameRate = 10;
 
-std::string GameFolder() { return sdl::Own(SDL_GetPrefPath("", "Brasswick"), "find a folder for the game").get(); }
+constexpr const char* FolderName = "Brasswick";
+
+std::string GameFolder() { return sdl::Own(SDL_GetPrefPath("", FolderName), "find a folder for the game").get(); }
+
+// The folder that `GameFolder` makes, found as SDL finds it, but without making it.
+std::string GameFolderToBe() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  std::string folder = data ? data : home ? std::string(home) + "/.local/share" : "~/.local/share";
+  if (!folder.ends_with('/')) folder += '/';
+  return folder + FolderName + '/';
+}
+
+std::string HelpOf(const DesktopProgram& program) {
+  const std::string_view command = program.Command;
+  std::string help = fmt::format("{} {}: {}\n\n", command, program.Make({}).Version, program.Summary);
+  if (program.Operand.empty()) {
+    help += fmt::format("Usage: {}\n       {} --help\n\n", command, command);
+  } else {
+    help += fmt::format("Usage: {} [{}]\n       {} --help\n\n  {}  {}\n\n", command, program.Operand, command,
+                        program.Operand, program.OperandDoes);
+  }
+  help +=
+      fmt::format("Everything that it writes lies in its folder, made at the first start:\n  {}\n\n", GameFolderToBe());
+  help +=
+      "The mouse is your thumb: click to tap, drag to scroll, or turn the wheel over a list or the map. Ctrl+V\n"
+      "pastes into a text. Closing the window saves and quits.\n";
+  if (!program.Keys.empty()) help += fmt::format("{}\n", program.Keys);
+  help += "\nbrasswick-drive plays any of them without a display, from a script: see brasswick-drive --help\n";
+  return help;
+}
+
+// What is wrong with the arguments, or nothing when the program takes them.
+std::optional<std::string> Misread(std::span<char* const> arguments, const DesktopProgram& program) {
+  size_t operands = 0;
+  for (const std::string_view argument : arguments) {
+    if (argument.size() > 1 && argument.starts_with('-')) return fmt::format("there is no option \"{}\"", argument);
+    if (++operands > (program.Operand.empty() ? 0 : 1)) {
+      return program.Operand.empty()
+                 ? fmt::format("it takes no arguments, but was given \"{}\"", argument)
+                 : fmt::format("it takes one {} at most, but was given \"{}\" as well", program.Operand, argument);
+    }
+  }
+  return std::nullopt;
+}
+
+// Without one, SDL falls back to a driver that draws nowhere, and the game would play unseen, writing its save, until
+// it is killed. The video subsystem is kept up in `video` for the window that follows.
+bool OpenDisplay(std::optional<sdl::Video>& video) {
+  try {
+    video.emplace();
+  } catch (const std::exception&) {
+    return false;
+  }
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return driver != "offscreen" && driver != "dummy";
+}
 
 // Tells the player, in a box of its own and on the standard error stream, why the game did not start.
 void Refuse(const std::exception& reason) {
@@ -127,10 +188,32 @@ class Desktop final : public IPlatform {
 
 }  // namespace
 
-int RunOnDesktop(const Program& program) {
+int RunOnDesktop(std::span<char* const> arguments, const DesktopProgram& program) {
+  const std::string_view command = program.Command;
+  const auto hasHelp = [](std::string_view argument) { return argument == "--help" || argument == "-h"; };
+  if (std::ranges::any_of(arguments, hasHelp)) {
+    std::cout << HelpOf(program);
+    return 0;
+  }
+  if (const auto wrong = Misread(arguments, program)) {
+    std::cerr << fmt::format("{}: {}. See {} --help\n", command, *wrong, command);
+    return 2;
+  }
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  std::optional<sdl::Video> display;
+  if (!chosen || !*chosen) {
+    if (!OpenDisplay(display)) {
+      std::cerr << fmt::format(
+          "{}: there is no display to open a window on. Start it on a desktop, or play without a display with "
+          "brasswick-drive; SDL_VIDEODRIVER chooses a video driver.\n",
+          command);
+      return 1;
+    }
+  }
+
   const ConsoleLog console;
   try {
-    Desktop().Run(program);
+    Desktop().Run(program.Make(arguments.empty() ? "" : arguments.front()));
     return 0;
   } catch (const FolderInUse& running) {
     Refuse(running);

@@ -137,46 +137,120 @@ void StatusPanel::Present(const Game::StatusTask& task) {
   // A loss is always shown in the colour of a critical hit.
   const Color tint = LookOf(task.Value < 0 ? ViewStatusType::Crit : task.ViewStatusType).Tint;
   (*item)->Init(TextOf(task), tint, LookOf(task.ViewStatusType).HasArrow, task.Value);
+  if (const Node* canvas = GetNode().Parent()) {
+    if (auto* words = canvas->TryGet<StatusesCanvas>()) words->Showing(**item, *this);
+  }
   (*item)->PlayAppearAnimation();
+}
+
+const std::vector<float>& LiftClear::Lifts(std::span<const Rect> rising, std::span<const Rect> fixed, float gap) {
+  _lifts.assign(rising.size(), 0);
+  if (rising.empty()) return _lifts;
+  const auto roomOf = [gap](Rect box) {
+    return Rect{box.x - gap, box.y - gap, box.width + 2 * gap, box.height + 2 * gap};
+  };
+  _rooms.clear();
+  for (const Rect box : fixed) _rooms.push_back(roomOf(box));
+
+  // Columns about as wide as a rising box with its gap, over all of them, so that each spans two or three.
+  float left = rising.front().x, right = rising.front().Max().x, widths = 0;
+  for (const Rect box : rising) {
+    left = std::min(left, box.x - gap), right = std::max(right, box.Max().x + gap);
+    widths += box.width + 2 * gap;
+  }
+  for (const Rect room : _rooms) left = std::min(left, room.x), right = std::max(right, room.Max().x);
+  const float span = right - left, width = widths / static_cast<float>(rising.size());
+  const size_t most = 4 * (rising.size() + fixed.size());
+  const size_t count = span > 0 && width > 0 ? std::clamp<size_t>(static_cast<size_t>(span / width), 1, most) : 1;
+  const float columnWidth = span > 0 ? span / static_cast<float>(count) : 1;
+  const auto columnOf = [&](float x) {
+    return std::min(static_cast<size_t>(std::max((x - left) / columnWidth, 0.f)), count - 1);
+  };
+  _columns.resize(count);
+  for (auto& column : _columns) column.clear();
+  const auto file = [&](uint32_t room) {
+    for (size_t c = columnOf(_rooms[room].x); c <= columnOf(_rooms[room].Max().x); ++c) _columns[c].push_back(room);
+  };
+  for (uint32_t room = 0; room < _rooms.size(); ++room) file(room);
+  _lookedAt.assign(_rooms.size() + rising.size(), 0);
+
+  for (size_t i = 0; i < rising.size(); ++i) {
+    Rect box = rising[i];
+    const auto stamp = static_cast<uint32_t>(i + 1);
+    // Those it could meet at some height: across, they overlap it.
+    _near.clear();
+    for (size_t c = columnOf(box.x); c <= columnOf(box.Max().x); ++c) {
+      for (const uint32_t room : _columns[c]) {
+        if (std::exchange(_lookedAt[room], stamp) == stamp) continue;
+        if (std::min(box.Max().x, _rooms[room].Max().x) > std::max(box.x, _rooms[room].x)) _near.push_back(room);
+      }
+    }
+    // From the lowest up: once one starts above its top, so does every one after it.
+    std::ranges::sort(_near, {}, [&](uint32_t room) { return _rooms[room].y; });
+    for (const uint32_t room : _near) {
+      if (_rooms[room].y >= box.Max().y) break;
+      if (!box.Intersection(_rooms[room]).Empty()) box.y = _rooms[room].Max().y;
+    }
+    _lifts[i] = box.y - rising[i].y;
+    _rooms.push_back(roomOf(box));
+    file(static_cast<uint32_t>(_rooms.size() - 1));
+  }
+  return _lifts;
 }
 
 StatusesCanvas::StatusesCanvas()
     : OverlayCanvas(ui::Template("StatusPanel", BuildStatusPanel), OverlayOrder::Statuses) {}
 
+void StatusesCanvas::Showing(StatusItem& word, const StatusPanel& panel) {
+  _changed = _unsorted = true;
+  // One that faded and is shown again in the same frame keeps its entry.
+  auto shown = std::ranges::find(_shown, &word, [](const Shown& entry) { return entry.word.Get(); });
+  if (shown == _shown.end()) shown = _shown.insert(_shown.end(), {word});
+  // Among those shown in one frame, in the order of their panels on the canvas.
+  shown->order = {word.ShownAt(), -panel.GetNode().SiblingIndex()};
+}
+
 // A word is only ever lifted, never lowered, so that none of them hops back and forth.
 void StatusesCanvas::OnLateUpdate() {
+  const size_t before = _shown.size();
+  std::erase_if(_shown, [](const Shown& shown) { return !shown.word || !shown.word->IsActive; });
+  if (_shown.size() != before) _changed = true;
+  if (_shown.empty()) return;
   const Node& space = GetNode();
-  std::vector<StatusItem*> words = space.FindAllInChildren<StatusItem>();
-  std::erase_if(words, [](const StatusItem* word) { return !word->IsActive; });
-  std::vector<Rect> numbers;
+  _numbersNow.clear();
   if (_numbers) {
     for (const EnemyDamage* number : _numbers->GetNode().FindAllInChildren<EnemyDamage>()) {
-      if (const auto area = number->AreaIn(space)) numbers.push_back(*area);
+      if (const auto area = number->AreaIn(space)) _numbersNow.push_back(*area);
     }
   }
-  if (words.empty() || (words.size() < 2 && numbers.empty())) return;
+  if (_shown.size() < 2 && _numbersNow.empty()) {
+    // Nothing to keep it clear of: the next pass looks at it afresh.
+    _changed = true;
+    return;
+  }
+
   // A word shown in this frame has yet to be laid out beside its arrow.
   ui::RectTransform::RebuildLayouts();
-  std::ranges::stable_sort(words, std::greater{}, &StatusItem::ShownAt);
-  // Whether it met `theirs`, and was lifted clear of it.
-  const auto liftClear = [&](StatusItem& word, Rect theirs) {
-    const auto mine = word.AreaIn(space);
-    const Rect room{theirs.x - WordGap, theirs.y - WordGap, theirs.width + 2 * WordGap, theirs.height + 2 * WordGap};
-    if (!mine || mine->Intersection(room).Empty()) return false;
-    word.Lift(room.Max().y - mine->y, space);
-    return true;
-  };
-  for (size_t older = 0; older < words.size(); ++older) {
-    // Each lift puts it over one more of the numbers and the younger, so as many rounds as there are of them do.
-    bool lifted = true;
-    for (size_t round = 0; lifted && round < older + numbers.size(); ++round) {
-      lifted = false;
-      for (const Rect number : numbers) lifted |= liftClear(*words[older], number);
-      for (size_t younger = 0; younger < older; ++younger) {
-        if (const auto theirs = words[younger]->AreaIn(space)) lifted |= liftClear(*words[older], *theirs);
-      }
-    }
+  bool moved = std::exchange(_changed, false);
+  if (std::exchange(_unsorted, false)) std::ranges::stable_sort(_shown, std::greater{}, &Shown::order);
+  moved |= _numbersNow != _numbersSeen;
+  _areas.clear();
+  _placed.clear();
+  for (size_t i = 0; i < _shown.size(); ++i) {
+    const auto area = _shown[i].word->AreaIn(space);
+    moved |= area != _shown[i].area;
+    if (area) _areas.push_back(*area), _placed.push_back(i);
   }
+  if (!moved) return;
+
+  const std::vector<float>& lifts = _lift.Lifts(_areas, _numbersNow, WordGap);
+  for (Shown& shown : _shown) shown.area.reset();
+  for (size_t k = 0; k < _placed.size(); ++k) {
+    Shown& shown = _shown[_placed[k]];
+    if (lifts[k] > 0) shown.word->Lift(lifts[k], space);
+    shown.area = lifts[k] > 0 ? shown.word->AreaIn(space) : _areas[k];
+  }
+  std::swap(_numbersSeen, _numbersNow);
 }
 
 }  // namespace bw::UI
