@@ -4,6 +4,7 @@
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "economy/rewards/reward_enums.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
 #include "engine/core/format.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/button.h"
