@@ -166,7 +166,7 @@ TEST_F(Abilities, ATimedUseHoldsTheTurnAndLosesNoShotToAPause) {
 TEST_F(Abilities, AShotFacesItsTargetWhoeverUsedTheProjectileLast) {
   Configure(Volley);
   PoolManager& pools = fight.Scene().PoolManager();
-  BaseProjectile& stone = pools.GetProjectile(ProjectileType::Stone);
+  BaseProjectile& stone = *pools.GetProjectile(ProjectileType::Stone);
   stone.AimAt(stone.GetNode().Position() - Vec2{100, 0});
   pools.ReturnProjectile(ProjectileType::Stone, stone);
 

@@ -3,6 +3,7 @@
 
 #include "economy/offers/offer_models.h"
 #include "economy/shop/chest_rates.h"
+#include "engine/core/enum.h"
 
 namespace bw::Game {
 namespace {
@@ -44,6 +45,26 @@ TEST(OfferTrigger, NeedsItsKindItsAmountAndEnoughProgress) {
       {3, 4, 20, true}, {2, 4, 20, false}, {3, 4, 19, false}, {3, 3, 99, false}, {4, 5, 0, true}};
   for (const auto& [wins, level, tiles, fires] : cases)
     EXPECT_EQ(streak.IsTriggered(PlayerWonInRow, wins, level, tiles), fires) << wins << " " << level << " " << tiles;
+}
+
+// What the content check asks of a trigger agrees with what the game does with the amounts that it gives: the islands
+// relit to a relighting, and any count to the other kinds.
+TEST(OfferTrigger, CanFireAtProgressWhereSomeAmountItIsGivenFiresIt) {
+  for (const TriggerType type : EnumValues<TriggerType>()) {
+    for (const std::int64_t own : {0, 1, 3}) {
+      const OfferTriggerModel trigger(
+          {.Type = type, .Amount = own, .RequireCompletedLevel = 2, .RequireTilesPassed = 5});
+      for (const auto& [level, tiles] : {std::pair(1, 99), std::pair(2, 4), std::pair(2, 5), std::pair(4, 0)}) {
+        bool fires = false;
+        for (std::int64_t amount = 0; amount <= 10; ++amount) {
+          const bool given = type != TriggerType::LevelComplete || amount == level;
+          fires = fires || (given && trigger.IsTriggered(type, amount, level, tiles));
+        }
+        EXPECT_EQ(trigger.CanFireAt(level, tiles), fires)
+            << EnumName(type) << " " << own << " at " << level << " " << tiles;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "economy/rewards/reward_enums.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/catalogue.h"
 #include "engine/core/format.h"
+#include "engine/text/text_engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "home_ui/collection/collection_views.h"
 #include "progression/collection/collection_records.h"
 #include "progression/equipment/equip_config.h"
 #include "progression/equipment/equip_controller.h"
@@ -17,6 +22,7 @@
 #include "progression/upgrades/upgrade_records.h"
 #include "progression/upgrades/upgrades_controller.h"
 #include "run/cards/card_model.h"
+#include "run/cards/card_names.h"
 #include "shell/scenes/scene.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
@@ -185,7 +191,21 @@ TEST_F(HomeRewards, TheCollectionsDotsLeadToAFoundCardAndGoWithItsReward) {
   EXPECT_TRUE(game.IsVisible("CollectionTab/Badge"));
   Open("CollectionTab");
   EXPECT_TRUE(game.IsVisible(tree + "/Badge"));
+  std::map<Game::CardTreeType, std::string> buttonIcons;
+  for (const auto& [type, button] : game.Find("CollectionWindow")->Get<UI::CollectionWindow>().Tabs)
+    buttonIcons[type] = button->Icon->Picture->Name;
   Open(tree + "/Open");
+
+  // Each tree's title leads with the icon of the tree's button, from the sprites that the text counts in.
+  auto& panel = game.Find("CollectionTabPanel")->Get<UI::CollectionTabPanel>();
+  const auto sprites = TextEngine::ReadSpriteSet(*Assets().Find("icons.sprites", "fonts"));
+  for (const auto& [type, visuals] : panel.VisualsByType) {
+    panel.SetVisualsByType(type);
+    EXPECT_EQ(panel.TabTitle->Text(),
+              Format("<sprite={0}> {1}", visuals.IconAtlasId, Game::CardTreeTypeExts::Localize(type)));
+    EXPECT_EQ(sprites->Sprites.at(visuals.IconAtlasId), buttonIcons.at(type));
+  }
+  panel.SetVisualsByType(card->TreeType);
   game.Tap("ClaimCardReward");
   Collect();
   Open("CollectionTabPanel/Back");

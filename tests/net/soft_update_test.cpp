@@ -283,7 +283,7 @@ TEST_F(SoftUpdateThreads, AnInstalledUpdateThatFailsTheContentCheckIsSetAsideAtS
 // As an older version of the game may have left it: the files that the game would read are those that are checked.
 TEST_F(SoftUpdateThreads, AnInstalledUpdateWithFilesThatTheCheckDidNotReadIsSetAsideAtStart) {
   const std::string installed = disk.PersistentDataFolder() + "/updates/68000000";
-  EXPECT_FALSE(updates->Has("1"));  // the archive that the update came in
+  EXPECT_TRUE(updates->Has("1"));  // the archive that the update came in, which the check does not read
   const std::pair<std::string, std::string> cases[] = {
       {"shop.zip", R"(shop.json and shop.zip share the name "shop")"},
       {"location1_enemies.zip", "location1_enemies: parse error"},

@@ -1,4 +1,5 @@
 #include "engine/json/serialize.h"
+#include "progression/home/events_icons_manager.h"
 #include "progression/tasks/achievements_controller.h"
 #include "progression/tasks/daily_quests_controller.h"
 #include "support/economy_test.h"
@@ -32,6 +33,21 @@ class TasksTest : public EconomyTest {
     return GoldQuest()->TaskData->Progress;
   }
 };
+
+// A feature added twice keeps its second place when it is removed once.
+TEST(EventsIcons, ARemovalTakesTheFirstPlaceOnly) {
+  struct Icon final : IEventIconGameController {
+    UI::UiPanel IconPanel() const override { return {}; }
+    bool CanShow() const override { return true; }
+    bool IsNotificationActive() const override { return false; }
+  } quests, achievements;
+  EventsIconsManager icons;
+  icons.Add(quests);
+  icons.Add(achievements);
+  icons.Add(quests);
+  icons.Remove(quests);
+  EXPECT_THAT(icons.Controllers(), ElementsAre(&achievements, &quests));
+}
 
 TEST_F(TasksTest, AQuestPaysOnceWhatItPromisedAndCountsTowardsTheOthers) {
   SpendGold(80);

@@ -8,6 +8,7 @@
 #include "run/views/cell_view.h"
 #include "run/views/dice_view.h"
 #include "run/views/event_views.h"
+#include "run/views/floating_animation.h"
 #include "run/views/player_pin_view.h"
 #include "run_ui/widgets/arc_text.h"
 #include "run_ui/widgets/aura_breathing.h"
@@ -132,6 +133,20 @@ TEST_F(BoardViewsTest, ShakesDoNotPileUpAndLeaveTheBackdropWhereItWas) {
   }
   EXPECT_NEAR(lowest, 30, 0.5f);
   EXPECT_EQ(node.LocalPosition().y, 40);
+}
+
+// Under a parent of twice the size, the bob is as high as anywhere else, and a disabled one is back where it began.
+TEST_F(BoardViewsTest, ABobIsAHeightInTheWorld) {
+  node.SetLocalScale(2);
+  node.SetPosition({0, 100});
+  Node& icon = node.AddChild("Icon");
+  icon.SetLocalPosition({0, 10});
+  icon.Add<FloatingAnimation>(10, 0.5f, 0);
+  float highest = icon.Position().y;
+  for (int frame = 0; frame < 60; ++frame, Step()) highest = std::max(highest, icon.Position().y);
+  EXPECT_NEAR(highest, 130, 0.5);
+  icon.SetActive(false);
+  EXPECT_EQ(icon.Position(), (Vec2{0, 120}));
 }
 
 TEST_F(BoardViewsTest, ArcTextSpreadsItsLettersOverTheAngleAndIgnoresATrailingSpace) {

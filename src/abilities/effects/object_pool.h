@@ -31,13 +31,22 @@ class ObjectPool {
 
   // The one returned last, or a new one.
   T& Get() {
+    if (T* spare = TakeSpare()) return *spare;
+    return Create();
+  }
+
+  // The one returned last; null when none is parked.
+  T* TakeSpare() {
     while (!_pool.empty()) {
       const Ref<T> spare = _pool.back();
       _pool.pop_back();
-      if (spare) return *spare;
+      if (spare) return &*spare;
     }
-    return Create();
+    return nullptr;
   }
+
+  // False for a pool that only parks what is returned to it.
+  bool HasTemplate() const { return static_cast<bool>(_prefab); }
 
   void Return(T& object) {
     object.Reset();

@@ -39,7 +39,9 @@ Ptr<DamageData> MakePayload(const AbilityContext& context) {
 
 void CreateProjectile(const AbilityContext& context, const AbilityServices& services) {
   const ProjectileType view = context.ProjectileComponent->View;
-  BaseProjectile& projectile = services.Pools.GetProjectile(view);
+  BaseProjectile* const shot = services.Pools.GetProjectile(view);
+  if (!shot) return;
+  BaseProjectile& projectile = *shot;
   projectile.Launch(MakePayload(context));
 
   if (projectile.SoundData) {

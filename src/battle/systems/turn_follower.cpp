@@ -54,7 +54,10 @@ Ptr<DamageData> AttackPerformer::MakeHitRequest(const Ptr<IBaseCharacterControll
 }
 
 void AttackPerformer::Launch(PoolManager& pools, const Ptr<DamageData>& request) {
-  BaseProjectile& projectile = pools.GetProjectile(request->Type);
+  BaseProjectile* const shot = pools.GetProjectile(request->Type);
+  // Without a projectile to carry it, the shot misses, and the turn goes on.
+  if (!shot) return request->Author->AttackCompleted(CharacterState::TurnEnd);
+  BaseProjectile& projectile = *shot;
   projectile.Launch(request);
 
   ProjectilesManager& inFlight = _levelData.ProjectilesManager;

@@ -20,7 +20,7 @@ void VFXSystem::AddVfx(const Ptr<VfxData>& request) {
 
 void VFXSystem::CreateVfx(VfxData& request) {
   BaseVfx* effect = _poolManager.GetVfx(request.Type);
-  if (!effect) return _logger.LogError("The effect {0} has not been loaded", request.Type);
+  if (!effect) return;
   effect->Type = request.Type;
   effect->BaseCharacter = request.BaseCharacter;
   Place(effect->GetNode(), request);

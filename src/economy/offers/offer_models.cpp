@@ -22,6 +22,24 @@ DateTime TimeOf(const OffersTimeDictionary& times, const std::string& id) {
   return times.contains(id) ? times.at(id) : DateTime{};
 }
 
+// How a kind of trigger holds the amount that it is given against its own.
+enum class Threshold { Never, Below, AtLeast };
+
+Threshold ThresholdOf(TriggerType type) {
+  switch (type) {
+    using enum TriggerType;
+    case PlayerHasLessGoldThen:
+    case PlayerHasLessRunesThen:
+    case PlayerHasLessGemsThen:
+    case PlayerHasLessScrollsThen:
+    case PlayerHasLessEnergyThen: return Threshold::Below;
+    case PlayerWonInRow:
+    case PlayerLoseInRow:
+    case LevelComplete: return Threshold::AtLeast;
+    default: return Threshold::Never;
+  }
+}
+
 }  // namespace
 
 bool OfferTriggerModel::IsTriggered(TriggerType triggerType, std::int64_t amount, int currentLevel,
@@ -30,18 +48,26 @@ bool OfferTriggerModel::IsTriggered(TriggerType triggerType, std::int64_t amount
   if (std::pair(currentLevel, maxTilePassed) < std::pair(_config.RequireCompletedLevel, _config.RequireTilesPassed))
     return false;
 
-  switch (triggerType) {
-    using enum TriggerType;
-    case PlayerHasLessGoldThen:
-    case PlayerHasLessRunesThen:
-    case PlayerHasLessGemsThen:
-    case PlayerHasLessScrollsThen:
-    case PlayerHasLessEnergyThen: return amount < _config.Amount;
-    case PlayerWonInRow:
-    case PlayerLoseInRow:
-    case LevelComplete: return amount >= _config.Amount;
-    default: return false;
+  switch (ThresholdOf(triggerType)) {
+    case Threshold::Below: return amount < _config.Amount;
+    case Threshold::AtLeast: return amount >= _config.Amount;
+    case Threshold::Never: return false;
   }
+  return false;
+}
+
+// A relighting is counted by the islands relit; the other amounts are counts, any of them may come, and the one
+// to try is the highest below a threshold or the threshold itself.
+bool OfferTriggerModel::CanFireAt(int currentLevel, int maxTilePassed) const {
+  const std::int64_t own = _config.Amount;
+  std::int64_t amount = own;
+  if (_config.Type == TriggerType::LevelComplete) {
+    amount = currentLevel;
+  } else if (ThresholdOf(_config.Type) == Threshold::Below) {
+    if (own <= 0) return false;
+    amount = own - 1;
+  }
+  return IsTriggered(_config.Type, amount, currentLevel, maxTilePassed);
 }
 
 template <class Config>

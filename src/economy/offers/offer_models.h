@@ -20,6 +20,9 @@ class OfferTriggerModel {
   explicit OfferTriggerModel(const OfferTriggerConfig& config) : _config(config) {}
 
   bool IsTriggered(TriggerType triggerType, std::int64_t amount, int currentLevel, int maxTilePassed) const;
+  // Whether it can fire at that progress: a relighting's when it makes `currentLevel` islands relit, another's at an
+  // amount that it takes. The content check asks this of each island and tile.
+  bool CanFireAt(int currentLevel, int maxTilePassed) const;
 
  private:
   OfferTriggerConfig _config;

@@ -79,6 +79,10 @@ Tween DelayedCall(Scope& owner, float seconds, Tween::Callback callback) {
 
 TweenOf<Vec2> Move(Target target, Vec2 to, float seconds) { return Whole(target.Node, WorldPosition, to, seconds); }
 
+TweenOf<float> MoveY(Target target, float to, float seconds) {
+  return OneAxis(target.Node, WorldPosition, &Vec2::y, to, seconds);
+}
+
 TweenOf<Vec2> LocalMove(Target target, Vec2 to, float seconds) {
   return Whole(target.Node, LocalPosition, to, seconds);
 }

@@ -149,6 +149,7 @@ Tween DelayedCall(Scope& owner, float seconds, Tween::Callback callback);
 
 // In the world.
 TweenOf<Vec2> Move(Target target, Vec2 to, float seconds);
+TweenOf<float> MoveY(Target target, float to, float seconds);
 // In the parent's space.
 TweenOf<Vec2> LocalMove(Target target, Vec2 to, float seconds);
 TweenOf<float> LocalMoveX(Target target, float to, float seconds);

@@ -14,16 +14,17 @@ using Game::CardTreeType;
 struct TreeLook {
   CardTreeType Tree;
   const char* Icon;
+  int IconAtlasId;  // of `Icon` in the text's sprites, assets/fonts/icons.sprites.json
   Color Tint;
 };
 
 constexpr TreeLook Trees[] = {
-    {CardTreeType::Fire, "tree_fire", Color::Hex(0xa8432a)},
-    {CardTreeType::Ice, "tree_ice", Color::Hex(0x2f86b8)},
-    {CardTreeType::Poison, "tree_poison", Color::Hex(0x3f8a3a)},
-    {CardTreeType::Warrior, "tree_warrior", Color::Hex(0x9a7030)},
-    {CardTreeType::Curse, "tree_curse", Color::Hex(0x66409c)},
-    {CardTreeType::Stats, "tree_stats", theme::Teal},
+    {CardTreeType::Fire, "tree_fire", 1, Color::Hex(0xa8432a)},
+    {CardTreeType::Ice, "tree_ice", 2, Color::Hex(0x2f86b8)},
+    {CardTreeType::Poison, "tree_poison", 3, Color::Hex(0x3f8a3a)},
+    {CardTreeType::Warrior, "tree_warrior", 4, Color::Hex(0x9a7030)},
+    {CardTreeType::Curse, "tree_curse", 5, Color::Hex(0x66409c)},
+    {CardTreeType::Stats, "tree_stats", 6, theme::Teal},
 };
 
 constexpr float CardSize = 216;
@@ -144,10 +145,10 @@ void BuildCollectionTabPanel(CollectionTabPanel& view, ui::Builder& ui) {
   const auto page = kit::Page(ui);
   view.Bg = ui.Find("Backdrop");
   ui.Find("Backdrop").Add<ParticleSystem>("fireflies", true);
-  for (const TreeLook& look : Trees) view.VisualsByType[look.Tree] = {look.Tint, look.Icon};
+  for (const TreeLook& look : Trees) view.VisualsByType[look.Tree] = {look.Tint, look.IconAtlasId};
 
+  // The title leads with the tree's icon.
   const auto heading = page.Row({.gap = theme::Gap}).Height(170);
-  view.TabIcon = heading.Image(Trees[0].Icon).Size(140);
   view.TabTitle = heading.Label("", theme::Title.Sized(84));
   view.CloseButton = kit::BackButton(heading).At(ui::Left);
 

@@ -1,6 +1,7 @@
 #include "home_ui/collection/collection_views.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
 #include "progression/collection/collection_window_service.h"
 #include "run/cards/card_model.h"
 #include "run/cards/card_names.h"
@@ -47,8 +48,7 @@ CollectionSkillCard& CollectionTabPanel::InstantiateCard() const {
 
 void CollectionTabPanel::SetVisualsByType(Game::CardTreeType tree) {
   const Visuals& visuals = VisualsByType.at(tree);
-  TabTitle->SetText(Game::CardTreeTypeExts::Localize(tree));
-  TabIcon->SetSprite(visuals.Icon);
+  TabTitle->SetText(Format("<sprite={0}> {1}", visuals.IconAtlasId, Game::CardTreeTypeExts::Localize(tree)));
   Bg->Shading->From = visuals.BgColor;
 }
 

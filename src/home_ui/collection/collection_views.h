@@ -76,13 +76,13 @@ class CollectionTabPanel final : public BaseUIController {
  public:
   struct Visuals {
     Color BgColor;
-    std::string Icon;
+    int IconAtlasId = 0;  // the tree's icon among the text's sprites
   };
 
   CollectionSkillCard& InstantiateCard() const;
   void SetVisualsByType(Game::CardTreeType tree);
 
-  Ref<ui::Image> TabIcon, Bg;
+  Ref<ui::Image> Bg;
   Ref<ui::Label> TabTitle;
   Ref<Node> CardsParent;
   Ref<ui::Button> CloseButton;

@@ -37,7 +37,7 @@ ContentListing ListContentFolder(const fs::path& folder) {
   std::map<std::string, std::set<std::string>, std::less<>> byName;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const fs::file_status status = entry.symlink_status();
-    if (fs::is_directory(status) || IsUpdateArchive(entry.path())) continue;
+    if (fs::is_directory(status)) continue;
     // No archive unpacks to a link, and what one leads to may change after the check.
     if (!fs::is_regular_file(status))
       throw std::runtime_error(fmt::format("{} is {}not a file", entry.path().filename().string(),
@@ -58,6 +58,7 @@ ContentListing ListContentFolder(const fs::path& folder) {
 ContentFiles ReadContentFolder(const fs::path& folder) {
   ContentFiles texts;
   for (const auto& [name, path] : ListContentFolder(folder)) {
+    if (IsUpdateArchive(path)) continue;
     try {
       std::ifstream file(path, std::ios::binary);
       const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

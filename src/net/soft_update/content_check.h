@@ -21,12 +21,13 @@ using ContentListing = std::map<std::string, std::filesystem::path, std::less<>>
 std::string UpdateArchiveName(int version);
 
 // The files of a flat folder by name, as the game, its content check and `brasswick-check` all take those of a soft
-// update: every file, whatever its ending, but the archive that they came from; folders are passed over. Throws when
-// two files share a name, naming both, as the game could read only one of them, and when a link or anything else that
-// is neither file nor folder lies there, naming it.
+// update: every file, whatever its ending, the archive that they came from among them, under its number; folders are
+// passed over. Throws when two files share a name, naming both, as the game could read only one of them, and when a
+// link or anything else that is neither file nor folder lies there, naming it.
 ContentListing ListContentFolder(const std::filesystem::path& folder);
 
-// The files of `ListContentFolder`, decoded to UTF-8. Throws, naming the file, when one cannot be read or decoded.
+// The content of `ListContentFolder`, decoded to UTF-8: every file but the archive, which is no content. Throws, naming
+// the file, when one cannot be read or decoded.
 ContentFiles ReadContentFolder(const std::filesystem::path& folder);
 
 // While the program's statics are made; the answer is only for a constant to hold.

@@ -1,6 +1,7 @@
 // The features that own an icon in the home screen's list of events.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/events/event.h"
@@ -23,7 +24,11 @@ class IEventIconGameController {
 class EventsIconsManager : public Core::BaseController {
  public:
   void Add(IEventIconGameController& controller) { _controllers.push_back(&controller); }
-  void Remove(IEventIconGameController& controller) { std::erase(_controllers, &controller); }
+  // The first time that it was added, should it have been added more than once.
+  void Remove(IEventIconGameController& controller) {
+    if (const auto first = std::ranges::find(_controllers, &controller); first != _controllers.end())
+      _controllers.erase(first);
+  }
   const std::vector<IEventIconGameController*>& Controllers() const { return _controllers; }
 
  private:

@@ -6,7 +6,7 @@ namespace bw::Game {
 
 void FloatingAnimation::StartFloating() {
   _floatTween.Kill();
-  _floatTween = tween::LocalMoveY(*this, _startPosition.y + _amplitude, _duration)
+  _floatTween = tween::MoveY(*this, _startPosition.y + _amplitude, _duration)
                     .From(_startPosition.y)
                     .SetEase(Ease::InOutSine)
                     .SetLoops(Forever, LoopType::Yoyo)
@@ -15,7 +15,7 @@ void FloatingAnimation::StartFloating() {
 
 void FloatingAnimation::OnDisable() {
   _floatTween.Kill();
-  GetNode().SetLocalPosition(_startPosition);
+  GetNode().SetPosition(_startPosition);
 }
 
 }  // namespace bw::Game

@@ -7,19 +7,20 @@ namespace bw::Game {
 
 class FloatingAnimation final : public Component {
  public:
-  // `duration` is of one way; the delay is at most `startOffset` of that.
+  // `amplitude` is a height in the world, whatever the scale of the parents; `duration` is of one way; the delay is
+  // at most `startOffset` of that.
   explicit FloatingAnimation(float amplitude = 0.5f, float duration = 1.5f, float startOffset = 0.5f)
       : _amplitude(amplitude), _duration(duration), _startOffset(startOffset) {}
 
   void StartFloating();
 
  private:
-  void OnCreate() override { _startPosition = GetNode().LocalPosition(); }
+  void OnCreate() override { _startPosition = GetNode().Position(); }
   void OnEnable() override { StartFloating(); }
   void OnDisable() override;
 
   float _amplitude, _duration, _startOffset;
-  Vec2 _startPosition;
+  Vec2 _startPosition;  // in the world
   Tween _floatTween;
 };
 

@@ -240,14 +240,6 @@ bool NamesAnIsland(const Content& content, const OfferConfig& offer) {
   });
 }
 
-// Whether the trigger can fire on that island, with that many of its tiles passed, for an amount that it takes.
-bool CanComeOn(const OfferTriggerConfig& config, int relit, int tiles) {
-  const bool isShortage =
-      config.Type >= TriggerType::PlayerHasLessGoldThen && config.Type <= TriggerType::PlayerHasLessEnergyThen;
-  const std::int64_t amount = config.Type == TriggerType::LevelComplete ? relit : config.Amount - (isShortage ? 1 : 0);
-  return OfferTriggerModel(config).IsTriggered(config.Type, amount, relit, tiles);
-}
-
 // A level offer that is declined waits in the shop's Offers tab, so it must not come before the tab is there.
 void ExpectOffersTab(Content& content, const std::string& where, const OfferConfig& offer) {
   const auto& features = content.Config.MechanicConfig->Configs;
@@ -255,7 +247,7 @@ void ExpectOffersTab(Content& content, const std::string& where, const OfferConf
   if (tab == features.end()) return;
   for (const Core::ConfLocation& island : content.Board.Locations) {
     for (int tiles = 0; tiles < island.CellsCount; ++tiles) {
-      if (CanComeOn(offer.Trigger, island.Index, tiles) && !tab->IsReached(island.Index, tiles)) {
+      if (OfferTriggerModel(offer.Trigger).CanFireAt(island.Index, tiles) && !tab->IsReached(island.Index, tiles)) {
         content.Expect(
             false, where,
             Format("it comes on island {0} at tile {1}, before the shop has its Offers tab", island.Index + 1, tiles));
