@@ -18,28 +18,16 @@ namespace fs = std::filesystem;
 constexpr size_t LongestUnmarked = 12;
 
 // Words of the game that a player must read whole: a line that ends inside one reads as two words.
-constexpr std::u32string_view UnsplitWords[] = {
-    U"経験値", U"ゴールド", U"ジェム",   U"ルーン", U"カギ", U"エネルギー", U"体力", U"攻撃力",   U"防御力",
-    U"会心",   U"回避",     U"ダメージ", U"スキル", U"宝箱", U"門番",       U"装備", U"サイコロ",
-};
+const char* const UnsplitWords[] = {"経験値", "ゴールド", "ジェム", "ルーン", "カギ",    "エネルギー",
+                                    "体力",   "攻撃力",   "防御力", "会心",   "回避",    "ダメージ",
+                                    "スキル", "宝箱",     "門番",   "装備",   "サイコロ"};
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\n' || code == '\t' || code == U'\u3000'; }
 
-std::string Encode(std::u32string_view word) {
-  std::string bytes;
-  for (const char32_t code : word) {
-    if (code < 0x80) {
-      bytes += static_cast<char>(code);
-    } else if (code < 0x800) {
-      bytes += static_cast<char>(0xC0 | (code >> 6));
-      bytes += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      bytes += static_cast<char>(0xE0 | (code >> 12));
-      bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return bytes;
+std::u32string CodePoints(std::string_view text) {
+  std::u32string codes;
+  while (!text.empty()) codes += PopCodePoint(text);
+  return codes;
 }
 
 // Whether `shown` holds `word` with a mark between two of its letters.
@@ -83,8 +71,8 @@ std::vector<std::string> MisplacedMarks(std::u32string_view shown) {
         return (here == BreakMark && IsSpace(next)) || (IsSpace(here) && next == BreakMark);
       }))
     faults.emplace_back("a break mark stands beside a space, where a line may break anyway");
-  for (const std::u32string_view word : UnsplitWords) {
-    if (SplitsWord(shown, word)) faults.push_back(Format("a break mark splits the word \"{0}\"", Encode(word)));
+  for (const char* word : UnsplitWords) {
+    if (SplitsWord(shown, CodePoints(word))) faults.push_back(Format("a break mark splits the word \"{0}\"", word));
   }
   return faults;
 }
