@@ -1,4 +1,5 @@
 #include "check/content.h"
+#include "check/rules/marks.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,53 @@ TEST(ContentCheck, NamesAJapaneseTextThatOpensOnAParticleAndReadsPastBreakMarks)
                         }));
   EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("Yes_button"))));
   EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("U+200B"))));
+}
+
+// A Japanese paragraph breaks only at its marks, so each stands between two words, where a line may end; a long text
+// needs them, and no other language has any.
+TEST(ContentCheck, NamesEveryBreakMarkOutOfPlace) {
+  const auto japanese = Core::LanguageSource::Deserialize(ReadTextAsset("ja", "languages"));
+  const auto shipped = [&](const std::string& term) { return *japanese.Dictionary.at(term).Languages.at(0); };
+  const auto mark = [](std::string_view text) { return ReplaceAll(text, "|", BreakMarkBytes); };
+  const std::string insideWords =
+      ReplaceAll(ReplaceAll(shipped("tutorial_enemy"), "経験値", mark("経|験値")), "ゴールド", mark("ゴー|ルド"));
+
+  const std::vector<std::string> problems = ProblemsWithTexts({
+      {"ja", "tutorial_enemy", insideWords},
+      {"ja", "tutorial_heal", WithoutBreakMarks(shipped("tutorial_heal"))},
+      {"en", "tutorial_dice", mark("The island|'s lamps have gone out. <color=#d8503c>Tap the die</color>!")},
+      {"ja", "tutorial_boss", shipped("tutorial_boss") + mark("|")},
+      {"ja", "tutorial_choice", mark("道しるべでは ||何かが|待っている。")},
+  });
+  EXPECT_THAT(problems, testing::UnorderedElementsAre(
+                            HasSubstr("texts/ja: tutorial_enemy: a break mark splits the word \"経験値\""),
+                            HasSubstr("texts/ja: tutorial_enemy: a break mark splits the word \"ゴールド\""),
+                            HasSubstr("texts/ja: tutorial_heal: it is longer than 12 characters and has no break mark"),
+                            HasSubstr("texts/en: tutorial_dice: it holds a break mark"),
+                            HasSubstr("texts/ja: tutorial_boss: it opens or ends on a break mark"),
+                            HasSubstr("texts/ja: tutorial_choice: two break marks stand side by side"),
+                            HasSubstr("texts/ja: tutorial_choice: a break mark stands beside a space")));
+}
+
+// The text files write a mark \u200b, so that whoever reads them sees it; --marks shows where each stands.
+TEST(ContentCheck, NamesABreakMarkWrittenAsItIsAndShowsWhereTheMarksStand) {
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  // The one mark written as it is stands at "|".
+  const std::string written = ReplaceAll(R"({
+  "tutorial_dice": "島の\u200bランプが\u200b消えてしまった。",
+  "tutorial_heal": "休憩所だ。|止まると\u200b体力を回復できる。"
+})",
+                                         "|", BreakMarkBytes);
+  for (const char* language : {"ja", "en"}) std::filesystem::create_directory(folder.Path() / language);
+  disk.Write((folder.Path() / "ja/tutorial.json").string(), written);
+  disk.Write((folder.Path() / "en/tutorial.json").string(), R"({"tutorial_heal": "A place to rest."})");
+
+  EXPECT_THAT(FindRawBreakMarks(folder.Path()),
+              testing::ElementsAre(HasSubstr("texts/ja/tutorial.json: tutorial_heal: it holds a break mark as it is")));
+  EXPECT_EQ(ShowBreakMarks(written),
+            "tutorial_dice: 島の|ランプが|消えてしまった。\n"
+            "tutorial_heal: 休憩所だ。|止まると|体力を回復できる。\n");
 }
 
 // The banner after every won fight speaks of a fight, and the words of a lucky draw stay with the draws.

@@ -5,9 +5,12 @@
 
 #include "drive/board_steps.h"
 #include "drive/home_steps.h"
+#include "drive/sight.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
+#include "home_ui/map/meta_location_panel.h"
 #include "home_ui/map/meta_location_panel_service.h"
 #include "home_ui/settings/player_settings.h"
 #include "home_ui/tabs/meta_bottom_panel.h"
@@ -36,6 +39,8 @@ using UI::Window;
 
 class HomeScreen : public JourneyTest {
  protected:
+  explicit HomeScreen(drive::Options options = {}) : JourneyTest(std::move(options)) {}
+
   static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }
   static Core::UserGameData& Progress() { return *User().GameData; }
   static Core::UserCurrencyData& Wallet() { return *User().UserCurrencyData; }
@@ -254,6 +259,45 @@ TEST_F(HomeScreen, APooledParticleComesBackWhenItArrives) {
   EXPECT_EQ(arrivals, 1);
   EXPECT_EQ(&pools.GetParticle(Type), &particle);
 }
+
+struct WindowSize {
+  int width, height;
+};
+void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+
+class HomeOnScreen : public HomeScreen, public testing::WithParamInterface<WindowSize> {
+ protected:
+  HomeOnScreen() : HomeScreen({.Width = GetParam().width, .Height = GetParam().height}) {}
+};
+
+// On a short screen the island rests nearer the top, where the tasks, the settings and the offers reach down beside
+// its name: the name passes between every one of them, on the island at rest and on an older one.
+TEST_P(HomeOnScreen, AnIslandsNamePassesBetweenTheControlsAtTheCorners) {
+  ReachHome(game, 4, [](Core::UserData& user) { user.GameData->MaxPercentPassed = 42; });
+  const auto& map = Scenes().GetSceneController<Game::MetaSceneBehaviour>()->Panel();
+  const size_t islands = Resolve<UI::MetaLocationPanelService>().Items().size();
+  const auto expectApart = [&] {
+    std::vector<Rect> corners;
+    for (const Rect world : map->CornerAreas()) corners.push_back(Camera::Main()->View().Bounds(world));
+    EXPECT_GE(corners.size(), 3u) << "the tasks, the settings and the ads-free offer";
+    int names = 0;
+    for (size_t island = 1; island <= islands; ++island) {
+      const Node* ribbon = game.Find(Format("Island{0}/Ribbon", island));
+      const auto area = ribbon ? drive::ScreenArea(*ribbon) : std::nullopt;
+      if (!area) continue;
+      ++names;
+      for (const Rect corner : corners) EXPECT_FALSE(drive::Meet(*area, corner)) << "island " << island;
+    }
+    EXPECT_GT(names, 0);
+  };
+  expectApart();
+  SwipeMap(game, -1);
+  expectApart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HomeOnScreen,
+                         testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{540, 1260},
+                                         WindowSize{1000, 1100}));
 
 }  // namespace
 }  // namespace bw

@@ -36,8 +36,8 @@ using drive::TutorialStep;
 
 class Tutorials : public JourneyTest {
  protected:
-  explicit Tutorials(int height = 1200, int width = 540)
-      : JourneyTest({.Width = width, .Height = height, .Tutorials = true}) {}
+  explicit Tutorials(int height = 1200, int width = 540, std::string language = "English")
+      : JourneyTest({.Width = width, .Height = height, .Tutorials = true, .Language = std::move(language)}) {}
 
   static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }
   static bool IsCompleted(const std::string& id) { return std::ranges::count(User().CompletedTutorials, id) > 0; }
@@ -155,13 +155,14 @@ TEST_F(Tutorials, TheShopsLessonGivesTheFirstWeaponAlsoToOneWhoWalksInByHimself)
 
 struct WindowSize {
   int width, height;
+  const char* language = "English";
 };
-void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height << " " << size.language; }
 
 // From the shortest screen that phones have to the tallest, and a window wider than any of them.
 class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<WindowSize> {
  protected:
-  TutorialsOnScreen() : Tutorials(GetParam().height, GetParam().width) {}
+  TutorialsOnScreen() : Tutorials(GetParam().height, GetParam().width, GetParam().language) {}
 
   // The words of the window open in a run, such as an event's card, in screen pixels from the bottom left.
   static std::vector<std::pair<std::string, Rect>> WindowTexts() {
@@ -175,6 +176,15 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
       if (text && ink && node.IsWithin(window->GetNode())) texts.emplace_back(*text, *ink);
     });
     return texts;
+  }
+
+  // What the lesson leaves in sight of that window, its pictures among them, in screen pixels from the bottom left.
+  static std::vector<Rect> WindowContent() {
+    std::vector<Rect> content;
+    if (!UI::CurrentRun()) return content;
+    for (const Rect world : Resolve<TutorialController>().TutorialViewController->WindowContent())
+      content.push_back(Camera::Main()->View().Bounds(world));
+    return content;
   }
 
   // The openings in the dimming, in screen pixels from the bottom left.
@@ -203,7 +213,7 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
 
 TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0, texts = 0;
+  int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0, texts = 0, shown = 0;
   PlayThrough([&] {
     game.Wait(1.5);  // For the hole's delay, and the bubble to open.
     SCOPED_TRACE(TutorialStep());
@@ -220,7 +230,9 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
     }
     std::vector<std::pair<const char*, Rect>> shownBubbles;
     const auto windowTexts = WindowTexts();
+    const auto windowContent = WindowContent();
     texts += static_cast<int>(windowTexts.size());
+    shown += static_cast<int>(windowContent.size());
     for (const char* name : {"SmallBubble", "BigBubble"}) {
       const Node* node = game.Find(name);
       const auto bubble = node ? drive::ScreenArea(*node) : std::nullopt;
@@ -230,6 +242,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
       for (const auto& [text, ink] : windowTexts) EXPECT_FALSE(drive::Meet(*bubble, ink)) << name << " hides " << text;
+      for (const Rect shows : windowContent) EXPECT_FALSE(drive::Meet(*bubble, shows)) << name << " hides a picture";
       // While the game goes on under the words, a touch on them reaches them alone.
       const Node* touched = ui::Canvas::HitTest(bubble->Center());
       if (Resolve<UI::IInputController>().GetInputEnabled()) {
@@ -244,6 +257,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_THAT(ControlsUnder(area), testing::IsEmpty());
       for (const auto& [name, bubble] : shownBubbles) EXPECT_FALSE(drive::Meet(area, bubble)) << name;
       for (const auto& [text, ink] : windowTexts) EXPECT_FALSE(drive::Meet(area, ink)) << "It hides " << text;
+      for (const Rect shows : windowContent) EXPECT_FALSE(drive::Meet(area, shows)) << "It hides a picture";
       ++prompts;
     }
   });
@@ -252,11 +266,17 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   EXPECT_GT(openBubbles, 0);
   EXPECT_GT(prompts, 5);
   EXPECT_GT(texts, 10);
+  EXPECT_GT(shown, texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TutorialsOnScreen,
                          testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{540, 1260},
                                          WindowSize{1000, 1100}));
+// Where the screen is short, the words of every language.
+INSTANTIATE_TEST_SUITE_P(ShortPhones, TutorialsOnScreen,
+                         testing::Values(WindowSize{540, 960, "Japanese"}, WindowSize{540, 960, "Spanish"},
+                                         WindowSize{540, 960, "Portuguese"}, WindowSize{1000, 1100, "Japanese"},
+                                         WindowSize{1000, 1100, "Spanish"}, WindowSize{1000, 1100, "Portuguese"}));
 
 }  // namespace
 }  // namespace bw::Game

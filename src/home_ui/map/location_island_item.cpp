@@ -17,8 +17,30 @@ constexpr int StarsPerIsland = 3;
 constexpr float MinAlpha = 0.9f;
 constexpr float ScreenPadding = 10;
 constexpr float StarInterval = 0.15f;
+// Smaller than this, a name would no longer read; no shape of the game comes near it.
+constexpr float SmallestName = 0.6f;
 
 }  // namespace
+
+float ScaleToPassBetween(Rect area, std::span<const Rect> beside, float gap) {
+  const float middle = area.Center().x;
+  float room = area.width / 2;
+  for (const Rect other : beside) {
+    if (other.y >= area.Max().y || other.Max().y <= area.y) continue;
+    room = std::min(room, other.Center().x < middle ? middle - other.Max().x - gap : other.x - gap - middle);
+  }
+  return std::clamp(room / (area.width / 2), SmallestName, 1.f);
+}
+
+void LocationNamePanel::PassBetween(std::span<const Rect> beside, float gap) {
+  Node& ribbon = _parts.name->GetNode();
+  const float scale = ribbon.LocalScale().x;
+  if (scale <= 0) return;
+  const Rect now = ribbon.Get<ui::RectTransform>().WorldBounds();
+  const Vec2 whole = Vec2{now.width, now.height} * (1 / scale);
+  const Rect area{now.Center().x - whole.x / 2, now.Center().y - whole.y / 2, whole.x, whole.y};
+  if (const float fit = ScaleToPassBetween(area, beside, gap); fit != scale) ribbon.SetLocalScale(fit);
+}
 
 void LocationNamePanel::Init(const std::string& locationKey, bool isLastOpenLocation, int percent) {
   ChangeAlpha(0);

@@ -1,6 +1,8 @@
 // One island of the map: its picture, name, lock and stars, and the features that it will open.
 #pragma once
 
+#include <span>
+
 #include "engine/core/inject.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
@@ -32,12 +34,20 @@ class LocationNamePanel final : public Component {
   void Init(const std::string& locationKey, bool isLastOpenLocation, int percent);
   void ChangeAlpha(float value) { _parts.name->Alpha = _parts.tiles->Alpha = value; }
   void AnimationState(bool value) { SetActive(_parts.tiles, value && _showsTiles); }
+  // Makes the ribbon as small as it must be to pass between what stands beside it, `gap` (in the world) away from each.
+  void PassBetween(std::span<const Rect> beside, float gap);
 
  private:
   Inject<Core::LocaleController> _localeController;
   Parts _parts;
   bool _showsTiles = false;
 };
+
+// The scale, at most 1 and never so small that the name no longer reads, at which a ribbon whose area at scale 1 is
+// `area` (in the world, scaled about its middle) passes between the areas of `beside` that share its height, `gap` away
+// from each: those wholly above or below it take no room, and one on the left of its middle bounds its left end, one on
+// the right its right end.
+float ScaleToPassBetween(Rect area, std::span<const Rect> beside, float gap);
 
 struct MechanicForIsland {
   Game::MechanicUnlockModel Mechanic;
@@ -85,6 +95,7 @@ class LocationIslandItem final : public Component, public ui::IPointerClickHandl
 
   Node& HeroTransform() const { return *_parts.heroTransform; }
   ui::Button& LockClick() const { return *_parts.lockClick; }
+  LocationNamePanel& NamePanel() const { return *_parts.locationNamePanel; }
 
   // By its nearness to the map's focus, from 0 to 1.
   void ChangeAlpha(float value);

@@ -4,9 +4,13 @@
 #include "home_ui/map/location_island_item.h"
 #include "home_ui/map/meta_location_panel_service.h"
 #include "ui/kit/kit.h"
+#include "ui/views/view_manager.h"
 
 namespace bw::UI {
 namespace {
+
+// The views that stand over the map at its corners.
+constexpr UiPanel CornerPanels[] = {UiPanel::GameTasks, UiPanel::MetaOffersPanel, UiPanel::MetaSettingsButton};
 
 // The islands scroll out of sight behind these: the plate of the top bar, and a bank of cloud under the buttons.
 void BuildEdges(ui::Builder map) {
@@ -25,6 +29,32 @@ Task<> MetaLocationPanel::Show() {
 void MetaLocationPanel::HideButtons() {
   SetActive(ReturnButton, false);
   SetActive(ReturnUpButton, false);
+}
+
+std::vector<Rect> MetaLocationPanel::CornerAreas() const {
+  std::vector<Rect> areas;
+  for (const UiPanel panel : CornerPanels) {
+    const Ref<BaseUIController> view = _viewManager->Get(panel);
+    if (!view) continue;
+    for (ui::Button* button : view->GetNode().FindAllInChildren<ui::Button>(Node::Search::ActiveOnly)) {
+      Node& control = button->GetNode();
+      if (!ui::VisibleScreenRect(control)) continue;
+      Rect area = control.Get<ui::RectTransform>().WorldBounds();
+      for (const ui::Label* words : control.FindAllInChildren<ui::Label>(Node::Search::ActiveOnly))
+        area = area.Union(words->GetNode().Get<ui::RectTransform>().WorldBounds());
+      areas.push_back(area);
+    }
+  }
+  return areas;
+}
+
+// On a short screen the island rests nearer the top, where the corners' controls reach down beside its name.
+void MetaLocationPanel::OnLateUpdate() {
+  const std::vector<Rect> corners = CornerAreas();
+  const float gap = theme::SmallGap * _viewManager->Canvas().GetNode().WorldTransform().xAxis.Length();
+  for (const Ref<UI::LocationIslandItem>& island : _service->Items()) {
+    if (island) island->NamePanel().PassBetween(corners, gap);
+  }
 }
 
 void MetaLocationPanel::OnDestroy() { _service->Dispose(); }

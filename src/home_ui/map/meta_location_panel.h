@@ -1,6 +1,8 @@
 // The island map, the home screen's main view. The home scene makes it, and its service runs it.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/inject.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
@@ -11,11 +13,15 @@ namespace bw::UI {
 
 class MetaHeroComponent;
 class MetaLocationPanelService;
+class ViewManager;
 
 class MetaLocationPanel final : public BaseUIController {
  public:
   Task<> Show() override;
   void HideButtons();
+  // What stands over the map at the screen's corners, in the world: each control of the tasks, the offers and the
+  // settings, with its words. An island's name passes between them.
+  std::vector<Rect> CornerAreas() const;
 
   Prefab LocationIslandItem;
   Ref<UI::VerticalSnapScroll> VerticalSnapScroll;
@@ -24,9 +30,11 @@ class MetaLocationPanel final : public BaseUIController {
   Ref<ui::Button> ReturnButton, ReturnUpButton;
 
  private:
+  void OnLateUpdate() override;
   void OnDestroy() override;
 
   Inject<MetaLocationPanelService> _service;
+  Inject<ViewManager> _viewManager;
 };
 
 void BuildMetaLocationPanel(MetaLocationPanel& view, ui::Builder& ui);

@@ -35,6 +35,7 @@ class MetaLocationPanelService final : public Scoped {
 
   // For the home scene's reveals. While the animation state is on, the list selects nothing.
   void SetAnimationState(bool value);
+  const std::vector<Ref<LocationIslandItem>>& Items() const { return _items; }
   void ScrollTo(int index, bool instant);
   void HeroJumpOut();
   // He lands on the current location.

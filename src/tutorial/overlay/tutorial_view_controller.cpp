@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/sprite.h"
 #include "engine/async/wait.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "tutorial/model/step_highlight.h"
@@ -30,6 +32,13 @@ namespace {
 constexpr float AlphaTolerance = 0.05f;
 constexpr float VeilLiftDelay = 0.25f, TapToContinueSeconds = 1.5f;
 constexpr float HandScale = 1.8f, ArrowScale = 1.5f;
+
+// Moves a node of the overlay up or down by `shift`, in the world.
+void ShiftBy(ui::RectTransform& rect, float shift) {
+  const Node& parent = *rect.GetNode().Parent();
+  const float by = parent.ToLocal({0, shift}).y - parent.ToLocal({0, 0}).y;
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, by});
+}
 
 }  // namespace
 
@@ -229,41 +238,56 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
   _bubbleWithoutCharacter =
       _parts.bubbleWithoutCharacterPrefab.Instantiate<BubblePresenterWithoutCharacter>(*_parts.uiElementParent);
   _bubbleWithoutCharacter->ShowBubble(position, localeId, useAnchors, bigBubble);
-  if (clearOfWindow && useAnchors) KeepBubbleOffWindowTexts();
+  _bubbleClearOfWindow = clearOfWindow && useAnchors;
+  if (_bubbleClearOfWindow) KeepBubbleOffWindow();
   LetBubbleStopTouches();
 }
 
-// Nearest first, down before up, a step at a time, and no further than the screen. The bubble keeps to the middle of
-// the screen's width and fills most of it, so a word anywhere across the screen counts.
-void TutorialViewController::KeepBubbleOffWindowTexts() {
+std::vector<Rect> TutorialViewController::WindowContent(bool withFrames) const {
+  std::vector<Rect> content;
   const auto window = _viewManager->Get(_viewManager->GetCurrentWindow());
-  if (!window) return;
+  if (!window) return content;
   ui::RectTransform::RebuildLayouts();
-  const Rect screen = MainCanvas().Get<ui::RectTransform>().WorldBounds();
-  std::vector<Rect> words;
   for (ui::Label* label : window->GetNode().FindAllInChildren<ui::Label>(Node::Search::ActiveOnly)) {
     if (const auto ink = label->Ink(); ink && label->Tint.a > 0)
-      words.push_back(label->GetNode().WorldTransform().Bounds(*ink));
+      content.push_back(label->GetNode().WorldTransform().Bounds(*ink));
   }
-  const Rect bubble = _bubbleWithoutCharacter->Area();
-  const auto hidesNothing = [&](float shift) {
-    const Rect place{screen.x, bubble.y + shift, screen.width, bubble.height};
-    if (place.y < screen.y || place.Max().y > screen.Max().y) return false;
-    return std::ranges::none_of(words, [&](Rect word) { return !word.Intersection(place).Empty(); });
-  };
-  if (hidesNothing(0)) return;
+  // A sliced sprite is a frame or a plate that holds the rest; a whole one shows something.
+  for (ui::Image* image : window->GetNode().FindAllInChildren<ui::Image>(Node::Search::ActiveOnly)) {
+    const Sprite* picture = image->OverridePicture ? image->OverridePicture : image->Picture;
+    if (picture && (withFrames || !picture->IsSliced()) && image->Tint.a > 0 && ui::VisibleScreenRect(image->GetNode()))
+      content.push_back(image->GetNode().Get<ui::RectTransform>().WorldBounds());
+  }
+  return content;
+}
 
+// Nearest first, down before up, a step at a time, and no further than the screen.
+std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::span<const Rect> keepClear) const {
+  const Rect screen = MainCanvas().Get<ui::RectTransform>().WorldBounds();
+  const auto hidesNothing = [&](float shift) {
+    const Rect place{area.x, area.y + shift, area.width, area.height};
+    if (place.y < screen.y || place.Max().y > screen.Max().y) return false;
+    return std::ranges::none_of(keepClear, [&](Rect other) { return !other.Intersection(place).Empty(); });
+  };
+  if (hidesNothing(0)) return 0.f;
   const float step = theme::SmallGap * MainCanvas().WorldTransform().yAxis.Length();
   for (float shift = step; shift < screen.height; shift += step) {
     for (const float towards : {-shift, shift}) {
-      if (!hidesNothing(towards)) continue;
-      auto& rect = _bubbleWithoutCharacter->GetNode().Get<ui::RectTransform>();
-      const Node& parent = *rect.GetNode().Parent();
-      const float by = parent.ToLocal({0, towards}).y - parent.ToLocal({0, 0}).y;
-      rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, by});
-      return;
+      if (hidesNothing(towards)) return towards;
     }
   }
+  return std::nullopt;
+}
+
+// The bubble keeps to the middle of the screen's width and fills most of it, so anything anywhere across the screen
+// counts.
+void TutorialViewController::KeepBubbleOffWindow() {
+  const std::vector<Rect> content = WindowContent();
+  if (content.empty()) return;
+  const Rect screen = MainCanvas().Get<ui::RectTransform>().WorldBounds();
+  const Rect bubble = _bubbleWithoutCharacter->Area();
+  const auto shift = NearestClearShift({screen.x, bubble.y, screen.width, bubble.height}, content);
+  if (shift && *shift != 0) ShiftBy(_bubbleWithoutCharacter->GetNode().Get<ui::RectTransform>(), *shift);
 }
 
 // While the input is open the game goes on under the bubble, and a window may come up there: a tap on the bubble is
@@ -281,33 +305,46 @@ void TutorialViewController::ShowTapToContinue() {
   tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
 }
 
-// "Tap to continue" must not hide the bubble, nor, where the game is in full view, what the player may tap in it. It
-// then goes under the bubble, which the player reads first anyway.
+// "Tap to continue" must not hide the bubble, nor what the window under a lone bubble shows, nor, where the game is in
+// full view, what the player may tap in it. It then goes under the bubble, which the player reads first anyway, or else
+// to the nearest place from there that leaves the window whole, frames and all, or at least hides nothing that it
+// shows.
 void TutorialViewController::PlaceTapToContinue() {
   auto& prompt = _parts.tapToContinue->GetNode().Get<ui::RectTransform>();
-  ui::RectTransform::RebuildLayouts();
   const Rect bubble = _bubbleWithoutCharacter->Area();
-  const bool inFullView = _blackScreenTargetAlpha < AlphaTolerance;
-  const bool meetsBubble = !prompt.WorldBounds().Intersection(bubble).Empty();
-  if (!meetsBubble && (!inFullView || !CoversAControl(prompt.WorldBounds()))) return;
+  std::vector<Rect> mustSee = _blackScreenTargetAlpha < AlphaTolerance ? ControlAreas() : std::vector<Rect>{};
+  mustSee.push_back(bubble);
+  const auto withWindow = [&](bool withFrames) {
+    std::vector<Rect> keepClear = _bubbleClearOfWindow ? WindowContent(withFrames) : std::vector<Rect>{};
+    keepClear.insert(keepClear.end(), mustSee.begin(), mustSee.end());
+    return keepClear;
+  };
+  const std::vector<Rect> content = withWindow(false);
+  ui::RectTransform::RebuildLayouts();
+  const auto meets = [&](Rect area) { return !area.Intersection(prompt.WorldBounds()).Empty(); };
+  if (std::ranges::none_of(content, meets)) return;
 
   const Node& parent = *prompt.GetNode().Parent();
   const float promptTop = parent.ToLocal(prompt.WorldBounds().Max()).y;
   const float bubbleBottom = parent.ToLocal(bubble.Min()).y;
   prompt.SetAnchoredPosition(prompt.AnchoredPosition() + Vec2{0, bubbleBottom - theme::SmallGap - promptTop});
+  ui::RectTransform::RebuildLayouts();
+  if (std::ranges::none_of(content, meets)) return;
+  const auto shift = NearestClearShift(prompt.WorldBounds(), withWindow(true));
+  if (const auto place = shift ? shift : NearestClearShift(prompt.WorldBounds(), content)) ShiftBy(prompt, *place);
 }
 
-bool TutorialViewController::CoversAControl(Rect world) const {
+// Of each only the part that can be seen, as one in a list may be scrolled partly out of sight.
+std::vector<Rect> TutorialViewController::ControlAreas() const {
+  std::vector<Rect> areas;
   const Camera* camera = Camera::Main();
-  if (!camera) return false;
-  const Rect area = camera->View().Bounds(world);
+  if (!camera) return areas;
+  const Affine toWorld = camera->View().Inverse();
   for (const auto* button : Stage::Root().FindAllInChildren<ui::Button>(Node::Search::ActiveOnly)) {
     if (!button->IsInteractable() || button->GetNode().IsWithin(GetNode())) continue;
-    if (const auto place = ui::VisibleScreenRect(button->GetNode()); place && !place->Intersection(area).Empty()) {
-      return true;
-    }
+    if (const auto place = ui::VisibleScreenRect(button->GetNode())) areas.push_back(toWorld.Bounds(*place));
   }
-  return false;
+  return areas;
 }
 
 Vec2 TutorialViewController::ToCanvas(Vec2 world) const { return MainCanvas().ToLocal(world); }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/inject.h"
@@ -72,12 +74,15 @@ class TutorialViewController final : public Component {
   void HidePointers();
   const Ref<HandPresenter>& Hand() const { return _handPresenter; }
 
-  // With `clearOfWindow`, a bubble that would hide words of the window open under it goes to the nearest place on the
-  // screen where it hides none, as on a short screen, where the window's texts stand closer together.
+  // With `clearOfWindow`, a bubble that would hide something of the window open under it goes to the nearest place on
+  // the screen where it hides nothing, as on a short screen, where the window's contents stand closer together.
   void ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors, bool bigBubble,
                                   bool clearOfWindow = false);
   void ShowTapToContinue();
   Vec2 ToCanvas(Vec2 world) const;
+  // What a lesson's bubble and its "Tap to continue" leave in sight of the window open under them, in the world: its
+  // words and its pictures, and the frames and plates that hold them only `withFrames`.
+  std::vector<Rect> WindowContent(bool withFrames = false) const;
 
   // Both last until the next clear.
   void ShowGameObjectInTutorial(const Prefab& prefab);
@@ -100,10 +105,13 @@ class TutorialViewController final : public Component {
   void HideHand();
   void HideArrow();
   void HideBubble();
-  void KeepBubbleOffWindowTexts();
+  void KeepBubbleOffWindow();
+  // The nearest shift up or down that keeps `area` on the screen and clear of every one of `keepClear`, if any.
+  std::optional<float> NearestClearShift(Rect area, std::span<const Rect> keepClear) const;
   void PlaceTapToContinue();
   void LetBubbleStopTouches();
-  bool CoversAControl(Rect world) const;
+  // Those of the game that may be tapped, in the world.
+  std::vector<Rect> ControlAreas() const;
   void ClearTheRest();
   Node& MainCanvas() const;
 
@@ -117,6 +125,8 @@ class TutorialViewController final : public Component {
   float _blackScreenTargetAlpha = 0;
   Vec2 _tapToContinuePlace;
   bool _isTapToContinuePlaced = true;
+  // The bubble speaks of the window under it, and it and the prompt hide nothing of it.
+  bool _bubbleClearOfWindow = false;
   Task<> _pendingPointers, _pendingClear;
   std::function<void()> _softCallback;
 

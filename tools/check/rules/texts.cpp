@@ -1,9 +1,11 @@
 // Every language of the catalogue is complete and can be drawn, no text makes the formatter throw, a thing that the
-// player meets in several places goes by one name in all of them, and no Japanese text opens on a particle.
+// player meets in several places goes by one name in all of them, no Japanese text opens on a particle, and the marks
+// of where a Japanese line may break stand where they should.
 #include <fmt/format.h>
 
 #include "abilities/model/ability_enums.h"
 #include "check/content.h"
+#include "check/rules/marks.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/strings.h"
@@ -132,6 +134,7 @@ void CheckLanguage(Content& content, const std::string& code, const LanguageSour
   }
   CheckNames(content, code, language);
   CheckEliteName(content, code, language);
+  CheckBreakMarks(content, code, language);
   if (code == "ja") CheckJapaneseOpenings(content, language);
 }
 
