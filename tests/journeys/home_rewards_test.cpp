@@ -1,5 +1,6 @@
 // Claiming by taps: daily quests, achievements, star rewards and island chests; and the bot, which claims them all.
 #include "drive/bot.h"
+#include "drive/save_watch.h"
 #include "economy/energy/energy_controller.h"
 #include "economy/level_rewards/level_rewards_controller.h"
 #include "economy/rewards/reward_enums.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "home_ui/collection/collection_views.h"
+#include "platform/headless/stepped_clock.h"
 #include "progression/collection/collection_records.h"
 #include "progression/equipment/equip_config.h"
 #include "progression/equipment/equip_controller.h"
@@ -67,6 +69,27 @@ TEST_F(HomeRewards, ADailyQuestRisesWhenDoneAndSinksWhenClaimed) {
   const std::string id = quest->GetId();
   RestartAtHome();
   for (const auto& each : Daily().GetActiveControllers()) EXPECT_EQ(each->IsRewardClaimed(), each->GetId() == id);
+}
+
+// The claim, its reward and its count towards the day's claims reach the disk in one save: the watch fails the
+// driver at any frame whose save holds one without the others, as a kill then would keep it.
+TEST_F(HomeRewards, AClaimIsSavedTogetherWithWhatItCounts) {
+  drive::ReachHome(game, EverythingOpen, [](Core::UserData& user) {
+    Game::DailyQuestsData& day = *user.DailyQuestsData;
+    day.GameTasks = {Make<Game::GameTaskData>("daily_play"), Make<Game::GameTaskData>("daily_dailies")};
+    day.GameTasks.front()->Progress = 3;
+    day.UpdateTime = SteppedClock::DefaultStart / 1000;
+  });
+  Open("QuestsButton");
+  game.WatchSaves();
+  game.Tap("daily_play/Claim");
+  Collect();
+  EXPECT_THAT(game.Watch()->Summary(), testing::HasSubstr("DAILY_QUEST=1"));
+
+  RestartAtHome();
+  const auto counted = Daily().GetControllerByType(Game::TaskType::TodayCompleteDailies);
+  ASSERT_TRUE(counted);
+  EXPECT_EQ(counted->TaskData->Progress, 1);
 }
 
 TEST_F(HomeRewards, AClaimedAchievementGivesWayToTheNextOfItsChain) {

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/json/serialize.h"
+#include "engine/platform/clock.h"
 #include "home_ui/offers/offer_countdown.h"
 #include "platform/local/sandbox_store.h"
 #include "services/ads/advertising_controller.h"
@@ -161,7 +162,8 @@ TEST_F(Offering, ABoughtTimedOfferReturnsAfterItsCooldownAndThenOutlivesARestart
   }
 }
 
-// A clock far wrong may have left the end of a period years ahead: it ends within the period's length from now.
+// A clock far wrong may have left the end of a period years ahead. An offer's cooldown ends within its length from
+// now; the paid period without ads reads as its length from now, and its end is kept for a clock that agrees.
 TEST_F(Offering, APeriodSavedYearsAheadEndsWithinItsLength) {
   const DateTime lastSecondOf9999{253'402'300'799'000};
   Begin({}, [&](Core::UserData& user) {
@@ -179,7 +181,35 @@ TEST_F(Offering, APeriodSavedYearsAheadEndsWithinItsLength) {
   }
   game.MoveClock(30 * 24 * Hour);
   Restart();
-  EXPECT_FALSE(Resolve<Core::IAdvertisingController>().IsSkippingAds());
+  EXPECT_TRUE(Resolve<Core::IAdvertisingController>().IsSkippingAds());
+  EXPECT_TRUE(game.TextOf("ads_free_offer/Timer").starts_with("29d 23:5"));
+  EXPECT_EQ(User().OffersSave->AdsFreeOfferDuration, lastSecondOf9999);
+}
+
+// One start with the clock wrong, back or ahead, costs the paid period without ads no day: once the clock is right
+// again it ends where it did. Set back further than a clock is set by hand, it still runs, a length from now.
+TEST_F(Offering, AStartOnAWrongClockKeepsThePaidEndOfThePeriodWithoutAds) {
+  constexpr int Day = 24 * Hour;
+  constexpr int64_t PeriodMilliseconds = 30LL * Day * 1000;
+  Begin();
+  game.Tap("MetaOffersPanel/ads_free_offer");
+  PayAndCollect("MetaAdsFreeOfferWindow/Buy");
+  const auto left = [] { return Offers().FindOffer(AdsFreeOfferModel::AdsFreeOfferId)->MillisecondsLeft(); };
+  const auto end = [&] { return Resolve<IClock>().UnixMilliseconds() + left(); };
+  const int64_t paidEnd = end();
+
+  for (const int shift : {-Day, -3 * Day, -365 * Day, 365 * Day}) {
+    SCOPED_TRACE(shift / Day);
+    game.MoveClock(shift);
+    Restart();
+    EXPECT_EQ(Resolve<Core::IAdvertisingController>().IsSkippingAds(), shift < 0);
+    if (shift < -Day) EXPECT_GT(left(), PeriodMilliseconds - Hour * 1000);
+
+    game.MoveClock(-shift);
+    Restart();
+    EXPECT_EQ(end(), paidEnd);
+    EXPECT_TRUE(Resolve<Core::IAdvertisingController>().IsSkippingAds());
+  }
 }
 
 TEST_F(Offering, AdsFreeSkipsAdsForItsPeriod) {

@@ -144,6 +144,32 @@ TEST_F(Save, SavesQueueUpAndQuittingWaitsForTheLast) {
   EXPECT_EQ(std::ranges::count(logLines, "[IUserController] saving end from queue"), 3);
 }
 
+// The handlers of one tap each save after their own change, as a claim and what it counts do: a kill at any frame
+// after it finds all of the tap's work on the disk or none of it, in one write.
+TEST_F(Save, SavesAskedForDuringAFrameRecordAllOfItsWorkInOneWrite) {
+  Users().Init();
+  Users().SaveUserData();
+  Step(2);
+  const auto before = std::ranges::count(logLines, "[IUserController] saving end from queue");
+
+  Scope taps;
+  bool tapped = false;
+  Loop::Current().Every(Phase::Input, taps, [&] {
+    if (std::exchange(tapped, true)) return;
+    User().MaxCompletedLevel = 5;
+    Users().SaveUserData();
+    User().GameData->WinsInRow = 3;
+    Users().SaveUserData();
+  });
+  for (int frame = 1; frame <= 4; ++frame) {
+    Step();
+    const Ptr<UserData> saved = UserData::Parse(disk.Read(Path()), "");
+    EXPECT_EQ(saved->MaxCompletedLevel == 5, saved->GameData->WinsInRow == 3) << "after frame " << frame;
+  }
+  EXPECT_EQ(WinsOnDisk(), 5);
+  EXPECT_EQ(std::ranges::count(logLines, "[IUserController] saving end from queue") - before, 1);
+}
+
 TEST_F(Save, AnAtomicChangeIsNeverSavedInPartAndReportsWhenItIsOnDisk) {
   Users().Init();
   const auto changeInTwoSteps = [](int wins) {

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "drive/log_record.h"
+#include "drive/save_watch.h"
 #include "drive/sight.h"
 #include "engine/platform/screen.h"
 #include "platform/headless/headless.h"
@@ -68,13 +69,23 @@ void Driver::Restart(const std::function<void()>& meanwhile) {
   if (meanwhile) meanwhile();
   ++_options.Seed;  // Or the second life would roll the dice, and draw the identifiers, of the first.
   _life = std::make_unique<Life>(_options);
+  if (_watch) _watch->Begin();
 }
 
 Application& Driver::App() { return _life->App; }
 HeadlessDevice& Driver::Device() { return _life->Platform.Device(); }
 
 void Driver::Step(int frames) {
-  for (; frames > 0; --frames, ++_frames) _life->Platform.Step(App());
+  if (_watch && frames > 0) _watch->BeforeFrame();
+  for (; frames > 0; --frames, ++_frames) {
+    _life->Platform.Step(App());
+    if (_watch) _watch->AfterFrame(*this);
+  }
+}
+
+void Driver::WatchSaves() {
+  if (!_watch) _watch = std::make_unique<SaveWatch>();
+  _watch->Begin();
 }
 
 void Driver::Wait(double seconds) { Step(RoundToInt(seconds / Headless::FrameSeconds)); }

@@ -22,6 +22,8 @@ class HeadlessDevice;
 
 namespace bw::drive {
 
+class SaveWatch;
+
 // The game did not do what was expected of it.
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -100,6 +102,10 @@ class Driver {
   // Throws a `Failure` that also tells what is open and what was last logged.
   [[noreturn]] void Fail(std::string_view reason) const;
 
+  // From now on, and across restarts, every frame fails when the save on the disk holds a part of a frame's work.
+  void WatchSaves();
+  const SaveWatch* Watch() const { return _watch.get(); }
+
   Application& App();
   HeadlessDevice& Device();
   const std::filesystem::path& Folder() const { return _options.Data; }
@@ -114,6 +120,7 @@ class Driver {
   Options _options;
   std::unique_ptr<Surroundings> _surroundings;
   std::unique_ptr<Life> _life;
+  std::unique_ptr<SaveWatch> _watch;
   int64_t _frames = 0;
 };
 

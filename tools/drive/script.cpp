@@ -11,6 +11,7 @@
 #include "drive/bot.h"
 #include "drive/campaign.h"
 #include "drive/monkey.h"
+#include "drive/save_watch.h"
 #include "engine/core/inject.h"
 #include "services/analytics/statistic_actions_controller.h"
 
@@ -70,6 +71,9 @@ constexpr Command Commands[] = {
     {"monkey", 1,
      [](Call& call) { call.Out << PlayMonkey(call.Game, std::llround(call.Number(0))).Summary() << "\n"; }},
     {"analytics", 1, HandOverAnalytics},
+    {"watch-saves", 0, [](Call& call) { call.Game.WatchSaves(); }},
+    {"saves", 0,
+     [](Call& call) { call.Out << (call.Game.Watch() ? call.Game.Watch()->Summary() : "saves unwatched") << "\n"; }},
     {"finish", 0, [](Call& call) { call.Game.FinishSimulation(); }},
 };
 

@@ -18,6 +18,13 @@ void SetListed(std::vector<std::string>& ids, const std::string& id, bool listed
   }
 }
 
+// The period without ads was paid for: a clock that looks wrong changes only how its end is read.
+DateTime PaidEndAsRead(DateTime stored, std::int64_t nowMilliseconds, std::int64_t length) {
+  using namespace Core::TimeUtility;
+  return {
+      ReadPaidEnd(stored.UnixMilliseconds, nowMilliseconds, length, ClockSetBackAllowedSeconds * MillisecondsInSecond)};
+}
+
 DateTime TimeOf(const OffersTimeDictionary& times, const std::string& id) {
   return times.contains(id) ? times.at(id) : DateTime{};
 }
@@ -88,10 +95,12 @@ void IOfferModel::Shown() {
   OnShown();
 }
 
-DateTime IOfferModel::FromNow(std::int64_t milliseconds) const { return {_clock->UnixMilliseconds() + milliseconds}; }
+std::int64_t IOfferModel::Now() const { return _clock->UnixMilliseconds(); }
+
+DateTime IOfferModel::FromNow(std::int64_t milliseconds) const { return {Now() + milliseconds}; }
 
 std::int64_t IOfferModel::MillisecondsUntil(DateTime instant) const {
-  return std::max<std::int64_t>(0, instant.UnixMilliseconds - _clock->UnixMilliseconds());
+  return std::max<std::int64_t>(0, instant.UnixMilliseconds - Now());
 }
 
 OfferModel::OfferModel(const OfferConfig& config, const OffersSaveData& save)
@@ -124,6 +133,7 @@ AdsFreeOfferModel::AdsFreeOfferModel(const AdsFreeOfferConfig& config, const Off
     : IOfferModel(AdsFreeOfferId, Game::OfferType::AdsFreeOffer, true, config, save),
       _config(config),
       _currentDuration(save.AdsFreeOfferDuration),
+      _endAsRead(PaidEndAsRead(_currentDuration, Now(), _config.DurationMS)),
       _isActive(IsListed(save.ActiveOffers, Id)) {}
 
 std::string AdsFreeOfferModel::MainScreenIconName() const {
@@ -132,7 +142,7 @@ std::string AdsFreeOfferModel::MainScreenIconName() const {
 
 void AdsFreeOfferModel::Reset() {
   IsAlreadyShown = _isActive = false;
-  _currentDuration = {};
+  _currentDuration = _endAsRead = {};
 }
 
 void AdsFreeOfferModel::SaveState(OffersSaveData& save) const {
@@ -153,7 +163,6 @@ void BringPeriodsIntoReach(OffersSaveData& save, const OffersConfig& config, std
     if (const auto end = save.OfferCooldowns.find(offer.Id); end != save.OfferCooldowns.end())
       bring(end->second, offer.CooldownMS);
   }
-  if (config.AdsFreeOffer) bring(save.AdsFreeOfferDuration, config.AdsFreeOffer->DurationMS);
 }
 
 }  // namespace bw::Game

@@ -69,6 +69,7 @@ class IOfferModel {
   IOfferModel(std::string id, Game::OfferType type, bool isRepeatable, const Config& config,
               const OffersSaveData& save);
 
+  std::int64_t Now() const;
   DateTime FromNow(std::int64_t milliseconds) const;
   std::int64_t MillisecondsUntil(DateTime instant) const;
 
@@ -113,10 +114,10 @@ class AdsFreeOfferModel final : public IOfferModel {
   bool IsAlreadyBought() const override { return MillisecondsLeft() > 0; }
   bool IsCooldown() const override { return IsAlreadyBought(); }
   std::string MainScreenIconName() const override;
-  std::int64_t MillisecondsLeft() const override { return MillisecondsUntil(_currentDuration); }
+  std::int64_t MillisecondsLeft() const override { return MillisecondsUntil(_endAsRead); }
 
   void Activate() override { _isActive = true; }
-  void Bought() override { _currentDuration = FromNow(_config.DurationMS); }
+  void Bought() override { _currentDuration = _endAsRead = FromNow(_config.DurationMS); }
   void Reset() override;
   void SaveState(OffersSaveData& save) const override;
 
@@ -124,13 +125,15 @@ class AdsFreeOfferModel final : public IOfferModel {
 
  private:
   AdsFreeOfferConfig _config;
-  DateTime _currentDuration;  // when the period ends
+  DateTime _currentDuration;  // when the period ends, as stored
+  DateTime _endAsRead;        // and as this start reads it by its clock
   bool _isActive;
 };
 
-// A period that the device's clock began ends no further ahead than its length, but for a clock set back since. One
-// that the save holds further ahead came from a clock far wrong, and would keep its offer waiting as long: it ends a
-// length from `nowMilliseconds` instead.
+// An offer's period on sale or cooldown that the device's clock began ends no further ahead than its length, but for a
+// clock set back since. One that the save holds further ahead came from a clock far wrong, and would keep its offer
+// waiting as long: it ends a length from `nowMilliseconds` instead. The period without ads was paid for: each start
+// only reads it that way, and its stored end stands (`Core::TimeUtility::ReadPaidEnd`).
 void BringPeriodsIntoReach(OffersSaveData& save, const OffersConfig& config, std::int64_t nowMilliseconds);
 
 }  // namespace bw::Game

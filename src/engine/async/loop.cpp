@@ -63,6 +63,7 @@ void Loop::Step(float seconds) {
   frameClock.unscaledNow += frameClock.unscaledDelta = std::min(seconds, LongestFrame);
   frameClock.now += frameClock.delta = frameClock.unscaledDelta * frameClock.scale;
 
+  _inFrame = true;
   CollectWorkers();
   Run(Phase::Input);
   Run(Phase::Update);
@@ -71,10 +72,28 @@ void Loop::Step(float seconds) {
   Run(Phase::LateUpdate);
   Run(Phase::Cleanup);
   Run(Phase::Layout);
+  EndFrame();
+}
+
+// An action may ask for another: it runs in this frame too, after those before it, up to a bound that keeps a chain
+// that never ends from holding up the frame. What is left runs at the end of the next frame.
+void Loop::EndFrame() {
+  constexpr int MostRounds = 8;
+  for (int round = 0; round < MostRounds && !_atEndOfFrame.empty(); ++round) {
+    for (const auto& action : std::exchange(_atEndOfFrame, {})) (*action)();
+  }
+  _inFrame = false;
 }
 
 Subscription Loop::Every(Phase phase, Scope& scope, std::function<void()> action) {
   return _phases.at(static_cast<size_t>(phase)).Subscribe(scope, [action = std::move(action)] { Guarded(action); });
+}
+
+void Loop::AtEndOfFrame(Scope& scope, std::function<void()> action) {
+  if (!_inFrame) return action();
+  _atEndOfFrame.emplace_back(std::make_unique<Event<>>())->Subscribe(scope, [action = std::move(action)] {
+    Guarded(action);
+  });
 }
 
 void Loop::Run(Phase phase) { _phases[static_cast<size_t>(phase)](); }

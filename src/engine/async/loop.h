@@ -44,6 +44,9 @@ class Loop : public Scoped {
   void Step(float seconds);
 
   Subscription Every(Phase phase, Scope& scope, std::function<void()> action);
+  // Runs `action` once when this frame's phases are over, unless its scope has ended; outside a frame, at once. What
+  // the frame's handlers change is then all done: a save asked for in the middle of a tap records the whole tap.
+  void AtEndOfFrame(Scope& scope, std::function<void()> action);
 
   // Makes each frame begin by waiting for the workers, so that a seeded game repeats exactly.
   void KeepWorkersInStep(bool inStep) { _workersInStep = inStep; }
@@ -64,8 +67,12 @@ class Loop : public Scoped {
   void Run(Phase phase);
   void CollectWorkers();
   void ResumeWaits();
+  void EndFrame();
 
   std::array<Event<>, 6> _phases;
+  // One event a call, so that each action runs once and leaves with its scope.
+  std::vector<std::unique_ptr<Event<>>> _atEndOfFrame;
+  bool _inFrame = false;
   std::vector<Wait> _waits, _polled;
   std::vector<std::unique_ptr<Worker>> _workers;
   bool _workersInStep = false;

@@ -1,9 +1,12 @@
 // Units of time, and how countdowns and dates are written. Divisions truncate.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.h"
 
 namespace bw::Core::TimeUtility {
 
@@ -50,6 +53,15 @@ constexpr bool BringBack(Stamp& stamp, int64_t now, int64_t allowedAhead) {
   if (stamp <= now + allowedAhead) return false;
   stamp = static_cast<Stamp>(now);
   return true;
+}
+
+// The end of a period that the player paid for or earned, as a clock reads it. Ahead of `now` by more than its length
+// and a clock set back, it came from a clock far wrong, this one or the one that stored it, and no right clock gives
+// more than the length: while the clock reads it so, the period ends a length from now. Only the reading changes:
+// the stored end is kept, so that what was paid for stands once the clock is right again.
+constexpr int64_t ReadPaidEnd(int64_t storedEnd, int64_t now, int64_t length, int64_t allowedAhead) {
+  const int64_t lengthFromNow = AddSaturated(now, std::max<int64_t>(length, 0));
+  return storedEnd > AddSaturated(lengthFromNow, allowedAhead) ? lengthFromNow : storedEnd;
 }
 
 // "01:02:03". Hours do not wrap, and a countdown that has run out stays at zero.

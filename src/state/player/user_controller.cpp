@@ -67,12 +67,39 @@ bool UserController::Reset(IResourceManager& resource) {
   return true;
 }
 
+// A save that is asked for during a frame waits for the frame's end, and one save then records all that the frame
+// changed: a tap's handlers, each of which asks for a save after its own change, never leave a record that holds
+// only the first of them. Outside a frame (a pause, the quit, start-up) it begins at once.
 Task<> UserController::SaveUserData(bool, bool) {
   if (!_stateLoaded || _isChangingAtomically) return {};
   _logger.Log("create save task");
+  if (_pendingSave) return _pendingSave->GetTask();
+  const TaskSource<> pending = _pendingSave.emplace();
+  if (Loop::Exists()) {
+    Loop::Current().AtEndOfFrame(*this, [this] { StartPendingSave(); });
+  } else {
+    StartPendingSave();
+  }
+  return pending.GetTask();
+}
+
+void UserController::StartPendingSave() {
+  const TaskSource<> pending = *std::exchange(_pendingSave, std::nullopt);
   ++_queuedSaves;
   _logger.Log("after create save task");
-  return _isProcessingQueue ? Task<>() : ProcessQueue();
+  if (_isProcessingQueue) return pending.SetResult();
+  HandOver(ProcessQueue(), pending);
+}
+
+// Whoever asked for the save hears how the queue ended, failure included, and only once.
+Task<> UserController::HandOver(Task<> queue, TaskSource<> asked) {
+  try {
+    co_await queue;
+  } catch (const std::exception&) {
+    asked.SetError(std::current_exception());
+    co_return;
+  }
+  asked.SetResult();
 }
 
 Task<> UserController::SaveAtomically(const std::function<void()>& change) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/async/task.h"
 #include "engine/core/inject.h"
@@ -26,7 +27,8 @@ class IUserController {
   virtual Ptr<UserData> GetState() const = 0;
   UserData& User() const { return *GetState(); }
 
-  // Queues a save; there is no need to await it. The two flags change nothing.
+  // Queues a save, which records the record as it stands at the end of this frame; there is no need to await it. The
+  // two flags change nothing.
   virtual Task<> SaveUserData(bool sendServer = false, bool addDelay = false) = 0;
   // Runs `change` at once. However often it asks for a save, no save holds only a part of it; the task ends when all
   // of it is on the disk.
@@ -64,6 +66,8 @@ class UserController final : public Scoped, public IUserController {
  private:
   Ptr<UserData> ReadUser() const;
   void Install(Ptr<UserData> user);
+  void StartPendingSave();
+  Task<> HandOver(Task<> queue, TaskSource<> asked);
   Task<> ProcessQueue();
   Task<> PerformSave();
 
@@ -83,6 +87,8 @@ class UserController final : public Scoped, public IUserController {
   bool _isChangingAtomically = false;
   // Those who wait for the next save to reach the disk.
   std::vector<TaskSource<>> _awaitingSave;
+  // The save asked for in this frame, which begins at its end.
+  std::optional<TaskSource<>> _pendingSave;
 };
 
 }  // namespace bw::Core
