@@ -267,9 +267,19 @@ TEST_F(Save, SetAsideCopiesAreRankedByTheProgressTheyHold) {
   const auto nulled = [](const std::string& save) {
     return ReplaceAll(save, "\"EnergyData\":", "\"EnergyData\":null,\"EnergyDataWas\":");
   };
+  const auto cutBefore = [](const std::string& save, std::string_view key) {
+    return save.substr(0, save.find(Format("\"{0}\":", key)));
+  };
   Users().Init();
   const std::string whole = played(3);
-  for (const std::string& damaged : {nulled(whole), whole.substr(0, whole.size() * 6 / 10)}) {
+  played(0);
+  SaveWins(3);
+  const std::string firstIsland = disk.Read(Path());
+  // Cut before the island, before the hero's rank, or only past the level, which is the save's last member: what the
+  // copy lost may hold any progress, so no new game's copy takes its place.
+  for (const std::string& damaged :
+       {nulled(whole), whole.substr(0, whole.size() * 6 / 10), cutBefore(whole, "GameData"),
+        cutBefore(whole, "UpgradesData"), cutBefore(firstIsland, "MaxCompletedLevel")}) {
     for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Remove(copy(age));
     disk.Write(Path(), damaged);
     StartAgain();
