@@ -339,6 +339,17 @@ TEST_F(Save, CopiesThatCannotBeReadOrRemovedNeverStopTheStart) {
   disk.Unreadable.clear();
   EXPECT_EQ(disk.Read(copy(0)), played);
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
+
+  // And where there is none, for its worth is not known: the copy of least progress gives way, never the save itself.
+  const std::string unread = played + " ";
+  disk.Unreadable = {Path()};
+  disk.Write(Path(), unread);
+  EXPECT_NO_THROW(StartAgain());
+  disk.Unreadable.clear();
+  EXPECT_EQ(disk.Read(copy(0)), unread);
+  EXPECT_EQ(disk.Read(copy(1)), played);
+  EXPECT_EQ(disk.Read(copy(2)), "{\"broken again") << "the oldest of the two broken ones went";
+  EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
   TakeErrors();
 }
 
