@@ -27,7 +27,7 @@ void IFileSystem::SetAside(const std::string& path, const Worth& worth) {
 
 // The age whose name is now free, or -1 when what is at `path` was removed in place of a copy. The lowest goes first,
 // and of those alike the oldest; one that cannot be removed gives way to the next. Only when none can be removed
-// does the setting aside fail, for then nothing could be moved in this folder either.
+// does the setting aside fail, so that the copies never pass their bound.
 int IFileSystem::MakeRoom(const std::string& path, const Worth& worth) {
   const auto copy = [&](int age) { return path + ".bad" + (age == 0 ? "" : "." + std::to_string(age)); };
   // None when it cannot be read.
