@@ -40,6 +40,16 @@ class Save : public StateTest {
   }
 
   int WinsOnDisk() const { return UserData::Parse(disk.Read(Path()), "")->MaxCompletedLevel; }
+
+  // The save's set-aside copy of that age, the newest at 0.
+  std::string Copy(int age) const { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); }
+  // What the copies kept hold, the newest first.
+  std::vector<std::string> Copies() const {
+    std::vector<std::string> kept;
+    for (int age = 0; age < IFileSystem::KeptCopies; ++age)
+      if (disk.Exists(Copy(age))) kept.push_back(disk.Read(Copy(age)));
+    return kept;
+  }
 };
 
 TEST_F(Save, ANewPlayerGetsIdsAndTheOverlayOnceAndKeepsThem) {
@@ -240,25 +250,18 @@ TEST_F(Save, APlayedSaveSetAsideOutlastsAnyNumberOfWorthlessOnes) {
   Users().Init();
   SaveWins(5);
   const std::string played = disk.Read(Path()).substr(0, disk.Read(Path()).size() * 6 / 10);
-  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
-  const auto copies = [&] {
-    std::vector<std::string> kept;
-    for (int age = 0; age < IFileSystem::KeptCopies; ++age)
-      if (disk.Exists(copy(age))) kept.push_back(disk.Read(copy(age)));
-    return kept;
-  };
 
   disk.Write(Path(), played);
   StartAgain();
   for (int start = 1; start <= 3 * IFileSystem::KeptCopies; ++start) {
     disk.Write(Path(), "{\"broken" + std::to_string(start));
     StartAgain();
-    EXPECT_EQ(disk.Read(copy(0)), "{\"broken" + std::to_string(start)) << "the newest is first";
-    EXPECT_THAT(copies(), testing::Contains(played)) << start;
+    EXPECT_EQ(disk.Read(Copy(0)), "{\"broken" + std::to_string(start)) << "the newest is first";
+    EXPECT_THAT(Copies(), testing::Contains(played)) << start;
   }
   TakeErrors();
   // Behind the played copy, the newest of the others, oldest last.
-  EXPECT_THAT(copies(), ElementsAre("{\"broken15", "{\"broken14", "{\"broken13", "{\"broken12", played));
+  EXPECT_THAT(Copies(), ElementsAre("{\"broken15", "{\"broken14", "{\"broken13", "{\"broken12", played));
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 
   // Among copies that all hold a player, the oldest gives way; a save that holds none takes no place of theirs.
@@ -269,20 +272,13 @@ TEST_F(Save, APlayedSaveSetAsideOutlastsAnyNumberOfWorthlessOnes) {
   disk.Write(Path(), "{\"broken");
   StartAgain();
   TakeErrors();
-  EXPECT_THAT(copies(), ElementsAre(played + "5", played + "4", played + "3", played + "2", played + "1"));
+  EXPECT_THAT(Copies(), ElementsAre(played + "5", played + "4", played + "3", played + "2", played + "1"));
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
 }
 
 // New games that are damaged in turn never outrank a played save set aside before them, whole but for one null or cut
 // short; and of played copies, the one of least progress goes first.
 TEST_F(Save, SetAsideCopiesAreRankedByTheProgressTheyHold) {
-  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
-  const auto copies = [&] {
-    std::vector<std::string> kept;
-    for (int age = 0; age < IFileSystem::KeptCopies; ++age)
-      if (disk.Exists(copy(age))) kept.push_back(disk.Read(copy(age)));
-    return kept;
-  };
   const auto played = [&](int island) {
     User().GameData->CurrentLocationIndex = island;
     User().GameData->MaxCompletedLocationIndex = island - 1;
@@ -293,10 +289,20 @@ TEST_F(Save, SetAsideCopiesAreRankedByTheProgressTheyHold) {
   const auto nulled = [](const std::string& save) {
     return ReplaceAll(save, "\"EnergyData\":", "\"EnergyData\":null,\"EnergyDataWas\":");
   };
+  const auto cutBefore = [](const std::string& save, std::string_view key) {
+    return save.substr(0, save.find(Format("\"{0}\":", key)));
+  };
   Users().Init();
   const std::string whole = played(3);
-  for (const std::string& damaged : {nulled(whole), whole.substr(0, whole.size() * 6 / 10)}) {
-    for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Remove(copy(age));
+  played(0);
+  SaveWins(3);
+  const std::string firstIsland = disk.Read(Path());
+  // Cut before the island, before the hero's rank, or only past the level, which is the save's last member: what the
+  // copy lost may hold any progress, so no new game's copy takes its place.
+  for (const std::string& damaged :
+       {nulled(whole), whole.substr(0, whole.size() * 6 / 10), cutBefore(whole, "GameData"),
+        cutBefore(whole, "UpgradesData"), cutBefore(firstIsland, "MaxCompletedLevel")}) {
+    for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Remove(Copy(age));
     disk.Write(Path(), damaged);
     StartAgain();
     for (int start = 0; start < IFileSystem::KeptCopies + 1; ++start) {
@@ -305,10 +311,10 @@ TEST_F(Save, SetAsideCopiesAreRankedByTheProgressTheyHold) {
       StartAgain();
       EXPECT_EQ(User().MaxCompletedLevel, 0);
     }
-    EXPECT_THAT(copies(), testing::Contains(damaged));
+    EXPECT_THAT(Copies(), testing::Contains(damaged));
   }
 
-  for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Remove(copy(age));
+  for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Remove(Copy(age));
   std::vector<std::string> saves;
   for (const int island : {4, 1, 5, 2, 6, 3}) {
     saves.push_back(nulled(played(island)));
@@ -316,51 +322,60 @@ TEST_F(Save, SetAsideCopiesAreRankedByTheProgressTheyHold) {
     StartAgain();
   }
   TakeErrors();
-  EXPECT_THAT(copies(), testing::UnorderedElementsAre(saves[0], saves[2], saves[3], saves[4], saves[5]));
+  EXPECT_THAT(Copies(), testing::UnorderedElementsAre(saves[0], saves[2], saves[3], saves[4], saves[5]));
 }
 
 // A copy that cannot be read ranks lowest, one that cannot be removed gives way to the next, and a save that cannot be
 // read is set aside as any damaged one: the start goes on with a new game, each time.
 TEST_F(Save, CopiesThatCannotBeReadOrRemovedNeverStopTheStart) {
-  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
   Users().Init();
   SaveWins(5);
   const std::string played = disk.Read(Path());
-  for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), played + std::to_string(age));
-  disk.Unreadable = {copy(1)};
+  for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(Copy(age), played + std::to_string(age));
+  disk.Unreadable = {Copy(1)};
   disk.Write(Path(), "{\"broken");
   EXPECT_NO_THROW(StartAgain());
   disk.Unreadable.clear();
   EXPECT_EQ(User().MaxCompletedLevel, 0);
-  EXPECT_EQ(disk.Read(copy(0)), "{\"broken");
-  EXPECT_EQ(disk.Read(copy(1)), played + "0") << "the unreadable copy went, and only the younger one moved";
-  EXPECT_EQ(disk.Read(copy(2)), played + "2");
+  EXPECT_EQ(disk.Read(Copy(0)), "{\"broken");
+  EXPECT_EQ(disk.Read(Copy(1)), played + "0") << "the unreadable copy went, and only the younger one moved";
+  EXPECT_EQ(disk.Read(Copy(2)), played + "2");
   EXPECT_TRUE(Logged("Permission denied"));
 
   // Now the broken one ranks lowest but cannot be removed, so the oldest of the played ones goes in its place.
-  disk.Unremovable = {copy(0)};
+  disk.Unremovable = {Copy(0)};
   disk.Write(Path(), "{\"broken again");
   EXPECT_NO_THROW(StartAgain());
-  EXPECT_EQ(disk.Read(copy(0)), "{\"broken again");
-  EXPECT_EQ(disk.Read(copy(1)), "{\"broken");
-  EXPECT_EQ(disk.Read(copy(4)), played + "3");
+  EXPECT_EQ(disk.Read(Copy(0)), "{\"broken again");
+  EXPECT_EQ(disk.Read(Copy(1)), "{\"broken");
+  EXPECT_EQ(disk.Read(Copy(4)), played + "3");
 
   // A save that cannot be read is set aside as any damaged one is, where there is room.
   disk.Unremovable.clear();
-  disk.Remove(copy(4));
+  disk.Remove(Copy(4));
   disk.Unreadable = {Path()};
   disk.Write(Path(), played);
   EXPECT_NO_THROW(StartAgain());
   EXPECT_EQ(User().MaxCompletedLevel, 0);
   disk.Unreadable.clear();
-  EXPECT_EQ(disk.Read(copy(0)), played);
+  EXPECT_EQ(disk.Read(Copy(0)), played);
+  EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
+
+  // And where there is none, for its worth is not known: the copy of least progress gives way, never the save itself.
+  const std::string unread = played + " ";
+  disk.Unreadable = {Path()};
+  disk.Write(Path(), unread);
+  EXPECT_NO_THROW(StartAgain());
+  disk.Unreadable.clear();
+  EXPECT_EQ(disk.Read(Copy(0)), unread);
+  EXPECT_EQ(disk.Read(Copy(1)), played);
+  EXPECT_EQ(disk.Read(Copy(2)), "{\"broken again") << "the oldest of the two broken ones went";
   EXPECT_FALSE(disk.Exists(Path(Format("state.json.bad.{0}", IFileSystem::KeptCopies))));
   TakeErrors();
 }
 
 // With no copy that holds a player, the oldest is dropped; else the oldest of those that hold none.
 TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyOneCopy) {
-  const auto copy = [&](int age) { return Path(age == 0 ? "state.json.bad" : Format("state.json.bad.{0}", age)); };
   const SaveFile file(disk);
   for (const std::vector<int>& withPlayer : std::vector<std::vector<int>>{{}, {4}, {1, 3, 4}}) {
     const auto holds = [&](int age) { return std::ranges::find(withPlayer, age) != withPlayer.end(); };
@@ -371,7 +386,7 @@ TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyOneCopy) {
     while (holds(dropped)) --dropped;
     for (int failures = 0;; ++failures) {
       SCOPED_TRACE(testing::Message() << withPlayer.size() << " with a player, " << failures << " failures");
-      for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(copy(age), text(age));
+      for (int age = 0; age < IFileSystem::KeptCopies; ++age) disk.Write(Copy(age), text(age));
       disk.Write(Path(), "newest");
       // Cut short at the same step more than once, as a disk that keeps failing would, then made whole. A copy that
       // cannot be read ranks lowest instead, so here only the moves fail.
@@ -388,9 +403,9 @@ TEST_F(Save, SettingAsideCutShortAnywhereAndMadeAgainDropsOnlyOneCopy) {
       }
 
       EXPECT_FALSE(disk.Exists(Path()));
-      EXPECT_EQ(disk.Read(copy(0)), "newest");
+      EXPECT_EQ(disk.Read(Copy(0)), "newest");
       for (int age = 1; age < IFileSystem::KeptCopies; ++age)
-        EXPECT_EQ(disk.Read(copy(age)), text(age <= dropped ? age - 1 : age)) << age;
+        EXPECT_EQ(disk.Read(Copy(age)), text(age <= dropped ? age - 1 : age)) << age;
       if (!cutShort) break;
     }
   }

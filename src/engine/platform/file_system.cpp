@@ -1,6 +1,7 @@
 #include "engine/platform/file_system.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/housekeeping.h"
@@ -26,12 +27,13 @@ void IFileSystem::SetAside(const std::string& path, const Worth& worth) {
 
 // The age whose name is now free, or -1 when what is at `path` was removed in place of a copy. The lowest goes first,
 // and of those alike the oldest; one that cannot be removed gives way to the next. Only when none can be removed
-// does the setting aside fail, for then nothing could be moved in this folder either.
+// does the setting aside fail, so that the copies never pass their bound.
 int IFileSystem::MakeRoom(const std::string& path, const Worth& worth) {
   const auto copy = [&](int age) { return path + ".bad" + (age == 0 ? "" : "." + std::to_string(age)); };
-  const auto standing = [&](const std::string& of) {
+  // None when it cannot be read.
+  const auto standing = [&](const std::string& of) -> std::optional<Standing> {
     Standing value;
-    if (worth) Housekeep("ranking the set-aside copy " + of, [&] { value = worth(of); });
+    if (!Housekeep("ranking " + of + " among the set-aside copies", [&] { value = worth(of); })) return std::nullopt;
     return value;
   };
   struct Candidate {
@@ -39,9 +41,13 @@ int IFileSystem::MakeRoom(const std::string& path, const Worth& worth) {
     int Age;
   };
   std::vector<Candidate> candidates;
-  for (int age = KeptCopies - 1; age >= 0; --age) candidates.push_back({standing(copy(age)), age});
+  for (int age = KeptCopies - 1; age >= 0; --age)
+    candidates.push_back({worth ? standing(copy(age)).value_or(Standing()) : Standing(), age});
   std::ranges::stable_sort(candidates, {}, &Candidate::Value);
-  if (worth && standing(path) < candidates.front().Value &&
+  // What is at `path` and cannot be read is of a worth not known, and may be the only copy of a player's progress: it
+  // is set aside, never removed.
+  const std::optional<Standing> own = worth ? standing(path) : std::nullopt;
+  if (own && *own < candidates.front().Value &&
       Housekeep("removing " + path + ", worth less than every set-aside copy", [&] { Remove(path); }))
     return -1;
   for (const Candidate& candidate : candidates) {

@@ -43,7 +43,8 @@ class IFileSystem {
   // "<path>.bad.1", "<path>.bad.2" and so on, oldest last. When all `KeptCopies` names are taken, one copy is dropped:
   // of those that `worth` ranks lowest, the oldest; and what is at `path` is removed in place of any when it ranks
   // below them all. Without a `worth`, all rank alike, and so the oldest goes. Ranking and dropping are housekeeping:
-  // a copy that cannot be read ranks below all, and one that cannot be removed gives way to the next lowest.
+  // a copy that cannot be read ranks below all, and one that cannot be removed gives way to the next lowest; but what
+  // is at `path` and cannot be read is set aside all the same, never removed.
   static constexpr int KeptCopies = 5;
   // How much a copy is worth keeping, compared member by member: the first that differs decides, and a standing that
   // agrees with a longer one as far as it goes ranks below it. The empty standing is the lowest of all.

@@ -19,13 +19,22 @@ namespace {
 // rank, the seconds played, and last whether the copy holds a player at all: it opens with the character, or a player's
 // id is found in it at any depth. Read as the parser's events come, so a copy cut short ranks by what it still holds;
 // a member not reached stays at -1, below any value that one can have.
+//
+// Before all of these comes how far the copy is known to be past a new game. One that holds an island, a level or a
+// rank beyond a new game's ranks above all others. Below it, one that holds a player but lost one of those members,
+// cut short or nulled, for what it lost may be any progress: the level is the save's last member, so every copy cut
+// short loses it. Lowest, a copy that holds them all at a new game's values, and one that holds no player at all. So a
+// new game's copy never outranks a played one, however little of the played one is left.
 class ProgressReader final : public nlohmann::json_sax<nlohmann::json> {
  public:
   IFileSystem::Standing Standing() const {
     const std::int64_t island = std::max(_currentIsland, _completedIsland < 0 ? -1 : _completedIsland + 1);
     const std::int64_t played =
         _installed < 0 || _lastActive < 0 ? -1 : std::max<std::int64_t>(_lastActive - _installed, 0);
-    return {island, _level, _rank, played, _holdsPlayer ? 1 : 0};
+    const bool pastNewGame = island > 0 || _level > 0 || _rank > 0;
+    const bool lostAny = island < 0 || _level < 0 || _rank < 0;
+    const std::int64_t known = pastNewGame ? 2 : _holdsPlayer && lostAny ? 1 : 0;
+    return {known, island, _level, _rank, played, _holdsPlayer ? 1 : 0};
   }
 
   bool null() override { return Value(); }
