@@ -116,6 +116,24 @@ TEST_F(Turns, TheStunnedLoseTheirTurnsUntilTheRoundLimitLosesTheFight) {
   EXPECT_EQ(blows, "H100 H100 H100");
 }
 
+// A kind that content names and nothing draws: each shot misses, and every turn still ends, extra attacks and combos
+// and all, until the round limit loses the fight.
+TEST_F(Turns, AShotWithNothingToCarryItMissesAndTheTurnGoesOn) {
+  constexpr auto Undrawn = static_cast<ProjectileType>(2);
+  fight.Run().CoreModel->RoundsLimit = 3;
+  fight.Hero()->Data().AttackType = AttackType::Range;
+  fight.Hero()->Data().ProjectileType = Undrawn;
+  fight.SetHeroStats({{AttackCount, 2}, {ComboAttack, 1}});
+  const auto enemy = fight.Begin({.AttackType = AttackType::Range, .Stats = {{MaxHealth, 1000}}});
+  enemy->Data().ProjectileType = Undrawn;
+  EXPECT_EQ(fight.Finish(), BattleState::BattleOver);
+  EXPECT_EQ(blows, "");
+  EXPECT_EQ(fight.Run().BattleContext.RoundsComplete.Value(), 3);
+  const std::vector<std::string> errors = game.TakeErrors();  // the log's error and its report
+  EXPECT_THAT(errors,
+              testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("no pool of the projectile 2"))));
+}
+
 TEST_F(Turns, AFreeReviveIsSpentAndTheNextDeathIsFinal) {
   fight.SetHeroStats({{Revive, 1}, {ReviveMaxCount, 1}, {ReviveMaxHp, 0.75f}});
   fight.Begin({.Stats = {{Damage, 600}}});

@@ -251,6 +251,9 @@ TEST_F(SoftUpdateThreads, AnUpdateWithTwoFilesOfOneNameIsRefusedWhole) {
       {"an archive that the game reads as a level file",
        {{"energy.json", energy}, {"location1_enemies.zip", broken}},
        "location1_enemies: parse error"},
+      {"a file named by the update's number, which its archive is kept under",
+       {{"energy.json", energy}, {"7.txt", "seven"}},
+       R"(7.txt and 7.zip share the name "7")"},
   };
   for (int version = 2; const Case& refused : cases) {
     SCOPED_TRACE(refused.what);
@@ -261,7 +264,7 @@ TEST_F(SoftUpdateThreads, AnUpdateWithTwoFilesOfOneNameIsRefusedWhole) {
     EXPECT_TRUE(Logged(std::string("The soft update is refused, and what was installed stays: ") + refused.warning));
   }
   EXPECT_EQ(std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "share the name"); }),
-            4);
+            5);
 }
 
 // As an older version of the game may have left it, or as a damaged disk may.

@@ -213,10 +213,12 @@ Task<std::string> SoftUpdateController::Install(const SoftUpdateJsonWrapper& man
     std::string fingerprint;
     ReplaceFolder(folder, [&](const fs::path& staged) {
       Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
+      // Beside its files before they are listed, as the game will find it at the next start: a file of the archive's
+      // name refuses the update here, and not after it has replaced what was installed.
+      WriteOwnerOnly(staged / name, archive);
       const ContentFiles texts = ReadUpdate(staged);
       RefuseIfFaulty(texts);
       fingerprint = FingerprintOf(texts);
-      WriteOwnerOnly(staged / name, archive);
     });
     return fingerprint;
   });
