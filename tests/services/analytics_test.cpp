@@ -330,6 +330,8 @@ TEST_F(Queue, APipeBesideTheFileHoldsNoStartUp) {
     SCOPED_TRACE(part);
     const std::string at = folder.Path() / (std::string("queue") + part) / "database.bytes";
     disk.CreateFolder(std::filesystem::path(at).parent_path());
+    if (*part != '\0')
+      EXPECT_TRUE(SqLiteController(disk, "URI=file:" + at, Log::Error).AddToDatabase("earlier", "n=0", "e"));
     PutPipeAt(at + part);
     EXPECT_TRUE(EndsWithin(10, [&] {
       if (!SqLiteController(disk, "URI=file:" + at, Log::Error).AddToDatabase("online", "n=1", "h")) _exit(1);
