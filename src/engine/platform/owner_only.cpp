@@ -139,6 +139,15 @@ WrittenFile::WrittenFile(fs::path file, Mode mode) : _path(std::move(file)) {
   }
 }
 
+void WrittenFile::CheckPlace(const fs::path& place) {
+  Trace(FolderUse::Written, place);
+  try {
+    close(OpenRegularFile(place, O_WRONLY));
+  } catch (const std::system_error& error) {
+    if (error.code() != std::errc::no_such_file_or_directory) throw;
+  }
+}
+
 WrittenFile::WrittenFile(WrittenFile&& other) noexcept
     : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
 

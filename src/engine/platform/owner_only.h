@@ -33,6 +33,9 @@ class WrittenFile {
   };
 
   WrittenFile(std::filesystem::path file, Mode mode);
+  // For a place that a library opens by itself, beside a file of the game: throws as an opening would, unless nothing
+  // is there or a regular file is. It creates nothing.
+  static void CheckPlace(const std::filesystem::path& place);
   WrittenFile(WrittenFile&& other) noexcept;
   WrittenFile& operator=(WrittenFile&&) = delete;
   ~WrittenFile();

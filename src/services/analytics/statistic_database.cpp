@@ -122,9 +122,8 @@ void SqLiteController::Open() {
   if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
     const std::string place = _path + suffix;
-    if (!_files.Exists(place)) continue;
     try {
-      WrittenFile checked(place, WrittenFile::Mode::Keep);
+      WrittenFile::CheckPlace(place);
     } catch (const std::exception& error) {
       if (std::string_view(suffix) == "-shm") {
         Housekeep("clearing the analytics database's shared-memory index", [&] { _files.Remove(place); });
