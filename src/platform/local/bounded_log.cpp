@@ -28,18 +28,24 @@ void BoundedLog::Write(std::string_view entry) {
   std::ranges::replace(line, '\n', ' ');
   line += '\n';
 
-  const std::scoped_lock lock(_mutex);
-  if (_quiet) return;
-  try {
-    if (!_file) Open();
-    if (_size + line.size() > _fileBytes) Rotate();
-    _file->Write(line);
-    _size += line.size();
-  } catch (const std::exception& error) {
-    _quiet = true;
-    _file.reset();
-    Log::Warning(fmt::format("{} takes no more entries: {}", _path.filename().string(), error.what()));
+  std::string failure;
+  {
+    const std::scoped_lock lock(_mutex);
+    if (_quiet) return;
+    try {
+      if (!_file) Open();
+      if (_size + line.size() > _fileBytes) Rotate();
+      _file->Write(line);
+      _size += line.size();
+      return;
+    } catch (const std::exception& error) {
+      _quiet = true;
+      _file.reset();
+      failure = error.what();
+    }
   }
+  // Outside the lock, should the warning find its way back here.
+  Log::Warning(fmt::format("{} takes no more entries: {}", _path.filename().string(), failure));
 }
 
 void BoundedLog::Open() {

@@ -80,7 +80,11 @@ void Disk::Append(const std::string& path, std::string_view bytes) {
   WrittenFile(path, WrittenFile::Mode::Append).Write(bytes);
 }
 
-void Disk::Sync(const std::string& path) { WrittenFile(path, WrittenFile::Mode::Keep).Sync(); }
+void Disk::Sync(const std::string& path) {
+  // Syncing makes no file of its own.
+  if (!Exists(path)) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), path);
+  WrittenFile(path, WrittenFile::Mode::Keep).Sync();
+}
 void Disk::Rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
 void Disk::Remove(const std::string& path) { RemoveWhole(path); }
 void Disk::CreateFolder(const std::string& path) { CreateOwnerOnlyFolders(path); }
