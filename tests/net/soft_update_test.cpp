@@ -354,5 +354,30 @@ TEST_F(SoftUpdateThreads, ANewAppVersionKeepsWhatWasSetAside) {
   EXPECT_EQ(disk.Read(setAside), "{");
 }
 
+// The updates' folder, or an update in it, may be a link to a folder elsewhere: the link goes, and what it leads to
+// stays as it was.
+TEST_F(SoftUpdateThreads, ANewAppVersionRemovesNoFileThatALinkLeadsTo) {
+  const std::string installed = disk.PersistentDataFolder() + "/updates";
+  for (const std::string& linked : {installed, installed + "/68000000"}) {
+    SCOPED_TRACE(linked);
+    VersionOrigin::SetStringVersion("68.0.0");
+    Start();
+    ASSERT_TRUE(updates->Has("shop"));
+    const std::filesystem::path elsewhere = folder.Path() / "elsewhere";
+    std::filesystem::remove_all(elsewhere);
+    std::filesystem::rename(linked, elsewhere);
+    std::filesystem::create_symlink(elsewhere, linked);
+    const auto before = disk.List(elsewhere);
+
+    VersionOrigin::SetStringVersion("69.0.0");
+    Start();
+    EXPECT_FALSE(updates->Has("shop"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(linked)));
+    EXPECT_EQ(disk.List(elsewhere), before);
+    EXPECT_FALSE(before.empty());
+    std::filesystem::remove_all(installed);
+  }
+}
+
 }  // namespace
 }  // namespace bw::Core

@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include "platform/local/bounded_log.h"
+#include "platform/posix/folder_lock.h"
 #include "platform/posix/temp_folder.h"
+#include "support/pipe_in_the_way.h"
 
 namespace bw {
 namespace {
@@ -85,6 +87,76 @@ TEST(DiskTest, NoWriteAndNoRightsGoThroughALink) {
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(log)));
   EXPECT_EQ((fs::status(log).permissions() & fs::perms::all), fs::perms(0600));
   EXPECT_TRUE(elsewhere.Untouched());
+}
+
+// A removal takes a link away as a link, wherever it stands, and a walk never goes through one: what a link leads to
+// keeps every file, also when the set-aside copies rotate one out.
+TEST(DiskTest, NoRemovalAndNoWalkGoThroughALink) {
+  const Elsewhere elsewhere;
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  const fs::path root = folder.Path() / "data/updates";
+  const std::function<void()> layouts[] = {
+      [&] { fs::create_symlink(elsewhere.Folder, root); },
+      [&] {
+        disk.CreateFolder(root / "7/deeper");
+        fs::create_symlink(elsewhere.Folder, root / "7/deeper/linked");
+        fs::create_symlink(elsewhere.File, root / "7/file");
+      },
+  };
+  for (const auto& layout : layouts) {
+    layout();
+    if (fs::is_symlink(root)) EXPECT_THROW(disk.List(root), std::system_error);
+    if (!fs::is_symlink(root))
+      EXPECT_EQ(disk.List(root / "7/deeper"), std::vector<std::string>{root / "7/deeper/linked"});
+    disk.Remove(root);
+    EXPECT_FALSE(disk.Exists(root));
+    EXPECT_TRUE(elsewhere.Untouched());
+  }
+
+  const std::string save = disk.PrivateFilesFolder() + "/state.json";
+  fs::create_symlink(elsewhere.Folder, save + ".bad.4");
+  for (int copy = 0; copy <= IFileSystem::KeptCopies; ++copy) {
+    disk.Write(save, std::to_string(copy));
+    disk.SetAside(save);
+  }
+  EXPECT_FALSE(fs::is_symlink(save + ".bad.4")) << "the oldest copy, the link, went";
+  EXPECT_TRUE(elsewhere.Untouched());
+}
+
+// A pipe, or anything else that is no file, where the game writes or reads, fails the opening with the file's name at
+// once: the game never waits for a reader that does not come.
+TEST(DiskTest, NoOpeningWaitsOnAPipe) {
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  const std::string path = disk.GameFolder() + "/logs/sdks.log";
+  disk.CreateFolder(disk.GameFolder() + "/logs");
+  const auto failsNamingIt = [&](const std::function<void()>& open) {
+    return [&, open] {
+      try {
+        open();
+      } catch (const std::system_error& error) {
+        if (std::string(error.what()).find(path) != std::string::npos) return;
+      }
+      _exit(1);
+    };
+  };
+  const std::pair<const char*, std::function<void()>> openings[] = {
+      {"write", failsNamingIt([&] { disk.Write(path, "x"); })},
+      {"append", failsNamingIt([&] { disk.Append(path, "x"); })},
+      {"read", failsNamingIt([&] { disk.Read(path); })},
+      {"sync", failsNamingIt([&] { disk.Sync(path); })},
+      {"bounded log",
+       [&] {
+         BoundedLog log(path);
+         log.Write("one");
+         log.Write("two");
+       }},
+  };
+  PutPipeAt(path);
+  for (const auto& [name, open] : openings) EXPECT_TRUE(EndsWithin(5, open)) << name;
+  PutPipeAt(disk.GameFolder() + "/" + FolderLock::FileName);
+  EXPECT_TRUE(EndsWithin(5, [&] { FolderLock lock(disk); })) << "the lock";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "shell/version_origin.h"
 #include "state/config/ab_test_controller.h"
 #include "support/host_test.h"
+#include "support/pipe_in_the_way.h"
 
 namespace bw::Core {
 namespace {
@@ -320,6 +321,22 @@ TEST_F(Queue, AnythingButAFileInItsPlaceIsSetAsideAndANewOneStoresTheTexts) {
     }
   }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// SQLite would wait for ever on a pipe in the place of its journal or its other files: each is opened first as the game
+// opens what it writes, and what stands in the way is set aside or made anew, so the texts are stored.
+TEST_F(Queue, APipeBesideTheFileHoldsNoStartUp) {
+  for (const char* part : {"", "-journal", "-wal", "-shm"}) {
+    SCOPED_TRACE(part);
+    const std::string at = folder.Path() / (std::string("queue") + part) / "database.bytes";
+    disk.CreateFolder(std::filesystem::path(at).parent_path());
+    if (*part != '\0')
+      EXPECT_TRUE(SqLiteController(disk, "URI=file:" + at, Log::Error).AddToDatabase("earlier", "n=0", "e"));
+    PutPipeAt(at + part);
+    EXPECT_TRUE(EndsWithin(10, [&] {
+      if (!SqLiteController(disk, "URI=file:" + at, Log::Error).AddToDatabase("online", "n=1", "h")) _exit(1);
+    }));
+  }
 }
 
 TEST_F(Queue, IsOpenedAndCheckedOnlyWhenFirstUsedOnTheSendersThread) {

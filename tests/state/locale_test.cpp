@@ -154,6 +154,20 @@ TEST_F(Languages, DownloadsAreForgottenWithTheirFilesAndAfterAnUpdateOfTheGame) 
   EXPECT_TRUE(Logged("removing the languages of an older version"));
 }
 
+// The languages' folder is walked and cleared: a link in its place goes as a link, and the files that it led to stay.
+TEST_F(Languages, ALinkInPlaceOfTheFolderLeadsNoClearingElsewhere) {
+  const std::filesystem::path languages = disk.PersistentDataFolder() + "/languages";
+  const std::filesystem::path elsewhere = folder.Path() / "elsewhere";
+  std::filesystem::rename(languages, elsewhere);
+  std::filesystem::create_symlink(elsewhere, languages);
+  LocaleController& locale = Start();
+  locale.CheckState();
+  locale.AfterGameUpdate().Result();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::is_symlink(languages));
+  EXPECT_EQ(disk.List(elsewhere).size(), 2);
+}
+
 TEST_F(Languages, ThePlayersColumnIsFoundAgainWhenAnEarlierOneGoes) {
   LocaleController& locale = Start();
   locale.LoadLanguage("xx");

@@ -22,19 +22,22 @@ class IFileSystem {
   virtual bool FileExists(const std::string& path) const = 0;
   virtual bool Exists(const std::string& path) const = 0;
   virtual bool FolderExists(const std::string& path) const = 0;
-  // The full paths of what lies directly in the folder, sorted.
+  // The full paths of what lies directly in the folder, sorted. A link in the folder's place is not walked through: it
+  // throws, as anything else that is no folder does.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
   virtual std::string Read(const std::string& path) const = 0;
   virtual int64_t FreeBytes() const = 0;
 
-  // Creates or truncates the file.
+  // Creates or truncates the file. Neither write goes through a link or waits on a pipe: anything but a regular file
+  // at the path throws.
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
   virtual void Append(const std::string& path, std::string_view bytes) = 0;
   // Returns once the file's content is on the disk.
   virtual void Sync(const std::string& path) = 0;
   // Replaces `to` in one atomic step.
   virtual void Rename(const std::string& from, const std::string& to) = 0;
-  // A file, or a folder with all in it. What is not there is no error.
+  // A file, or a folder with all in it. A link goes as a link, never followed at any depth. What is not there is no
+  // error.
   virtual void Remove(const std::string& path) = 0;
   // With its parents.
   virtual void CreateFolder(const std::string& path) = 0;

@@ -1,11 +1,114 @@
 #include "engine/platform/owner_only.h"
 
-#include <stdexcept>
-#include <vector>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <utility>
 
 namespace bw {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+struct Tracing {
+  std::mutex mutex;
+  FolderTrace trace;
+};
+
+Tracing& TheTracing() {
+  static Tracing tracing;
+  return tracing;
+}
+
+void Trace(FolderUse use, const fs::path& path) {
+  Tracing& tracing = TheTracing();
+  const std::scoped_lock lock(tracing.mutex);
+  if (tracing.trace) tracing.trace(use, path);
+}
+
+[[noreturn]] void Fail(int error, const fs::path& path) {
+  throw std::system_error(error, std::generic_category(), path.string());
+}
+
+// Calls the system until it is not interrupted, and throws what else stops it.
+template <class Call>
+auto Retried(const fs::path& path, Call call) {
+  while (true) {
+    if (const auto result = call(); result >= 0) return result;
+    if (errno != EINTR) Fail(errno, path);
+  }
+}
+
+// Opens without following a link and without waiting on a pipe or a device, and keeps the descriptor only when it is
+// a regular file, which is then blocking as any file is.
+int OpenRegularFile(const fs::path& path, int flags) {
+  const int descriptor =
+      Retried(path, [&] { return open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+  try {
+    struct stat status;
+    Retried(path, [&] { return fstat(descriptor, &status); });
+    if (!S_ISREG(status.st_mode))
+      throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                              path.string() + ": not a regular file");
+    const int blocking = Retried(path, [&] { return fcntl(descriptor, F_GETFL); });
+    Retried(path, [&] { return fcntl(descriptor, F_SETFL, blocking & ~O_NONBLOCK); });
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  return descriptor;
+}
+
+using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// Empties the open folder, which owns `descriptor`; links in it go as links, and folders in it are entered only
+// through a descriptor opened without following a link, so none that changes meanwhile leads anywhere else.
+void RemoveContents(int descriptor, const fs::path& path) {
+  const Folder folder(fdopendir(descriptor), &closedir);
+  if (!folder) {
+    const int error = errno;
+    close(descriptor);
+    Fail(error, path);
+  }
+  while (true) {
+    errno = 0;
+    const dirent* entry = readdir(folder.get());
+    if (!entry) {
+      if (errno != 0) Fail(errno, path);
+      return;
+    }
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const fs::path inner = path / name;
+    struct stat status;
+    if (fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) continue;
+      Fail(errno, inner);
+    }
+    if (S_ISDIR(status.st_mode)) {
+      const int innerDescriptor = openat(descriptor, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (innerDescriptor >= 0) {
+        RemoveContents(innerDescriptor, inner);
+        if (unlinkat(descriptor, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Fail(errno, inner);
+        continue;
+      }
+      // Replaced by something else since: that is removed as it stands.
+      if (errno != ELOOP && errno != ENOTDIR) Fail(errno, inner);
+    }
+    if (unlinkat(descriptor, name.c_str(), 0) != 0 && errno != ENOENT) Fail(errno, inner);
+  }
+}
+
+}  // namespace
 
 void CreateOwnerOnlyFolders(const fs::path& folder) {
   std::vector<fs::path> missing;
@@ -22,19 +125,101 @@ void CreateOwnerOnlyFolders(const fs::path& folder) {
   if (!fs::is_symlink(fs::symlink_status(folder))) fs::permissions(folder, OwnerOnlyFolder);
 }
 
-void MakeOwnerOnly(const fs::path& file) { fs::permissions(file, OwnerOnlyFile); }
+WrittenFile::WrittenFile(fs::path file, Mode mode) : _path(std::move(file)) {
+  Trace(FolderUse::Written, _path);
+  // Emptied only once it is known to be a file: a truncating open of anything else could have its own effect.
+  _descriptor = OpenRegularFile(_path, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : 0));
+  try {
+    if (mode == Mode::Replace) Retried(_path, [&] { return ftruncate(_descriptor, 0); });
+    // A file that an earlier version made, or a umask, may have left readable by others.
+    Retried(_path, [&] { return fchmod(_descriptor, S_IRUSR | S_IWUSR); });
+  } catch (...) {
+    close(_descriptor);
+    throw;
+  }
+}
 
-std::ofstream CreateOwnerOnly(const fs::path& file) {
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  if (!stream) throw std::runtime_error("Could not create " + file.string());
-  MakeOwnerOnly(file);
-  return stream;
+void WrittenFile::CheckPlace(const fs::path& place) {
+  Trace(FolderUse::Written, place);
+  try {
+    close(OpenRegularFile(place, O_WRONLY));
+  } catch (const std::system_error& error) {
+    if (error.code() != std::errc::no_such_file_or_directory) throw;
+  }
+}
+
+WrittenFile::WrittenFile(WrittenFile&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+
+WrittenFile::~WrittenFile() {
+  if (_descriptor >= 0) close(_descriptor);
+}
+
+void WrittenFile::Write(std::string_view bytes) {
+  while (!bytes.empty())
+    bytes.remove_prefix(Retried(_path, [&] { return write(_descriptor, bytes.data(), bytes.size()); }));
+}
+
+void WrittenFile::Sync() {
+  Retried(_path, [&] { return fsync(_descriptor); });
+}
+
+std::uintmax_t WrittenFile::Size() const {
+  struct stat status;
+  Retried(_path, [&] { return fstat(_descriptor, &status); });
+  return static_cast<std::uintmax_t>(status.st_size);
 }
 
 void WriteOwnerOnly(const fs::path& file, std::string_view bytes) {
-  std::ofstream stream = CreateOwnerOnly(file);
-  if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
-    throw std::runtime_error("Could not write " + file.string());
+  WrittenFile(file, WrittenFile::Mode::Replace).Write(bytes);
+}
+
+void RemoveWhole(const fs::path& path) {
+  Trace(FolderUse::Removed, path);
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;
+    Fail(errno, path);
+  }
+  if (S_ISDIR(status.st_mode)) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor >= 0) {
+      RemoveContents(descriptor, path);
+      if (rmdir(path.c_str()) != 0 && errno != ENOENT) Fail(errno, path);
+      return;
+    }
+    if (errno != ELOOP && errno != ENOTDIR) Fail(errno, path);
+  }
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(errno, path);
+}
+
+std::vector<fs::path> ListFolder(const fs::path& folder) {
+  Trace(FolderUse::Walked, folder);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) Fail(errno, folder);
+  const Folder open(fdopendir(descriptor), &closedir);
+  if (!open) {
+    const int error = errno;
+    close(descriptor);
+    Fail(error, folder);
+  }
+  std::vector<fs::path> paths;
+  while (true) {
+    errno = 0;
+    const dirent* entry = readdir(open.get());
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") paths.push_back(folder / name);
+  }
+  if (errno != 0) Fail(errno, folder);
+  std::ranges::sort(paths);
+  return paths;
+}
+
+void TraceFolderUse(FolderTrace trace) {
+  Tracing& tracing = TheTracing();
+  const std::scoped_lock lock(tracing.mutex);
+  tracing.trace = std::move(trace);
 }
 
 }  // namespace bw

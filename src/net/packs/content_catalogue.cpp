@@ -12,6 +12,7 @@
 #include "engine/json/serialize.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/housekeeping.h"
+#include "engine/platform/owner_only.h"
 #include "engine/platform/settings.h"
 #include "engine/rig/rig_data.h"
 #include "net/http/exchange.h"
@@ -185,7 +186,7 @@ Task<> ContentCatalogue::Download(RemotePack pack, Ptr<PackDownload> download) {
 bool ContentCatalogue::ClearCache(const std::string& name) {
   if (!IsRemote(name)) return false;
   Assets().Unmount(name);
-  return Housekeep("removing the cached pack " + name, [&] { fs::remove_all(CacheFolder() / name); });
+  return Housekeep("removing the cached pack " + name, [&] { RemoveWhole(CacheFolder() / name); });
 }
 
 void ContentCatalogue::ClearAllCaches() {
@@ -194,10 +195,25 @@ void ContentCatalogue::ClearAllCaches() {
 }
 
 std::int64_t ContentCatalogue::CacheBytes() const {
+  // Links are counted as nothing, and never walked through.
   std::int64_t bytes = 0;
-  std::error_code noCache;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(CacheFolder(), noCache))
-    if (entry.is_regular_file()) bytes += static_cast<std::int64_t>(entry.file_size());
+  std::vector<fs::path> folders{CacheFolder()};
+  while (!folders.empty()) {
+    const fs::path folder = folders.back();
+    folders.pop_back();
+    std::vector<fs::path> inside;
+    try {
+      inside = ListFolder(folder);
+    } catch (const std::exception&) {
+      continue;
+    }
+    for (const fs::path& path : inside) {
+      std::error_code gone;
+      const fs::file_status status = fs::symlink_status(path, gone);
+      if (fs::is_directory(status)) folders.push_back(path);
+      if (fs::is_regular_file(status)) bytes += static_cast<std::int64_t>(fs::file_size(path, gone));
+    }
+  }
   return bytes;
 }
 

@@ -99,15 +99,14 @@ std::uint64_t DeclaredBytes(zip_t* zip, zip_int64_t count) {
 void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path, const Limits& limits, std::int64_t& unpacked) {
   const ZipEntry entry(zip_fopen_index(zip, index, 0), zip_fclose);
   if (!entry) throw std::runtime_error(zip_strerror(zip));
-  std::ofstream file = CreateOwnerOnly(path);
+  WrittenFile file(path, WrittenFile::Mode::Replace);
   std::array<char, CopyBufferSize> buffer;
   while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
     if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
     unpacked += count;
     if (unpacked > limits.MostBytes) throw TooLarge(limits);
-    file.write(buffer.data(), count);
+    file.Write({buffer.data(), static_cast<std::size_t>(count)});
   }
-  if (!file.flush()) throw std::runtime_error(fmt::format("Could not write {}", path.string()));
 }
 
 std::uint32_t ParseHexadecimal(std::string_view text) {

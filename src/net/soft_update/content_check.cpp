@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 
+#include "engine/platform/owner_only.h"
 #include "net/http/text_decoding.h"
 
 namespace bw::Core {
@@ -35,7 +36,8 @@ std::string UpdateArchiveName(int version) { return fmt::format("{}.zip", versio
 
 ContentListing ListContentFolder(const fs::path& folder) {
   std::map<std::string, std::set<std::string>, std::less<>> byName;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+  for (const fs::path& path : ListFolder(folder)) {
+    const fs::directory_entry entry(path);
     const fs::file_status status = entry.symlink_status();
     if (fs::is_directory(status)) continue;
     // No archive unpacks to a link, and what one leads to may change after the check.

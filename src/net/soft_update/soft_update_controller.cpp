@@ -228,15 +228,14 @@ void SoftUpdateController::RemoveUpdatesOfOlderApp() {
   if (!_preferences->HasKey(SoftUpdateKey) || !_preferences->HasKey(GameVersionKey)) return;
   if (_preferences->GetInt(GameVersionKey) == VersionOrigin::GetIntAppVersion()) return;
   // What was set aside is kept: only the updates themselves go, and the folder when nothing else is left in it.
-  Housekeep("removing the updates of an older version", [&] {
-    if (!fs::exists(fs::symlink_status(UpdatesFolder()))) return;
-    std::vector<fs::path> installed;
-    for (const fs::directory_entry& entry : fs::directory_iterator(UpdatesFolder()))
-      if (entry.path().filename().string().find(".bad") == std::string::npos) installed.push_back(entry.path());
-    for (const fs::path& path : installed) fs::remove_all(path);
+  Housekeep("removing the updates of an older version", [folder = UpdatesFolder()] {
+    if (!fs::exists(fs::symlink_status(folder))) return;
+    // A link in the folder's place, or in it, goes as a link: what it leads to is not the game's.
+    if (!fs::is_directory(fs::symlink_status(folder))) return RemoveWhole(folder);
+    for (const fs::path& path : ListFolder(folder))
+      if (path.filename().string().find(".bad") == std::string::npos) RemoveWhole(path);
+    if (ListFolder(folder).empty()) RemoveWhole(folder);  // only when nothing else is left in it
   });
-  std::error_code ignored;
-  fs::remove(UpdatesFolder(), ignored);  // only when empty
   RememberInstalled(0);
 }
 

@@ -9,20 +9,25 @@ namespace fs = std::filesystem;
 void ReplaceFolder(const fs::path& folder, const std::function<void(const fs::path&)>& fill) {
   const fs::path staged = fs::path(folder) += ".new";
   const fs::path retired = fs::path(folder) += ".old";
-  std::error_code ignored;
-  fs::remove_all(staged);
-  fs::remove_all(retired);
+  RemoveWhole(staged);
+  RemoveWhole(retired);
   try {
     CreateOwnerOnlyFolders(staged);
     fill(staged);
   } catch (...) {
-    fs::remove_all(staged, ignored);
+    try {
+      RemoveWhole(staged);
+    } catch (const std::exception&) {
+    }
     throw;
   }
   // Renamed rather than deleted in place: a deletion that is cut short would leave half a folder in use.
   if (fs::exists(folder)) fs::rename(folder, retired);
   fs::rename(staged, folder);
-  fs::remove_all(retired, ignored);
+  try {
+    RemoveWhole(retired);
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace bw::Core

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/platform/owner_only.h"
 
 namespace bw {
@@ -27,31 +28,40 @@ void BoundedLog::Write(std::string_view entry) {
   std::ranges::replace(line, '\n', ' ');
   line += '\n';
 
-  const std::scoped_lock lock(_mutex);
-  if (!_file.is_open()) Open();
-  if (_size + line.size() > _fileBytes) Rotate();
-  _file << line << std::flush;
-  _size += line.size();
+  std::string failure;
+  {
+    const std::scoped_lock lock(_mutex);
+    if (_quiet) return;
+    try {
+      if (!_file) Open();
+      if (_size + line.size() > _fileBytes) Rotate();
+      _file->Write(line);
+      _size += line.size();
+      return;
+    } catch (const std::exception& error) {
+      _quiet = true;
+      _file.reset();
+      failure = error.what();
+    }
+  }
+  // Outside the lock, should the warning find its way back here.
+  Log::Warning(fmt::format("{} takes no more entries: {}", _path.filename().string(), failure));
 }
 
-// A log that cannot be written is no reason to disturb the game, so errors are ignored throughout.
 void BoundedLog::Open() {
-  std::error_code error;
   try {
     CreateOwnerOnlyFolders(_path.parent_path());
   } catch (const fs::filesystem_error&) {
   }
-  // A link in the log's place would take the entries, and the rights below, to whatever it points to. It holds none of
-  // the log, so only the link goes.
-  if (fs::is_symlink(fs::symlink_status(_path, error))) fs::remove(_path, error);
-  const std::uintmax_t size = fs::file_size(_path, error);
-  _size = error ? 0 : size;
-  _file.open(_path, std::ios::app | std::ios::binary);
-  fs::permissions(_path, OwnerOnlyFile, error);
+  // A link in the log's place holds none of the log, so only the link goes; the opening would fail at it.
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(_path, error))) RemoveWhole(_path);
+  _file.emplace(_path, WrittenFile::Mode::Append);
+  _size = _file->Size();
 }
 
 void BoundedLog::Rotate() {
-  _file.close();
+  _file.reset();
   std::error_code ignored;
   fs::rename(_path, fs::path(_path) += ".old", ignored);
   Open();

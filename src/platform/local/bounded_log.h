@@ -1,13 +1,16 @@
 // A text log that never outgrows its budget: when the file is full it becomes "<name>.old" and a new one begins.
 // An entry takes at most a sixteenth of the file, so that no single entry pushes the ones before it out. Any thread
-// may write.
+// may write. A log that cannot be opened, for anything in its place that is no file, says so once and then takes no
+// more entries: it is no reason to disturb the game.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <optional>
 #include <string_view>
+
+#include "engine/platform/owner_only.h"
 
 namespace bw {
 
@@ -27,7 +30,8 @@ class BoundedLog {
   const std::filesystem::path _path;
   const std::uintmax_t _fileBytes;
   std::mutex _mutex;
-  std::ofstream _file;
+  std::optional<WrittenFile> _file;
+  bool _quiet = false;
   std::uintmax_t _size = 0;
 };
 

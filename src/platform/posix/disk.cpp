@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -15,20 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An open file whose every failure is thrown with its path.
-class File {
+// A file open to read. It is taken only when it is a regular file: a pipe or a device in its place would hold the game
+// at its opening, or at every read.
+class ReadFile {
  public:
-  // A file that is written is never reached through a link, which would let the write, and its rights, land on
-  // whatever the link points to; opening a link to write fails instead.
-  File(const std::string& path, int flags)
-      : _path(path), _descriptor(Checked([&] {
-          return open(path.c_str(), flags | O_CLOEXEC | ((flags & O_CREAT) ? O_NOFOLLOW : 0), S_IRUSR | S_IWUSR);
-        })) {
-    // A file that an earlier version made, or a umask, may have left readable by others.
-    if (flags & O_CREAT) Checked([&] { return fchmod(_descriptor, S_IRUSR | S_IWUSR); });
+  explicit ReadFile(const std::string& path)
+      : _path(path), _descriptor(Checked([&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); })) {
+    struct stat status;
+    if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+      close(_descriptor);
+      throw std::system_error(std::make_error_code(std::errc::invalid_argument), path + ": not a regular file");
+    }
+    Checked([&] { return fcntl(_descriptor, F_SETFL, fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK); });
   }
-  File(const File&) = delete;
-  ~File() { close(_descriptor); }
+  ReadFile(const ReadFile&) = delete;
+  ~ReadFile() { close(_descriptor); }
 
   std::string ReadAll() const {
     std::string bytes;
@@ -36,14 +36,6 @@ class File {
     while (const ssize_t count = Checked([&] { return read(_descriptor, chunk.data(), chunk.size()); }))
       bytes.append(chunk.data(), count);
     return bytes;
-  }
-
-  void WriteAll(std::string_view bytes) const {
-    while (!bytes.empty()) bytes.remove_prefix(Checked([&] { return write(_descriptor, bytes.data(), bytes.size()); }));
-  }
-
-  void Sync() const {
-    Checked([&] { return fsync(_descriptor); });
   }
 
  private:
@@ -73,26 +65,28 @@ bool Disk::Exists(const std::string& path) const { return fs::exists(fs::symlink
 bool Disk::FolderExists(const std::string& path) const { return fs::is_directory(path); }
 
 std::vector<std::string> Disk::List(const std::string& folder) const {
-  std::vector<std::string> paths;
-  for (const auto& entry : fs::directory_iterator(folder)) paths.push_back(entry.path());
-  std::ranges::sort(paths);
-  return paths;
+  const std::vector<fs::path> listed = ListFolder(folder);
+  return {listed.begin(), listed.end()};
 }
 
-std::string Disk::Read(const std::string& path) const { return File(path, O_RDONLY).ReadAll(); }
+std::string Disk::Read(const std::string& path) const { return ReadFile(path).ReadAll(); }
 int64_t Disk::FreeBytes() const { return static_cast<int64_t>(fs::space(_folder).available); }
 
 void Disk::Write(const std::string& path, std::string_view bytes) {
-  File(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+  WrittenFile(path, WrittenFile::Mode::Replace).Write(bytes);
 }
 
 void Disk::Append(const std::string& path, std::string_view bytes) {
-  File(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  WrittenFile(path, WrittenFile::Mode::Append).Write(bytes);
 }
 
-void Disk::Sync(const std::string& path) { File(path, O_RDONLY).Sync(); }
+void Disk::Sync(const std::string& path) {
+  // Syncing makes no file of its own.
+  if (!Exists(path)) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), path);
+  WrittenFile(path, WrittenFile::Mode::Keep).Sync();
+}
 void Disk::Rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
-void Disk::Remove(const std::string& path) { fs::remove_all(path); }
+void Disk::Remove(const std::string& path) { RemoveWhole(path); }
 void Disk::CreateFolder(const std::string& path) { CreateOwnerOnlyFolders(path); }
 
 }  // namespace bw

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/owner_only.h"
+
 namespace bw {
 namespace {
 
@@ -46,10 +48,9 @@ FolderLock::FolderLock(IFileSystem& files) {
   // No fork between the opening and the keeping in `Held` may copy the descriptor.
   Held& held = Held::Get();
   const std::scoped_lock lock(held._mutex);
-  // Opened without truncating, and never written: the lock is the whole of its meaning. Never through a link, whose
-  // target would be made owner-only below.
-  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path);
+  // Opened without truncating, and never written: the lock is the whole of its meaning. It is opened as every file of
+  // the folder is, so a link or a pipe in its place fails the start with its name rather than holding it.
+  const int descriptor = WrittenFile(path, WrittenFile::Mode::Keep).Release();
   int result;
   while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
@@ -59,8 +60,6 @@ FolderLock::FolderLock(IFileSystem& files) {
     if (error == EWOULDBLOCK) throw FolderInUse();
     throw std::system_error(error, std::generic_category(), path);
   }
-  // Held, it is made owner-only like every file of the folder, should an earlier umask have left it readable.
-  [[maybe_unused]] const int ignored = fchmod(descriptor, S_IRUSR | S_IWUSR);
   _descriptor = descriptor;
   held._descriptors.push_back(&_descriptor);
 }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/owner_only.h"
+
 namespace bw {
 
 class TempFolder {
@@ -17,8 +19,10 @@ class TempFolder {
   }
   TempFolder(const TempFolder&) = delete;
   ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
+    try {
+      RemoveWhole(_path);
+    } catch (const std::exception&) {
+    }
   }
 
   const std::filesystem::path& Path() const { return _path; }

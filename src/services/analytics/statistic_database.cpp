@@ -114,18 +114,28 @@ sqlite3* SqLiteController::Connection() {
 
 void SqLiteController::Open() {
   // Made here rather than by SQLite, which would let others read it; its log files take the same rights.
-  // A folder or a link there is no queue: it would leave analytics without one at every start, or lead the file and
-  // its rights elsewhere, and SQLite is not let follow one either. At the log it holds no text, and the file is whole
-  // without it, so it alone is set aside and the file's texts stay queued. The index of shared memory holds none, and
-  // is made anew.
+  // A folder, a link or a pipe there is no queue: it would leave analytics without one at every start, lead the file
+  // and its rights elsewhere, or hold the start, and SQLite is not let follow a link either. SQLite opens its logs by
+  // itself, waiting on a pipe, so each place of theirs is opened first as the game opens any file that it writes. At a
+  // log it holds no text, and the file is whole without it, so it alone is set aside and the file's texts stay
+  // queued. The index of shared memory holds none, and is made anew.
   if (_files.Exists(_path) && !_files.FileExists(_path)) throw DamagedFile(_path + " is no file");
-  if (const std::string log = _path + "-wal"; _files.Exists(log) && !_files.FileExists(log)) {
-    Log::Warning(Excerpt("Analytics set aside what stood in place of their database's log: " + log + " is no file"));
-    _files.SetAside(log);
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    const std::string place = _path + suffix;
+    try {
+      WrittenFile::CheckPlace(place);
+    } catch (const std::exception& error) {
+      if (std::string_view(suffix) == "-shm") {
+        Housekeep("clearing the analytics database's shared-memory index", [&] { _files.Remove(place); });
+        continue;
+      }
+      Log::Warning(
+          Excerpt("Analytics set aside what stood in place of their database's log: " + std::string(error.what())));
+      _files.SetAside(place);
+    }
   }
-  Housekeep("clearing the analytics database's shared-memory index", [&] { _files.ClearScratch(_path + "-shm"); });
-  if (!_files.Exists(_path)) _files.Write(_path, "");
-  MakeOwnerOnly(_path);
+  // What stands in the way of the file itself is named in the error.
+  WrittenFile(_path, WrittenFile::Mode::Keep);
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
   _connection.reset(connection);

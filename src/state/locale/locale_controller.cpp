@@ -1,5 +1,7 @@
 #include "state/locale/locale_controller.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/file_system.h"
@@ -66,6 +68,9 @@ Task<> LocaleController::AfterGameUpdate() {
 
 void LocaleController::ClearLanguages() {
   auto& files = Resolve<IFileSystem>();
+  // A link in the folder's place is no walk's way in: it goes, as a link, and what it led to stays.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(LanguagesFolder())))
+    return Guarded([&] { files.Remove(LanguagesFolder()); });
   if (!files.FolderExists(LanguagesFolder())) return;
   for (const std::string& path : files.List(LanguagesFolder())) Guarded([&] { files.Remove(path); });
 }

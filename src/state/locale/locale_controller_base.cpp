@@ -250,7 +250,13 @@ std::string LocaleControllerBase::GetLanguageFilepath(const std::string& code) {
   return LanguagesFolder() + "/" + code + ".bytes";
 }
 
-void LocaleControllerBase::CheckFolder() const { _files->CreateFolder(LanguagesFolder()); }
+// The folder is walked, and a walk never goes through a link: a link in its place goes, as a link, and a folder of the
+// game's own takes its place. What the link led to is left as it was.
+void LocaleControllerBase::CheckFolder() const {
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(LanguagesFolder())))
+    _files->Remove(LanguagesFolder());
+  _files->CreateFolder(LanguagesFolder());
+}
 
 bool LocaleControllerBase::IsLanguageDataDownloaded(const LanguageData& language) const {
   for (const std::filesystem::path path : _files->List(LanguagesFolder())) {
