@@ -119,23 +119,31 @@ TEST_F(Aftermath, AWonRunIsCountedOnceAndSavedWithTheResult) {
   EXPECT_EQ(Core::UserData::Parse(saved, "state.json")->MaxCompletedLevel, before + 1);
 }
 
-// The mini-boss's own offer is queued, and comes up between those of the two levels.
+// The mini-boss's own offer is queued, and waits its turn: it comes up once the two levels' offers, and the fight's
+// window that they stand over, have gone.
 TEST_F(Aftermath, AMiniBossWorthTwoLevelsMakesThreeOffersOneAtATime) {
   fight.Begin(
       {.ViewType = "tin_rooster", .Stats = {{MaxHealth, 1}}, .BattleType = BattleEnemyType::MiniBoss, .Exp = 20});
   fight.Run().BattleContext.EnemyModel->ShowCardsAmount = 3;
   fight.Finish();
   const Task<> presentation = rewards.OnBattleWin();
-  std::string lastLevelShown;
-  for (int pick = 1; pick <= 3; ++pick) {
+  std::vector<std::string> levelsShown;
+  for (int pick = 1; pick <= 2; ++pick) {
     game.Wait(8);
     ASSERT_EQ(offers, pick);
-    lastLevelShown = game.TextOf("LevelUpWindow/NewLevel");
+    levelsShown.push_back(game.TextOf("LevelUpWindow/NewLevel"));
     game.Tap("LevelUpWindow/Card1");
   }
   game.Wait(2);
   EXPECT_TRUE(presentation.Done());
-  EXPECT_EQ(lastLevelShown, "3");
+  EXPECT_EQ(offers, 2);
+  EXPECT_EQ(levelsShown, (std::vector<std::string>{"2", "3"}));
+
+  fight.ReturnToBoard();
+  game.Wait(8);
+  ASSERT_EQ(offers, 3);
+  game.Tap("LevelUpWindow/Card1");
+  game.UntilGone("LevelUpWindow");
   EXPECT_EQ(fight.Hero()->Data().HoldCards.size(), 3u);
 }
 

@@ -1,14 +1,21 @@
 // The run's HUD and windows, over staged fights.
 #include <gmock/gmock.h>
 
+#include "battle/outcome/exp_controller.h"
 #include "drive/home_steps.h"
+#include "drive/turns.h"
 #include "engine/assets/assets.h"
 #include "platform/local/sandbox_ads.h"
+#include "run/board/game_play_interface.h"
+#include "run/cells/cell_battles.h"
+#include "run/level/core_model.h"
+#include "run/level/level_models.h"
 #include "run_ui/battle/battle_window.h"
 #include "run_ui/hud/stat_panel.h"
 #include "run_ui/pause/yes_no_panel.h"
 #include "run_ui/stats/stats_popup_view.h"
 #include "run_ui/widgets/small_widgets.h"
+#include "state/config/system_model.h"
 #include "state/player/user_controller.h"
 #include "support/fight_test.h"
 #include "ui/kit/kit.h"
@@ -194,6 +201,30 @@ TEST_F(RunScreens, AWinIsBookedAtOnceAndContinueClosesEveryWindow) {
   drive::SettleAtHome(game);
   EXPECT_FALSE(views.IsShowing(Window::BattleWindow) || views.IsShowing(Window::CoreCompletedWindow));
   EXPECT_EQ(user.UserCurrencyData->GetViewValue(Core::CurrencyData::Types::Hard), Gold());
+}
+
+// Each level's cards come in turn, and the run's result only after the last, with one window taking taps at every
+// frame: a window that opens over another takes the taps from it.
+TEST_F(RunScreens, ABossWonWithTwoLevelsOffersBothBeforeTheResult) {
+  const drive::OneWindowWatch watch(game);
+  Game::BaseCoreSceneBehaviour& scene = fight.Scene();
+  const auto& cells = Resolve<Game::IGamePlayController>().Cells();
+  const auto boss = std::static_pointer_cast<Game::BattleEnemyModel>(std::prev(cells.end())->second->CellProperty);
+  Game::ExpController& exp = scene.ExpController();
+  const int level = exp.CurrentLevel();
+  const auto& levels = *scene.SystemModel().CoreProgressionModel;
+  boss->Exp = static_cast<int>(exp.ExpToNextLevelRemained() + levels.GetLevelProgression(level + 1)->Exp + 1);
+  fight.SetHeroStats({{Damage, boss->Stats.at(MaxHealth) * 10}});
+
+  Game::CellPropertyProcessorUtils::StartBattleAsync(scene, boss);
+  for (int pick = 1; pick <= 2; ++pick) {
+    game.Until([&] { return game.CanTap("LevelUpWindow/Card1"); }, "a level's cards");
+    EXPECT_FALSE(views.IsShowing(Window::CoreCompletedWindow));
+    game.Tap("LevelUpWindow/Card1");
+    game.Until([&] { return exp.LastRewardedLevel() >= level + pick; }, "the pick");
+  }
+  game.Until("CoreCompletedWindow");
+  EXPECT_FALSE(views.IsShowing(Window::LevelUpWindow));
 }
 
 TEST_F(RunScreens, ALossOffersOneExtraRewardAndMovesNobodyOn) {

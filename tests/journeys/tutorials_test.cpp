@@ -111,8 +111,10 @@ TEST_F(Tutorials, ATapOnALessonsWordsPicksNoCardHiddenUnderThem) {
   const auto run = UI::CurrentRun();
   const auto& cards = run->LevelData().LevelState.Character->Data().HoldCards;
   const size_t held = cards.size();
-  Resolve<UI::ViewManager>().Show(UI::Window::LevelUpWindow, run->CardsController().SelectMultipleCards(3, 1, 0, 0),
-                                  {.forceOpen = true});
+  // Over the fight's window, as the game opens it: a window opened under it would take no taps.
+  auto& views = Resolve<UI::ViewManager>();
+  game.Until([&] { return views.IsShowing(UI::Window::BattleWindow); }, "the fight's window");
+  views.Show(UI::Window::LevelUpWindow, run->CardsController().SelectMultipleCards(3, 1, 0, 0), {.forceOpen = true});
 
   // The card that the words cover, once the cards can be picked.
   const Rect words = *drive::ScreenArea(*game.Find("BigBubble"));

@@ -39,9 +39,33 @@ TEST_F(ViewManagerTest, TheQueueGoesByPriorityAndThenByArrival) {
   Views().Show(SettingsPanel);
   Views().Show(EquipWindow, {.forceOpen = true});
   EXPECT_TRUE(Views().Get(EquipWindow));
-  // A finished hide opens the next in the queue even while the forced window is still there.
+  // Each goes in turn: the queue waits for the forced window as well.
   EXPECT_EQ(Drain(),
             (Strings{"ShopWindow", "EquipWindow", "SettingsPanel", "RewardWindow1", "RewardWindow2", "ChoiceWindow"}));
+}
+
+// As at the end of a boss fight that brings two levels: the fight's window stays open while the level windows are
+// forced over it one by one, and the run's result is queued meanwhile.
+TEST_F(ViewManagerTest, OneWindowTakesTapsAtATimeAndTheQueueWaitsForAllThatAreOpen) {
+  const auto takesTaps = [](Window window) { return Views().Get(window)->CanvasGroup()->Interactable; };
+  Views().Show(BattleWindow);
+  Wait(0.6f);
+  Views().Show(LevelUpWindow, "first"s, {.forceOpen = true});
+  Views().Show(CoreCompletedWindow);
+  Wait(0.6f);
+  EXPECT_EQ(Views().WindowInFront(), LevelUpWindow);
+  EXPECT_TRUE(takesTaps(LevelUpWindow));
+  EXPECT_FALSE(takesTaps(BattleWindow));
+
+  Views().Hide(LevelUpWindow);
+  Wait(0.3f);
+  EXPECT_FALSE(Views().IsShowing(CoreCompletedWindow));
+  EXPECT_TRUE(takesTaps(BattleWindow));
+  Views().Show(LevelUpWindow, "second"s, {.forceOpen = true});
+  Wait(0.6f);
+  EXPECT_FALSE(Views().IsShowing(CoreCompletedWindow));
+  EXPECT_FALSE(takesTaps(BattleWindow));
+  EXPECT_EQ(Drain(), (Strings{"BattleWindow", "LevelUpWindowsecond", "CoreCompletedWindow"}));
 }
 
 TEST_F(ViewManagerTest, ARequestReplacesTheCurrentWindowOrAQueuedOne) {

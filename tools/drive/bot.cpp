@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "drive/turns.h"
+
 namespace bw::drive {
 namespace {
 
@@ -26,6 +28,7 @@ Bot::Bot(Driver& game, std::vector<Behaviour> behaviours) : Game(game), _behavio
 }
 
 Bot::Tally Bot::Play(int runs) {
+  const OneWindowWatch watch(Game);
   double lastMove = Game.Seconds(), runBegan = lastMove;
   for (const int goal = Score.Runs + runs; Score.Runs < goal;) {
     const int runsBefore = Score.Runs;

@@ -80,6 +80,7 @@ void Driver::Step(int frames) {
   for (; frames > 0; --frames, ++_frames) {
     _life->Platform.Step(App());
     if (_watch) _watch->AfterFrame(*this);
+    if (_eachFrame) _eachFrame();
   }
 }
 

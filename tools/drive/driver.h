@@ -58,6 +58,8 @@ class Driver {
   // Time
 
   void Step(int frames = 1);
+  // Runs after every frame from now on, in place of any earlier check; a `Failure` that it throws ends the play.
+  void CheckEachFrame(std::function<void()> check) { _eachFrame = std::move(check); }
   void Wait(double seconds);
   void Until(std::string_view name, double patience = Patience);
   void UntilGone(std::string_view name, double patience = Patience);
@@ -122,6 +124,7 @@ class Driver {
   std::unique_ptr<Life> _life;
   std::unique_ptr<SaveWatch> _watch;
   int64_t _frames = 0;
+  std::function<void()> _eachFrame;
 };
 
 }  // namespace bw::drive

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drive/sight.h"
+#include "drive/turns.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 
@@ -37,6 +38,7 @@ class Monkey {
   explicit Monkey(Driver& game) : _game(game), _random(game.Seed()) {}
 
   MonkeyTally Play(int64_t moves) {
+    const OneWindowWatch watch(_game);
     for (int64_t made = 0; made < moves; ++made) {
       Make(Choose());
       FailOnFaults();

@@ -17,14 +17,16 @@ struct Request {
   fs::path Folder = "build/gallery";
   int Width = 540;
   bool TallOnly = false;
+  // In place of the two shapes, one of exactly this height.
+  int Height = 0;
   std::string Language = "English";
 };
 
 // A scene that goes wrong is shot all the same: the picture usually shows why.
-bool Shoot(const Scene& scene, const Request& request, int ratio, const fs::path& file) {
+bool Shoot(const Scene& scene, const Request& request, int height, const fs::path& file) {
   Driver game({.Program = scene.Program(),
                .Width = request.Width,
-               .Height = request.Width * ratio / 9,
+               .Height = height,
                .Tutorials = scene.Tutorials,
                .Language = request.Language});
   std::string failure;
@@ -48,9 +50,14 @@ bool ShootAll(const Request& request) {
   bool sound = true;
   std::vector<fs::path> pictures;
   for (const Scene& scene : scenes) {
+    if (request.Height > 0) {
+      pictures.push_back(request.Folder / fmt::format("{}_{}x{}.png", scene.Name, request.Width, request.Height));
+      sound &= Shoot(scene, request, request.Height, pictures.back());
+      continue;
+    }
     for (const int ratio : request.TallOnly ? std::vector{TallRatio} : std::vector{TallRatio, ShortRatio}) {
       pictures.push_back(request.Folder / fmt::format("{}_9x{}.png", scene.Name, ratio));
-      sound &= Shoot(scene, request, ratio, pictures.back());
+      sound &= Shoot(scene, request, request.Width * ratio / 9, pictures.back());
     }
   }
   WriteContactSheet(pictures, request.Folder / "contact_sheet.png");
@@ -67,6 +74,8 @@ int main(int argc, char** argv) try {
   app.add_option("--out", request.Folder, "Where the pictures go");
   app.add_option("--width", request.Width, "In pixels")->check(CLI::Range(90, 2160));
   app.add_flag("--tall", request.TallOnly, "9:20 only");
+  app.add_option("--height", request.Height, "In pixels: one picture of this size in place of the two shapes")
+      ->check(CLI::Range(90, 4800));
   app.add_option("--language", request.Language, "English, Japanese, Portuguese or Spanish");
   CLI11_PARSE(app, argc, argv);
   return bw::gallery::ShootAll(request) ? 0 : 1;

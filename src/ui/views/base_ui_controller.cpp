@@ -26,10 +26,19 @@ void BaseUIController::SetLocalLock(bool locked) {
   UpdateLock();
 }
 
+void BaseUIController::SetCovered(bool covered) {
+  if (covered == _covered) return;
+  _covered = covered;
+  // A view without a lock of its own still has to be shut while it is covered.
+  if (!_canvasGroup) _canvasGroup = &GetNode().GetOrAdd<ui::CanvasGroup>();
+  UpdateLock();
+}
+
 void BaseUIController::UpdateLock() {
   if (!_canvasGroup) return;
-  _canvasGroup->Interactable = !_localLock;
-  EnableScrollRects(!_localLock);
+  const bool locked = _localLock || _covered;
+  _canvasGroup->Interactable = !locked;
+  EnableScrollRects(!locked);
 }
 
 void BaseUIController::EnableScrollRects(bool active) {

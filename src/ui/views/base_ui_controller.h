@@ -46,6 +46,9 @@ class BaseUIController : public BaseViewerController {
   // The click lock. It needs a canvas group on the view's node.
   bool LocalLock() const { return _localLock; }
   void SetLocalLock(bool locked);
+  // Set by the view manager while another window stands in front of this one; it locks as the local lock does.
+  bool Covered() const { return _covered; }
+  void SetCovered(bool covered);
   void UpdateLock();
   void EnableScrollRects(bool active);
 
@@ -78,6 +81,7 @@ class BaseUIController : public BaseViewerController {
   Ref<ui::CanvasGroup> _canvasGroup;
   Ref<BaseWindowView> _view;
   bool _localLock = false;
+  bool _covered = false;
 };
 
 // A view with a payload. One of any other type, or none, arrives as `T{}`.

@@ -1,8 +1,10 @@
 // The one place where windows and HUD panels are opened and closed.
 //
-// While a window is open, further requests wait in a queue, the smallest `Window` value first, unless they force their
-// way on top. Panels are never queued: which are up follows the scene and the window. A view is made inside the call
-// that shows it, so `Get` finds it on the next line, and it is destroyed after its hide.
+// One window takes taps at a time. While a window is open, further requests wait in a queue, the smallest `Window`
+// value first, and the next is taken only when every open window has gone; a request that forces its way on top opens
+// at once, and the windows beneath it take no taps until it has gone. Panels are never queued: which are up follows the
+// scene and the window. A view is made inside the call that shows it, so `Get` finds it on the next line, and it is
+// destroyed after its hide.
 #pragma once
 
 #include <any>
@@ -116,6 +118,11 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   Task<> WaitWindowHiddenAsync(Window window);
   Task<> WaitWindowsHiddenEmptyQueueAsync();
   void Tick() override;
+  // The window that takes taps: the latest opened of those not on their way out; the others are covered by it. Empty
+  // when no window is open.
+  Window WindowInFront() const;
+  // Every open window, hiding ones too, in the order of opening.
+  std::vector<std::pair<Window, Ref<BaseUIController>>> OpenWindows() const;
 
   // Panels
 
@@ -177,7 +184,11 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   BaseUIController* FindView(Window window) const override;
   BaseUIController* FindView(UiPanel panel) const override;
 
+  // Nothing while it is not the next one's turn: a window is open, or one waits out its delay.
   std::optional<WindowArguments> TakeNextRequest();
+  // Gives the taps to the window in front, and covers the rest.
+  void PassTurn();
+  const OpenWindow* FindWindowInFront() const;
   Task<> ShowWindow(WindowArguments request);
   Task<Ref<BaseUIController>> OpenWindowView(WindowArguments request);
   // Hides the earliest open entry of the window that `isTarget` picks.

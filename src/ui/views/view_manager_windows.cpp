@@ -1,4 +1,6 @@
 // The view manager's windows: requests, the queue, and the show and hide sequences.
+#include <ranges>
+
 #include "engine/async/wait.h"
 #include "engine/core/finally.h"
 #include "shell/logging/logger.h"
@@ -40,13 +42,38 @@ void ViewManager::Tick() {
   // A window that was destroyed behind the manager's back would hold up the queue for ever.
   const auto lost = std::ranges::find_if(_openWindows, [](const OpenWindow& open) { return !open.View; });
   if (lost != _openWindows.end()) HideWhere(lost->Id, [](const OpenWindow& open) { return !open.View; });
-  if (IsShowingAnyWindow()) return;
+  PassTurn();
   if (auto next = TakeNextRequest()) ShowWindow(std::move(*next));
 }
 
 std::optional<ViewManager::WindowArguments> ViewManager::TakeNextRequest() {
-  if (_windowsQueue.empty()) return std::nullopt;
+  if (_windowsQueue.empty() || IsShowingAnyWindow()) return std::nullopt;
   return std::move(_windowsQueue.extract(_windowsQueue.begin()).mapped());
+}
+
+const ViewManager::OpenWindow* ViewManager::FindWindowInFront() const {
+  for (const OpenWindow& open : _openWindows | std::views::reverse) {
+    if (open.View && !open.View->HideInProcess) return &open;
+  }
+  return nullptr;
+}
+
+Window ViewManager::WindowInFront() const {
+  const OpenWindow* front = FindWindowInFront();
+  return front ? front->Id : Window::Empty;
+}
+
+void ViewManager::PassTurn() {
+  const OpenWindow* front = FindWindowInFront();
+  for (const OpenWindow& open : _openWindows) {
+    if (open.View) open.View->SetCovered(&open != front && !open.View->HideInProcess);
+  }
+}
+
+std::vector<std::pair<Window, Ref<BaseUIController>>> ViewManager::OpenWindows() const {
+  std::vector<std::pair<Window, Ref<BaseUIController>>> open;
+  for (const auto& [window, view] : _openWindows) open.emplace_back(window, view);
+  return open;
 }
 
 void ViewManager::DropQueuedRequest(Window window) {
@@ -110,6 +137,7 @@ Task<Ref<BaseUIController>> ViewManager::OpenWindowView(WindowArguments request)
   logger.Log("add window {0}", window);
   _openWindows.push_back({window, view});
   view.UpdateLock();
+  PassTurn();
   co_return view;
 }
 
@@ -139,6 +167,7 @@ Task<> ViewManager::HideWhere(Window window, std::function<bool(const OpenWindow
 Task<> ViewManager::HideView(OpenWindow closing) {
   const auto& [window, view] = closing;
   if (view) view->HideInProcess = true;
+  PassTurn();
   DespiteErrors([&] { WindowHidden(window); });
   logger.Log("WindowHidden {0}", window);
   if (_viewConfig->IsWindowFullscreen(window)) SetWorldActiveFlag(true);
@@ -153,14 +182,17 @@ Task<> ViewManager::HideView(OpenWindow closing) {
   logger.Log("pre remove window {0}", window);
   std::erase(_openWindows, closing);
   logger.Log("post remove window {0}", window);
+  PassTurn();
 }
 
 void ViewManager::AfterWindowClosed(Window window) {
-  auto next = TakeNextRequest();
-  if (!next) {
+  if (_windowsQueue.empty()) {
     DespiteErrors([&] { WindowsQueueCompleted(); });
     return RestorePanels(window);
   }
+  // While other windows are open, the next waits for them: `Tick` takes it once they have gone.
+  auto next = TakeNextRequest();
+  if (!next) return RestorePanels(window);
   if (HasBackground(window) && !HasBackground(next->Type)) DespiteErrors([&] { Hide(UiPanel::BlockingBackground); });
   ShowWindow(std::move(*next));
 }

@@ -1,15 +1,18 @@
 // Every island's board, and the fight with its boss.
 #include "abilities/characters/character_controller.h"
 #include "abilities/characters/character_stats.h"
+#include "battle/outcome/exp_controller.h"
 #include "drive/board_steps.h"
 #include "drive/home_steps.h"
 #include "gallery/scene.h"
 #include "run/board/game_play_interface.h"
 #include "run/cells/cell_battles.h"
+#include "run/level/core_model.h"
 #include "run/level/level_data.h"
 #include "run/level/level_models.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "shell/scenes/scene_flow.h"
+#include "state/config/system_model.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::gallery {
@@ -52,6 +55,31 @@ void ShowBossFight(Driver& game, int locationIndex) {
   game.Wait(0.4 / scene.LevelData().TimeConfig.TimeMultiplier());
 }
 
+// A boss felled at one blow, whose experience brings two levels: the first card is taken, and the second level's
+// cards must come before the run's result.
+void ShowBossWonWithTwoLevels(Driver& game, int locationIndex) {
+  using enum StatName;
+  ShowBoard(game, locationIndex);
+  auto& scene = *Resolve<Core::ISceneFlowManager>().GetSceneController<BaseCoreSceneBehaviour>();
+  const auto& cells = Resolve<IGamePlayController>().Cells();
+  const Ptr<BattleEnemyModel> boss =
+      std::static_pointer_cast<BattleEnemyModel>(std::prev(cells.end())->second->CellProperty);
+
+  ExpController& exp = scene.ExpController();
+  const CoreProgressionModel& levels = *scene.SystemModel().CoreProgressionModel;
+  const int level = exp.CurrentLevel();
+  boss->Exp = static_cast<int>(exp.ExpToNextLevelRemained() + levels.GetLevelProgression(level + 1)->Exp + 1);
+  auto& hero = scene.LevelData().LevelState.Character->StatsController();
+  hero.SetStat(Damage, boss->Stats.at(MaxHealth) * 10);
+
+  Resolve<UI::ViewManager>().Hide(UI::UiPanel::DicePanel);
+  CellPropertyProcessorUtils::StartBattleAsync(scene, boss);
+  game.Until([&] { return game.CanTap("LevelUpWindow/Card1"); }, "the first level's cards");
+  game.Tap("LevelUpWindow/Card1");
+  game.Until([&] { return exp.LastRewardedLevel() > level; }, "the first level's pick");
+  game.Wait(3);
+}
+
 Scene Board(int island) {
   return {Format("island_{0}_board", island), [=](Driver& game) { ShowBoard(game, island - 1); }};
 }
@@ -60,9 +88,14 @@ Scene Boss(int island) {
   return {Format("island_{0}_boss", island), [=](Driver& game) { ShowBossFight(game, island - 1); }};
 }
 
+Scene BossWon(int island) {
+  return {Format("island_{0}_boss_won_two_levels", island),
+          [=](Driver& game) { ShowBossWonWithTwoLevels(game, island - 1); }};
+}
+
 const Rows<Scene> IslandScenes{
-    Board(1), Board(2), Board(3), Board(4), Board(5), Board(6), Board(7), Board(8),
-    Boss(1),  Boss(2),  Boss(3),  Boss(4),  Boss(5),  Boss(6),  Boss(7),  Boss(8),
+    Board(1), Board(2), Board(3), Board(4), Board(5), Board(6), Board(7), Board(8),   Boss(1),
+    Boss(2),  Boss(3),  Boss(4),  Boss(5),  Boss(6),  Boss(7),  Boss(8),  BossWon(7),
 };
 
 }  // namespace
