@@ -6,8 +6,10 @@
 #include "drive/board_steps.h"
 #include "drive/bot.h"
 #include "drive/home_steps.h"
+#include "drive/sight.h"
 #include "engine/async/wait.h"
 #include "engine/events/signal_bus.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/layers.h"
 #include "engine/rig/rig.h"
@@ -370,6 +372,43 @@ TEST_F(BoardJourney, ARunCanBeLeftAtAnyMomentOfAMoveAndTheNextStartsClean) {
     game.FailOnLoggedErrors();
   }
 }
+
+struct WindowSize {
+  int width, height;
+};
+void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+
+class BoardOnScreen : public JourneyTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  BoardOnScreen() : JourneyTest({.Width = GetParam().width, .Height = GetParam().height}) {}
+};
+
+// On a short screen the roll button reaches up to where the first cells lie, so the camera rests lower there: at the
+// start of a run, and back at the dice after the first roll, no cell in sight lies under the button.
+TEST_P(BoardOnScreen, TheFirstCellsLieClearOfTheRollButton) {
+  const auto expectClear = [&] {
+    const Node* roll = game.Find("DicePanel/Roll");
+    const auto button = roll ? ScreenArea(*roll) : std::nullopt;
+    ASSERT_TRUE(button);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    int inSight = 0;
+    for (const auto& [id, cell] : Resolve<GamePlayController>().Cells()) {
+      const Rect tile = Camera::Main()->View().Bounds(cell->CellPoint->View()->TileArea());
+      if (!Meet(tile, screen)) continue;
+      ++inSight;
+      EXPECT_FALSE(Meet(tile, *button)) << id;
+    }
+    EXPECT_GT(inSight, 5);
+  };
+  ReachDice(game);
+  expectClear();
+  PlayMove(game);
+  expectClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BoardOnScreen,
+                         testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{540, 1260},
+                                         WindowSize{1000, 1100}));
 
 }  // namespace
 }  // namespace bw::Game
