@@ -373,12 +373,16 @@ TEST_F(BoardJourney, ARunCanBeLeftAtAnyMomentOfAMoveAndTheNextStartsClean) {
   }
 }
 
-struct WindowSize {
+struct BoardShape {
   int width, height;
+  // From the fourth on, a run opens with the starting weapon's event, which puts the dice up again as it ends.
+  int location = 0;
 };
-void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+void PrintTo(BoardShape shape, std::ostream* out) {
+  *out << shape.width << " x " << shape.height << " on island " << shape.location + 1;
+}
 
-class BoardOnScreen : public JourneyTest, public testing::WithParamInterface<WindowSize> {
+class BoardOnScreen : public JourneyTest, public testing::WithParamInterface<BoardShape> {
  protected:
   BoardOnScreen() : JourneyTest({.Width = GetParam().width, .Height = GetParam().height}) {}
 };
@@ -400,6 +404,10 @@ TEST_P(BoardOnScreen, TheFirstCellsLieClearOfTheRollButton) {
     }
     EXPECT_GT(inSight, 5);
   };
+  if (GetParam().location > 0) {
+    ReachHome(game, GetParam().location);
+    game.Tap("PlayButton/Start");
+  }
   ReachDice(game);
   expectClear();
   PlayMove(game);
@@ -407,8 +415,8 @@ TEST_P(BoardOnScreen, TheFirstCellsLieClearOfTheRollButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoardOnScreen,
-                         testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{540, 1260},
-                                         WindowSize{1000, 1100}));
+                         testing::Values(BoardShape{540, 960}, BoardShape{540, 1200}, BoardShape{540, 1260},
+                                         BoardShape{1000, 1100}, BoardShape{540, 960, 4}, BoardShape{1000, 1100, 4}));
 
 }  // namespace
 }  // namespace bw::Game
