@@ -6,8 +6,10 @@
 #include "drive/board_steps.h"
 #include "drive/bot.h"
 #include "drive/home_steps.h"
+#include "drive/sight.h"
 #include "engine/async/wait.h"
 #include "engine/events/signal_bus.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/layers.h"
 #include "engine/rig/rig.h"
@@ -370,6 +372,51 @@ TEST_F(BoardJourney, ARunCanBeLeftAtAnyMomentOfAMoveAndTheNextStartsClean) {
     game.FailOnLoggedErrors();
   }
 }
+
+struct BoardShape {
+  int width, height;
+  // From the fourth on, a run opens with the starting weapon's event, which puts the dice up again as it ends.
+  int location = 0;
+};
+void PrintTo(BoardShape shape, std::ostream* out) {
+  *out << shape.width << " x " << shape.height << " on island " << shape.location + 1;
+}
+
+class BoardOnScreen : public JourneyTest, public testing::WithParamInterface<BoardShape> {
+ protected:
+  BoardOnScreen() : JourneyTest({.Width = GetParam().width, .Height = GetParam().height}) {}
+};
+
+// On a short screen the roll button reaches up to where the first cells lie, so the camera rests lower there: at the
+// start of a run, and back at the dice after the first roll, no cell in sight lies under the button.
+TEST_P(BoardOnScreen, TheFirstCellsLieClearOfTheRollButton) {
+  const auto expectClear = [&] {
+    const Node* roll = game.Find("DicePanel/Roll");
+    const auto button = roll ? ScreenArea(*roll) : std::nullopt;
+    ASSERT_TRUE(button);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    int inSight = 0;
+    for (const auto& [id, cell] : Resolve<GamePlayController>().Cells()) {
+      const Rect tile = Camera::Main()->View().Bounds(cell->CellPoint->View()->TileArea());
+      if (!Meet(tile, screen)) continue;
+      ++inSight;
+      EXPECT_FALSE(Meet(tile, *button)) << id;
+    }
+    EXPECT_GT(inSight, 5);
+  };
+  if (GetParam().location > 0) {
+    ReachHome(game, GetParam().location);
+    game.Tap("PlayButton/Start");
+  }
+  ReachDice(game);
+  expectClear();
+  PlayMove(game);
+  expectClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BoardOnScreen,
+                         testing::Values(BoardShape{540, 960}, BoardShape{540, 1200}, BoardShape{540, 1260},
+                                         BoardShape{1000, 1100}, BoardShape{540, 960, 4}, BoardShape{1000, 1100, 4}));
 
 }  // namespace
 }  // namespace bw::Game

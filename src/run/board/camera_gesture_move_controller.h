@@ -29,6 +29,7 @@ class CameraGestureMoveController final : public Component {
   };
 
   void SetMaxYPositions(float minY, float maxY);
+  float MinY() const { return _minY; }
   void SetFixedX(float x);
   void UnfixX() { _fixedX.reset(); }
 

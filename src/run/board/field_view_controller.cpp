@@ -39,6 +39,24 @@ std::string ChipOf(const LevelConfig& level, CellEventType eventType) {
 
 }  // namespace
 
+// Lowering the camera only moves the area further down, so a cell once clear above it stays clear.
+float LowestCameraClearOf(float lowest, std::span<const Rect> cells, Rect keepClear, float gap) {
+  for (bool lowered = true; lowered;) {
+    lowered = false;
+    const float top = keepClear.Max().y + lowest + gap, bottom = keepClear.y + lowest;
+    for (const Rect cell : cells) {
+      if (cell.Max().x <= keepClear.x || cell.x >= keepClear.Max().x) continue;
+      if (cell.y >= top || cell.Max().y <= bottom) continue;
+      // Rounding may leave a cell just touching where it was put clear: that one is done.
+      if (const float clear = cell.y - gap - keepClear.Max().y; clear < lowest) {
+        lowest = clear;
+        lowered = true;
+      }
+    }
+  }
+  return lowest;
+}
+
 void FieldViewController::OnCreate() {
   if (ui::EventSystem* touches = ui::EventSystem::Current()) {
     touches->Pressed.Subscribe(*this, [this](const ui::PointerEvent& touch) {

@@ -2,6 +2,7 @@
 // touched.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/inject.h"
@@ -21,6 +22,11 @@ class CellPointView;
 class ModelsController;
 
 enum class CellPointViewDirectionType { TopRight, TopLeft, BottomRight, BottomLeft };
+
+// The lowest that the camera may stand, at most `lowest`, so that none of `cells` (in the world) comes within `gap` of
+// `keepClear`, an area that moves with the camera, given in the world with the camera at height 0. A cell that shares
+// no column with it, or lies wholly below it, leaves the camera where it is.
+float LowestCameraClearOf(float lowest, std::span<const Rect> cells, Rect keepClear, float gap);
 
 class FieldViewController final : public Component {
  public:

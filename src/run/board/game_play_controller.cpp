@@ -3,6 +3,7 @@
 
 #include "abilities/characters/character_controller.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "progression/locations/location_controller.h"
 #include "run/board/camera_gesture_move_controller.h"
 #include "run/board/dice_controller.h"
@@ -20,9 +21,13 @@
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
 #include "state/resources/resource_manager.h"
+#include "ui/camera/camera_manager.h"
 
 namespace bw::Game {
 namespace {
+
+// How near its lowest the camera counts as resting there, in world units.
+constexpr float RestingSlack = 0.5f;
 
 std::string DescribeForDeveloper(const ICell& cell, const Ptr<SeedData>& seeds) {
   constexpr const char* Unknown = "???";
@@ -119,6 +124,28 @@ void GamePlayController::PlaceOnFirstCell() {
   _playerPinView->GetNode().SetPosition(first->CellPoint->View()->PinPosition());
   _playerPinView->SetSortOrder(first->SortOrder + 1);
   _sceneBehaviour->MoveBattleBackground();
+}
+
+// The camera rests at its lowest while the pin is on the first cells, so it goes there again if it rested before.
+void GamePlayController::KeepCellsClearOf(Rect fromCamera, float gap) {
+  if (!_fieldViewController || !_cameraGestureMoveController || _cells.empty()) return;
+  const Game::FieldViewController& field = *_fieldViewController;
+  const Vec2 camera = _cameraManager->MainCamera->GetNode().Position();
+  std::vector<Rect> cells;
+  for (const auto& [id, point] : field.CellPoints()) {
+    if (const Ref<CellView>& view = point->View()) cells.push_back(view->TileArea());
+  }
+  // The camera moves up and down only, so the area's columns are where they stand now.
+  const Rect keepClear{fromCamera.x + camera.x, fromCamera.y, fromCamera.width, fromCamera.height};
+  const float lowest = LowestCameraClearOf(field.MinY, cells, keepClear, gap);
+  if (lowest == _cameraGestureMoveController->MinY()) return;
+  const bool resting =
+      camera.y <= _cameraGestureMoveController->MinY() + RestingSlack && !_cameraGestureMoveController->IsMoving();
+  _cameraGestureMoveController->SetMaxYPositions(lowest, field.MaxY);
+  const Ptr<ICell>* current = _cells.Find(_currentCellId);
+  if (resting && current) {
+    _cameraGestureMoveController->MoveCameraInstantlyTo((*current)->CellPoint->ViewRefPoint().Position());
+  }
 }
 
 void GamePlayController::Dispose() {

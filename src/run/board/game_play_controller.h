@@ -46,6 +46,7 @@ class GamePlayController final : public IGamePlayController {
   const std::string& CurrentCellID() const override { return _currentCellId; }
   const Ptr<ICell>& StopMoveCell() const override { return _stopMoveCell; }
   const Ref<Game::PlayerPinView>& PlayerPinView() const override { return _playerPinView; }
+  void KeepCellsClearOf(Rect fromCamera, float gap) override;
   const EnemyPreviews& EnemiesPreview() const { return _enemiesPreview; }
   // From a roll until the dice may be rolled again, which after the boss they never may.
   bool IsMoving() const { return _isMoving; }

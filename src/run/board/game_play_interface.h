@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/events/observable.h"
 #include "run/board/cell.h"
@@ -41,6 +42,9 @@ class IGamePlayController {
   // Where the current move is to end.
   virtual const Ptr<ICell>& StopMoveCell() const = 0;
   virtual const Ref<Game::PlayerPinView>& PlayerPinView() const = 0;
+  // Lets the camera stand as low as it must for every cell to keep `gap` from a control over the board, as the roll
+  // button is over the first cells on a short screen. `fromCamera` is its area in world units from the camera's middle.
+  virtual void KeepCellsClearOf(Rect fromCamera, float gap) = 0;
 
   // Starts the level's event of that id where the pin stands; false when there is none.
   virtual bool StartExternalEvent(const std::string& eventId) = 0;

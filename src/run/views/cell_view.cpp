@@ -40,6 +40,8 @@ void CellView::InitDefault() {
   SetActive(_parts.finalPointHighlight, false);
 }
 
+Rect CellView::TileArea() const { return _parts.view->GetNode().WorldTransform().Bounds(_parts.view->Bounds()); }
+
 bool CellView::IsPassed() const { return _parts.viewPassed->GetNode().ActiveSelf(); }
 
 void CellView::SetPassed(bool passed) {

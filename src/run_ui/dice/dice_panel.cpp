@@ -14,6 +14,7 @@
 #include "tutorial/overlay/arrow_presenter.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_signals.h"
+#include "ui/kit/theme.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
 #include "ui/widgets/animated_click_button.h"
@@ -55,7 +56,18 @@ Task<> DicePanel::Show() {
     CanvasGroup()->Alpha = isAway ? 0 : 1;
     CanvasGroup()->BlocksTouches = !isAway;
   });
+  KeepBoardClear();
   return BaseUIController::Show();
+}
+
+// The canvas covers the camera, but only from the next layout on: the button's place is taken from the canvas's middle.
+void DicePanel::KeepBoardClear() {
+  ui::RectTransform::RebuildLayouts();
+  const Node& canvas = Resolve<ViewManager>().Canvas().GetNode();
+  const Rect button = _parts.rollButton->GetNode().Get<ui::RectTransform>().WorldBounds();
+  const Vec2 middle = canvas.Position();
+  const float gap = theme::SmallGap * canvas.WorldTransform().yAxis.Length();
+  _gamePlayController->KeepCellsClearOf({button.x - middle.x, button.y - middle.y, button.width, button.height}, gap);
 }
 
 bool DicePanel::IsAvailable() const {

@@ -81,6 +81,8 @@ class DicePanel final : public BaseUIController, public Game::ITutorialWindowTar
   void PrepareLinks() override;
   void OnUpdate() override;
   void RollNext();
+  // On a short screen the button stands over the first cells unless the camera goes lower.
+  void KeepBoardClear();
   void SetBlocked(bool blocked);
   void UpdateLevelProgressbar(int tiles);
   void ShowTutor();
