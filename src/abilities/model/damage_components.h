@@ -64,7 +64,7 @@ struct DamageChanceComponent : UpgradableComponent<DamageChanceComponent, Abilit
   float Chance = 0;
   float Value = 0;
 
-  BW_RECORD(Chance, Value);
+  BW_RECORD(With<bw::Chance>("Chance", Chance), Value);
 };
 
 // Adds that fraction of the target's maximum health to the damage.
@@ -112,7 +112,7 @@ struct HealComponent : UpgradableComponent<HealComponent, AbilityComponentType::
   float Value = 0;
   float Chance = 0;
 
-  BW_RECORD(Type, Value, Chance);
+  BW_RECORD(Type, Value, With<bw::Chance>("Chance", Chance));
 
  private:
   float _bonus = 0;
