@@ -130,7 +130,7 @@ TEST_F(Abilities, WithoutATargetOnlyWhatIsMeantForTheAuthorHappens) {
 
 TEST_F(Abilities, AUseLimitHoldsForOneFightAndAStatGambleNeedsNoBuff) {
   Configure(R"({"Id": "Drill", "Type": "Simple", "Triggers": ["OnRoundStart"], "Components": {"UseCount": {"Count": 2},
-    "StatChance": {"Chance": 1.1, "StatModifiers": [{"StatName": "Protection", "Formula": "Plus", "Value": 1},
+    "StatChance": {"Chance": 1, "StatModifiers": [{"StatName": "Protection", "Formula": "Plus", "Value": 1},
                                                     {"StatName": "CurrentRage", "Value": 0.125}]}}})");
   Grant("Drill");
   for (const float uses : {2.f, 4.f}) {

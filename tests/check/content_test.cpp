@@ -298,5 +298,42 @@ TEST(ContentCheck, ReadsEveryFileOfAnUpdateAndNoTwoOfOneName) {
                   HasSubstr(R"(location1_enemies.json and location1_enemies.zip share the name "location1_enemies")")));
 }
 
+// Each number of the content is held to the range of its member, which the game's reader takes from the same place: a
+// price or a reward at least 0, a chance within 0 and 1, a whole number whole. A setback's stat and an place on the
+// screen may be below zero.
+TEST(ContentCheck, HoldsEveryNumberToTheRangeOfItsMember) {
+  const struct {
+    const char* File;
+    const char* Group;
+    const char* Was;
+    const char* Is;
+    const char* Problem;  // null where the number stands
+  } cases[] = {
+      {"upgrades", "configs", R"("Cost": 25)", R"("Cost": -1000000000)",
+       "upgrades: Upgrades[0].Cost: -1000000000 is out of range"},
+      {"location1_events", "", R"("Gold": 35)", R"("Gold": -1)", "Gold: -1 is out of range"},
+      {"location1_minigames", "", R"("SmallProbability": 0.55)", R"("SmallProbability": 1.5)",
+       "SmallProbability: 1.5 is out of range"},
+      {"location1_minigames", "", R"("TicketsCount": 5)", R"("TicketsCount": 0.5)",
+       "TicketsCount: 0.5 is no whole number and is read as 1"},
+      {"state", "configs", R"("Damage": {"Value": 50})", R"("Damage": {"Value": -1})",
+       "state: CharacterData.BaseStatsData.Damage.Value: -1 is out of range"},
+      {"location1_events", "", R"("MaxHp": -6)", R"("MaxHp": -60)", nullptr},
+      {"location1_scenery", "", R"("x": -440, "y": 620)", R"("x": -440, "y": -620)", nullptr},
+      {"location1_scenery", "", R"("x": -440, "y": 620)", R"("x": -440, "y": -62000)", "At.y: -62000 is out of range"},
+  };
+  for (const auto& edit : cases) {
+    SCOPED_TRACE(edit.Is);
+    const std::string shipped = ReadTextAsset(edit.File, edit.Group);
+    ASSERT_TRUE(Contains(shipped, edit.Was));
+    const std::vector<std::string> problems = FindProblems({{edit.File, ReplaceAll(shipped, edit.Was, edit.Is)}});
+    if (edit.Problem) {
+      EXPECT_THAT(problems, testing::Contains(HasSubstr(edit.Problem)));
+    } else {
+      EXPECT_THAT(problems, testing::IsEmpty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bw::check

@@ -136,6 +136,25 @@ TEST_F(RewardsTest, ACounterShowsHeldBackAmountsLater) {
   EXPECT_EQ(ToJson(stars), R"({"value":125,"received":155})");
 }
 
+// A price below nothing would pay for the purchase, whatever the content says: every spend refuses it.
+TEST_F(RewardsTest, NoSpendOfAPriceBelowNothingPays) {
+  config->UpgradesModel->Upgrades[0].Cost = -1'000'000'000;
+  Give(Currency::Hard, 893);
+  auto& upgrades = Resolve<UpgradesController>();
+  EXPECT_FALSE(upgrades.EnoughMoney(true));
+  upgrades.IncreaseStatLevel(StatName::Damage);
+  EXPECT_EQ(Balance(Currency::Hard), 893);
+
+  for (const Currency currency : {Currency::Hard, Currency::Gems, Currency::Energy}) {
+    const int64_t before = Balance(currency);
+    EXPECT_FALSE(Wallet().SpendMoney({currency, -5}, "test", 0, RewardSource::SHOP, true));
+    EXPECT_EQ(Balance(currency), before);
+  }
+  MetaValueData stars;
+  EXPECT_FALSE(stars.Spend(-5, 0));
+  EXPECT_EQ(stars.GetValue(), 0);
+}
+
 // Whatever the rules between runs write, a restart reads back whole: a key that is written but not read, or read
 // differently, shows here as a second save that differs from the first.
 TEST_F(RewardsTest, EverythingBetweenRunsIsReadBackAsItWasWritten) {

@@ -13,6 +13,7 @@
 #include "engine/platform/file_system.h"
 #include "engine/platform/owner_only.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
 #include "engine/text/text_layout.h"
 #include "home_ui/settings/player_settings.h"
 #include "net/soft_update/content_check.h"
@@ -140,6 +141,23 @@ TEST_F(Services, NeitherADamagedDatabaseNorDamagedSettingsStopStartUp) {
   Write("settings.json", "{\"StaticHost\": ");
   game.Restart();
   game.Until("AcceptPolicy");
+}
+
+// A setting out of its range is refused as damaged settings are: the shipped ones stay in force, all of them.
+TEST_F(Services, ASettingOutOfItsRangeLeavesTheShippedSettingsInForce) {
+  const Settings shipped = Resolve<Settings>();
+  for (const char* limit : {"0", "-1", "1e308"}) {
+    SCOPED_TRACE(limit);
+    Write("settings.json",
+          Format(R"({{"ArchiveLimitMegabytes": {0}, "TermsUrl": "https://elsewhere.example"}})", limit));
+    game.Restart();
+    EXPECT_EQ(Resolve<Settings>().ArchiveLimitMegabytes, shipped.ArchiveLimitMegabytes);
+    EXPECT_EQ(Resolve<Settings>().TermsUrl, shipped.TermsUrl);
+  }
+  Write("settings.json", R"({"ArchiveLimitMegabytes": 1, "TermsUrl": "https://elsewhere.example"})");
+  game.Restart();
+  EXPECT_EQ(Resolve<Settings>().ArchiveLimitMegabytes, 1);
+  EXPECT_EQ(Resolve<Settings>().TermsUrl, "https://elsewhere.example");
 }
 
 TEST_F(Services, TheMarketingSdksHearOfEachThingOnce) {

@@ -115,9 +115,12 @@ TEST_F(ServerTime, ANewTimeZoneCountsOnlyAfterFiveDays) {
 }
 
 TEST(TimeZoneRecord, AnOffsetPastAnyZoneIsReadAsTheFurthestOne) {
-  EXPECT_EQ(FromJson<UserTimeZoneCheck>(R"({"TimeZone": 9223372036854775807})").TimeZone, 14 * Hour);
-  EXPECT_EQ(FromJson<UserTimeZoneCheck>(R"({"TimeZone": -9223372036854775808})").TimeZone, -14 * Hour);
-  EXPECT_EQ(FromJson<UserTimeZoneCheck>(R"({"TimeZone": -10800000})").TimeZone, -3 * Hour);
+  const auto zoneOf = [](std::string_view text) {
+    return FromJson<UserTimeZoneCheck>(text, "state", JsonIn::Writer::Game).TimeZone;
+  };
+  EXPECT_EQ(zoneOf(R"({"TimeZone": 9223372036854775807})"), 14 * Hour);
+  EXPECT_EQ(zoneOf(R"({"TimeZone": -9223372036854775808})"), -14 * Hour);
+  EXPECT_EQ(zoneOf(R"({"TimeZone": -10800000})"), -3 * Hour);
 }
 
 TEST_F(ServerTime, TheZoneGoesToTheRecordInUseAfterAMigrationReplacesIt) {

@@ -428,6 +428,27 @@ TEST_F(ProducersThreads, TheFirstLaunchSendsInstallEnterAndThenOnlineEveryMinute
   EXPECT_EQ(user.State->StatisticData->lastActivityTime, clock.UnixSeconds());
 }
 
+TEST_F(ProducersThreads, TheCountersOfThePreferencesStopAtTheirTopAndReadAnyFormOfANumber) {
+  constexpr int Top = std::numeric_limits<int>::max();
+  preferences.SetString(StatisticDataAccess::EnterCountKey, std::to_string(Top));
+  preferences.SetString(StatisticDataAccess::SessionCountKey, "99999999999999999999999");
+  preferences.SetString(StatisticDataAccess::InGameKey, "2147483600.4");
+  StatisticDataAccess access;
+  access.IncrementEnterCount();
+  access.IncrementSessionCount();
+  access.ResetTimer();
+  clock.Advance(100);
+  access.UpdateLastInGameTime();
+
+  EXPECT_EQ(access.GetEnterCount(), Top);
+  EXPECT_EQ(access.GetSessionCount(), Top);
+  for (const char* key :
+       {StatisticDataAccess::EnterCountKey, StatisticDataAccess::SessionCountKey, StatisticDataAccess::InGameKey})
+    EXPECT_EQ(preferences.GetInt(key), Top) << key;
+  EXPECT_TRUE(Logged("preferences: SessionCount: \"99999999999999999999999\" is out of range"));
+  EXPECT_TRUE(Logged("preferences: InGameKey: \"2147483600.4\" is no whole number and is read as 2147483600"));
+}
+
 TEST_F(ProducersThreads, AnActionCarriesTheHeaderAndNothingOfTheActionBefore) {
   user.State->StatisticData->installTime = clock.UnixSeconds() - 49 * 3600;
   auto& actions = Resolve<StatisticActionsController>();

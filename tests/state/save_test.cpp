@@ -604,6 +604,38 @@ TEST_F(Save, AmountsPastTheirRangeAreReadAsItsNearestEndAndTheSaveIsKept) {
   EXPECT_EQ(User().ShopData->CommonChestAdClaimedThisDay, 255);
 }
 
+TEST_F(Save, AWholeNumberWrittenInAnotherFormIsReadAsTheNearestWithinItsRangeAndTheSaveIsKept) {
+  Users().Init();
+  SaveWins(5);
+  std::string saved = disk.Read(Path());
+  const struct {
+    const char* Path;
+    const char* Value;
+    const char* ReadAs;
+  } cases[] = {
+      {"GameData.MaxTilesPassed", "99999999999999999999999", "2147483647"},
+      {"UpgradesData.AttackValue", "1e308", "9223372036854775807"},
+      {"ADState.WatchCount", "0.5", "1"},
+      {"StatisticData.installTime", "1e-320", "0"},
+      {"UpgradesData.HpValue", "4294967296.5", "4294967297"},
+      {"ShopData.CommonChestAdClaimedThisDay", "4294967296.5", "255"},
+      {"UpgradesData.DefLevel", "-0.4", "1"},
+  };
+  for (const auto& damage : cases) saved = WithValueAt(saved, damage.Path, damage.Value);
+  disk.Write(Path(), saved);
+  StartAgain();
+
+  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
+  EXPECT_FALSE(disk.Exists(Path("state.json.bad")));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  const std::string read = User().Serialize();
+  for (const auto& damage : cases) {
+    SCOPED_TRACE(damage.Path);
+    EXPECT_TRUE(Logged(damage.Path));
+    EXPECT_EQ(WithValueAt(read, damage.Path, damage.ReadAs), read);
+  }
+}
+
 TEST_F(Save, AmountsBelowTheirRangeAreReadAsItsBottomOrAsNoneAndTheSaveIsKept) {
   constexpr const char* Bottom32 = "-2147483648";
   constexpr const char* Bottom64 = "-9223372036854775808";

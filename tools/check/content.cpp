@@ -77,6 +77,15 @@ bool Content::ExpectTemplate(std::string_view where, const std::string& name) {
 void Content::Read(const std::string& name, const std::function<void(const std::string&)>& parse,
                    std::string_view group) {
   const UnknownKeyWatch watch([this](const std::string& where) { Expect(false, where, "unknown key"); });
+  // The game would take such a number as the nearest it can, and say so: content must hold what it means.
+  const NumberWatch numbers([this](const JsonIn& in, const NumberWatch::Range& range, std::string_view problem) {
+    if (!problem.empty()) {
+      Expect(false, in.Where(), problem);
+    } else {
+      Numbers.push_back(
+          Format("{0} {1} {2} {3}", in.Where(), range.Lowest, range.Highest, range.Whole ? "whole" : "real"));
+    }
+  });
   if (!ExpectText(name, name, group)) return;
   const auto replaced = _overlay.find(name);
   Try(name, [&] { parse(replaced != _overlay.end() ? replaced->second : ReadTextAsset(name, group)); });
@@ -109,12 +118,26 @@ void Content::Try(std::string_view where, const std::function<void()>& action) {
   }
 }
 
-std::vector<std::string> FindProblems(const Overlay& overlay) {
-  Content content(overlay);
+namespace {
+
+void HoldToEveryRule(Content& content) {
   auto rules = Rows<Rule>::All();
   std::ranges::sort(rules, {}, &Rule::Name);
   for (const Rule& rule : rules) content.Try("the rule " + rule.Name, [&] { rule.Check(content); });
+}
+
+}  // namespace
+
+std::vector<std::string> FindProblems(const Overlay& overlay) {
+  Content content(overlay);
+  HoldToEveryRule(content);
   return content.Problems;
+}
+
+std::vector<std::string> ListNumbers() {
+  Content content;
+  HoldToEveryRule(content);
+  return content.Numbers;
 }
 
 }  // namespace bw::check

@@ -81,6 +81,9 @@ class Content {
   const TemplateRegistry& Templates() { return _templates; }
 
   std::vector<std::string> Problems;
+  // Each number of the files that a soft update may replace, as it was read: "shop: Chests[2].Price 0 2147483647
+  // whole", its place, its member's range and whether the member holds whole numbers.
+  std::vector<std::string> Numbers;
 
  private:
   void LoadConfiguration();
@@ -99,5 +102,7 @@ struct Rule {
 
 // Loads the content, with `overlay` in place of what it names, and holds it to every rule. One line for each problem.
 std::vector<std::string> FindProblems(const Overlay& overlay = {});
+// The `Numbers` of the shipped content.
+std::vector<std::string> ListNumbers();
 
 }  // namespace bw::check

@@ -30,7 +30,8 @@ struct StatModifier {
 
   float ApplyTo(float stat) const { return Formula == StatFormula::Multiply ? stat * (1 + Value) : stat + Value; }
 
-  BW_RECORD(Id, StatName, Formula, Value);
+  // Takes away at most all of the stat.
+  BW_RECORD(Id, StatName, Formula, With<NotBelow<-1>>("Value", Value));
 };
 
 }  // namespace bw::Game

@@ -16,7 +16,7 @@ struct AddBuffModel {
   // An upgrade adds a second entry instead of raising this one's chance.
   bool AddNew = false;
 
-  BW_RECORD(Id, Chance, TargetType, CanUseInEnemyTurn, AddNew);
+  BW_RECORD(Id, With<bw::Chance>("Chance", Chance), TargetType, CanUseInEnemyTurn, AddNew);
 };
 
 // Buffs that a use adds.
@@ -114,7 +114,7 @@ struct StatChanceComponent : ComponentOf<AbilityComponentType::StatChance> {
   std::vector<Ptr<StatModifier>> StatModifiers;
   float Chance = 0;
 
-  BW_RECORD(StatModifiers, Chance);
+  BW_RECORD(StatModifiers, With<bw::Chance>("Chance", Chance));
 };
 
 // The stat whose changes a buff watches.

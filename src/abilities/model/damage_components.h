@@ -10,6 +10,8 @@ namespace bw::Game {
 
 struct ActiveBuff;
 
+// A card that upgrades a component adds its numbers to the ability's, and may lower them: those are a `Change`.
+
 // The damage of a use.
 struct DamagePercentComponent : UpgradableComponent<DamagePercentComponent, AbilityComponentType::DamagePercent> {
   float Damage() const { return Value + _bonus; }
@@ -17,7 +19,7 @@ struct DamagePercentComponent : UpgradableComponent<DamagePercentComponent, Abil
 
   float Value = 0;
 
-  BW_RECORD(Value);
+  BW_RECORD(With<Change>("Value", Value));
 
  private:
   float _bonus = 0;
@@ -31,7 +33,7 @@ struct StartDamageComponent : UpgradableComponent<StartDamageComponent, AbilityC
   float Value = 0;
   bool UseOnlyFirstStack = false;
 
-  BW_RECORD(Value, UseOnlyFirstStack);
+  BW_RECORD(With<Change>("Value", Value), UseOnlyFirstStack);
 
  private:
   float _bonus = 0;
@@ -44,7 +46,7 @@ struct FinishDamageComponent : UpgradableComponent<FinishDamageComponent, Abilit
 
   float Value = 0;
 
-  BW_RECORD(Value);
+  BW_RECORD(With<Change>("Value", Value));
 
  private:
   float _bonus = 0;
@@ -64,7 +66,7 @@ struct DamageChanceComponent : UpgradableComponent<DamageChanceComponent, Abilit
   float Chance = 0;
   float Value = 0;
 
-  BW_RECORD(Chance, Value);
+  BW_RECORD(With<bw::Chance>("Chance", Chance), With<Change>("Value", Value));
 };
 
 // Adds that fraction of the target's maximum health to the damage.
@@ -112,7 +114,7 @@ struct HealComponent : UpgradableComponent<HealComponent, AbilityComponentType::
   float Value = 0;
   float Chance = 0;
 
-  BW_RECORD(Type, Value, Chance);
+  BW_RECORD(Type, With<Change>("Value", Value), With<bw::Chance>("Chance", Chance));
 
  private:
   float _bonus = 0;
@@ -126,7 +128,7 @@ struct FinishHealComponent : UpgradableComponent<FinishHealComponent, AbilityCom
   float Value = 0;
   bool MultiplyByBuffStacks = false;
 
-  BW_RECORD(Type, Value, MultiplyByBuffStacks);
+  BW_RECORD(Type, With<Change>("Value", Value), MultiplyByBuffStacks);
 
  private:
   float _bonus = 0;
@@ -151,7 +153,7 @@ struct ProjectileCountComponent : UpgradableComponent<ProjectileCountComponent, 
 
   int Value = 0;
 
-  BW_RECORD(Value);
+  BW_RECORD(With<Change>("Value", Value));
 
  private:
   int _bonus = 0;

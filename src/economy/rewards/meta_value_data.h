@@ -26,7 +26,8 @@ struct MetaValueData : Scoped {
   std::int64_t GetViewValue() const { return value - DelaysByTime; }
   std::int64_t GetDelayedValues() const { return DelaysByTime; }
   std::int64_t GetReceived() const { return received; }
-  bool Enough(std::int64_t price) const { return value >= price; }
+  // A price below zero is never met.
+  bool Enough(std::int64_t price) const { return price >= 0 && value >= price; }
 
   void AddValue(std::int64_t term);
   void Add(std::int64_t term, RewardSource delayId);

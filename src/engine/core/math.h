@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/json/record.h"
+
 namespace bw {
 
 inline constexpr float Pi = std::numbers::pi_v<float>;
@@ -76,7 +78,7 @@ struct Vec2 {
 
   template <class Visitor>
   void Describe(Visitor& visitor) {
-    visitor("x, y", x, y);
+    visitor("x, y", With<OnScreen>("x", x), With<OnScreen>("y", y));
   }
 };
 

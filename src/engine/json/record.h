@@ -92,18 +92,26 @@ detail::Field<T&, detail::Use::Both, Converter> With(std::string_view name, T& m
 //
 // The game writes no number below zero in its own records, so a save's number below zero is read as 0 unless its
 // member says otherwise: with `InRange`, or with `NotBelow` for a bottom of its own, such as -1 for "none" or 1.
-template <auto Lowest, auto Highest>
+// The top of whatever type the member has.
+struct TopOfType {};
+template <auto Lowest, auto Highest = TopOfType{}>
 struct InRange {
   template <class T>
   static void Read(const JsonIn& in, T& value);
 };
 template <auto Lowest>
-struct NotBelow {
-  template <class T>
-  static void Read(const JsonIn& in, T& value);
-};
+using NotBelow = InRange<Lowest>;
 // A number that is -1 where it stands for none.
 using OrNone = NotBelow<-1>;
+// Ranges that members of many records share. Each holds a list's or a map's numbers one by one as well.
+//   A place or an offset on the screen, in units: within a few screens' height either way.
+using OnScreen = InRange<-4000, 4000>;
+//   A turn, or a speed of turning in degrees a second: ten turns either way.
+using Turning = InRange<-3600, 3600>;
+//   A change that may lower what it changes as well as raise it: a setback's stat, a curse's modifier.
+using Change = InRange<-1000000, 1000000>;
+//   A chance, from never to always.
+using Chance = InRange<0, 1>;
 struct KnownMembers {
   template <class T>
   static void Read(const JsonIn& in, T& value);

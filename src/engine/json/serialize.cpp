@@ -1,6 +1,7 @@
 #include "engine/json/serialize.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -63,6 +64,43 @@ int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typ
 
 void ReportOutOfRange(const JsonIn& in, std::string_view problem) {
   Log::Warning(Format("{0}: {1}", in.Where(), problem));
+  NumberWatch::Report(in, {}, problem);
+}
+
+void ReportNumber(const JsonIn& in, const NumberWatch::Range& range) { NumberWatch::Report(in, range, {}); }
+
+WrittenNumber ReadWrittenNumber(const JsonIn& in, bool wantWhole) {
+  const Json& value = in.Value();
+  if (const auto* whole = value.If<int64_t>()) return {.Whole = true, .Integer = *whole};
+  std::optional<double> real;
+  if (const auto* number = value.If<double>()) {
+    real = *number;
+  } else if (const auto* text = value.If<std::string>()) {
+    if (const auto whole = ParseNumber<int64_t>(*text)) return {.Whole = true, .Integer = *whole};
+    real = ParseNumber<double>(*text);
+  }
+  // A NaN is no whole number, nor near one.
+  if (!real || (wantWhole && std::isnan(*real))) in.Fail(wantWhole ? "expected a whole number" : "expected a number");
+  if (*real == std::trunc(*real) && std::abs(*real) < 0x1p63)
+    return {.Whole = true, .Integer = static_cast<int64_t>(*real), .Real = *real};
+  return {.Real = *real};
 }
 
 }  // namespace bw::detail
+
+namespace bw {
+namespace {
+
+thread_local NumberWatch* numberWatch = nullptr;
+
+}  // namespace
+
+NumberWatch::NumberWatch(Handler handler) : _handler(std::move(handler)), _outer(std::exchange(numberWatch, this)) {}
+
+NumberWatch::~NumberWatch() { numberWatch = _outer; }
+
+void NumberWatch::Report(const JsonIn& in, const Range& range, std::string_view problem) {
+  for (NumberWatch* watch = numberWatch; watch; watch = watch->_outer) watch->_handler(in, range, problem);
+}
+
+}  // namespace bw

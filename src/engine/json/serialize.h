@@ -6,13 +6,38 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
 #include "engine/json/record_traits.h"
 
 namespace bw {
+
+// While it lives, it is told (as is every other that lives) of every number that a record reads, with the range that
+// its member takes, and of every value that is read otherwise than it stands (`problem`, empty when the value stands as
+// written). The content check holds content to the ranges with it, and lists them.
+class NumberWatch {
+ public:
+  struct Range {
+    double Lowest = 0, Highest = 0;
+    bool Whole = false;
+  };
+  using Handler = std::function<void(const JsonIn& in, const Range& range, std::string_view problem)>;
+  explicit NumberWatch(Handler handler);
+  ~NumberWatch();
+  NumberWatch(const NumberWatch&) = delete;
+  NumberWatch& operator=(const NumberWatch&) = delete;
+
+  static void Report(const JsonIn& in, const Range& range, std::string_view problem);
+
+ private:
+  Handler _handler;
+  NumberWatch* _outer;
+};
 
 template <class T>
 void ReadValue(const JsonIn& in, T& value);
@@ -108,29 +133,54 @@ bool IsMember(E value) {
 // Logs a value read otherwise than it stands, with its key.
 void ReportOutOfRange(const JsonIn& in, std::string_view problem);
 
-// A number, which the game's own records hold between `lowest` and the top of its type. Past the type's range a
-// hand-written file is in error; in a record that the game wrote, any number out of range can only be damage, and is
-// read as the nearest end.
+// A number of a file as it stands, before its member takes it: whole where it is written so and fits 64 bits.
+struct WrittenNumber {
+  bool Whole = false;
+  int64_t Integer = 0;
+  double Real = 0;
+};
+WrittenNumber ReadWrittenNumber(const JsonIn& in, bool wantWhole);
+// Tells the watch, if one lives, what was read and the range that its member takes.
+void ReportNumber(const JsonIn& in, const NumberWatch::Range& range);
+
+// Every number of every file goes through here, to be held to its member's range [`lowest`, `highest`].
+//
+// A whole-number member takes a number written otherwise (0.5, 1e-320, 1e308, a figure past 64 bits) as the nearest
+// whole number, with a warning. Past the range, a record that the game wrote can only be damaged, and the number is
+// read as the nearest end with a warning; a hand-written file (settings, content) is in error, and is refused.
 template <class T>
-T ReadNumber(const JsonIn& in, T lowest) {
-  const bool game = in.WrittenBy() == JsonIn::Writer::Game;
+T ReadNumber(const JsonIn& in, T lowest, T highest = std::numeric_limits<T>::max()) {
+  static_assert(std::is_arithmetic_v<T>);
+  ReportNumber(in, {static_cast<double>(lowest), static_cast<double>(highest), std::is_integral_v<T>});
+  const WrittenNumber read = ReadWrittenNumber(in, std::is_integral_v<T>);
   T value{};
-  if constexpr (std::is_floating_point_v<T>) {
-    value = static_cast<T>(in.Number());
-  } else {
-    const int64_t read = in.Integer();
-    if (std::in_range<T>(read)) {
-      value = static_cast<T>(read);
-    } else if (game) {
-      value = read < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-      ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", read, value));
-    } else {
-      in.Fail("the number is out of range");
+  bool within = true;
+  bool rounded = false;
+  if constexpr (std::is_integral_v<T>) {
+    int64_t whole = read.Integer;
+    // Past 64 bits a number is past every member's range too.
+    bool past = false;
+    if (!read.Whole) {
+      const double nearest = std::round(read.Real);
+      rounded = nearest != read.Real;
+      past = nearest >= 0x1p63 || nearest < -0x1p63;
+      whole = nearest >= 0x1p63   ? std::numeric_limits<int64_t>::max()
+              : nearest < -0x1p63 ? std::numeric_limits<int64_t>::min()
+                                  : static_cast<int64_t>(nearest);
     }
+    within = !past && !std::cmp_less(whole, lowest) && !std::cmp_greater(whole, highest);
+    value = std::cmp_less(whole, lowest) ? lowest : std::cmp_greater(whole, highest) ? highest : static_cast<T>(whole);
+  } else {
+    const double number = read.Whole ? static_cast<double>(read.Integer) : read.Real;
+    // A NaN or an infinity stands as it is written: the game writes them as such.
+    within = std::isinf(number) || (!(number < lowest) && !(number > highest));
+    value = within ? static_cast<T>(number) : number < lowest ? lowest : highest;
   }
-  if (game && value < lowest) {
-    ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", value, lowest));
-    value = lowest;
+  if (!within) {
+    if (in.WrittenBy() != JsonIn::Writer::Game) in.Fail(Format("{0} is out of range", in.Value().Dump()));
+    ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", in.Value().Dump(), value));
+  } else if (rounded) {
+    ReportOutOfRange(in, Format("{0} is no whole number and is read as {1}", in.Value().Dump(), value));
   }
   return value;
 }
@@ -302,15 +352,31 @@ void WriteValue(JsonWriter& out, const T& value) {
 template <auto Lowest, auto Highest>
 template <class T>
 void InRange<Lowest, Highest>::Read(const JsonIn& in, T& value) {
-  const T read = detail::ReadNumber<T>(in, std::numeric_limits<T>::lowest());
-  value = std::clamp<T>(read, Lowest, Highest);
-  if (value != read) detail::ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", read, value));
-}
-
-template <auto Lowest>
-template <class T>
-void NotBelow<Lowest>::Read(const JsonIn& in, T& value) {
-  value = detail::ReadNumber<T>(in, Lowest);
+  if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(Highest)>, TopOfType>) {
+      value = detail::ReadNumber<T>(in, static_cast<T>(Lowest));
+    } else {
+      value = detail::ReadNumber<T>(in, static_cast<T>(Lowest), static_cast<T>(Highest));
+    }
+  } else if constexpr (detail::Mapping<T>) {
+    in.ExpectValue();
+    if (in.IsNull()) return value.clear();
+    for (const JsonIn& member : in.Members()) {
+      member.ExpectValue();
+      typename T::mapped_type entry{};
+      Read(member, entry);
+      value[detail::ReadMapKey<typename T::key_type>(member)] = entry;
+    }
+  } else {
+    in.ExpectValue();
+    if (in.IsNull()) return value.clear();
+    for (const JsonIn& element : in.Elements()) {
+      element.ExpectValue();
+      typename T::value_type entry{};
+      Read(element, entry);
+      value.insert(value.end(), entry);
+    }
+  }
 }
 
 template <class T>

@@ -6,14 +6,22 @@
 
 namespace bw {
 
-template <>
-struct JsonConverter<Span> {
-  static void Read(const JsonIn& in, Span& span) {
-    if (!in.Value().If<Json::Array>()) return void(span.Min = span.Max = ReadAs<float>(in));
-    const auto bounds = ReadAs<std::array<float, 2>>(in);
-    span = {bounds[0], bounds[1]};
+template <class Range>
+void SpanIn<Range>::Read(const JsonIn& in, Span& span) {
+  if (!in.Value().If<Json::Array>()) {
+    Range::Read(in, span.Min);
+    span.Max = span.Min;
+    return;
   }
-};
+  const std::vector<JsonIn> bounds = in.Elements();
+  if (bounds.size() != 2) in.Fail("expected 2 elements");
+  Range::Read(bounds[0], span.Min);
+  Range::Read(bounds[1], span.Max);
+}
+
+// Within the range of any other number.
+template <>
+struct JsonConverter<Span> : SpanIn<NotBelow<0>> {};
 
 namespace {
 

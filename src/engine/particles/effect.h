@@ -14,6 +14,11 @@ namespace bw {
 struct Span {
   float Min = 0, Max = 0;
 };
+// Reads a span whose two ends are both within `Range`, which is a converter such as `InRange`.
+template <class Range>
+struct SpanIn {
+  static void Read(const JsonIn& in, Span& span);
+};
 
 struct EffectLayer {
   std::string Sprite;
@@ -46,8 +51,12 @@ struct EffectLayer {
   // Adds light instead of covering.
   bool Glow = false;
 
-  BW_RECORD(Sprite, Count, Waves, Start, Every, Life, Hold, X, Y, Width, Height, Angle, Radius, Speed, Even, Gravity,
-            Drag, Orbit, Flatten, Trail, Size, Rotation, Spin, Aspect, Align, Sizes, Alphas, Tints, Glow);
+  // A speed or a pull below zero draws inwards or upwards.
+  using Pull = InRange<-10000, 10000>;
+  BW_RECORD(Sprite, Count, Waves, Start, Every, Life, Hold, With<OnScreen>("X", X), With<OnScreen>("Y", Y), Width,
+            Height, Angle, Radius, With<SpanIn<Pull>>("Speed", Speed), Even, With<Pull>("Gravity", Gravity), Drag,
+            Orbit, Flatten, Trail, Size, With<SpanIn<Turning>>("Rotation", Rotation),
+            With<SpanIn<Turning>>("Spin", Spin), Aspect, Align, Sizes, Alphas, Tints, Glow);
 
   bool Endless() const { return Hold || Waves == 0; }
 };

@@ -23,9 +23,9 @@ class IPreferences {
   std::string GetString(const std::string& key, std::string fallback = {}) const {
     return Find(key).value_or(std::move(fallback));
   }
-  int GetInt(const std::string& key, int fallback = 0) const {
-    return ParseNumber<int>(GetString(key)).value_or(fallback);
-  }
+  // A number is read as the game reads any whole number of its files: one written otherwise (0.5, or past the ends of
+  // an int) is read as the nearest, with a warning. What is no number at all gives `fallback`.
+  int GetInt(const std::string& key, int fallback = 0) const;
   void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
 };
 

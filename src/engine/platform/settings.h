@@ -17,7 +17,7 @@ struct Settings {
   std::string AnalyticsHost;
   // A PEM file with the authorities to trust, in place of the system's.
   std::string CertificateFile;
-  // The most that one soft update or content pack may take, as downloaded and again as unpacked.
+  // The most that one soft update or content pack may take, as downloaded and again as unpacked: at least 1.
   int ArchiveLimitMegabytes = 32;
 
   std::string TermsUrl;
@@ -33,8 +33,9 @@ struct Settings {
 
   std::int64_t ArchiveLimitBytes() const { return std::int64_t{ArchiveLimitMegabytes} << 20; }
 
-  BW_RECORD(StaticHost, ApiHost, AnalyticsHost, CertificateFile, ArchiveLimitMegabytes, TermsUrl, PrivacyUrl,
-            CommunityUrl, AppId, AttributionDevKey, AdsSdkKey, AdNetworkGameId, AdUnitIds);
+  BW_RECORD(StaticHost, ApiHost, AnalyticsHost, CertificateFile,
+            With<NotBelow<1>>("ArchiveLimitMegabytes", ArchiveLimitMegabytes), TermsUrl, PrivacyUrl, CommunityUrl,
+            AppId, AttributionDevKey, AdsSdkKey, AdNetworkGameId, AdUnitIds);
 };
 
 }  // namespace bw

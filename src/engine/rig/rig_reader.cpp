@@ -23,7 +23,7 @@ struct BoneFile {
   std::string Motion;
   std::optional<bool> Hidden, Flashes;
 
-  BW_RECORD(On, At, Motion, Hidden, Flashes);
+  BW_RECORD(On, With<OnScreen>("At", At), Motion, Hidden, Flashes);
 };
 
 struct RigFile {

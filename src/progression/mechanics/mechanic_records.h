@@ -34,8 +34,9 @@ struct MechanicUnlockModel {
     return CompletedTileIndex == AnyTile || tilesPassed > CompletedTileIndex;
   }
 
-  BW_RECORD(Type, OpenType, MetaTab, TreeType, CompletedLocationIndex, CompletedTileIndex, SortIndex, Icon, LocaleKey,
-            ShowUnlock, DescriptionKey);
+  BW_RECORD(Type, OpenType, MetaTab, TreeType, CompletedLocationIndex,
+            With<OrNone>("CompletedTileIndex", CompletedTileIndex), SortIndex, Icon, LocaleKey, ShowUnlock,
+            DescriptionKey);
 };
 
 struct MechanicConfig {

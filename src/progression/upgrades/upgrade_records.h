@@ -69,8 +69,7 @@ struct UpgradesModel {
 };
 
 struct UpgradesData {
-  // Names of their own: a comma inside the member list would split it.
-  using RankRange = InRange<0, std::numeric_limits<int>::max()>;
+  // A name of its own: a comma inside the member list would split it.
   using LevelRange = InRange<1, 1 + UpgradeLevelsPerRank / 3>;
 
   Event<> Upgraded;
@@ -94,9 +93,9 @@ struct UpgradesData {
     AttackLevel = HpLevel = DefLevel = 1;
   }
 
-  BW_RECORD(With<RankRange>("CurrentLevel", CurrentLevel), With<LevelRange>("AttackLevel", AttackLevel),
-            With<LevelRange>("HpLevel", HpLevel), With<LevelRange>("DefLevel", DefLevel), AttackValue, HpValue,
-            DefValue, ExtraGold, ExtraExp, With<OrNone>("LastCollectedCheckpointChest", LastCollectedCheckpointChest));
+  BW_RECORD(CurrentLevel, With<LevelRange>("AttackLevel", AttackLevel), With<LevelRange>("HpLevel", HpLevel),
+            With<LevelRange>("DefLevel", DefLevel), AttackValue, HpValue, DefValue, ExtraGold, ExtraExp,
+            With<OrNone>("LastCollectedCheckpointChest", LastCollectedCheckpointChest));
 };
 
 }  // namespace bw::Game

@@ -52,9 +52,10 @@ struct CardModel {
   bool NewForStata = false;
   std::vector<Game::TagComponents> TagComponents;
 
-  BW_RECORD(Id, Name, Rarity, UseType, Type, TreeType, Stats, NameLocale, DescriptionLocale, IconKey, Infinity,
-            IsPlaceholder, ForFirstShow, ForcedLocations, ConditionCards, ConditionLocations, Weight, Level, SkillId,
-            Power, New, NewForStata, TagComponents);
+  // A card may lower a stat, by at most all of it.
+  BW_RECORD(Id, Name, Rarity, UseType, Type, TreeType, With<NotBelow<-1>>("Stats", Stats), NameLocale,
+            DescriptionLocale, IconKey, Infinity, IsPlaceholder, ForFirstShow, ForcedLocations, ConditionCards,
+            ConditionLocations, Weight, Level, SkillId, Power, New, NewForStata, TagComponents);
 };
 
 struct CardsModel {

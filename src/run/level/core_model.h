@@ -50,7 +50,8 @@ struct CardProbability {
   float EpicProbability = 0;
   float LegendaryProbability = 0;
 
-  BW_RECORD(CommonProbability, EpicProbability, LegendaryProbability);
+  BW_RECORD(With<Chance>("CommonProbability", CommonProbability), With<Chance>("EpicProbability", EpicProbability),
+            With<Chance>("LegendaryProbability", LegendaryProbability));
 };
 
 struct CoreProgressionLevelModel {

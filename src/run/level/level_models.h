@@ -54,7 +54,10 @@ struct ChangeStatsModel : ICellProperty {
   int Gold = 0;
   int Exp = 0;
 
-  BW_RECORD(Id, TopViews, Damage, Hp, MaxHp, Protection, Gold, Exp);
+  // A setback lowers a stat by at most all of it.
+  using Share = NotBelow<-100>;
+  BW_RECORD(Id, TopViews, With<Share>("Damage", Damage), With<Share>("Hp", Hp), With<Share>("MaxHp", MaxHp),
+            With<Share>("Protection", Protection), Gold, Exp);
 };
 
 struct ChangeStatsModels {

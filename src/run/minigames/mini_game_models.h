@@ -25,9 +25,11 @@ struct MiniGameSettings {
   float CommonWeight = 0, EpicWeight = 0, LegendaryWeight = 0;
   int CommonAmount = 0, EpicAmount = 0, LegendaryAmount = 0;
 
-  BW_RECORD(SmallProbability, MediumProbability, LargeProbability, X3Probability, CommonChance, EpicChance,
-            LegendaryChance, CommonWeight, EpicWeight, LegendaryWeight, CommonAmount, EpicAmount, LegendaryAmount,
-            TicketsCount, SpinPrices);
+  BW_RECORD(With<Chance>("SmallProbability", SmallProbability), With<Chance>("MediumProbability", MediumProbability),
+            With<Chance>("LargeProbability", LargeProbability), With<Chance>("X3Probability", X3Probability),
+            With<Chance>("CommonChance", CommonChance), With<Chance>("EpicChance", EpicChance),
+            With<Chance>("LegendaryChance", LegendaryChance), CommonWeight, EpicWeight, LegendaryWeight, CommonAmount,
+            EpicAmount, LegendaryAmount, TicketsCount, SpinPrices);
 };
 
 // In gold.

@@ -28,7 +28,9 @@ struct SceneryPiece {
   // It is a light, and breathes.
   bool Glows = false;
 
-  BW_RECORD(Sprite, At, Scale, Spin, Wind, Parallax, Glows);
+  // A negative scale mirrors the sprite.
+  using ScaleRange = InRange<-10, 10>;
+  BW_RECORD(Sprite, At, With<ScaleRange>("Scale", Scale), With<Turning>("Spin", Spin), Wind, Parallax, Glows);
 };
 
 // Pieces that stand together, from back to front.

@@ -1,5 +1,9 @@
 #include "services/analytics/statistic_data_access.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
@@ -89,9 +93,18 @@ std::int64_t StatisticDataAccess::GetMillisecondsFromStart() const {
   return _clock->MonotonicMilliseconds() - _sessionStart;
 }
 
-void StatisticDataAccess::IncrementEnterCount() { _preferences->SetInt(EnterCountKey, ++_enterCount); }
-void StatisticDataAccess::IncrementSessionCount() { _preferences->SetInt(SessionCountKey, ++_sessionCount); }
-void StatisticDataAccess::UpdateLastInGameTime() { _preferences->SetInt(InGameKey, static_cast<int>(GetInGameTime())); }
+// The counters stop at their top rather than wrap below zero.
+void StatisticDataAccess::IncrementEnterCount() {
+  Increase(_enterCount);
+  _preferences->SetInt(EnterCountKey, _enterCount);
+}
+void StatisticDataAccess::IncrementSessionCount() {
+  Increase(_sessionCount);
+  _preferences->SetInt(SessionCountKey, _sessionCount);
+}
+void StatisticDataAccess::UpdateLastInGameTime() {
+  _preferences->SetInt(InGameKey, static_cast<int>(std::min<std::int64_t>(GetInGameTime(), INT_MAX)));
+}
 
 void StatisticDataAccess::ResetTimer() {
   _sessionStart = _clock->MonotonicMilliseconds();

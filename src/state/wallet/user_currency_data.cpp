@@ -1,6 +1,7 @@
 #include "state/wallet/user_currency_data.h"
 
 #include "engine/async/wait.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/json/serialize.h"
 
@@ -42,6 +43,11 @@ void UserCurrencyData::RemoveMoney(Types type) {
 }
 
 bool UserCurrencyData::EnoughMoney(const CurrencyData& product, bool isUserAction) const {
+  // A price below nothing would pay the player for spending, whatever the content says.
+  if (product.Value() < 0) {
+    Log::Warning(Format("A price of {0} {1} is refused", product.Value(), product.type));
+    return false;
+  }
   const int64_t have = GetValue(product.type);
   if (have >= product.Value()) return true;
   if (isUserAction) NotEnoughMoney(product.type, have, product.Value() - have);

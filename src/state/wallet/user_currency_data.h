@@ -39,7 +39,8 @@ struct UserCurrencyData {
   bool IsMoneyExist(Types type) const;
   void RemoveMoney(Types type);
 
-  // Only a user action that falls short raises `NotEnoughMoney`.
+  // Only a user action that falls short raises `NotEnoughMoney`. A price below zero is never met, so that every spend
+  // refuses it.
   bool EnoughMoney(const CurrencyData& product, bool isUserAction = false) const;
   // A refused spend changes nothing. With a delay, the screen shows the old balance for that many more seconds.
   bool SpendMoney(const CurrencyData& currency, const std::string& target, float delay = 0,
