@@ -1,4 +1,6 @@
 // Claiming by taps: daily quests, achievements, star rewards and island chests; and the bot, which claims them all.
+#include <filesystem>
+
 #include "drive/bot.h"
 #include "drive/save_watch.h"
 #include "economy/energy/energy_controller.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "home_ui/collection/collection_views.h"
 #include "platform/headless/stepped_clock.h"
+#include "platform/posix/temp_folder.h"
 #include "progression/collection/collection_records.h"
 #include "progression/equipment/equip_config.h"
 #include "progression/equipment/equip_controller.h"
@@ -72,7 +75,9 @@ TEST_F(HomeRewards, ADailyQuestRisesWhenDoneAndSinksWhenClaimed) {
 }
 
 // The claim, its reward and its count towards the day's claims reach the disk in one save: the watch fails the
-// driver at any frame whose save holds one without the others, as a kill then would keep it.
+// driver at any frame whose save holds one without the others. The watch cannot tell a count that comes a frame after
+// its claim, so the game is also killed at the end of each of the claim's first frames: each start after a kill finds
+// the claim and its count, or neither.
 TEST_F(HomeRewards, AClaimIsSavedTogetherWithWhatItCounts) {
   drive::ReachHome(game, EverythingOpen, [](Core::UserData& user) {
     Game::DailyQuestsData& day = *user.DailyQuestsData;
@@ -83,13 +88,37 @@ TEST_F(HomeRewards, AClaimIsSavedTogetherWithWhatItCounts) {
   Open("QuestsButton");
   game.WatchSaves();
   game.Tap("daily_play/Claim");
+  std::vector<std::unique_ptr<TempFolder>> kills;  // the folder as a kill at the end of each frame would leave it
+  for (int frame = 0; frame < drive::SaveWatch::FramesAfter; ++frame) {
+    if (frame > 0) game.Step();
+    std::filesystem::copy(game.Folder(), kills.emplace_back(std::make_unique<TempFolder>())->Path(),
+                          std::filesystem::copy_options::recursive);
+  }
   Collect();
   EXPECT_THAT(game.Watch()->Summary(), testing::HasSubstr("DAILY_QUEST=1"));
+  const auto counted = [] {
+    const auto dailies = Daily().GetControllerByType(Game::TaskType::TodayCompleteDailies);
+    return dailies ? dailies->TaskData->Progress : -1;
+  };
+  const auto claimed = [] {
+    for (const auto& quest : Daily().GetActiveControllers())
+      if (quest->GetId() == "daily_play") return quest->IsRewardClaimed();
+    return false;
+  };
 
   RestartAtHome();
-  const auto counted = Daily().GetControllerByType(Game::TaskType::TodayCompleteDailies);
-  ASSERT_TRUE(counted);
-  EXPECT_EQ(counted->TaskData->Progress, 1);
+  EXPECT_TRUE(claimed());
+  EXPECT_EQ(counted(), 1);
+
+  for (size_t frame = 0; frame < kills.size(); ++frame) {
+    SCOPED_TRACE(testing::Message() << "killed at the end of frame " << frame);
+    game.Restart([&] {
+      std::filesystem::remove_all(game.Folder());
+      std::filesystem::copy(kills[frame]->Path(), game.Folder(), std::filesystem::copy_options::recursive);
+    });
+    drive::SettleAtHome(game);
+    EXPECT_EQ(counted(), claimed() ? 1 : 0);
+  }
 }
 
 TEST_F(HomeRewards, AClaimedAchievementGivesWayToTheNextOfItsChain) {
