@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "abilities/characters/character_controller.h"
 #include "devtools/cheats/cheat_actions.h"
 #include "devtools/cheats/cheat_controller.h"
@@ -101,6 +104,24 @@ TEST_F(Cheats, F12TakesAScreenshot) {
   game.App().Feed(KeyCode::F12);
   game.Step(2);
   EXPECT_TRUE(std::filesystem::exists(game.Folder() / "Screenshot.png"));
+}
+
+// The picture is written as every file of the folder is: a link in its place fails the writing, with the file's name,
+// and what the link leads to is left as it was.
+TEST_F(Cheats, AScreenshotGoesThroughNoLink) {
+  game.Wait(1);
+  const std::filesystem::path elsewhere = game.Folder() / "kept.txt";
+  {
+    std::ofstream(elsewhere) << "kept";
+  }
+  std::filesystem::create_symlink(elsewhere, game.Folder() / "Screenshot.png");
+  game.App().Feed(KeyCode::F12);
+  game.Step(2);
+  std::stringstream kept;
+  kept << std::ifstream(elsewhere).rdbuf();
+  EXPECT_EQ(kept.str(), "kept");
+  EXPECT_THAT(game.TakeErrors(),
+              testing::Contains(testing::HasSubstr("Screenshot.png: Too many levels of symbolic links")));
 }
 
 TEST_F(Cheats, WalletFieldsAddButOnlyWhenTypedIn) {

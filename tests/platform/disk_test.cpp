@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <system_error>
 
+#include "engine/platform/owner_only.h"
 #include "platform/local/bounded_log.h"
 #include "platform/posix/folder_lock.h"
 #include "platform/posix/temp_folder.h"
@@ -122,6 +124,22 @@ TEST(DiskTest, NoRemovalAndNoWalkGoThroughALink) {
   }
   EXPECT_FALSE(fs::is_symlink(save + ".bad.4")) << "the oldest copy, the link, went";
   EXPECT_TRUE(elsewhere.Untouched());
+}
+
+// The sweeps of the folder put something in the way at each place that the game used, as the trace names them: a file
+// written whole is written as a scratch file and then moved into its place, and both places are named.
+TEST(DiskTest, TheTraceNamesThePlacesThatFilesAreMovedInto) {
+  const TempFolder folder;
+  Disk disk(folder.Path());
+  const std::string path = disk.PrivateFilesFolder() + "/state.json";
+  std::set<std::pair<FolderUse, fs::path>> used;
+  TraceFolderUse([&](FolderUse use, const fs::path& place) { used.emplace(use, place); });
+  disk.WriteAtomically(path, "1");
+  disk.SetAside(path);
+  TraceFolderUse({});
+  EXPECT_TRUE(used.contains({FolderUse::Written, path + ".tmp"}));
+  EXPECT_TRUE(used.contains({FolderUse::Moved, path}));
+  EXPECT_TRUE(used.contains({FolderUse::Moved, path + ".bad"}));
 }
 
 // A pipe, or anything else that is no file, where the game writes or reads, fails the opening with the file's name at

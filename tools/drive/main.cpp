@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every place of the game's folder that the game wrote, removed or walked, for sweeps that put something hostile at
-// each in turn: one line a place, "written", "removed" or "walked" and its path within the folder, sorted.
+// each in turn: one line a place, "written", "moved", "removed" or "walked" and its path within the folder, sorted.
 class PlacesTrace {
  public:
   explicit PlacesTrace(fs::path out) : _out(std::move(out)) {
@@ -33,7 +33,7 @@ class PlacesTrace {
     for (const auto& [use, path] : _places) {
       const fs::path inside = path.lexically_relative(root);
       if (inside.empty() || *inside.begin() == "..") continue;
-      constexpr const char* Uses[] = {"written", "removed", "walked"};
+      constexpr const char* Uses[] = {"written", "moved", "removed", "walked"};
       lines.insert(std::string(Uses[static_cast<int>(use)]) + " " + inside.string());
     }
     std::ofstream out(_out);
@@ -68,8 +68,8 @@ int main(int argc, char** argv) try {
   app.add_flag("--log", options.EchoLog, "Print the game's log as it is written");
   std::string placesFile;
   app.add_option("--places", placesFile,
-                 "Write to this file every place of the folder that the game wrote, removed "
-                 "or walked")
+                 "Write to this file every place of the folder that the game wrote, moved a "
+                 "file into, removed or walked")
       ->needs(app.get_option("--data"));
   CLI11_PARSE(app, argc, argv);
   std::optional<PlacesTrace> places;

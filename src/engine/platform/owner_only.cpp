@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -172,6 +173,12 @@ std::uintmax_t WrittenFile::Size() const {
 
 void WriteOwnerOnly(const fs::path& file, std::string_view bytes) {
   WrittenFile(file, WrittenFile::Mode::Replace).Write(bytes);
+}
+
+void MoveInPlace(const fs::path& from, const fs::path& to) {
+  Trace(FolderUse::Moved, to);
+  if (rename(from.c_str(), to.c_str()) != 0)
+    throw std::system_error(errno, std::generic_category(), from.string() + " to " + to.string());
 }
 
 void RemoveWhole(const fs::path& path) {

@@ -1,7 +1,8 @@
-// The one way the game writes a file of its folder, the one way it removes something there and the one way it walks a
-// folder there. Everything that the game writes is for its player alone, as the logs carry the player's id, so files
-// and folders are made owner-only whatever the process's umask. What stands in the folder may be anything that someone
-// put there: a link, a named pipe, a device. None of these three ever goes through a link or waits on a pipe.
+// The one way the game writes a file of its folder, the one way it moves one into another's place, the one way it
+// removes something there and the one way it walks a folder there. Everything that the game writes is for its player
+// alone, as the logs carry the player's id, so files and folders are made owner-only whatever the process's umask. What
+// stands in the folder may be anything that someone put there: a link, a named pipe, a device. None of these three ever
+// goes through a link or waits on a pipe.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,11 @@ class WrittenFile {
 // Creates or replaces the file with the bytes.
 void WriteOwnerOnly(const std::filesystem::path& file, std::string_view bytes);
 
+// Puts what is at `from` in the place of `to` in one atomic step. Neither end is followed: a link at `from` moves as a
+// link, and whatever stands at `to`, a link or a pipe among them, is replaced rather than written through. A failure
+// throws a `std::system_error` that names both paths.
+void MoveInPlace(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Removes a file, a link or a folder with everything in it. A link goes as a link and is never followed, wherever it
 // stands: in the path's place, or in a folder at any depth below it. What is not there is no error; anything else that
 // fails throws, naming the path.
@@ -67,9 +73,10 @@ void RemoveWhole(const std::filesystem::path& path);
 // as they are, links too; a caller that goes deeper goes through this again.
 std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder);
 
-// Every path that goes through the three above, as it goes, for the tools that sweep each place of the folder in turn:
-// a file opened to write, a path removed, a folder walked. Any thread may call them; a trace of none ends the tracing.
-enum class FolderUse { Written, Removed, Walked };
+// Every path that goes through the four above, as it goes, for the tools that sweep each place of the folder in turn:
+// a file opened to write, the place a file was moved into, a path removed, a folder walked. Any thread may call them; a
+// trace of none ends the tracing.
+enum class FolderUse { Written, Moved, Removed, Walked };
 using FolderTrace = std::function<void(FolderUse, const std::filesystem::path&)>;
 void TraceFolderUse(FolderTrace trace);
 

@@ -22,8 +22,8 @@ void ReplaceFolder(const fs::path& folder, const std::function<void(const fs::pa
     throw;
   }
   // Renamed rather than deleted in place: a deletion that is cut short would leave half a folder in use.
-  if (fs::exists(folder)) fs::rename(folder, retired);
-  fs::rename(staged, folder);
+  if (fs::exists(folder)) MoveInPlace(folder, retired);
+  MoveInPlace(staged, folder);
   try {
     RemoveWhole(retired);
   } catch (const std::exception&) {

@@ -10,9 +10,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/owner_only.h"
 
 namespace bw {
 namespace {
@@ -79,6 +81,37 @@ struct PngReader {
   png_infop Info;
   std::array<char, 200> Error{"out of memory"};
 };
+
+// The image as a PNG in memory, so that the file is then written as every file of the game's folder is: a link or a
+// pipe in its place fails the writing rather than taking the picture elsewhere or holding the frame. The encoder only
+// ever adds at the end.
+std::string EncodePng(SDL_Surface& image) {
+  std::string bytes;
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) sdl::Fail("make room for a PNG");
+  sink->type = SDL_RWOPS_UNKNOWN;
+  sink->hidden.unknown.data1 = &bytes;
+  sink->size = [](SDL_RWops* ops) {
+    return static_cast<Sint64>(static_cast<std::string*>(ops->hidden.unknown.data1)->size());
+  };
+  sink->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 {
+    const auto end = static_cast<Sint64>(static_cast<std::string*>(ops->hidden.unknown.data1)->size());
+    if (offset == 0 && whence != RW_SEEK_SET) return end;
+    if (whence == RW_SEEK_SET && offset == end) return end;
+    return SDL_SetError("a PNG in memory is only added to");
+  };
+  sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  sink->write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(ops->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* ops) {
+    SDL_FreeRW(ops);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(&image, sink, 1) != 0) sdl::Fail("encode a PNG");
+  return bytes;
+}
 
 // Through libpng itself, to skip the zlib stream's own checksum, a tenth of the time: the chunks' checksums already
 // catch a damaged file. A page is 8-bit RGBA, as the baker writes it.
@@ -219,7 +252,7 @@ void Painter::Capture(const std::filesystem::path& file) {
       sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGB24), "make an image");
   if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) != 0)
     sdl::Fail("read the screen");
-  if (IMG_SavePNG(image.get(), file.c_str()) != 0) sdl::Fail("write " + file.string());
+  WriteOwnerOnly(file, EncodePng(*image));
 }
 
 void Painter::Present() { SDL_RenderPresent(_renderer.get()); }

@@ -62,8 +62,11 @@ void BoundedLog::Open() {
 
 void BoundedLog::Rotate() {
   _file.reset();
-  std::error_code ignored;
-  fs::rename(_path, fs::path(_path) += ".old", ignored);
+  // A full log that cannot give way is written on rather than lost.
+  try {
+    MoveInPlace(_path, fs::path(_path) += ".old");
+  } catch (const std::system_error&) {
+  }
   Open();
 }
 

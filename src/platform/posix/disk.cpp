@@ -85,7 +85,7 @@ void Disk::Sync(const std::string& path) {
   if (!Exists(path)) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), path);
   WrittenFile(path, WrittenFile::Mode::Keep).Sync();
 }
-void Disk::Rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
+void Disk::Rename(const std::string& from, const std::string& to) { MoveInPlace(from, to); }
 void Disk::Remove(const std::string& path) { RemoveWhole(path); }
 void Disk::CreateFolder(const std::string& path) { CreateOwnerOnlyFolders(path); }
 
