@@ -2,20 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "battle/outcome/exp_controller.h"
+#include "drive/board_steps.h"
 #include "drive/home_steps.h"
 #include "drive/turns.h"
 #include "engine/assets/assets.h"
 #include "platform/local/sandbox_ads.h"
-#include "run/board/game_play_interface.h"
-#include "run/cells/cell_battles.h"
-#include "run/level/core_model.h"
-#include "run/level/level_models.h"
 #include "run_ui/battle/battle_window.h"
 #include "run_ui/hud/stat_panel.h"
 #include "run_ui/pause/yes_no_panel.h"
 #include "run_ui/stats/stats_popup_view.h"
 #include "run_ui/widgets/small_widgets.h"
-#include "state/config/system_model.h"
 #include "state/player/user_controller.h"
 #include "support/fight_test.h"
 #include "ui/kit/kit.h"
@@ -207,16 +203,8 @@ TEST_F(RunScreens, AWinIsBookedAtOnceAndContinueClosesEveryWindow) {
 // frame: a window that opens over another takes the taps from it.
 TEST_F(RunScreens, ABossWonWithTwoLevelsOffersBothBeforeTheResult) {
   const drive::OneWindowWatch watch(game);
-  Game::BaseCoreSceneBehaviour& scene = fight.Scene();
-  const auto& cells = Resolve<Game::IGamePlayController>().Cells();
-  const auto boss = std::static_pointer_cast<Game::BattleEnemyModel>(std::prev(cells.end())->second->CellProperty);
-  Game::ExpController& exp = scene.ExpController();
-  const int level = exp.CurrentLevel();
-  const auto& levels = *scene.SystemModel().CoreProgressionModel;
-  boss->Exp = static_cast<int>(exp.ExpToNextLevelRemained() + levels.GetLevelProgression(level + 1)->Exp + 1);
-  fight.SetHeroStats({{Damage, boss->Stats.at(MaxHealth) * 10}});
-
-  Game::CellPropertyProcessorUtils::StartBattleAsync(scene, boss);
+  const Game::ExpController& exp = fight.Scene().ExpController();
+  const int level = drive::StartBossFightWorthTwoLevels();
   for (int pick = 1; pick <= 2; ++pick) {
     game.Until([&] { return game.CanTap("LevelUpWindow/Card1"); }, "a level's cards");
     EXPECT_FALSE(views.IsShowing(Window::CoreCompletedWindow));

@@ -1,11 +1,22 @@
 #include "drive/board_steps.h"
 
+#include "abilities/characters/character_controller.h"
+#include "abilities/characters/character_stats.h"
+#include "battle/outcome/exp_controller.h"
 #include "drive/bot.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "run/board/dice_controller.h"
 #include "run/board/game_play_interface.h"
+#include "run/cells/cell_battles.h"
+#include "run/level/core_model.h"
+#include "run/level/level_data.h"
+#include "run/level/level_models.h"
+#include "run/scene/base_core_scene_behaviour.h"
 #include "run_ui/dice/dice_panel.h"
+#include "shell/scenes/scene_flow.h"
+#include "state/config/system_model.h"
+#include "ui/views/view_manager.h"
 
 namespace bw::drive {
 namespace {
@@ -23,6 +34,24 @@ void ReachDice(Driver& game) {
   std::erase_if(behaviours, [](const Behaviour& behaviour) { return behaviour.Screen == "DicePanel"; });
   Bot bot(game, std::move(behaviours));
   game.Until([&] { return !bot.MakeMove() && CanRoll(game); }, "the dice", MovePatience);
+}
+
+int StartBossFightWorthTwoLevels() {
+  using Game::StatName;
+  auto& scene = *Resolve<Core::ISceneFlowManager>().GetSceneController<Game::BaseCoreSceneBehaviour>();
+  const auto& cells = Resolve<Game::IGamePlayController>().Cells();
+  const auto boss = std::static_pointer_cast<Game::BattleEnemyModel>(std::prev(cells.end())->second->CellProperty);
+
+  Game::ExpController& exp = scene.ExpController();
+  const Game::CoreProgressionModel& levels = *scene.SystemModel().CoreProgressionModel;
+  const int level = exp.CurrentLevel();
+  boss->Exp = static_cast<int>(exp.ExpToNextLevelRemained() + levels.GetLevelProgression(level + 1)->Exp + 1);
+  auto& hero = scene.LevelData().LevelState.Character->StatsController();
+  hero.SetStat(StatName::Damage, boss->Stats.at(StatName::MaxHealth) * 10);
+
+  Resolve<UI::ViewManager>().Hide(UI::UiPanel::DicePanel);
+  Game::CellPropertyProcessorUtils::StartBattleAsync(scene, boss);
+  return level;
 }
 
 void PlayMove(Driver& game) {

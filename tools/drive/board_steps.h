@@ -16,6 +16,10 @@ void PlayMove(Driver& game);
 // of that index; returns once the pin's last step onto it has begun. Whatever stands between is played by the bot.
 void RollUpTo(Driver& game, int index);
 
+// Starts the fight with the board's boss, a boss that falls at the hero's first blow and whose experience brings two
+// levels at once. Returns the level that the hero stood at before it.
+int StartBossFightWorthTwoLevels();
+
 // The middle of a cell's tile, as a point to tap.
 Vec2 PointOfCell(int index);
 

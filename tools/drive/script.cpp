@@ -8,10 +8,12 @@
 #include <iomanip>
 #include <sstream>
 
+#include "drive/board_steps.h"
 #include "drive/bot.h"
 #include "drive/campaign.h"
 #include "drive/monkey.h"
 #include "drive/save_watch.h"
+#include "drive/turns.h"
 #include "engine/core/inject.h"
 #include "services/analytics/statistic_actions_controller.h"
 
@@ -46,6 +48,24 @@ void PlayRuns(Call& call) {
   call.Out << fmt::format("runs={} wins={} completed={}\n", score.Runs, score.Wins, score.Completed);
 }
 
+// A boss whose fall brings two levels at once, the rare end of a run at which windows pile up: each level's cards, then
+// the result, over the fight's window. The first card is taken as the bot would, and then the game is left alone for a
+// while, as a slower player would, so that any window that should wait has time to open and show itself whole; one
+// window must take taps at every frame. The bot then plays the run out, and must win it.
+void PlayBossWorthTwoLevels(Call& call) {
+  Driver& game = call.Game;
+  ReachDice(game);
+  {
+    const OneWindowWatch watch(game);
+    StartBossFightWorthTwoLevels();
+    game.Until([&] { return game.CanTap("LevelUpWindow/Card1"); }, "the first level's cards");
+    game.Tap("LevelUpWindow/Card1");
+    game.Wait(3);
+  }
+  if (Bot(game).Play(1).Wins != 1) game.Fail("The boss worth two levels was not won");
+  call.Out << "boss-two-levels won\n";
+}
+
 // As many analytics records at once as a long spell of play leaves for one pass of the sender, which stores them one by
 // one; the line it prints tells a watcher that they are on their way.
 void HandOverAnalytics(Call& call) {
@@ -67,6 +87,7 @@ constexpr Command Commands[] = {
     {"shot", 1, [](Call& call) { call.Game.Shot(call.Arguments[0]); }},
     {"clock", 1, [](Call& call) { call.Game.MoveClock(call.Number(0)); }},
     {"bot", 1, PlayRuns},
+    {"boss-two-levels", 0, PlayBossWorthTwoLevels},
     {"campaign", 1, [](Call& call) { PlayCampaign(call.Game, static_cast<int>(call.Number(0)), call.Out); }},
     {"monkey", 1,
      [](Call& call) { call.Out << PlayMonkey(call.Game, std::llround(call.Number(0))).Summary() << "\n"; }},

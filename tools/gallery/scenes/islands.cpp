@@ -7,12 +7,10 @@
 #include "gallery/scene.h"
 #include "run/board/game_play_interface.h"
 #include "run/cells/cell_battles.h"
-#include "run/level/core_model.h"
 #include "run/level/level_data.h"
 #include "run/level/level_models.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "shell/scenes/scene_flow.h"
-#include "state/config/system_model.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::gallery {
@@ -58,22 +56,10 @@ void ShowBossFight(Driver& game, int locationIndex) {
 // A boss felled at one blow, whose experience brings two levels: the first card is taken, and the second level's
 // cards must come before the run's result.
 void ShowBossWonWithTwoLevels(Driver& game, int locationIndex) {
-  using enum StatName;
   ShowBoard(game, locationIndex);
-  auto& scene = *Resolve<Core::ISceneFlowManager>().GetSceneController<BaseCoreSceneBehaviour>();
-  const auto& cells = Resolve<IGamePlayController>().Cells();
-  const Ptr<BattleEnemyModel> boss =
-      std::static_pointer_cast<BattleEnemyModel>(std::prev(cells.end())->second->CellProperty);
-
-  ExpController& exp = scene.ExpController();
-  const CoreProgressionModel& levels = *scene.SystemModel().CoreProgressionModel;
-  const int level = exp.CurrentLevel();
-  boss->Exp = static_cast<int>(exp.ExpToNextLevelRemained() + levels.GetLevelProgression(level + 1)->Exp + 1);
-  auto& hero = scene.LevelData().LevelState.Character->StatsController();
-  hero.SetStat(Damage, boss->Stats.at(MaxHealth) * 10);
-
-  Resolve<UI::ViewManager>().Hide(UI::UiPanel::DicePanel);
-  CellPropertyProcessorUtils::StartBattleAsync(scene, boss);
+  const ExpController& exp =
+      Resolve<Core::ISceneFlowManager>().GetSceneController<BaseCoreSceneBehaviour>()->ExpController();
+  const int level = StartBossFightWorthTwoLevels();
   game.Until([&] { return game.CanTap("LevelUpWindow/Card1"); }, "the first level's cards");
   game.Tap("LevelUpWindow/Card1");
   game.Until([&] { return exp.LastRewardedLevel() > level; }, "the first level's pick");
