@@ -318,6 +318,8 @@ TEST(ContentCheck, HoldsEveryNumberToTheRangeOfItsMember) {
        "TicketsCount: 0.5 is no whole number and is read as 1"},
       {"state", "configs", R"("Damage": {"Value": 50})", R"("Damage": {"Value": -1})",
        "state: CharacterData.BaseStatsData.Damage.Value: -1 is out of range"},
+      {"core_model", "configs", R"("Multiplier": 1,)", R"("Multiplier": 0,)",
+       "core_model: FightSpeedMultipliers[0].Multiplier: 0 is out of range"},
       {"location1_events", "", R"("MaxHp": -6)", R"("MaxHp": -60)", nullptr},
       {"location1_scenery", "", R"("x": -440, "y": 620)", R"("x": -440, "y": -620)", nullptr},
       {"location1_scenery", "", R"("x": -440, "y": 620)", R"("x": -440, "y": -62000)", "At.y: -62000 is out of range"},

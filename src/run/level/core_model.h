@@ -22,7 +22,9 @@ struct FightSpeedMultiplier {
   // Offered only once an advertisement has been watched for it in this run.
   bool ForAd = false;
 
-  BW_RECORD(Index, Multiplier, Text, ForAd);
+  // At 0 the fight's clock would stand still, as it does in a pause, and the fight would never end.
+  using Speed = NotBelow<0.1f>;
+  BW_RECORD(Index, With<Speed>("Multiplier", Multiplier), Text, ForAd);
 };
 
 // The tooltip of one kind of cell.
