@@ -21,6 +21,15 @@ void BaseUIController::PrepareLinks() {
   _view = GetNode().TryGet<BaseWindowView>();
 }
 
+void BaseUIController::ShowPage(const Ref<Node>& page) {
+  for (const Ref<Node>& other : _pages) {
+    if (other != page) SetActive(other, false);
+  }
+  SetActive(page, true);
+  ++_pageHolds;
+  After(*this, UnlockSeconds, [this] { --_pageHolds; });
+}
+
 void BaseUIController::SetLocalLock(bool locked) {
   _localLock = locked;
   UpdateLock();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <vector>
 
 #include "engine/core/inject.h"
 #include "engine/events/event.h"
@@ -43,7 +44,16 @@ class BaseUIController : public BaseViewerController {
   bool UiActive() const { return GetNode().ActiveSelf() && !HideInProcess; }
   const Ref<ui::CanvasGroup>& CanvasGroup() const { return _canvasGroup; }
 
-  // The click lock. It needs a canvas group on the view's node.
+  // Whether a touch on the view may reach its controls: not while its show holds the click lock, not for half a
+  // second after its page changed, and not once its hide has begun. The input gate asks this of every view above what
+  // is touched, so it holds whatever the view's template is made of, a canvas group or not.
+  bool TakesTaps() const { return !_localLock && !HideInProcess && _pageHolds == 0; }
+  // Brings one of the pages that `SetPages` named to the front and puts the others away. A page that comes up is as
+  // new to the player as the view was, and is given the same half second.
+  void ShowPage(const Ref<Node>& page);
+  const std::vector<Ref<Node>>& Pages() const { return _pages; }
+
+  // The click lock, as the canvas group and the scroll views show it.
   bool LocalLock() const { return _localLock; }
   void SetLocalLock(bool locked);
   // Set by the view manager while another window stands in front of this one; it locks as the local lock does.
@@ -73,6 +83,9 @@ class BaseUIController : public BaseViewerController {
   virtual void MakeShowAnimation(Sequence& sequence);
   virtual void MakeHideAnimation(Sequence& sequence);
 
+  // The parts of the view that take turns in its place.
+  void SetPages(std::vector<Ref<Node>> pages) { _pages = std::move(pages); }
+
   Ref<IWindowClosedCallbackReceiver> _windowClosedCallbackReceiver;
 
  private:
@@ -80,8 +93,11 @@ class BaseUIController : public BaseViewerController {
 
   Ref<ui::CanvasGroup> _canvasGroup;
   Ref<BaseWindowView> _view;
+  std::vector<Ref<Node>> _pages;
   bool _localLock = false;
   bool _covered = false;
+  // Half-second holds of a page change that have not run out yet.
+  int _pageHolds = 0;
 };
 
 // A view with a payload. One of any other type, or none, arrives as `T{}`.
