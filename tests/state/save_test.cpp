@@ -605,39 +605,8 @@ TEST_F(Save, AmountsPastTheirRangeAreReadAsItsNearestEndAndTheSaveIsKept) {
   EXPECT_EQ(User().ShopData->CommonChestAdClaimedThisDay, 255);
 }
 
-TEST_F(Save, AWholeNumberWrittenInAnotherFormIsReadAsTheNearestWithinItsRangeAndTheSaveIsKept) {
-  Users().Init();
-  SaveWins(5);
-  std::string saved = disk.Read(Path());
-  const struct {
-    const char* Path;
-    const char* Value;
-    const char* ReadAs;
-  } cases[] = {
-      {"GameData.MaxTilesPassed", "99999999999999999999999", "2147483647"},
-      {"UpgradesData.AttackValue", "1e308", "9223372036854775807"},
-      {"ADState.WatchCount", "0.5", "1"},
-      {"StatisticData.installTime", "1e-320", "0"},
-      {"UpgradesData.HpValue", "4294967296.5", "4294967297"},
-      {"ShopData.CommonChestAdClaimedThisDay", "4294967296.5", "255"},
-      {"UpgradesData.DefLevel", "-0.4", "1"},
-  };
-  for (const auto& damage : cases) saved = WithValueAt(saved, damage.Path, damage.Value);
-  disk.Write(Path(), saved);
-  StartAgain();
-
-  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
-  EXPECT_FALSE(disk.Exists(Path("state.json.bad")));
-  EXPECT_THAT(TakeErrors(), IsEmpty());
-  const std::string read = User().Serialize();
-  for (const auto& damage : cases) {
-    SCOPED_TRACE(damage.Path);
-    EXPECT_TRUE(Logged(damage.Path));
-    EXPECT_EQ(WithValueAt(read, damage.Path, damage.ReadAs), read);
-  }
-}
-
-TEST_F(Save, AnEnumGivenAsANumberInAnotherFormIsReadAsTheNearestAndTheSaveIsKept) {
+// An enum's number too, and the number that names a record's class.
+TEST_F(Save, ANumberWrittenInAnotherFormIsReadAsTheNearestWithinItsRangeAndTheSaveIsKept) {
   Users().Init();
   const auto respawn = Make<LoseRespawnAdState>();
   respawn->TotalWatchedCount = 3;
@@ -648,15 +617,21 @@ TEST_F(Save, AnEnumGivenAsANumberInAnotherFormIsReadAsTheNearestAndTheSaveIsKept
     const char* Path;
     const char* Value;
     const char* ReadAs;
-    bool Warned;  // whether the number is read otherwise than it stands
+    bool Warned = true;  // whether the number is read otherwise than it stands
   } cases[] = {
+      {"GameData.MaxTilesPassed", "99999999999999999999999", "2147483647"},
+      {"UpgradesData.AttackValue", "1e308", "9223372036854775807"},
+      {"ADState.WatchCount", "0.5", "1"},
+      {"StatisticData.installTime", "1e-320", "0"},
+      {"UpgradesData.HpValue", "4294967296.5", "4294967297"},
+      {"ShopData.CommonChestAdClaimedThisDay", "4294967296.5", "255"},
+      {"UpgradesData.DefLevel", "-0.4", "1"},
       {"CharacterData.ProjectileType", "16.0", "16", false},
       {"CharacterData.AttackType", "2e0", "2", false},
       {"CharacterData.RageProjectileType", "\"2.0e1\"", "20", false},
-      {"CharacterData.MeleeAttackVfx", "4.4", "4", true},
+      {"CharacterData.MeleeAttackVfx", "4.4", "4"},
       // Past an int, no member: the member keeps what it had.
-      {"CharacterData.AfterHitVfx", "1e308", "0", true},
-      // The number that names the placement's class as well.
+      {"CharacterData.AfterHitVfx", "1e308", "0"},
       {"ADState.Placements[0].Type", "3.0", "3", false},
   };
   for (const auto& damage : cases) saved = WithValueAt(saved, damage.Path, damage.Value);
