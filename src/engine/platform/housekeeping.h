@@ -8,7 +8,8 @@
 
 namespace bw {
 
-// Runs `work`, and answers whether it ended well. What it throws is logged as a warning and goes no further.
+// Runs `work` as `Guarded` does, and answers whether it ended well; what it throws is told as a warning that names the
+// step rather than as an exception, for housekeeping that fails is no fault of the game.
 bool Housekeep(std::string_view step, const std::function<void()>& work);
 
 }  // namespace bw
