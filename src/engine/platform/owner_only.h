@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -67,6 +68,11 @@ void MoveInPlace(const std::filesystem::path& from, const std::filesystem::path&
 // stands: in the path's place, or in a folder at any depth below it. What is not there is no error; anything else that
 // fails throws, naming the path.
 void RemoveWhole(const std::filesystem::path& path);
+
+// The whole of a file that the game reads. Only a regular file is taken, so a pipe or a device in its place fails the
+// reading at once, rather than holding the game at the opening or at every read. A link is followed: reading through
+// one takes nothing elsewhere. Every failure throws a `std::system_error` that names the file.
+std::string ReadRegularFile(const std::filesystem::path& file);
 
 // The paths of what lies directly in the folder, sorted. A link in the folder's place is not walked through: it, like
 // anything else that is no folder, fails the walk, which throws and names the path. The entries themselves are listed
