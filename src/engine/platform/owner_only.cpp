@@ -120,15 +120,23 @@ void RemoveContents(int descriptor, const fs::path& path) {
 
 }  // namespace
 
+NotAFolder::NotAFolder(fs::path place)
+    : std::system_error(std::make_error_code(std::errc::not_a_directory), place.string() + ": not a folder"),
+      Place(std::move(place)) {}
+
 void CreateOwnerOnlyFolders(const fs::path& folder) {
+  Trace(FolderUse::Made, folder);
   std::vector<fs::path> missing;
-  for (fs::path step = folder; !step.empty() && !fs::exists(step); step = step.parent_path()) {
+  fs::path step = folder;
+  for (; !step.empty() && !fs::exists(fs::symlink_status(step)) && step != step.parent_path();
+       step = step.parent_path())
     missing.push_back(step);
-    if (step == step.parent_path()) break;
-  }
-  for (auto step = missing.rbegin(); step != missing.rend(); ++step) {
-    fs::create_directory(*step);
-    fs::permissions(*step, OwnerOnlyFolder);
+  // A file, a pipe or a link to nothing where a folder belongs, at the folder's place or a parent's, would fail every
+  // file made in it; it is left as it stands, rights and all.
+  if (!step.empty() && !fs::is_directory(step)) throw NotAFolder(step);
+  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+    fs::create_directory(*made);
+    fs::permissions(*made, OwnerOnlyFolder);
   }
   // A folder that a link stands for is someone else's choice of place, and keeps its rights; what the game writes in it
   // is owner-only all the same.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,14 @@ inline constexpr auto OwnerOnlyFile = std::filesystem::perms::owner_read | std::
 inline constexpr auto OwnerOnlyFolder = std::filesystem::perms::owner_all;
 
 // With the parents that are missing, each owner-only; a folder that is there is made owner-only too, unless the path is
-// a link to it.
+// a link to it. Anything else in the place of the folder or of a parent, a link to no folder among them, is refused
+// with a `NotAFolder` that names it.
 void CreateOwnerOnlyFolders(const std::filesystem::path& folder);
+
+struct NotAFolder : std::system_error {
+  explicit NotAFolder(std::filesystem::path place);
+  std::filesystem::path Place;
+};
 
 // A file of the folder open for writing. It is opened without following a link and without waiting, and taken only when
 // it is a regular file, so a link, a pipe, a device or a socket in its place fails the opening rather than taking the
@@ -79,10 +86,10 @@ std::string ReadRegularFile(const std::filesystem::path& file);
 // as they are, links too; a caller that goes deeper goes through this again.
 std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder);
 
-// Every path that goes through the four above, as it goes, for the tools that sweep each place of the folder in turn:
-// a file opened to write, the place a file was moved into, a path removed, a folder walked. Any thread may call them; a
-// trace of none ends the tracing.
-enum class FolderUse { Written, Moved, Removed, Walked };
+// Every path that goes through the functions above but the reading, as it goes, for the tools that sweep each place of
+// the folder in turn: a file opened to write, the place a file was moved into, a path removed, a folder walked, a
+// folder made. Any thread may call them; a trace of none ends the tracing.
+enum class FolderUse { Written, Moved, Removed, Walked, Made };
 using FolderTrace = std::function<void(FolderUse, const std::filesystem::path&)>;
 void TraceFolderUse(FolderTrace trace);
 

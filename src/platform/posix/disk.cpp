@@ -1,17 +1,20 @@
 #include "platform/posix/disk.h"
 
+#include <string>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/platform/owner_only.h"
 
 namespace bw {
+
 namespace fs = std::filesystem;
 
 Disk::Disk(const fs::path& gameFolder) {
   CreateOwnerOnlyFolders(gameFolder);
   _folder = fs::canonical(gameFolder);
-  CreateOwnerOnlyFolders(Disk::PrivateFilesFolder());
-  CreateOwnerOnlyFolders(Disk::PersistentDataFolder());
+  Disk::CreateFolder(Disk::PrivateFilesFolder());
+  Disk::CreateFolder(Disk::PersistentDataFolder());
 }
 
 bool Disk::FileExists(const std::string& path) const { return fs::is_regular_file(fs::symlink_status(path)); }
@@ -41,6 +44,19 @@ void Disk::Sync(const std::string& path) {
 }
 void Disk::Rename(const std::string& from, const std::string& to) { MoveInPlace(from, to); }
 void Disk::Remove(const std::string& path) { RemoveWhole(path); }
-void Disk::CreateFolder(const std::string& path) { CreateOwnerOnlyFolders(path); }
+// Anything that is no folder where one of the game's folders belongs would fail every file written in it, the save's
+// too; it may hold something, so it is set aside, as what is no file where a file belongs is, and the folder is made.
+// What stands in the way outside the game's folder is refused as it is.
+void Disk::CreateFolder(const std::string& path) {
+  try {
+    CreateOwnerOnlyFolders(path);
+  } catch (const NotAFolder& refused) {
+    const fs::path inside = refused.Place.lexically_relative(_folder);
+    if (inside.empty() || inside == "." || *inside.begin() == "..") throw;
+    Log::Error(std::string(refused.what()) + "; it is set aside, and a folder made in its place");
+    SetAside(refused.Place);
+    CreateOwnerOnlyFolders(path);
+  }
+}
 
 }  // namespace bw
