@@ -1,6 +1,7 @@
-// Tidying of the game's folder that a start does on its way: ranking and dropping set-aside copies, removing old logs,
-// updates and leftovers. None of it is needed to play, so a step that fails is logged once, as a warning that names
-// the step, and the game goes on without it.
+// Tidying of the game's folder that the game does on its way: ranking the copies that it sets aside and dropping one,
+// and removing the updates and the languages of an older version, a cached pack and the analytics database's
+// shared-memory index. None of it is needed to play, so a step that fails is logged once, as a warning that names the
+// step, and the game goes on without it.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,10 @@
-// The one way the game writes a file of its folder, the one way it moves one into another's place, the one way it
-// removes something there and the one way it walks a folder there. Everything that the game writes is for its player
-// alone, as the logs carry the player's id, so files and folders are made owner-only whatever the process's umask. What
-// stands in the folder may be anything that someone put there: a link, a named pipe, a device. None of these three ever
-// goes through a link or waits on a pipe.
+// The game's folder as the game changes it: the one way it makes a folder there, the one way it writes a file, the one
+// way it moves one into another's place, the one way it removes something and the one way it walks a folder; and the
+// way it reads a file of its own. Everything that the game writes is for its player alone, as the logs carry the
+// player's id, so files and folders are made owner-only whatever the process's umask. What stands in the folder may be
+// anything that someone put there: a link, a named pipe, a device. None of these functions waits on a pipe or takes
+// one kind of thing for another, and none but the reading goes through a link in the place that it is given, though a
+// link may stand for a folder on the way to it.
 #pragma once
 
 #include <cstdint>
