@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 #include "platform/local/sandbox_store.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 #include "platform/local/bounded_log.h"
 #include "platform/posix/folder_lock.h"
 #include "platform/posix/temp_folder.h"

@@ -8,7 +8,7 @@
 
 #include "drive/driver.h"
 #include "drive/script.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 #include <dirent.h>
 #include <fcntl.h>
