@@ -1,6 +1,8 @@
 #include "abilities/characters/character_controller.h"
 #include "abilities/characters/character_stats.h"
 #include "drive/board_steps.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "gallery/scene.h"
 #include "run/board/game_play_interface.h"
 #include "run/cells/cell_effects.h"
@@ -25,6 +27,21 @@ auto ShowTooltip(int cell) {
     game.TapAt(PointOfCell(cell));
     game.Until("CellTooltip");
   };
+}
+
+// The card of the cell that lies highest on the screen with nothing over it, which comes up where the track's bar is.
+void ShowTopTooltip(Driver& game) {
+  ReachDice(game);
+  std::optional<int> highest;
+  for (const auto& [id, cell] : Resolve<Game::IGamePlayController>().Cells()) {
+    const Vec2 point = PointOfCell(cell->Index);
+    const bool isFree = point.y > 0 && !ui::Canvas::HitTest({point.x, Screen::Size().y - point.y});
+    if (isFree && cell->EventType != Game::CellEventType::None && (!highest || point.y < PointOfCell(*highest).y)) {
+      highest = cell->Index;
+    }
+  }
+  game.TapAt(PointOfCell(highest.value()));
+  game.Until("CellTooltip");
 }
 
 void ShowBoss(Driver& game) {
@@ -61,6 +78,7 @@ const Rows<Scene> BoardScenes{
     {"board_move", ShowMove},
     {"board_tooltip", ShowTooltip(6)},
     {"board_tooltip_stat", ShowTooltip(2)},
+    {"board_tooltip_top", ShowTopTooltip},
     {"board_boss", ShowBoss},
     {"board_event", ShowEvent},
     {"board_landing_miniboss", ShowLanding(Game::CellEventType::MiniBoss)},
