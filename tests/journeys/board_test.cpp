@@ -473,6 +473,21 @@ TEST_P(BoardOnScreen, TheFirstCellsLieClearOfTheRollButton) {
   expectClear();
 }
 
+// A cell behind the track's bar has its bubble anchor off the top of the screen; its card comes up on the screen all
+// the same.
+TEST_P(BoardOnScreen, TheCardOfTheHighestCellLiesOnTheScreen) {
+  if (GetParam().location > 0) {
+    ReachHome(game, GetParam().location);
+    game.Tap("PlayButton/Start");
+  }
+  ReachDice(game);
+  game.TapAt(PointOfCell(HighestFreeCell()));
+  const Node* card = game.Find("CellTooltip");
+  ASSERT_TRUE(card);
+  const Rect area = ScreenArea(*card).value(), screen = Rect::FromCorners({}, Screen::Size());
+  EXPECT_EQ(area.Intersection(screen), area) << area.y << ".." << area.Max().y << " on " << screen.height;
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BoardOnScreen,
                          testing::Values(BoardShape{540, 960}, BoardShape{540, 1200}, BoardShape{540, 1260},
                                          BoardShape{1000, 1100}, BoardShape{540, 960, 4}, BoardShape{1000, 1100, 4}));

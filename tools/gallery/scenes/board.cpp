@@ -1,8 +1,6 @@
 #include "abilities/characters/character_controller.h"
 #include "abilities/characters/character_stats.h"
 #include "drive/board_steps.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas.h"
 #include "gallery/scene.h"
 #include "run/board/game_play_interface.h"
 #include "run/cells/cell_effects.h"
@@ -32,15 +30,7 @@ auto ShowTooltip(int cell) {
 // The card of the cell that lies highest on the screen with nothing over it, which comes up where the track's bar is.
 void ShowTopTooltip(Driver& game) {
   ReachDice(game);
-  std::optional<int> highest;
-  for (const auto& [id, cell] : Resolve<Game::IGamePlayController>().Cells()) {
-    const Vec2 point = PointOfCell(cell->Index);
-    const bool isFree = point.y > 0 && !ui::Canvas::HitTest({point.x, Screen::Size().y - point.y});
-    if (isFree && cell->EventType != Game::CellEventType::None && (!highest || point.y < PointOfCell(*highest).y)) {
-      highest = cell->Index;
-    }
-  }
-  game.TapAt(PointOfCell(highest.value()));
+  game.TapAt(PointOfCell(HighestFreeCell()));
   game.Until("CellTooltip");
 }
 
