@@ -101,7 +101,7 @@ void TooltipView::PointAt(Rect worldArea) {
 
   const bool above = target.Max().y + TailLength + 2 * half.y <= room.Max().y;
   const float side = above ? 1 : -1;
-  // A target beyond an edge of the screen, as a cell behind the track's bar may have, still gets its bubble on it.
+  // A target beyond an edge of the screen still gets its bubble on the screen, as near to it as there is room.
   const float height = target.Center().y + side * (target.height / 2 + TailLength + half.y);
   const Vec2 center{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
                     std::max(room.y + half.y, std::min(height, room.Max().y - half.y))};
