@@ -71,7 +71,15 @@ TEST_F(QuickTaps, NoButtonOfAPageOfThePausePanelTakesATapInThePagesFirstHalfSeco
   const auto panel = Resolve<UI::ViewManager>().Get(UI::UiPanel::CorePausePanel);
   ASSERT_EQ(panel->Pages().size(), 2);
   for (const Ref<Node>& page : panel->Pages()) {
-    panel->ShowPage(page);
+    // From another page, so that this one comes up.
+    const auto bringUp = [&] {
+      for (const Ref<Node>& other : panel->Pages()) {
+        if (other != page) panel->ShowPage(other);
+      }
+      game.Wait(0.6);
+      panel->ShowPage(page);
+    };
+    bringUp();
     game.Wait(0.6);
     int swept = 0;
     for (ui::Button* button : page->FindAllInChildren<ui::Button>()) {
@@ -83,7 +91,7 @@ TEST_F(QuickTaps, NoButtonOfAPageOfThePausePanelTakesATapInThePagesFirstHalfSeco
       int clicks = 0;
       button->Clicked.Subscribe(listening, [&] { ++clicks; });
       for (const double moment : {0.1, 0.4}) {
-        panel->ShowPage(page);
+        bringUp();
         game.Wait(moment);
         game.TapAt(point);
         game.Wait(0.6);
