@@ -54,10 +54,12 @@ TEST_F(ViewTapsTest, NoViewTakesATapInItsFirstHalfSecondNorOnAPageJustShownNorWh
     EXPECT_THAT(TakenAfter(controls, [] {}), testing::IsEmpty());
 
     ui::Builder root(view()->GetNode());
-    const Ref<Node> first = root.Box("First").Fill(), second = root.Box("Second").Fill();
+    const Ref<Node> first = root.Box("First").Fill(), second = root.Box("Second").Fill().Hidden();
     view()->SetPages({first, second});
     Controls onSecond(*second);
     EXPECT_THAT(TakenAfter(onSecond, [&] { view()->ShowPage(second); }), testing::IsEmpty());
+    EXPECT_THAT(TakenAfter(onSecond, [&] { view()->ShowPage(second); }), testing::ElementsAreArray(Moments))
+        << "a page that is in front already does not come up again";
 
     hide();
     Tap({});

@@ -31,7 +31,7 @@ class CustomInputModule final : public ui::EventSystem, public IInputModule {
   // A view inside another takes taps only while that one does too.
   static bool ViewsTakeTaps(const Node& touched) {
     for (const Node* node = &touched; node; node = node->Parent()) {
-      if (const auto* view = node->TryGet<BaseUIController>(); view && !view->TakesTaps()) return false;
+      if (const auto* view = node->TryGet<BaseUIController>(); view && !view->TakesTaps(touched)) return false;
     }
     return true;
   }

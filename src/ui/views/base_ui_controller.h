@@ -44,12 +44,13 @@ class BaseUIController : public BaseViewerController {
   bool UiActive() const { return GetNode().ActiveSelf() && !HideInProcess; }
   const Ref<ui::CanvasGroup>& CanvasGroup() const { return _canvasGroup; }
 
-  // Whether a touch on the view may reach its controls: not while its show holds the click lock, not for half a
-  // second after its page changed, and not once its hide has begun. The input gate asks this of every view above what
-  // is touched, so it holds whatever the view's template is made of, a canvas group or not.
-  bool TakesTaps() const { return !_localLock && !HideInProcess && _pageHolds == 0; }
+  // Whether a touch on that node of the view may reach its control: not while the view's show holds the click lock,
+  // not on a page in the half second after it came up, and not once the hide has begun. The input gate asks this of
+  // every view above what is touched, so it holds whatever the view's template is made of, a canvas group or not.
+  bool TakesTaps(const Node& touched) const;
   // Brings one of the pages that `SetPages` named to the front and puts the others away. A page that comes up is as
-  // new to the player as the view was, and is given the same half second.
+  // new to the player as the view was, and is given the same half second; one that was in front already is not, and
+  // what lies beside it, such as the tabs that switch it, goes on taking taps.
   void ShowPage(const Ref<Node>& page);
   const std::vector<Ref<Node>>& Pages() const { return _pages; }
 
@@ -96,8 +97,8 @@ class BaseUIController : public BaseViewerController {
   std::vector<Ref<Node>> _pages;
   bool _localLock = false;
   bool _covered = false;
-  // Half-second holds of a page change that have not run out yet.
-  int _pageHolds = 0;
+  // The pages that came up less than half a second ago, the oldest first.
+  std::vector<Ref<Node>> _newPages;
 };
 
 // A view with a payload. One of any other type, or none, arrives as `T{}`.
