@@ -10,6 +10,10 @@
 #include "engine/ui/label.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/scene.h"
+#include "services/analytics/statistic_data.h"
+#include "shell/version_origin.h"
+#include "state/player/user_controller.h"
+#include "state/player/user_data.h"
 
 namespace bw::gallery {
 namespace {
@@ -157,6 +161,24 @@ std::vector<std::string> LinesThatEndInsideAWord() {
   return texts;
 }
 
+// An id or a version is copied and read out as one, so every label that shows the player's id or the version keeps its
+// words whole.
+std::vector<std::string> CodesThatMayBreak() {
+  // The simulator keeps no player.
+  const LazyInject<Core::IUserController> users;
+  const std::string userId = users ? users->User().StatisticData->UserId : "";
+  const std::string& version = Core::VersionOrigin::GetStringAppVersion();
+  std::vector<std::string> texts;
+  drive::ForEachVisible([&](Node& node, int) {
+    const auto* label = node.TryGet<ui::Label>();
+    if (!label || label->Format().KeepWordsWhole) return;
+    const std::string& text = label->Text();
+    const auto shows = [&](const std::string& code) { return !code.empty() && text.find(code) != std::string::npos; };
+    if (shows(version) || shows(userId)) texts.push_back(node.Path() + ": " + text);
+  });
+  return texts;
+}
+
 class Gallery : public testing::TestWithParam<std::string> {};
 
 // On the shortest screen, where room is scarcest. A control takes a tap on all that it draws.
@@ -169,6 +191,7 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTexts
     EXPECT_THAT(TextsOutsideTheirBoxes(), testing::IsEmpty());
     EXPECT_THAT(LinesThatEndInsideAWord(), testing::IsEmpty());
     EXPECT_THAT(DrawingsOutsideTheirTapAreas(), testing::IsEmpty());
+    EXPECT_THAT(CodesThatMayBreak(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
   }
 }

@@ -3,11 +3,13 @@
 
 #include <set>
 
+#include "abilities/characters/character_controller.h"
 #include "battle/outcome/exp_controller.h"
 #include "drive/board_steps.h"
 #include "drive/home_steps.h"
 #include "drive/turns.h"
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
 #include "engine/ui/label.h"
 #include "platform/local/sandbox_ads.h"
 #include "run/level/combat_records.h"
@@ -71,7 +73,15 @@ TEST_F(RunScreens, TheStatPanelFollowsTheHeroAndRoundsPercentsToEven) {
 // A heal ends on the maximum rounded to whole health, and the panel and the hero's bar round the maximum the same
 // way: a full hero reads its maximum twice and 100%, and a hero one short never reads 100%.
 TEST_F(RunScreens, AHeroHealedPastTheMaximumReadsItsMaximumTwice) {
-  fight.Begin({.Stats = {{MaxHealth, 100000}, {Damage, 1}}});
+  const auto enemy = fight.Begin({.Stats = {{MaxHealth, 100000}, {Damage, 1}}});
+  const auto expectShown = [&](const std::string& health, const char* percent, const std::string& what) {
+    game.Step();
+    EXPECT_EQ(game.TextOf("Health/Value"), health) << what;
+    EXPECT_EQ(game.TextOf("Health/Percent"), percent) << what;
+    std::set<std::string> bars;
+    for (const Node* bar : game.FindAll("HealthText")) bars.insert(bar->Get<ui::Label>().Text());
+    EXPECT_THAT(bars, testing::Contains(health.substr(0, health.find(' ')))) << what;
+  };
   const std::tuple<float, float, const char*, const char*> cases[] = {
       {662.5f, 2000, "662 / 662", "100%"}, {737.5f, 2000, "738 / 738", "100%"}, {662.5f, -2, "660 / 662", "99%"},
       {1000, -1, "999 / 1K", "99%"},       {1000, -999, "1 / 1K", "1%"},
@@ -79,14 +89,15 @@ TEST_F(RunScreens, AHeroHealedPastTheMaximumReadsItsMaximumTwice) {
   for (const auto& [maximum, heal, health, percent] : cases) {
     fight.SetHeroStats({{MaxHealth, maximum}, {CurrentHealth, heal > 0 ? 300.f : maximum}});
     fight.Run().CombatData.HealData.Add({heal / maximum, Game::VFXType::Heal, false, fight.Hero()});
-    game.Step();
-    EXPECT_EQ(game.TextOf("Health/Value"), health) << maximum << " healed by " << heal;
-    EXPECT_EQ(game.TextOf("Health/Percent"), percent) << maximum << " healed by " << heal;
-    std::set<std::string> bars;
-    for (const Node* bar : game.FindAll("HealthText")) bars.insert(bar->Get<ui::Label>().Text());
-    const std::string shown = health;
-    EXPECT_THAT(bars, testing::Contains(shown.substr(0, shown.find(' ')))) << maximum << " healed by " << heal;
+    expectShown(health, percent, Format("{0} healed by {1}", maximum, heal));
   }
+
+  // A blow of 1 on a hero who stands at a maximum that falls on a half leaves half a point, which rounds up to it.
+  fight.SetHeroStats({{MaxHealth, 662.5f}, {CurrentHealth, 662.5f}});
+  Game::DamageInfo blow{.Character = enemy, .Damage = 1};
+  fight.Hero()->TakeDamage(blow);
+  ASSERT_EQ(fight.Hero()->GetStatValue(CurrentHealth), 661.5f);
+  expectShown("661 / 662", "99%", "struck at 662.5");
 }
 
 TEST_F(RunScreens, ANewMoneyCounterCountsDownToNothing) {

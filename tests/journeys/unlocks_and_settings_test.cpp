@@ -244,6 +244,21 @@ TEST_P(SettingsOnScreen, ThePlayersIdStaysWholeAndTheNoticeKeepsClearOfIt) {
   }
 }
 
+// The sheet copies its version too, which stands below the id: the notice rises clear of both.
+TEST_P(SettingsOnScreen, TheNoticeOfACopiedVersionKeepsClearOfTheId) {
+  User().StatisticData->UserId = "9f3c2a1e-b7d4-4e8a-9c61-d2f0a7b3e5c4";
+  Resolve<TemplateRegistry>().Get("MetaSettingsPanel").Instantiate(Views().SafeArea().TopObjects());
+  game.Tap("MetaSettingsPanel/Version");
+  for (const double wait : {0.0, 0.1, 0.7}) {
+    game.Wait(wait);
+    const Rect notice = game.Find("MetaSettingsPanel/Copied")->Get<ui::RectTransform>().WorldBounds();
+    for (const char* text : {"MetaSettingsPanel/UserId", "MetaSettingsPanel/Version"}) {
+      const Rect words = game.Find(text)->Get<ui::RectTransform>().WorldBounds();
+      EXPECT_TRUE(notice.Intersection(words).Empty()) << text << " after " << wait << " s";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SettingsOnScreen,
                          testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{1000, 1100}));
 

@@ -31,11 +31,26 @@ void CopiedNotice::Copy(const std::string& text, const Node& source) {
   if (_copiedSequence) return;
   _device->SetClipboard(text);
 
-  // The notice rises from above what was copied, so that it never hides the words it speaks of.
+  // The notice rises from above what was copied, and past every text it would cover on its way, so that it never
+  // hides the words it speaks of nor those beside them.
   auto& label = GetNode().Get<ui::Label>();
+  const Node& parent = *GetNode().Parent();
+  const float rise = (parent.ToWorld({0, Rise}) - parent.ToWorld({0, 0})).y;
   const Rect copied = source.Get<ui::RectTransform>().WorldBounds();
-  const Rect own = GetNode().Get<ui::RectTransform>().WorldBounds();
-  GetNode().SetPosition({copied.Center().x, copied.Max().y + own.height / 2});
+  Rect notice = GetNode().Get<ui::RectTransform>().WorldBounds();
+  notice.x = copied.Center().x - notice.width / 2;
+  notice.y = copied.Max().y;
+  for (bool lifted = true; lifted;) {
+    lifted = false;
+    const Rect way{notice.x, notice.y, notice.width, notice.height + rise};
+    for (const Ref<Node>& words : _texts) {
+      const Rect covered = words->Get<ui::RectTransform>().WorldBounds();
+      if (!words->ActiveInHierarchy() || way.Intersection(covered).Empty()) continue;
+      notice.y = covered.Max().y;
+      lifted = true;
+    }
+  }
+  GetNode().SetPosition(notice.Center());
   _copiedSequence = Sequence(*this);
   _copiedSequence.Insert(0, tween::Fade(label, 1, FadeSeconds))
       .Insert(0, tween::LocalMoveY(label, Rise, Seconds).Relative())
@@ -103,6 +118,7 @@ SettingsControls BuildSettingsControls(ui::Builder column) {
   controls.VersionText = kit::Text(column, {}, theme::Caption.WholeWords()).Named("Version");
   const auto copied = kit::Text(column, "settings_copied", theme::Subtitle.Colored(theme::Lime.WithAlpha(0)));
   controls.CopiedText = copied.Named("Copied").Size(500, 80).Around(ui::Bottom).Add<CopiedNotice>();
+  controls.CopiedText->KeepClearOf({controls.UserIdText->GetNode(), controls.VersionText->GetNode()});
   return controls;
 }
 

@@ -1,6 +1,8 @@
 // What the settings panel and the settings sheet both do: the two switches, the language, the links and the copying.
 #pragma once
 
+#include <vector>
+
 #include "engine/async/scope.h"
 #include "engine/core/inject.h"
 #include "engine/scene/node.h"
@@ -31,10 +33,13 @@ struct OfferedLanguage {
 inline constexpr OfferedLanguage OfferedLanguages[] = {
     {"en", "English_text"}, {"ja", "Japanese_text"}, {"pt", "Portuguese_text"}, {"es-MX", "Mexican_text"}};
 
-// Copies a text, and says so with a label that rises from it and fades.
+// Copies a text, and says so with a label that rises from above it and fades, clear of every text that may be copied.
 class CopiedNotice final : public Component {
  public:
-  // Shows above `source`, clear of it. Does nothing while the last notice is still showing.
+  // The texts that may be copied: whichever is copied, the notice covers none of them on its way.
+  void KeepClearOf(std::vector<Ref<Node>> texts) { _texts = std::move(texts); }
+  // Shows above `source`, and above any of those texts that it would cover there. Does nothing while the last notice
+  // is still showing.
   void Copy(const std::string& text, const Node& source);
 
  private:
@@ -42,6 +47,7 @@ class CopiedNotice final : public Component {
 
   Inject<IDevice> _device;
   Sequence _copiedSequence;
+  std::vector<Ref<Node>> _texts;
 };
 
 struct SettingsControls {

@@ -4,6 +4,7 @@
 #include "abilities/characters/character_data.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "run_ui/current_run.h"
+#include "shell/util/numbers.h"
 #include "shell/version_origin.h"
 #include "state/locale/localization.h"
 #include "ui/kit/kit.h"
@@ -13,7 +14,8 @@ namespace bw::UI {
 Task<> CoreProgressBar::Show() {
   Game::LevelData& level = CurrentRun()->LevelData();
   level.BattleContext.RoundsComplete.Subscribe(*this, [this, limit = level.CoreModel->RoundsLimit](int round) {
-    _text->SetText(Format("{0} {1}/{2}", Localize("Round_title"), round, limit));
+    const Core::DigitExtensions::OfMaximum rounds(static_cast<float>(round), static_cast<float>(limit));
+    _text->SetText(Format("{0} {1}", Localize("Round_title"), rounds.Text("/")));
   });
   GetNode().SetSiblingIndex(1);
   return BaseUIController::Show();
@@ -51,7 +53,8 @@ void BuildHitsPanel(HitsPanel& view, ui::Builder& ui) {
 }
 
 void BuildVersionPanel(VersionPanel& view, ui::Builder& ui) {
-  const ui::TextStyle style = theme::LightCaption.Sized(22).Colored(theme::Mist.WithAlpha(0.6f)).Aligned(ui::Right);
+  const ui::TextStyle style =
+      theme::LightCaption.Sized(22).Colored(theme::Mist.WithAlpha(0.6f)).Aligned(ui::Right).WholeWords();
   view.Bind(ui.Label("", style).Named("Version").Size(300, 28).At(ui::BottomRight, {-48, 2}));
 }
 

@@ -33,8 +33,14 @@ std::string DigitExtensions::FormatNumber(float number) {
   return WithTenths(amount / Million) + "M";
 }
 
+// A heal to the top ends on the maximum made whole, which may lie half a point below the maximum itself, and both are
+// full. A value below both is short, even where it rounds up to the maximum (661.5 of 662.5 after a blow of 1), and
+// reads one short; a maximum of 1 leaves no room for that, and a living value reads 1 all the same.
 DigitExtensions::OfMaximum::OfMaximum(float value, float maximum)
-    : Value(WholeAmount(value)), Maximum(WholeAmount(maximum)) {}
+    : Value(WholeAmount(value)), Maximum(WholeAmount(maximum)) {
+  const bool isShort = value < std::min(maximum, Maximum);
+  if (isShort && Value >= Maximum && Maximum > 1) Value = Maximum - 1;
+}
 
 std::string DigitExtensions::OfMaximum::Text(std::string_view between) const {
   return ValueText() + std::string(between) + MaximumText();

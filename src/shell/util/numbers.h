@@ -20,7 +20,7 @@ std::string FormatNumber(Number number) {
 
 // An amount that the screen shows beside its maximum: as two numbers, a bar or a percentage. Both are rounded the one
 // way that health is kept whole (halves to even, nothing alive below 1), so that a value at its maximum shows the
-// maximum twice and 100%, and no other value does.
+// maximum twice and 100%, and no other value does: a value short of it that would round up to it reads one below.
 struct OfMaximum {
   OfMaximum(float value, float maximum);
 

@@ -163,7 +163,7 @@ void BuildLoader(LoaderWindow& view, Builder& ui) {
   ui.Add<TDToWorldLoaderPresenter>(runCurtain);
 
   const Builder version =
-      start.Label("", theme::LightCaption.Sized(32)).Named("Version").At(ui::BottomRight, {-28, 20});
+      start.Label("", theme::LightCaption.Sized(32).WholeWords()).Named("Version").At(ui::BottomRight, {-28, 20});
   view.Bind({.versionText = version, .jpBack = {japanese}, .engBack = {english}});
 }
 
