@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "platform/headless/headless.h"
 #include "progression/equipment/equip_data.h"
 #include "run/cards/cards_controller.h"
 #include "run_ui/current_run.h"
@@ -203,11 +204,22 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
   }
 
   // For the hole's delay, and the bubble to open. A step that gives way to the next meanwhile has not been seen: the
-  // next is waited for in its place.
-  void WaitForTheWords() {
+  // next is waited for in its place. Meanwhile "Tap to continue" of a step with words is not seen before them, since
+  // it finds its place beside them; the steps where it is go into `early`.
+  void WaitForTheWords(std::vector<std::string>& early) {
     for (std::string step; step != TutorialStep();) {
       step = TutorialStep();
-      game.Wait(1.5);
+      const Ptr<Step> shown = Resolve<TutorialController>().CurrentStep();
+      const auto speaks = [](const Ptr<StepHighlight>& light) { return !light->bubbleLocaleId.empty(); };
+      bool watched = shown && shown->showTapToContinue && std::ranges::any_of(shown->highlights, speaks);
+      for (int frame = 0; frame < RoundToInt(1.5 / Headless::FrameSeconds); ++frame) {
+        watched = watched && TutorialStep() == step && !game.IsVisible("SmallBubble") && !game.IsVisible("BigBubble");
+        if (watched && game.IsVisible("TapToContinue")) {
+          early.push_back(step);
+          watched = false;
+        }
+        game.Step();
+      }
     }
   }
 
@@ -229,8 +241,9 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
 TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
   int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0, shown = 0;
+  std::vector<std::string> promptsBeforeTheirWords;
   PlayThrough([&] {
-    WaitForTheWords();
+    WaitForTheWords(promptsBeforeTheirWords);
     SCOPED_TRACE(TutorialStep());
     const auto openings = Openings();
     holes += static_cast<int>(openings.size());
@@ -277,6 +290,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   EXPECT_GT(openBubbles, 0);
   EXPECT_GT(prompts, 5);
   EXPECT_GT(shown, 100);
+  EXPECT_THAT(promptsBeforeTheirWords, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TallestPhone, TutorialsOnScreen, testing::Values(WindowSize{540, 1260}));

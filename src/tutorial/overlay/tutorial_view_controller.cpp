@@ -112,6 +112,7 @@ void TutorialViewController::ClearTheRest() {
   _parts.tapToContinue->Alpha = 0;
   SetActive(_parts.tapToContinue, false);
   _isTapToContinuePlaced = true;
+  _tapToContinueWaits = false;
 
   for (const auto& lifted : std::exchange(_objectsFromUiCanvas, {})) {
     if (lifted) lifted->SetParent(MainCanvas());
@@ -309,7 +310,8 @@ std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::s
 
 // The bubble keeps to the middle of the screen's width and fills most of it, so anything anywhere across the screen
 // counts. Where no place at its size hides nothing, as in a mini-game on a short screen, a smaller bubble is better
-// than a hidden border; failing that, it at least hides no words and no pictures.
+// than a hidden border; failing that, it goes where it hides no words and no pictures, and where there is no such place
+// either, as over a fight's intro, it stays where the step puts it.
 void TutorialViewController::KeepBubbleClear() {
   Node& node = _bubbleWithoutCharacter->GetNode();
   node.SetLocalScale(1);
@@ -338,20 +340,27 @@ void TutorialViewController::LetBubbleStopTouches() {
   if (_bubbleWithoutCharacter) _bubbleWithoutCharacter->StopTouches(_inputController->GetInputEnabled());
 }
 
-void TutorialViewController::ShowTapToContinue() {
+void TutorialViewController::ShowTapToContinue(bool afterWords) {
   SetActive(_parts.tapToContinue, true);
   _parts.tapToContinue->GetNode().Get<ui::RectTransform>().SetAnchoredPosition(_tapToContinuePlace);
   _isTapToContinuePlaced = false;
   tween::KillOf(_parts.tapToContinue->GetNode());
-  tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
+  _tapToContinueWaits = afterWords;
+  if (afterWords) {
+    _parts.tapToContinue->Alpha = 0;
+  } else {
+    tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
+  }
   PlaceTapToContinueOnceBubbleIsUp();
 }
 
-// The bubble of a step may come after its prompt, and the prompt's place depends on it.
+// The bubble of a step may come after its prompt, and the prompt's place depends on it: one that waits for it is not
+// seen anywhere else first.
 void TutorialViewController::PlaceTapToContinueOnceBubbleIsUp() {
   if (_isTapToContinuePlaced || !_bubbleWithoutCharacter || !_bubbleWithoutCharacter->BubbleShown()) return;
   _isTapToContinuePlaced = true;
   PlaceTapToContinue();
+  if (std::exchange(_tapToContinueWaits, false)) tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
 }
 
 // "Tap to continue" must not hide the bubble, nor what the screen shows under a lone bubble, nor, where the game is in
