@@ -148,6 +148,40 @@ TEST_F(Tutorials, ATapOnALessonsWordsPicksNoCardHiddenUnderThem) {
   EXPECT_EQ(cards.size(), held + 1);
 }
 
+// A lone bubble steps aside for a panel that comes up where it stands, and comes back once the panel has gone: the
+// panel is told of as it starts to go, while it is still to be seen.
+TEST_F(Tutorials, ALoneBubbleComesBackOnceAPanelThatPushedItAsideHasGone) {
+  game.Until("Tutorial");
+  drive::ReachTutorialStep(game, "coreChoiceTutorial_2");
+  game.Wait(2.5);
+  const auto words = [&] {
+    const Node* bubble = game.Find("BigBubble");
+    return bubble ? drive::ScreenArea(*bubble).value_or(Rect{}) : Rect{};
+  };
+  const Rect before = words();
+  ASSERT_FALSE(before.Empty());
+
+  // The speed button, brought onto the words, and shown again there.
+  auto& views = Resolve<UI::ViewManager>();
+  const Ref<UI::BaseUIController> panel = views.Show(UI::UiPanel::SpeedButton);
+  game.Wait(1);
+  auto& button = panel->GetNode().Child(0).Get<ui::RectTransform>();
+  ui::RectTransform::RebuildLayouts();
+  const float by =
+      game.Find("BigBubble")->Get<ui::RectTransform>().WorldBounds().Center().y - button.WorldBounds().Center().y;
+  const Node& parent = *button.GetNode().Parent();
+  button.SetAnchoredPosition(button.AnchoredPosition() + Vec2{0, parent.ToLocal({0, by}).y - parent.ToLocal({0, 0}).y});
+  views.Show(UI::UiPanel::SpeedButton);
+  game.Wait(0.5);
+  ASSERT_TRUE(game.IsVisible("Speed"));
+  EXPECT_FALSE(drive::Meet(words(), *drive::ScreenArea(*game.Find("Speed"))));
+
+  views.Hide(UI::UiPanel::SpeedButton);
+  game.Wait(1.5);
+  ASSERT_EQ(TutorialStep(), "coreChoiceTutorial_2");
+  EXPECT_EQ(words(), before);
+}
+
 TEST_F(Tutorials, TheShopsLessonGivesTheFirstWeaponAlsoToOneWhoWalksInByHimself) {
   // He was told of the shop, and quit before its lesson began.
   drive::ComeHomeToOpen(game, {});

@@ -23,6 +23,7 @@
 #include "ui/input/custom_input_module.h"
 #include "ui/input/input_controller.h"
 #include "ui/kit/theme.h"
+#include "ui/views/base_ui_controller.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -36,6 +37,16 @@ constexpr float HandScale = 1.8f, ArrowScale = 1.5f;
 constexpr float ClearGap = theme::SmallGap / 2;
 // How much smaller a bubble gets at each try, where the screen has no room for it.
 constexpr float ShrinkStep = 0.02f;
+
+// A view on its way out, and all that is about to be destroyed, is as good as gone: it is told of as it starts to go,
+// and where it stood is free by the time anyone could read what would stand there.
+bool IsGoing(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (above->IsDoomed()) return true;
+    if (const auto* view = above->TryGet<UI::BaseUIController>(); view && view->HideInProcess) return true;
+  }
+  return false;
+}
 
 // Moves a node of the overlay up or down by `shift`, in the world.
 void ShiftBy(ui::RectTransform& rect, float shift) {
@@ -266,7 +277,8 @@ std::vector<Rect> TutorialViewController::ScreenContent(bool withFrames) const {
   const Affine toWorld = camera->View().Inverse();
   ui::RectTransform::RebuildLayouts();
   const auto shown = [&](const ui::Graphic& graphic) {
-    if (!graphic.Enabled() || graphic.Tint.a <= 0 || graphic.GetNode().IsWithin(GetNode()))
+    if (!graphic.Enabled() || graphic.Tint.a <= 0 || graphic.GetNode().IsWithin(GetNode()) ||
+        IsGoing(graphic.GetNode()))
       return std::optional<Rect>{};
     return ui::VisibleScreenRect(graphic.GetNode());
   };

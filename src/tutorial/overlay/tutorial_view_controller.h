@@ -106,7 +106,8 @@ class TutorialViewController final : public Component {
   void HideBubble();
   // What a lesson's lone bubble and its "Tap to continue" leave in sight, in the world. Where the game is in full view,
   // all that the screen shows of it: the words and pictures of windows, panels and the fighters' bars, and,
-  // `withFrames`, the frames, cards, plates and bars that hold them. Under the dimming, nothing.
+  // `withFrames`, the frames, cards, plates and bars that hold them; not those of a view on its way out. Under the
+  // dimming, nothing.
   std::vector<Rect> ScreenContent(bool withFrames = true) const;
   void KeepBubbleClear();
   void KeepClearOfWhatCame();
