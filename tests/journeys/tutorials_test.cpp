@@ -31,6 +31,7 @@
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/input/input_controller.h"
+#include "ui/kit/theme.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -259,6 +260,19 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
 
   static float AreaOf(Rect rect) { return rect.Empty() ? 0 : rect.width * rect.height; }
 
+  // How tall a bubble's words are drawn, in units of the game's canvas: the em of the smallest of its letters.
+  static float WordsSize(const Node& bubble) {
+    const float canvas = Resolve<UI::ViewManager>().Canvas().GetNode().WorldTransform().yAxis.Length();
+    float smallest = std::numeric_limits<float>::infinity();
+    for (ui::Label* label : bubble.FindAllInChildren<ui::Label>(Node::Search::ActiveOnly)) {
+      const float scale = label->GetNode().WorldTransform().yAxis.Length() / canvas;
+      for (const GlyphQuad& quad : label->Quads()) {
+        if (quad.IsVisible) smallest = std::min(smallest, quad.Size * scale);
+      }
+    }
+    return smallest;
+  }
+
   // Those of the game, that are not under the dimming.
   static std::vector<std::string> ControlsUnder(Rect area) {
     std::vector<std::string> controls;
@@ -302,6 +316,8 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
       for (const auto& [what, area] : screenShows) EXPECT_TRUE(Apart(*bubble, area)) << name << " hides " << what;
+      EXPECT_GE(WordsSize(*node), theme::SmallestText) << name;
+      if (const Node* hand = game.Find("Hand")) EXPECT_FALSE(drive::Meet(*bubble, *drive::ScreenArea(*hand))) << name;
       // While the game goes on under the words, a touch on them reaches them alone.
       const Node* touched = ui::Canvas::HitTest(bubble->Center());
       if (Resolve<UI::IInputController>().GetInputEnabled()) {
