@@ -152,6 +152,8 @@ class TutorialController final : public Core::BaseController, public Core::IActi
   bool _startLocked = false;
   bool _checkSoftTutor = false;
   bool _inputMustBeActive = true;
+  // Bubbles of the step being shown that wait for their moment.
+  int _wordsToCome = 0;
   // Input is held already for the tutorial that this window is about to start.
   std::optional<UI::Window> _readyToShowNextTutorial;
 };

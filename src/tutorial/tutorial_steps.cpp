@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/async/wait.h"
+#include "engine/core/finally.h"
 #include "engine/core/strings.h"
 #include "engine/events/signal_bus.h"
 #include "engine/render/camera.h"
@@ -89,7 +90,7 @@ Task<> TutorialController::ShowStep(Scope& showing, Ptr<Step> step) {
   co_await WhenAll(std::move(highlights));
 
   TutorialViewController->ShowPointers(TutorialViewController->BlackScreenNotShown() ? PointerDelay(*step) : 0);
-  if (step->showTapToContinue) TutorialViewController->ShowTapToContinue();
+  if (step->showTapToContinue) TutorialViewController->ShowTapToContinue(_wordsToCome > 0);
   if (!inputActive) TrySetSoftCallback();
 }
 
@@ -204,6 +205,8 @@ Task<> TutorialController::ShowBubble(Scope&, Ptr<StepHighlight> highlight, Vec2
   // Now, because the camera may move during the wait, and the interface with it.
   if (highlight->useAnchors) position = TutorialViewController->ToCanvas(position);
   const bool waitsForDimming = TutorialViewController->BlackScreenNotShown() && !highlight->ignoreBlackscreenDelay;
+  ++_wordsToCome;
+  const Finally spoken([this] { --_wordsToCome; });
   co_await Delay(std::max(highlight->delay, waitsForDimming ? DimmingWait : 0));
 
   // A bubble alone speaks of what is on the screen, and so must hide none of it; one at an element stands where it is

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "platform/headless/headless.h"
 #include "progression/equipment/equip_data.h"
 #include "run/cards/cards_controller.h"
 #include "run_ui/current_run.h"
@@ -30,6 +31,7 @@
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_signals.h"
 #include "ui/input/input_controller.h"
+#include "ui/kit/theme.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -147,6 +149,40 @@ TEST_F(Tutorials, ATapOnALessonsWordsPicksNoCardHiddenUnderThem) {
   EXPECT_EQ(cards.size(), held + 1);
 }
 
+// A lone bubble steps aside for a panel that comes up where it stands, and comes back once the panel has gone: the
+// panel is told of as it starts to go, while it is still to be seen.
+TEST_F(Tutorials, ALoneBubbleComesBackOnceAPanelThatPushedItAsideHasGone) {
+  game.Until("Tutorial");
+  drive::ReachTutorialStep(game, "coreChoiceTutorial_2");
+  game.Wait(2.5);
+  const auto words = [&] {
+    const Node* bubble = game.Find("BigBubble");
+    return bubble ? drive::ScreenArea(*bubble).value_or(Rect{}) : Rect{};
+  };
+  const Rect before = words();
+  ASSERT_FALSE(before.Empty());
+
+  // The speed button, brought onto the words, and shown again there.
+  auto& views = Resolve<UI::ViewManager>();
+  const Ref<UI::BaseUIController> panel = views.Show(UI::UiPanel::SpeedButton);
+  game.Wait(1);
+  auto& button = panel->GetNode().Child(0).Get<ui::RectTransform>();
+  ui::RectTransform::RebuildLayouts();
+  const float by =
+      game.Find("BigBubble")->Get<ui::RectTransform>().WorldBounds().Center().y - button.WorldBounds().Center().y;
+  const Node& parent = *button.GetNode().Parent();
+  button.SetAnchoredPosition(button.AnchoredPosition() + Vec2{0, parent.ToLocal({0, by}).y - parent.ToLocal({0, 0}).y});
+  views.Show(UI::UiPanel::SpeedButton);
+  game.Wait(0.5);
+  ASSERT_TRUE(game.IsVisible("Speed"));
+  EXPECT_FALSE(drive::Meet(words(), *drive::ScreenArea(*game.Find("Speed"))));
+
+  views.Hide(UI::UiPanel::SpeedButton);
+  game.Wait(1.5);
+  ASSERT_EQ(TutorialStep(), "coreChoiceTutorial_2");
+  EXPECT_EQ(words(), before);
+}
+
 TEST_F(Tutorials, TheShopsLessonGivesTheFirstWeaponAlsoToOneWhoWalksInByHimself) {
   // He was told of the shop, and quit before its lesson began.
   drive::ComeHomeToOpen(game, {});
@@ -203,15 +239,39 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
   }
 
   // For the hole's delay, and the bubble to open. A step that gives way to the next meanwhile has not been seen: the
-  // next is waited for in its place.
-  void WaitForTheWords() {
+  // next is waited for in its place. Meanwhile "Tap to continue" of a step with words is not seen before them, since
+  // it finds its place beside them; the steps where it is go into `early`.
+  void WaitForTheWords(std::vector<std::string>& early) {
     for (std::string step; step != TutorialStep();) {
       step = TutorialStep();
-      game.Wait(1.5);
+      const Ptr<Step> shown = Resolve<TutorialController>().CurrentStep();
+      const auto speaks = [](const Ptr<StepHighlight>& light) { return !light->bubbleLocaleId.empty(); };
+      bool watched = shown && shown->showTapToContinue && std::ranges::any_of(shown->highlights, speaks);
+      for (int frame = 0; frame < RoundToInt(1.5 / Headless::FrameSeconds); ++frame) {
+        watched = watched && TutorialStep() == step && !game.IsVisible("SmallBubble") && !game.IsVisible("BigBubble");
+        if (watched && game.IsVisible("TapToContinue")) {
+          early.push_back(step);
+          watched = false;
+        }
+        game.Step();
+      }
     }
   }
 
   static float AreaOf(Rect rect) { return rect.Empty() ? 0 : rect.width * rect.height; }
+
+  // How tall a bubble's words are drawn, in units of the game's canvas: the em of the smallest of its letters.
+  static float WordsSize(const Node& bubble) {
+    const float canvas = Resolve<UI::ViewManager>().Canvas().GetNode().WorldTransform().yAxis.Length();
+    float smallest = std::numeric_limits<float>::infinity();
+    for (ui::Label* label : bubble.FindAllInChildren<ui::Label>(Node::Search::ActiveOnly)) {
+      const float scale = label->GetNode().WorldTransform().yAxis.Length() / canvas;
+      for (const GlyphQuad& quad : label->Quads()) {
+        if (quad.IsVisible) smallest = std::min(smallest, quad.Size * scale);
+      }
+    }
+    return smallest;
+  }
 
   // Those of the game, that are not under the dimming.
   static std::vector<std::string> ControlsUnder(Rect area) {
@@ -229,8 +289,9 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
 TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
   int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0, shown = 0;
+  std::vector<std::string> promptsBeforeTheirWords;
   PlayThrough([&] {
-    WaitForTheWords();
+    WaitForTheWords(promptsBeforeTheirWords);
     SCOPED_TRACE(TutorialStep());
     const auto openings = Openings();
     holes += static_cast<int>(openings.size());
@@ -255,6 +316,8 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
       for (const auto& [what, area] : screenShows) EXPECT_TRUE(Apart(*bubble, area)) << name << " hides " << what;
+      EXPECT_GE(WordsSize(*node), theme::SmallestText) << name;
+      if (const Node* hand = game.Find("Hand")) EXPECT_FALSE(drive::Meet(*bubble, *drive::ScreenArea(*hand))) << name;
       // While the game goes on under the words, a touch on them reaches them alone.
       const Node* touched = ui::Canvas::HitTest(bubble->Center());
       if (Resolve<UI::IInputController>().GetInputEnabled()) {
@@ -277,6 +340,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   EXPECT_GT(openBubbles, 0);
   EXPECT_GT(prompts, 5);
   EXPECT_GT(shown, 100);
+  EXPECT_THAT(promptsBeforeTheirWords, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TallestPhone, TutorialsOnScreen, testing::Values(WindowSize{540, 1260}));

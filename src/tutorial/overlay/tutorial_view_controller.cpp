@@ -23,6 +23,7 @@
 #include "ui/input/custom_input_module.h"
 #include "ui/input/input_controller.h"
 #include "ui/kit/theme.h"
+#include "ui/views/base_ui_controller.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -36,6 +37,16 @@ constexpr float HandScale = 1.8f, ArrowScale = 1.5f;
 constexpr float ClearGap = theme::SmallGap / 2;
 // How much smaller a bubble gets at each try, where the screen has no room for it.
 constexpr float ShrinkStep = 0.02f;
+
+// A view on its way out, and all that is about to be destroyed, is as good as gone: it is told of as it starts to go,
+// and where it stood is free by the time anyone could read what would stand there.
+bool IsGoing(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (above->IsDoomed()) return true;
+    if (const auto* view = above->TryGet<UI::BaseUIController>(); view && view->HideInProcess) return true;
+  }
+  return false;
+}
 
 // Moves a node of the overlay up or down by `shift`, in the world.
 void ShiftBy(ui::RectTransform& rect, float shift) {
@@ -112,6 +123,7 @@ void TutorialViewController::ClearTheRest() {
   _parts.tapToContinue->Alpha = 0;
   SetActive(_parts.tapToContinue, false);
   _isTapToContinuePlaced = true;
+  _tapToContinueWaits = false;
 
   for (const auto& lifted : std::exchange(_objectsFromUiCanvas, {})) {
     if (lifted) lifted->SetParent(MainCanvas());
@@ -265,7 +277,8 @@ std::vector<Rect> TutorialViewController::ScreenContent(bool withFrames) const {
   const Affine toWorld = camera->View().Inverse();
   ui::RectTransform::RebuildLayouts();
   const auto shown = [&](const ui::Graphic& graphic) {
-    if (!graphic.Enabled() || graphic.Tint.a <= 0 || graphic.GetNode().IsWithin(GetNode()))
+    if (!graphic.Enabled() || graphic.Tint.a <= 0 || graphic.GetNode().IsWithin(GetNode()) ||
+        IsGoing(graphic.GetNode()))
       return std::optional<Rect>{};
     return ui::VisibleScreenRect(graphic.GetNode());
   };
@@ -309,7 +322,8 @@ std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::s
 
 // The bubble keeps to the middle of the screen's width and fills most of it, so anything anywhere across the screen
 // counts. Where no place at its size hides nothing, as in a mini-game on a short screen, a smaller bubble is better
-// than a hidden border; failing that, it at least hides no words and no pictures.
+// than a hidden border; failing that, it goes where it hides no words and no pictures, and where there is no such place
+// either, as over a fight's intro, it stays where the step puts it.
 void TutorialViewController::KeepBubbleClear() {
   Node& node = _bubbleWithoutCharacter->GetNode();
   node.SetLocalScale(1);
@@ -338,20 +352,27 @@ void TutorialViewController::LetBubbleStopTouches() {
   if (_bubbleWithoutCharacter) _bubbleWithoutCharacter->StopTouches(_inputController->GetInputEnabled());
 }
 
-void TutorialViewController::ShowTapToContinue() {
+void TutorialViewController::ShowTapToContinue(bool afterWords) {
   SetActive(_parts.tapToContinue, true);
   _parts.tapToContinue->GetNode().Get<ui::RectTransform>().SetAnchoredPosition(_tapToContinuePlace);
   _isTapToContinuePlaced = false;
   tween::KillOf(_parts.tapToContinue->GetNode());
-  tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
+  _tapToContinueWaits = afterWords;
+  if (afterWords) {
+    _parts.tapToContinue->Alpha = 0;
+  } else {
+    tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
+  }
   PlaceTapToContinueOnceBubbleIsUp();
 }
 
-// The bubble of a step may come after its prompt, and the prompt's place depends on it.
+// The bubble of a step may come after its prompt, and the prompt's place depends on it: one that waits for it is not
+// seen anywhere else first.
 void TutorialViewController::PlaceTapToContinueOnceBubbleIsUp() {
   if (_isTapToContinuePlaced || !_bubbleWithoutCharacter || !_bubbleWithoutCharacter->BubbleShown()) return;
   _isTapToContinuePlaced = true;
   PlaceTapToContinue();
+  if (std::exchange(_tapToContinueWaits, false)) tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
 }
 
 // "Tap to continue" must not hide the bubble, nor what the screen shows under a lone bubble, nor, where the game is in

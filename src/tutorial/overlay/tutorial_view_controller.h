@@ -79,7 +79,8 @@ class TutorialViewController final : public Component {
   // size, it shrinks as far as its words stay legible.
   void ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors, bool bigBubble,
                                   bool clearOfScreen = false);
-  void ShowTapToContinue();
+  // `afterWords`: a bubble of the step is still to come, and the prompt shows only once it stands beside it.
+  void ShowTapToContinue(bool afterWords = false);
   Vec2 ToCanvas(Vec2 world) const;
 
   // Both last until the next clear.
@@ -105,7 +106,8 @@ class TutorialViewController final : public Component {
   void HideBubble();
   // What a lesson's lone bubble and its "Tap to continue" leave in sight, in the world. Where the game is in full view,
   // all that the screen shows of it: the words and pictures of windows, panels and the fighters' bars, and,
-  // `withFrames`, the frames, cards, plates and bars that hold them. Under the dimming, nothing.
+  // `withFrames`, the frames, cards, plates and bars that hold them; not those of a view on its way out. Under the
+  // dimming, nothing.
   std::vector<Rect> ScreenContent(bool withFrames = true) const;
   void KeepBubbleClear();
   void KeepClearOfWhatCame();
@@ -131,6 +133,8 @@ class TutorialViewController final : public Component {
   float _blackScreenTargetAlpha = 0;
   Vec2 _tapToContinuePlace;
   bool _isTapToContinuePlaced = true;
+  // It waits, unseen, for the bubble that it goes with.
+  bool _tapToContinueWaits = false;
   // The bubble speaks of what the screen shows, and it and the prompt hide nothing of it.
   bool _bubbleClearOfScreen = false;
   // Where the step put the bubble, before it kept clear.
