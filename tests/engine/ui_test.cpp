@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_scene.h"
 #include "engine/ui/text_field.h"
@@ -120,6 +122,32 @@ TEST_F(UiTest, GroupsMasksCoversAndOverridesDecideWhatIsReached) {
   button.Add<Canvas>().SortingLayer = SortingLayer::Tutorial;
   Tap({});
   EXPECT_EQ(clicks, 1);
+}
+
+// A control takes a tap on each piece that it draws beyond its rectangle, as a gear's teeth; not on its light, nor on
+// the room between its pieces, so that the light of a later control cannot take a tap aimed at the one beside it.
+TEST_F(UiTest, AControlTakesTapsOnWhatItDrawsButNotOnItsLightNorBetweenItsPieces) {
+  std::map<std::string, int> clicks;
+  const auto button = [&](const std::string& name, float x) {
+    const Builder made = canvas.Image("kit_circle").Named(name).Size(200).Around(Center, {x, 0}).Tappable();
+    made.Get<Button>().Clicked.Subscribe(scope, [&clicks, name] { ++clicks[name]; });
+    return made;
+  };
+  button("Left", -150);
+  const Builder right = button("Right", 150);
+  right.Image("kit_circle").Named("Light").Size(500).Around(Center).Decorative();
+  right.Image("kit_circle").Named("Tooth").Size(40).Around(Center, {200, 0});
+
+  const std::pair<Vec2, std::map<std::string, int>> taps[] = {
+      {{-80, 0}, {{"Left", 1}}},                // under the light of the one beside it
+      {{350, 0}, {{"Left", 1}, {"Right", 1}}},  // on its tooth
+      {{290, 0}, {{"Left", 1}, {"Right", 1}}},  // between its square and its tooth, in its light
+      {{150, 0}, {{"Left", 1}, {"Right", 2}}},  // on its square
+  };
+  for (const auto& [point, expected] : taps) {
+    Tap(point);
+    EXPECT_EQ(clicks, expected) << point.x;
+  }
 }
 
 TEST_F(UiTest, ALiftedBranchIsDrawnOnceAndLast) {

@@ -56,10 +56,11 @@ std::optional<Rect> Unmasked(const Node& node, Rect area) {
   return area.Empty() ? std::nullopt : std::optional(area);
 }
 
-// Where a picture lies on the screen: a sprite that keeps its proportions sits in the middle of its rectangle.
+// Where a picture lies on the screen: a sprite that keeps its proportions sits in the middle of its rectangle. Light
+// is not counted.
 std::optional<Rect> PictureArea(const Node& node) {
   const auto* image = node.TryGet<ui::Image>();
-  const Sprite* sprite = image && image->Enabled() && image->Tint.a > 0
+  const Sprite* sprite = image && image->Enabled() && !image->Decorative && image->Tint.a > 0
                              ? image->OverridePicture ? image->OverridePicture : image->Picture
                              : nullptr;
   if (!sprite) return std::nullopt;
@@ -105,6 +106,20 @@ std::vector<std::string> DrawingsOutsideTheirTapAreas() {
       }
     };
     visit(control);
+  });
+  return found;
+}
+
+// The pictures of light in sight that a control would take a touch on, though a player aims past them.
+std::vector<std::string> LightThatTakesTouches() {
+  constexpr std::string_view Lights[] = {"kit_glow", "kit_rays", "kit_sparkle"};
+  std::vector<std::string> found;
+  drive::ForEachVisible([&](Node& node, int) {
+    const auto* image = node.TryGet<ui::Image>();
+    const Sprite* sprite = image ? image->OverridePicture ? image->OverridePicture : image->Picture : nullptr;
+    if (sprite && !image->Decorative && std::ranges::find(Lights, sprite->Name) != std::end(Lights)) {
+      found.push_back(node.Path() + ": " + sprite->Name);
+    }
   });
   return found;
 }
@@ -192,6 +207,7 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTexts
     EXPECT_THAT(LinesThatEndInsideAWord(), testing::IsEmpty());
     EXPECT_THAT(DrawingsOutsideTheirTapAreas(), testing::IsEmpty());
     EXPECT_THAT(CodesThatMayBreak(), testing::IsEmpty());
+    EXPECT_THAT(LightThatTakesTouches(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
   }
 }

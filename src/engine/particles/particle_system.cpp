@@ -43,6 +43,7 @@ struct ParticleSystem::Particle {
 };
 
 ParticleSystem::ParticleSystem(std::string_view effectName, bool playOnEnable) : PlayOnEnable(playOnEnable) {
+  Decorative = true;
   SetEffect(effectName);
 }
 

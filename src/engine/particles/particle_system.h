@@ -20,7 +20,7 @@ class ParticleAttractor;
 
 class ParticleSystem final : public Renderer {
  public:
-  ParticleSystem() = default;
+  ParticleSystem() { Decorative = true; }
   explicit ParticleSystem(std::string_view effectName, bool playOnEnable = false);
 
   // An unknown name is logged as an error, and shows nothing.

@@ -26,6 +26,10 @@ class Renderer : public Sorted {
   virtual bool DrawsChildren() const { return false; }
   // The renderers below such a one that it leaves out, because they take their own places in the order.
   virtual std::vector<Renderer*> SortedApart() const { return {}; }
+
+  // Light, a shine or sparkles about a thing rather than the thing itself: a player aims past it at what lies under
+  // it, so no control takes a touch on it.
+  bool Decorative = false;
 };
 
 // Everything on and below its node is sorted among itself, and drawn together at the group's place in the order.

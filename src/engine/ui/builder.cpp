@@ -190,6 +190,11 @@ Builder Builder::Additive() const {
   return *this;
 }
 
+Builder Builder::Decorative() const {
+  Get<Graphic>().Decorative = true;
+  return *this;
+}
+
 Builder Builder::Stretched() const {
   Get<ui::Image>().PreserveAspect = false;
   return *this;

@@ -114,6 +114,8 @@ class Builder {
   // These four change its image or label.
   Builder Tint(Color tint) const;
   Builder Additive() const;
+  // Marks its image as light about a thing, on which no control takes a touch.
+  Builder Decorative() const;
   Builder Stretched() const;
   Builder Shaded(Gradient gradient) const;
   // Gives it a canvas group, by which it is faded or locked as a whole.

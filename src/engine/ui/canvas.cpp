@@ -1,7 +1,9 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
+#include <span>
 
 #include "engine/async/loop.h"
 #include "engine/platform/screen.h"
@@ -32,6 +34,19 @@ void ApplyGroupAndMask(const Node& node, const Affine& view, DrawList& list) {
   if (const auto* mask = EnabledOn<RectMask>(node)) list.ClipTo(mask->GetRect().Bounds());
 }
 
+// The list counts down from the top of the screen.
+void AddPiece(std::span<const DrawList::Point> points, std::vector<Rect>& pieces) {
+  if (points.empty()) return;
+  const float height = Screen::Size().y;
+  Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, max = -min;
+  for (const DrawList::Point& point : points) {
+    const Vec2 at{point.X, height - point.Y};
+    min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+    max = {std::max(max.x, at.x), std::max(max.y, at.y)};
+  }
+  pieces.push_back(Rect::FromCorners(min, max));
+}
+
 // A cell may overhang, but by less than its own size.
 bool IsCellOutOfSight(const Node& cell, const Affine& view, Rect clip) {
   const auto* rect = cell.TryGet<RectTransform>();
@@ -40,7 +55,8 @@ bool IsCellOutOfSight(const Node& cell, const Affine& view, Rect clip) {
   return !Insets(-area.width, -area.height).Inside(clip).Contains(area.Center());
 }
 
-void DrawBranch(const Node& node, const Affine& view, DrawList& list) {
+// The screen rectangles of what each renderer drew, when `pieces` is given; light is left out of them.
+void DrawBranch(const Node& node, const Affine& view, DrawList& list, std::vector<Rect>* pieces = nullptr) {
   const auto saved = list.Save();
   ApplyGroupAndMask(node, view, list);
   if (list.Current.Tint.a < FaintestAlpha || list.Current.Clip.Empty()) return;
@@ -50,7 +66,9 @@ void DrawBranch(const Node& node, const Affine& view, DrawList& list) {
     auto* renderer = dynamic_cast<Renderer*>(component.get());
     if (!renderer || !renderer->Enabled()) continue;
     const auto own = list.Save();
+    const size_t first = list.Points().size();
     renderer->Draw(list);
+    if (pieces && !renderer->Decorative) AddPiece(list.Points().subspan(first), *pieces);
     if (renderer->DrawsChildren()) return;
   }
   // A long grid costs only what can be seen of it.
@@ -58,7 +76,7 @@ void DrawBranch(const Node& node, const Affine& view, DrawList& list) {
   for (int i = 0; i < node.ChildCount(); ++i) {
     const Node& child = node.Child(i);
     if (isLongGrid && IsCellOutOfSight(child, view, list.Current.Clip)) continue;
-    if (BelongsToBranch(child)) DrawBranch(child, view, list);
+    if (BelongsToBranch(child)) DrawBranch(child, view, list, pieces);
   }
 }
 
@@ -144,30 +162,32 @@ void SafeAreaFitter::Fit() {
   if (min != GetRect().AnchorMin() || max != GetRect().AnchorMax()) GetRect().SetAnchors(min, max);
 }
 
-std::optional<Rect> DrawnScreenArea(const Node& node) {
+const std::vector<Rect>& DrawnScreenPieces(const Node& node) {
+  // Both kept from touch to touch for their memory.
+  static DrawList list;
+  static std::vector<Rect> pieces;
+  pieces.clear();
   const Camera* camera = Camera::Main();
-  if (!camera) return std::nullopt;
-  static DrawList list;  // Kept from touch to touch for its memory.
-  const Vec2 screen = Screen::Size();
-  list.Reset(screen);
-  DrawBranch(node, camera->View(), list);
-  if (list.Points().empty()) return std::nullopt;
-  // The list counts down from the top of the screen.
-  Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, max = -min;
-  for (const DrawList::Point& point : list.Points()) {
-    const Vec2 at{point.X, screen.y - point.Y};
-    min = {std::min(min.x, at.x), std::min(min.y, at.y)};
-    max = {std::max(max.x, at.x), std::max(max.y, at.y)};
+  if (!camera) return pieces;
+  list.Reset(Screen::Size());
+  DrawBranch(node, camera->View(), list, &pieces);
+  return pieces;
+}
+
+std::optional<Rect> DrawnScreenArea(const Node& node) {
+  std::optional<Rect> area;
+  for (const Rect& piece : DrawnScreenPieces(node)) {
+    area = area ? area->Union(piece) : piece;
   }
-  return Rect::FromCorners(min, max);
+  return area;
 }
 
 bool TakesTouchAt(const RectTransform& rect, Vec2 screen) {
   const Camera* camera = Camera::Main();
   if (!camera) return false;
   if (Covers(rect, camera->ScreenToWorld(screen), rect.TouchMargin)) return true;
-  const auto drawn = DrawnScreenArea(rect.GetNode());
-  return drawn && drawn->Contains(screen);
+  return std::ranges::any_of(DrawnScreenPieces(rect.GetNode()),
+                             [&](const Rect& piece) { return piece.Contains(screen); });
 }
 
 bool IsInteractable(const Node& node) {

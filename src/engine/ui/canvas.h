@@ -67,12 +67,16 @@ class SafeAreaFitter final : public WithRect<> {
   void Fit();
 };
 
-// Everything that the node and what lies below it draw, in screen pixels, as far as it is on the screen; nothing for
-// none. Branches that a canvas of their own takes out of the tree order are not counted.
+// What the node and what lies below it draw, in screen pixels, as far as it is on the screen: the rectangle of each
+// renderer's drawing, leaving out light (`Renderer::Decorative`). Branches that a canvas of their own takes out of the
+// tree order are not counted. Good until the next call.
+const std::vector<Rect>& DrawnScreenPieces(const Node& node);
+// The rectangle around all of those; nothing for none.
 std::optional<Rect> DrawnScreenArea(const Node& node);
 
-// Where a touchable node takes a touch: on its rectangle widened by its touch margin, and on all that it draws, so
-// that nothing a player sees of a control lets a touch through to what lies behind it.
+// Where a touchable node takes a touch: on its rectangle widened by its touch margin, and on each piece that it
+// draws, so that nothing a player sees of a control lets a touch through to what lies behind it. Its light, and the
+// room between its pieces, are not its: a touch there goes to what lies under them.
 bool TakesTouchAt(const RectTransform& rect, Vec2 screen);
 
 // False when a canvas group on or above the node is not interactable.

@@ -13,9 +13,9 @@ constexpr int MostCards = 5;
 void BuildCelebration(ui::Builder stage, LevelUpWindow::Parts& parts) {
   constexpr Vec2 HeroCentre{-250, -10}, Digits{190, -50};
   const auto light = stage.Box("Light").Size(0).Around(ui::Center, HeroCentre);
-  parts.sun = light.Image("kit_rays").Named("Sun").Size(760).Tint(theme::Gold.WithAlpha(0.55f)).Hidden();
+  parts.sun = light.Image("kit_rays").Named("Sun").Size(760).Tint(theme::Gold.WithAlpha(0.55f)).Decorative().Hidden();
   kit::Glow(light, 640);
-  parts.explosionGraphic = light.Image("kit_glow").Named("Flash").Size(520);
+  parts.explosionGraphic = light.Image("kit_glow").Named("Flash").Size(520).Decorative();
   parts.hero = light.Box("Hero").Size(0).Around(ui::Center, {0, -170}).Add<Rig>("hero");
   const auto graphics = light.Box("Confetti").Hidden();
   graphics.Add<ParticleSystem>("sparkle_burst", true);

@@ -30,8 +30,13 @@ void BuildBuff(HealthBarBuff& view, ui::Builder& ui) {
 void BuildHealthBar(EnemyHealthBar& view, ui::Builder& ui) {
   ui.Size(272, 62);
   const auto rageMeter = ui.Box("Rage").At(ui::Top, {0, -48}).Size(232, 38);
-  const auto rageFull =
-      rageMeter.Image("kit_glow").Named("RageFull").Stretched().Size(340, 110).Tint(HeroRageColor).Additive();
+  const auto rageFull = rageMeter.Image("kit_glow")
+                            .Named("RageFull")
+                            .Stretched()
+                            .Size(340, 110)
+                            .Tint(HeroRageColor)
+                            .Additive()
+                            .Decorative();
   tween::Fade(rageFull.Get<ui::Image>(), 0.35f, 0.35f).SetLoops(Forever, LoopType::Yoyo);
   const auto rage = Gauge(rageMeter.Box("Frame").Background("fighter_bar_frame"), "Charge", 10);
 

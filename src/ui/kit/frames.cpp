@@ -104,11 +104,11 @@ Builder Divider(Builder parent, const Words& words) {
 }
 
 Builder Glow(Builder parent, float size, Color color) {
-  return parent.Image("kit_glow").Named("Glow").Size(size).Around(ui::Center).Tint(color);
+  return parent.Image("kit_glow").Named("Glow").Size(size).Around(ui::Center).Tint(color).Decorative();
 }
 
 Builder Rays(Builder parent, float size, Color color) {
-  const Builder rays = parent.Image("kit_rays").Named("Rays").Size(size).Around(ui::Center).Tint(color);
+  const Builder rays = parent.Image("kit_rays").Named("Rays").Size(size).Around(ui::Center).Tint(color).Decorative();
   Glow(rays, size * 0.7f, color);
   rays.Add<UI::Spinner>(SecondsPerRayTurn, true);
   return rays;

@@ -35,7 +35,7 @@ void Sky(Builder parent) {
 
   SeededRandom random(8);
   for (int i = 0; i < 46; ++i) {
-    const Builder star = scenery.Image("kit_sparkle").Size(random.Float(12, 44));
+    const Builder star = scenery.Image("kit_sparkle").Size(random.Float(12, 44)).Decorative();
     star.Around({random.Float(0, 1), random.Float(0.35f, 1)})
         .Tint(theme::Parchment.WithAlpha(random.Float(0.2f, 0.8f)));
   }
