@@ -1,0 +1,24 @@
+"""The bot over many seeds, each from an empty folder, and over a staged boss whose fall brings two levels at once.
+
+Every run must end without a logged error or a stall, and the staged boss's run, in which windows pile up as seldom
+otherwise, fails at the first frame in which more than one window takes taps."""
+
+from steps import parallel, play
+
+
+def run(soak):
+    seeds, runs = soak.sized((2, 5), (20, 50))
+    print(f"Bot: {runs} runs from each of {seeds} seeds")
+    folders = parallel(soak, lambda seed: play(soak, "bot", seed, f"bot {runs}"), range(1, seeds + 1))
+    # Runs seldom end so: two levels' cards and the result over the fight, which must take taps one at a time.
+    folders.append(play(soak, "bot-boss", 1, "boss-two-levels"))
+    total = wins = fallen = games = 0
+    for folder in folders:
+        for line in (folder / "out").read_text().splitlines():
+            if line.startswith("runs="):
+                score = dict(field.split("=") for field in line.split())
+                total += int(score["runs"])
+                wins += int(score["wins"])
+                fallen += int(score["completed"]) > 0
+                games += 1
+    print(f"  runs={total} wins={wins}; on {fallen} of {games} seeds an island fell")
