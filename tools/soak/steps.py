@@ -64,15 +64,22 @@ def errors_of(path):
 
 class Game:
     """The drive program playing a script on a folder, its output in the file OUT. As root, `owner_only` takes from it
-    the rights that pass over a file's own, so that it meets a file's rights as any user would."""
+    the rights that pass over a file's own, so that it meets a file's rights as any user would. A `measured` game
+    tells the most memory that it held: `time` starts it, as a process forked from this one would count this one's
+    memory as its own."""
 
-    def __init__(self, soak, data, script, seed, out, options=(), owner_only=False):
+    def __init__(self, soak, data, script, seed, out, options=(), owner_only=False, measured=False):
         command = [soak.drive, "--data", str(data), "--seed", str(seed), *options]
         if owner_only and os.geteuid() == 0:
             command = ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--", *command]
+        self._peak = Path(f"{out}.peak") if measured else None
+        if measured:
+            command = ["/usr/bin/time", "-f", "%M", "-o", str(self._peak), *command]
         Path(data).parent.mkdir(parents=True, exist_ok=True)
         with open(out, "wb") as output:
-            self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=output, stderr=subprocess.STDOUT)
+            # A group of its own, so that a signal meets the game and whatever measures it.
+            self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=output, stderr=subprocess.STDOUT,
+                                             process_group=0)
         self._lock = threading.Lock()
         self._ended = False
         self.late = False
@@ -82,23 +89,20 @@ class Game:
         except BrokenPipeError:
             pass
 
-    @property
-    def pid(self):
-        return self._process.pid
-
     def running(self):
+        """Whether the game plays on; one that ended is left for `wait` to reap."""
         with self._lock:
-            return not self._ended and self._process.poll() is None
+            return not self._ended and not os.waitid(os.P_PID, self._process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
 
     def kill(self, sig=signal.SIGKILL):
         """Sends the signal, unless the game has ended already."""
         with self._lock:
             if not self._ended:
-                os.kill(self._process.pid, sig)
+                os.killpg(self._process.pid, sig)
 
     def wait(self, time_limit=None):
         """Waits for the end, asking the game to terminate once TIME_LIMIT seconds have passed (as it is then late), and
-        returns its status and the most memory that it held, in KiB."""
+        returns its status and, when it is measured, the most memory that it held, in KiB."""
         timer = None
         if time_limit is not None:
             timer = threading.Timer(time_limit, self._too_late)
@@ -109,33 +113,37 @@ class Game:
             self._ended = True
         if timer:
             timer.cancel()
-        _, status, usage = os.wait4(self._process.pid, 0)
+        _, status = os.waitpid(self._process.pid, 0)
         self._process.returncode = os.waitstatus_to_exitcode(status)
-        return self._process.returncode, usage.ru_maxrss
+        return self._process.returncode, self._measure()
+
+    def _measure(self):
+        """The figure that `time` wrote last, after a line that tells how the game ended when it did not end well;
+        none when the game was not measured or was killed with what measured it."""
+        words = self._peak.read_text().split() if self._peak and self._peak.exists() else []
+        return int(words[-1]) if words and words[-1].isdigit() else None
 
     def _too_late(self):
         with self._lock:
             if not self._ended:
                 self.late = True
-                os.kill(self._process.pid, signal.SIGTERM)
+                os.killpg(self._process.pid, signal.SIGTERM)
         # A game that does not hear the request is ended all the same, so that the sweep goes on to say so.
         ending = threading.Timer(10, self.kill)
         ending.daemon = True
         ending.start()
 
 
-def run_game(soak, data, script, seed, out, **how):
-    """A game played to its end: its status and the most memory that it held, in KiB."""
-    time_limit = how.pop("time_limit", None)
-    return Game(soak, data, script, seed, out, **how).wait(time_limit)
+def run_game(soak, data, script, seed, out, options=(), owner_only=False, measured=False):
+    """A game played to its end: its status and, when it is measured, the most memory that it held, in KiB."""
+    return Game(soak, data, script, seed, out, options, owner_only, measured).wait()
 
 
 def must_play(soak, data, script, seed, out, failure, options=()):
     """A game that must end well; FAILURE says what failed when it does not."""
-    status, peak = run_game(soak, data, script, seed, out, options=options)
+    status, _ = run_game(soak, data, script, seed, out, options=options)
     if status != 0:
         raise Fault(f"{failure}:\n{tail(out)}")
-    return peak
 
 
 def play(soak, name, seed, script):

@@ -45,7 +45,7 @@ def hostile(soak, host, requests, way):
 
     hosts = {name: f"{host}/{way}" for name in ("StaticHost", "ApiHost", "AnalyticsHost")}
     (data / "settings.json").write_text(json.dumps(hosts))
-    status, peak = run_game(soak, data, script, 2, folder / "out")
+    status, peak = run_game(soak, data, script, 2, folder / "out", measured=True)
     if status != 0:
         raise Fault(f"{way}: the game against the host failed:\n{tail(folder / 'out')}")
     limit = archive_limit() << 20

@@ -10,7 +10,7 @@ GROWTH_ALLOWED_PERCENT = 20
 def peak_kb(soak, runs):
     """The most memory that the bot held over that many runs, in KiB."""
     folder = soak.work / f"memory-{runs}"
-    status, peak = run_game(soak, folder / "data", f"bot {runs}", 1, folder / "out")
+    status, peak = run_game(soak, folder / "data", f"bot {runs}", 1, folder / "out", measured=True)
     if status != 0:
         raise Fault(f"  the bot failed over {runs} runs:\n{tail(folder / 'out')}")
     return peak

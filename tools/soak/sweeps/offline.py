@@ -20,7 +20,7 @@ def offline_spell(soak, runs, flood):
     folder = soak.work / f"offline-{runs}"
     script = f"wait 5\nanalytics {flood}\nwait 5\nbot {runs}" if flood else f"bot {runs}"
     shutil.copytree(played_save(soak), folder, symlinks=True)
-    status, peak = run_game(soak, folder / "data", script, 2, folder / "out", options=("--offline",))
+    status, peak = run_game(soak, folder / "data", script, 2, folder / "out", options=("--offline",), measured=True)
     if status != 0:
         raise Fault(f"  {runs} runs offline failed:\n{tail(folder / 'out')}")
     return peak, sum(file.stat().st_size for file in (folder / "data").glob("database.bytes*"))
