@@ -10,9 +10,9 @@ from pathlib import Path
 from steps import Fault, Soak
 from sweeps import SWEEPS
 
-ABOUT = """Plays the release build harder than any test does, and fails at the end of the first sweep that finds a fault.
-With no names, every sweep runs, in the order below; with names, only those. JOBS sets how many games play at once
-(as many as there are cores by default)."""
+ABOUT = """Plays the release build harder than any test does, and fails at the end of the first sweep that finds a
+fault. With no names, every sweep runs, in the order below; with names, only those. JOBS sets how many games play at
+once (as many as there are cores by default)."""
 
 SHORT = """a taste of each sweep, as CI runs it: fewer seeds, runs and kills, a sample of the broken updates, every
 nineteenth of the damaged saves (an odd stride meets all four ends of the integers), and a sample of the numbers of

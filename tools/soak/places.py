@@ -54,7 +54,8 @@ def folder_places(soak, *uses):
         folder_starts(soak, folder, folder / "used")
         listings = [folder / "used-1", folder / "used-2"]
         if not all(listing.is_file() and listing.stat().st_size for listing in listings):
-            raise Fault(f"  the starts that list the places failed:\n{tail(folder / 'out-1')}\n{tail(folder / 'out-2')}")
+            ends = "\n".join(tail(folder / f"out-{round}") for round in (1, 2))
+            raise Fault(f"  the starts that list the places failed:\n{ends}")
         (folder / "done").touch()
     lines = (folder / "used-1").read_text().splitlines() + (folder / "used-2").read_text().splitlines()
     return sorted({line.split(" ", 1)[1] for line in lines if line.split(" ", 1)[0] in uses})

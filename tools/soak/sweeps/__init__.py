@@ -5,6 +5,6 @@ from sweeps import (aside, bot, claims, forms, hostile, kills, limits, links, me
 
 SWEEPS = {
     sweep.__name__.rsplit(".", 1)[1]: sweep
-    for sweep in (bot, monkey, memory, kills, claims, queue, hostile, offline, updates, nulls, limits, aside, unreadable,
-                  newgames, links, pipes, numbers, forms)
+    for sweep in (bot, monkey, memory, kills, claims, queue, hostile, offline, updates, nulls, limits, aside,
+                  unreadable, newgames, links, pipes, numbers, forms)
 }

@@ -1,9 +1,9 @@
-"""A played save cut short and set aside, and then many worthless saves set aside after it: the player must be kept.
+"""A played save cut short, then worthless saves: the player is still among the set-aside copies.
 
-The start on the cut save sets it aside; then as many starts as there are copies kept (twice as many in the long
-form), each on a save that holds no player, set theirs aside after it. Every start must end well, and the cut save
-must be among the copies, whole, with no more than five copies kept. The long form cuts at five lengths, the short one
-at 60 % alone."""
+The start on the cut save sets it aside; then as many starts as there are copies kept (twice as many in the long form),
+each on a save that holds no player, set theirs aside after it. Every start must end well, and the cut save must be
+among the copies, whole, with no more than five copies kept. The long form cuts at five lengths, the short one at 60 %
+alone."""
 
 import os
 

@@ -1,4 +1,4 @@
-"""The bot over many seeds, each from an empty folder, and over a staged boss whose fall brings two levels at once.
+"""The bot over many seeds, and over a staged boss whose fall brings two levels at once.
 
 Every run must end without a logged error or a stall, and the staged boss's run, in which windows pile up as seldom
 otherwise, fails at the first frame in which more than one window takes taps."""

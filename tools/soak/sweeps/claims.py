@@ -1,10 +1,10 @@
-"""Kills in each of the four frames after every claim and purchase, each of which must find it whole or not at all.
+"""Every claim and purchase killed in each of its next four frames: whole on the disk or absent.
 
-The drive program looks at the save on the disk after every frame, as a kill at that moment would leave it, and fails
-at one that holds a part of what a frame changed (a claim without what it counts, a purchase without its offer's
-count). The kinds are read from the game as it plays: the source that each grant carries into the wallet, and each
-product that the store delivers; the bot claims, the restless player buys. A start on the folder after each watched
-game must then play a run without an error."""
+The drive program looks at the save on the disk after every frame, as a kill at that moment would leave it, and fails at
+one that holds a part of what a frame changed (a claim without what it counts, a purchase without its offer's count).
+The kinds are read from the game as it plays: the source that each grant carries into the wallet, and each product that
+the store delivers; the bot claims, the restless player buys. A start on the folder after each watched game must then
+play a run without an error."""
 
 from steps import parallel, play
 

@@ -1,9 +1,9 @@
-"""Every whole number of a played save in turn written in other forms: each start must keep the save, and say so.
+"""Every whole number of a played save in other forms: the save is kept, with a warning that names it.
 
 The numbers are those that the game's reader lists of the played save (`brasswick-check --ranges SAVE`), each in turn
 past 64 bits, 1e308, 0.5, 1e-320 and 4294967296.5: a start on it must keep the save, not set it aside, and warn of the
-member by its name. The record's `Version` alone may set it aside: read as 0 or 1, it is older than any save that can
-be brought up to date."""
+member by its name. The record's `Version` alone may set it aside: read as 0 or 1, it is older than any save that can be
+brought up to date."""
 
 import json
 import shutil

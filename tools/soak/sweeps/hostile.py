@@ -1,11 +1,11 @@
-"""A hostile host (scripts/hostile-host) in each of its ways, after each of which the game must play on unharmed.
+"""A hostile host in each of its ways, after each of which the game must play on unharmed.
 
-Each way is met by a game that has a sound soft update installed. While it faces the host, the game may log what it
-refuses, but it must not end badly, hold more than 150 MiB, write any file longer than the archive limit, or change what
-it had installed; it must ask for what the way floods; and the next start, against the built-in back end, must play a
-run without an error. Two kinds of request are left out, as nothing in the game makes them: its client of the languages
-API is there to be called, and has no caller, and a content pack is fetched only when asked for, which nothing does.
-Their limits are the tests' to show."""
+The host is scripts/hostile-host, on loopback; each way is met by a game that has a sound soft update installed. While
+it faces the host, the game may log what it refuses, but it must not end badly, hold more than 150 MiB, write any file
+longer than the archive limit, or change what it had installed; it must ask for what the way floods; and the next start,
+against the built-in back end, must play a run without an error. Two kinds of request are left out, as nothing in the
+game makes them: its client of the languages API is there to be called, and has no caller, and a content pack is fetched
+only when asked for, which nothing does. Their limits are the tests' to show."""
 
 import difflib
 import json
@@ -53,9 +53,9 @@ def hostile(soak, host, requests, way):
              if file.is_file() and not file.is_relative_to(data / "back_end") and file.stat().st_size > limit]
     after = installed(data)
     if peak > PEAK_ALLOWED_KIB or large or after != before:
-        changes = "\n".join(difflib.unified_diff(before, after, lineterm="", n=0))
-        raise Fault(f"{way}: held {peak} KiB; files past the archive limit: {' '.join(large) or 'none'}; installed data:\n"
-                    + changes)
+        changes = "".join(f"\n{line}" for line in difflib.unified_diff(before, after, lineterm="", n=0))
+        large = " ".join(large) or "none"
+        raise Fault(f"{way}: held {peak} KiB; files past the archive limit: {large}; installed data:{changes}")
     if f"{way} {flooded}" not in requests.read_text().splitlines():
         raise Fault(f"{way}: the game never asked for what this way floods")
 

@@ -1,7 +1,7 @@
-"""Kills of the process at random moments, each followed by a start that must find the same player's save, whole.
+"""Kills at random moments, each followed by a start that must find the same player's save.
 
-A kill must leave no damaged save, and the start after it must carry on with the same player and play a run without
-an error."""
+Eight chains of kills, each in a folder of its own. A kill must leave no damaged save, and the start after it must carry
+on with the same player and play a run without an error."""
 
 import random
 import time

@@ -1,8 +1,9 @@
-"""A played save with one of its numbers at an end of a 32-bit or a 64-bit integer, for every number: three runs.
+"""A played save with one number at an end of a 32- or 64-bit integer: no number comes out negative.
 
-The runs must open no window without end (the bot fails when no run ends within an hour); and then no number of the
-save may be negative where it was not before, nor below -1, the least that any marks "none", but for a time zone's
-offset. The short form takes every nineteenth save, an odd stride that meets all four ends."""
+From a played save, three runs on each. They must open no window without end (the bot fails when no run ends within an
+hour); and then no number of the save may be negative where it was not before, nor below -1, the least that any marks
+"none", but for a time zone's offset. The short form takes every nineteenth save, an odd stride that meets all four
+ends."""
 
 import json
 import shutil
@@ -20,7 +21,8 @@ def limit_case(soak, save, n, path, end):
     was = {place: value for place, value in places_in(before) if is_number(value)}
     after = json.loads((data / "files/state.json").read_text())
     wrong = [f"{'.'.join(map(str, place))} = {value}" for place, value in places_in(after)
-             if is_number(value) and place[-1] != "TimeZone" and (value < -1 or (value < 0 and was.get(place, -1) >= 0))]
+             if is_number(value) and place[-1] != "TimeZone"
+             and (value < -1 or (value < 0 and was.get(place, -1) >= 0))]
     if wrong:
         raise Fault(f"{what}: after three runs " + ", ".join(wrong[:5]))
     shutil.rmtree(data.parent)

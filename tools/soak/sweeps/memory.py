@@ -1,6 +1,7 @@
-"""The memory of a long session against a short one: the long one may hold at most 20 % more.
+"""The memory of a long session against a short one: at most 20 % more.
 
-Caches fill, but nothing may grow with every run."""
+The bot plays 5 runs from an empty folder, and 20 (50 in the long form) from another. Caches fill, but nothing may grow
+with every run."""
 
 from steps import Fault, parallel, run_game, tail
 

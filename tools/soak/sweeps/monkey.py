@@ -1,4 +1,4 @@
-"""A restless player who taps anything, drags, pauses, sets the clock both ways and loses the network.
+"""A restless player who taps anything, drags, pauses, moves the clock and loses the network.
 
 It fails on any logged error but a refused purchase, and at the first frame in which more than one window takes taps."""
 

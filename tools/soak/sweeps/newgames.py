@@ -1,8 +1,8 @@
-"""A played save set aside, and then six damaged new games set aside after it: the played save must be kept.
+"""A played save set aside, then six damaged new games: the played save is among the copies kept.
 
-The played save is set aside by the start on it, damaged by one null or cut short before the island it reached (the
-long form also cuts it at 60 % and before the hero's rank); then six new games in a row are each damaged by a null and
-set aside. Every start must end well, and the played save must be among the copies kept."""
+The played save is set aside by the start on it, damaged by one null or cut short before the island it reached (the long
+form also cuts it at 60 % and before the hero's rank); then six new games in a row are each damaged by a null and set
+aside. Every start must end well, and the played save must be among the copies kept."""
 
 from steps import (Fault, copy_of_played, cut, cut_before, errors_of, parallel, played_save, set_aside_copies,
                    start_goes_on, with_null)
@@ -32,7 +32,8 @@ def new_games_case(soak, how):
             with_null(save)
         if not start_goes_on(soak, data, 2, data.parent / "out"):
             raise Fault(f"{how}: start {start} failed:\n{errors_of(data.parent / 'out')}")
-    found = [copy for copy in set_aside_copies(save.parent, save.name) if copy.is_file() and copy.read_bytes() == played]
+    copies = set_aside_copies(save.parent, save.name)
+    found = [copy for copy in copies if copy.is_file() and copy.read_bytes() == played]
     if not found:
         listing = "\n".join(sorted(file.name for file in save.parent.iterdir()))
         raise Fault(f"{how}: after {DAMAGED_NEW_GAMES} damaged new games the played save is not among the set-aside "

@@ -1,4 +1,4 @@
-"""A played save with one of its values null, for every key down to five levels: each start must play on.
+"""A played save with one value null, for every key down to five levels: each start plays on.
 
 The first start on such a save may set it aside, logging why, but must not stop, nor log an error while it keeps the
 save; the next must play a run without an error. The short form takes every nineteenth key."""

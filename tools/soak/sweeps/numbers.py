@@ -1,4 +1,4 @@
-"""Every number member of the content, alone at -1 and at -1e9 in an update: the check must refuse each one below range.
+"""Every number of the content at -1 and -1e9 in an update: refused unless its range takes it.
 
 The members come from the game's own reader (`brasswick-check --ranges`): the first number of each, whatever the entry
 of its list or map. Set alone to -1 and to -1e9 in an update of that one file, each must be refused by the check unless

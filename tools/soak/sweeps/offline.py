@@ -1,8 +1,8 @@
-"""A long offline spell from a played save, and then a second start on the folder of a running game.
+"""A long offline spell from a played save, and a second start on the folder of a running game.
 
 Offline, the analytics queue must stay within 16 MiB on the disk, and the memory held over all the runs within 15 % of
-that over a quarter of them; the short form floods the queue first, as the long one's runs do by themselves. The
-second start must refuse with its message, and the first game's progress must be whole afterwards."""
+that over a quarter of them; the short form floods the queue first, as the long one's runs do by themselves. The second
+start must refuse with its message, and the first game's progress must be whole afterwards."""
 
 import fcntl
 import shutil
@@ -54,7 +54,8 @@ def second_start(soak):
     if first.wait()[0] != 0:
         raise Fault(f"  the first game failed after a second start:\n{tail(folder / 'first')}")
     if user_of(folder) != user or completed_of(folder) < completed:
-        raise Fault(f"  the first game's progress went from {user} {completed} to {user_of(folder)} {completed_of(folder)}")
+        now = f"{user_of(folder)} {completed_of(folder)}"
+        raise Fault(f"  the first game's progress went from {user} {completed} to {now}")
     print(f'  a second start said "{said.splitlines()[0]}"; the first game\'s progress is whole')
 
 

@@ -1,4 +1,4 @@
-"""At each place that the game writes or moves a file into, a named pipe, which must hold no start for good.
+"""A named pipe at each place that the game writes or moves a file into: no start hangs on it.
 
 The pipe stands there from before the first of two starts on a new folder (as in `links`): each must end within 30 s,
 and end well; then the desktop game, started offscreen on that folder, must end within 20 s of a request to

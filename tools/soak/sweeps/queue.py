@@ -1,4 +1,4 @@
-"""Kills while the analytics queue stores a flood of records, each followed by a start that must find the queue whole.
+"""Kills while the analytics queue stores a flood, each followed by a start that finds it whole.
 
 A kill must leave nothing of the queue set aside, and the start after it must play a run with no error logged."""
 
@@ -39,7 +39,8 @@ def queue_kill_chain(soak, kills, chain):
         game.wait()
         if any(data.glob("database.bytes*.bad*")):
             raise Fault(f"kill {round} of queue chain {chain} left a damaged analytics queue")
-        must_play(soak, data, "bot 1", chain * 1000 + round, out, f"the start after kill {round} of queue chain {chain} failed")
+        must_play(soak, data, "bot 1", chain * 1000 + round, out,
+                  f"the start after kill {round} of queue chain {chain} failed")
 
 
 def run(soak):

@@ -1,7 +1,7 @@
-"""Each kind of set-aside copy, as the game names them, with five copies that it may neither read nor remove.
+"""Each kind of set-aside copy, with five that the game may neither read nor remove: it starts.
 
-The kinds are those the game itself makes: each file of a played folder in turn is damaged, by a folder in its place
-and by bytes of no format, and every path that a start then sets aside (the one way to a name that ends in ".bad") is a
+The kinds are those the game itself makes: each file of a played folder in turn is damaged, by a folder in its place and
+by bytes of no format, and every path that a start then sets aside (the one way to a name that ends in ".bad") is a
 kind. For each kind, a start with the kind damaged again and all five copies refusing the game (four files it may not
 read, the oldest a folder it may not empty) must go on as any start does, and the damage must leave the path. A root's
 rights pass over a file's own, so as root the game runs without them."""
@@ -54,7 +54,8 @@ def unreadable_case(soak, n, relative, way):
             lines = [line for line in out.read_text(errors="replace").splitlines()
                      if line.startswith("error: ") or "Start-up failed" in line]
             raise Fault(f"{what}: the start failed:\n" + ("\n".join(lines[:5]) if lines else errors_of(out)))
-        if (target / "inside/file").exists() or (way == "bytes" and target.is_file() and target.read_bytes() == DAMAGED_BYTES):
+        left = target.is_file() and target.read_bytes() == DAMAGED_BYTES
+        if (target / "inside/file").exists() or (way == "bytes" and left):
             raise Fault(f"{what}: the damage was left in its place")
     finally:
         own_again(data.parent)
@@ -62,7 +63,8 @@ def unreadable_case(soak, n, relative, way):
 
 def run(soak):
     played = played_save(soak) / "data"
-    files = sorted(str(path.relative_to(played)) for path in played.rglob("*") if path.is_file() and not path.is_symlink())
+    files = sorted(str(path.relative_to(played)) for path in played.rglob("*")
+                   if path.is_file() and not path.is_symlink())
     cases = [(relative, way) for relative in files for way in WAYS]
     found = parallel(soak, lambda case: discover_case(soak, case[0], *case[1]), enumerate(cases, 1))
     kinds = sorted({kind for kinds in found for kind in kinds})

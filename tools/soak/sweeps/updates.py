@@ -1,17 +1,17 @@
-"""Soft updates that each bring one broken file, which the game must refuse and play on; and updates with twin names.
+"""Soft updates that each bring a broken file, or two files of one name: refused, and play goes on.
 
-Every file of the configuration and of one island's levels is served by the built-in back end as a soft update in
-each broken form: cut in half, "{}", every number negated, every number zeroed, every list emptied (the short form
-takes eight at random). From a played save, three starts (the update offered, offered again, the host gone) must each
-play a run without an error; a fourth, with the broken file installed as an older version of the game might have left
-it, must play too, setting it aside when it fails the content check. A form that does no harm, such as volumes
-negated, passes and is installed.
+Every file of the configuration and of one island's levels is served by the built-in back end as a soft update in each
+broken form: cut in half, "{}", every number negated, every number zeroed, every list emptied (the short form takes
+eight at random). From a played save, three starts (the update offered, offered again, the host gone) must each play a
+run without an error; a fourth, with the broken file installed as an older version of the game might have left it, must
+play too, setting it aside when it fails the content check. A form that does no harm, such as volumes negated, passes
+and is installed.
 
-Then come updates whose files the game reads by name, whatever their endings: an archive beside a configuration file
-and beside a level file, a sound copy with another ending beside a broken file, and the reverse, each refused whole as
-two files of one name; and an archive alone, which the game reads as the level file of its name, refused by the content
-check. For a new player and for a played one, three starts must each play a run and leave nothing installed, and a
-start on the files installed as an older version of the game might have left them must set them aside and play."""
+Then come updates whose files the game reads by name, whatever their endings: an archive beside a configuration file and
+beside a level file, a sound copy with another ending beside a broken file, and the reverse, each refused whole as two
+files of one name; and an archive alone, which the game reads as the level file of its name, refused by the content
+check. For a new player and for a played one, three starts must each play a run and leave nothing installed, and a start
+on the files installed as an older version of the game might have left them must set them aside and play."""
 
 import json
 import random
