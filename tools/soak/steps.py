@@ -95,7 +95,7 @@ class Game:
             return not self._ended and not os.waitid(os.P_PID, self._process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
 
     def kill(self, sig=signal.SIGKILL):
-        """Sends the signal, unless the game has ended already."""
+        """Sends the signal (by default the one that ends it at once), unless the game has ended already."""
         with self._lock:
             if not self._ended:
                 os.killpg(self._process.pid, sig)
@@ -161,7 +161,7 @@ def start_goes_on(soak, data, seed, out, owner_only=False):
 
 
 def user_of(folder):
-    """The player's identifier in the save of a game folder's parent FOLDER, or "" while there is none."""
+    """The player's identifier in the save of the game folder FOLDER/data, or "" while there is none."""
     try:
         found = re.search(r'"UserId":"[^"]*"', (Path(folder) / "data/files/state.json").read_text(errors="replace"))
     except OSError:
@@ -170,7 +170,7 @@ def user_of(folder):
 
 
 def completed_of(folder):
-    """The best island that the save in that folder has completed."""
+    """The best island that the save of the game folder FOLDER/data has completed."""
     text = (Path(folder) / "data/files/state.json").read_text(errors="replace")
     return int(re.search(r'"MaxCompletedLevel":([0-9]*)', text).group(1))
 

@@ -6,6 +6,7 @@ start must refuse with its message, and the first game's progress must be whole 
 
 import fcntl
 import shutil
+import signal
 import time
 
 from steps import Fault, Game, completed_of, parallel, played_save, run_game, tail, user_of
@@ -42,12 +43,19 @@ def second_start(soak):
     folder = soak.work / "second"
     shutil.copytree(played_save(soak), folder, symlinks=True)
     first = Game(soak, folder / "data", "bot 10", 3, folder / "first")
-    # Once the first game holds its folder, and has played a little.
+    # Once the first game holds its folder, and has played a little, it is held still while the second start meets
+    # it: on a quiet machine its ten runs may be over before a second start would come.
     while first.running() and not held(folder / "data/running.lock"):
         time.sleep(0.05)
-    time.sleep(2)
-    user, completed = user_of(folder), completed_of(folder)
-    status, _ = run_game(soak, folder / "data", "bot 1", 4, folder / "second")
+    time.sleep(0.5)
+    if not first.running():
+        raise Fault(f"  the first game ended before a second start could meet it:\n{tail(folder / 'first')}")
+    first.kill(signal.SIGSTOP)
+    try:
+        user, completed = user_of(folder), completed_of(folder)
+        status, _ = run_game(soak, folder / "data", "bot 1", 4, folder / "second")
+    finally:
+        first.kill(signal.SIGCONT)
     said = (folder / "second").read_text(errors="replace")
     if status == 0 or "already running" not in said:
         raise Fault(f"  a second start on the folder of a running game did not refuse:\n{tail(folder / 'second', 5)}")
