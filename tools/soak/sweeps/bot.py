@@ -9,9 +9,10 @@ from steps import parallel, play
 def run(soak):
     seeds, runs = soak.sized((2, 5), (20, 50))
     print(f"Bot: {runs} runs from each of {seeds} seeds")
-    folders = parallel(soak, lambda seed: play(soak, "bot", seed, f"bot {runs}"), range(1, seeds + 1))
-    # Runs seldom end so: two levels' cards and the result over the fight, which must take taps one at a time.
-    folders.append(play(soak, "bot-boss", 1, "boss-two-levels"))
+    # Runs seldom end as the staged boss's does: two levels' cards and the result over the fight, which must take taps
+    # one at a time.
+    games = [("bot", seed, f"bot {runs}") for seed in range(1, seeds + 1)] + [("bot-boss", 1, "boss-two-levels")]
+    folders = parallel(soak, lambda game: play(soak, *game), games)
     total = wins = fallen = games = 0
     for folder in folders:
         for line in (folder / "out").read_text().splitlines():

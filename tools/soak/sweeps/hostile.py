@@ -23,7 +23,10 @@ ARCHIVES = ("bomb", "liar", "crowd")
 
 
 def ways():
-    return [f"{form}-{kind}" for form in FORMS for kind in KINDS] + list(ARCHIVES)
+    """Every way; the trickle of the time checks, which holds each of them for its whole time limit, plays far longer
+    than the others, so it starts first and they share the other games meanwhile."""
+    every = [f"{form}-{kind}" for form in FORMS for kind in KINDS] + list(ARCHIVES)
+    return sorted(every, key=lambda way: way != "trickle-time")
 
 
 def archive_limit():
