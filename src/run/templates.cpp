@@ -11,10 +11,13 @@
 namespace bw::Game {
 namespace {
 
+// A cell's card is read over the HUD wherever its cell lies, and under the tutorial's dimming.
 UI::CoreTooltip& BuildTooltip(Node& root) {
-  Node& canvas = root.AddChild("Tooltips");
-  canvas.Add<ui::Canvas>().SortingLayer = SortingLayer::Foreground;
-  return UI::BuildCoreTooltip(canvas);
+  Node& node = root.AddChild("Tooltips");
+  auto& canvas = node.Add<ui::Canvas>();
+  canvas.SortingLayer = SortingLayer::UI;
+  canvas.SortingOrder = 1;
+  return UI::BuildCoreTooltip(node);
 }
 
 void BuildRunScene(Node& root) {

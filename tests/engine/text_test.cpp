@@ -9,8 +9,8 @@ namespace {
 using TextTest = CanvasTest;
 
 // The index of the first character of every line.
-std::vector<int> LineStarts(std::string_view text, float width) {
-  const auto quads = ShapedText(ParseMarkup(text), {}).Place({0, 0, width, 1000});
+std::vector<int> LineStarts(std::string_view text, float width, const TextFormat& format = {}) {
+  const auto quads = ShapedText(ParseMarkup(text), format).Place({0, 0, width, 1000});
   std::vector<int> starts{0};
   for (int i = 1; i < std::ssize(quads); ++i) {
     if (quads[i].Center().y < quads[i - 1].Center().y) starts.push_back(i);
@@ -98,6 +98,19 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordAndFallsBackGlyphByGlyph) {
   EXPECT_EQ(quads[0].Face->Name(), "body");
   EXPECT_EQ(quads[11].Face->Name(), "japanese");
   EXPECT_TRUE(quads[12].Picture);
+}
+
+// An id breaks after its hyphens as a word would, unless its text keeps words whole; then it keeps a line of its own,
+// even one too narrow for it.
+TEST_F(TextTest, TextThatKeepsWordsWholeBreaksAtSpacesAlone) {
+  constexpr std::string_view Text = "ID: 9f3c-b7d4-4e8a";
+  EXPECT_GT(LineStarts(Text, 200).size(), 2u);
+  for (const float width : {200.f, 20.f}) {
+    EXPECT_EQ(LineStarts(Text, width, {.KeepWordsWhole = true}), (std::vector{0, 4})) << width;
+  }
+  const auto shrunk = ShapedText(ParseMarkup(Text), {.MinSize = 10, .KeepWordsWhole = true}).Place({0, 0, 200, 400});
+  EXPECT_EQ(shrunk[4].Center().y, shrunk.back().Center().y);
+  EXPECT_LE(shrunk.back().Corners[GlyphQuad::TopRight].x, 201);
 }
 
 TEST_F(TextTest, ALinkIsFoundUnderItsWordsAlone) {

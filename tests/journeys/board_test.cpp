@@ -14,6 +14,7 @@
 #include "engine/render/layers.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 #include "run/board/camera_gesture_move_controller.h"
 #include "run/board/dice_controller.h"
 #include "run/board/field_view_controller.h"
@@ -219,6 +220,64 @@ TEST_F(BoardJourney, TouchingACellExplainsItUntilTheNextTouch) {
   EXPECT_FALSE(game.IsVisible("CellTooltip"));
 }
 
+// The roll button is a gear whose teeth and word stand out of its square. Wherever the board is dragged, a tap on any
+// of them rolls, and no card comes up for the cell behind.
+TEST_F(BoardJourney, ATapOnTheGearsTeethOrItsWordRollsWhateverCellLiesBehind) {
+  const Rect square = ScreenArea(*game.Find("DicePanel/Roll")).value();
+  const Rect gear = ScreenArea(*game.Find("DicePanel/Roll/dice_button")).value();
+  const Rect word = InkArea(*game.Find("DicePanel/Roll/Caption/Label")).value();
+  const std::vector<std::pair<std::string, Vec2>> spots{
+      {"the top teeth", {gear.Center().x, (gear.Max().y + square.Max().y) / 2}},
+      {"the bottom teeth", {gear.Center().x, (gear.y + square.y) / 2}},
+      {"the word", {word.Center().x, word.y + 1}},
+  };
+  auto& camera = *Scene().GetNode().FindInChildren<CameraGestureMoveController>();
+  const int behind = FirstCellOf(CellEventType::Enemy);
+  for (const auto& [name, spot] : spots) {
+    SCOPED_TRACE(name);
+    const Vec2 tile = Cell(behind).CellPoint->View()->TileArea().Center();
+    Await(camera.MoveCameraToAsync(CameraPosition() + tile - Camera::Main()->ScreenToWorld(spot), 100'000));
+    game.TapAt({spot.x, Screen::Size().y - spot.y});
+    EXPECT_TRUE(Board().IsMoving());
+    EXPECT_FALSE(game.IsVisible("CellTooltip"));
+    ReachDice(game);
+  }
+}
+
+// Where a cell's card lies over the roll button, the card is what is seen and touched; it goes when a panel comes up.
+TEST_F(BoardJourney, ACellsCardIsReadOverTheHudUntilAPanelComesUp) {
+  const Rect gear = ui::DrawnScreenArea(*game.Find("DicePanel/Roll")).value();
+  // The camera goes only up and down, so the card is of the cell that lies nearest beside the button.
+  const CellView* cell = nullptr;
+  float nearest = INFINITY;
+  for (const auto& [id, each] : Board().Cells()) {
+    const Rect tile = Camera::Main()->View().Bounds(each->CellPoint->View()->TileArea());
+    const float gap = std::max(gear.x - tile.Max().x, tile.x - gear.Max().x);
+    const bool hasCard = Scene().LevelData().CoreModel->CellLocales.Find(each->CellPoint->View()->CellType());
+    if (hasCard && gap > 0 && gap < nearest) {
+      nearest = gap;
+      cell = each->CellPoint->View().Get();
+    }
+  }
+  ASSERT_TRUE(cell);
+  const Vec2 tile = Camera::Main()->View().Bounds(cell->TileArea()).Center(), beside{tile.x, gear.Center().y};
+  auto& camera = *Scene().GetNode().FindInChildren<CameraGestureMoveController>();
+  Await(camera.MoveCameraToAsync(
+      CameraPosition() + Camera::Main()->ScreenToWorld(tile) - Camera::Main()->ScreenToWorld(beside), 100'000));
+
+  game.TapAt({beside.x, Screen::Size().y - beside.y});
+  const Node* card = game.Find("CellTooltip");
+  ASSERT_TRUE(card);
+  const Rect over = ScreenArea(*card).value().Intersection(gear);
+  ASSERT_FALSE(over.Empty());
+  const Node* seen = ui::Canvas::HitTest(over.Center());
+  EXPECT_TRUE(seen && seen->IsWithin(*card)) << (seen ? seen->Path() : "nothing");
+
+  Resolve<UI::ViewManager>().Show(UI::UiPanel::CorePausePanel);
+  game.Step();
+  EXPECT_FALSE(game.IsVisible("CellTooltip"));
+}
+
 TEST_F(BoardJourney, AnEventTakesTheStageAndGivesTheBoardBack) {
   CellPropertyProcessorUtils::TryShowTopEvent(Scene(), {"Bonfire"});
   const Ref<CoreBaseEvent> view = Scene().LevelData().EventsManager.ActiveEvent;
@@ -412,6 +471,21 @@ TEST_P(BoardOnScreen, TheFirstCellsLieClearOfTheRollButton) {
   expectClear();
   PlayMove(game);
   expectClear();
+}
+
+// A cell behind the track's bar has its bubble anchor off the top of the screen; its card comes up on the screen all
+// the same.
+TEST_P(BoardOnScreen, TheCardOfTheHighestCellLiesOnTheScreen) {
+  if (GetParam().location > 0) {
+    ReachHome(game, GetParam().location);
+    game.Tap("PlayButton/Start");
+  }
+  ReachDice(game);
+  game.TapAt(PointOfCell(HighestFreeCell()));
+  const Node* card = game.Find("CellTooltip");
+  ASSERT_TRUE(card);
+  const Rect area = ScreenArea(*card).value(), screen = Rect::FromCorners({}, Screen::Size());
+  EXPECT_EQ(area.Intersection(screen), area) << area.y << ".." << area.Max().y << " on " << screen.height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoardOnScreen,

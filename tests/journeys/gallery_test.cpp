@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "drive/sight.h"
+#include "engine/assets/sprite.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/scene.h"
@@ -32,6 +37,72 @@ std::vector<std::string> TextsOutsideTheirBoxes() {
     if (Overflows(*label)) texts.push_back(node.Path() + ": " + label->Text());
   });
   return texts;
+}
+
+// What is left of an area of the node's on the screen once the masks above it have cut it.
+std::optional<Rect> Unmasked(const Node& node, Rect area) {
+  if (!ui::VisibleScreenRect(node)) return std::nullopt;
+  area = area.Intersection(Rect::FromCorners({}, Screen::Size()));
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (const auto* mask = above->TryGet<ui::RectMask>(); mask && mask->Enabled()) {
+      area = area.Intersection((Camera::Main()->View() * above->WorldTransform()).Bounds(mask->GetRect().Bounds()));
+    }
+    if (const auto* canvas = above->TryGet<ui::Canvas>(); canvas && canvas->Enabled()) break;
+  }
+  return area.Empty() ? std::nullopt : std::optional(area);
+}
+
+// Where a picture lies on the screen: a sprite that keeps its proportions sits in the middle of its rectangle.
+std::optional<Rect> PictureArea(const Node& node) {
+  const auto* image = node.TryGet<ui::Image>();
+  const Sprite* sprite = image && image->Enabled() && image->Tint.a > 0
+                             ? image->OverridePicture ? image->OverridePicture : image->Picture
+                             : nullptr;
+  if (!sprite) return std::nullopt;
+  Rect area = image->GetRect().Bounds();
+  if (image->PreserveAspect && !sprite->IsSliced()) {
+    const Vec2 half = sprite->Size * (std::min(area.width / sprite->Size.x, area.height / sprite->Size.y) / 2);
+    area = Rect::FromCorners(area.Center() - half, area.Center() + half);
+  }
+  return Unmasked(node, (Camera::Main()->View() * node.WorldTransform()).Bounds(area));
+}
+
+std::optional<Rect> WordsArea(const Node& node) {
+  const auto* label = node.TryGet<ui::Label>();
+  const auto ink = label && label->Enabled() && label->Tint.a > 0 ? drive::InkArea(node) : std::nullopt;
+  return ink ? Unmasked(node, *ink) : std::nullopt;
+}
+
+// A picture or a word that a control draws, and that a tap on the inside of its edges would let through to what lies
+// behind; each as its path and its control's.
+std::vector<std::string> DrawingsOutsideTheirTapAreas() {
+  std::vector<std::string> found;
+  drive::ForEachVisible([&](Node& control, int) {
+    const auto* rect = control.TryGet<ui::RectTransform>();
+    if (!rect || !rect->Touchable || !ui::VisibleScreenRect(control)) return;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+      for (const auto& area : {PictureArea(node), WordsArea(node)}) {
+        if (!area) continue;
+        const Rect inside = ui::Insets(std::min({2.f, area->width / 4, area->height / 4})).Inside(*area);
+        const Vec2 middle = inside.Center();
+        for (const Vec2 point :
+             {inside.Min(), inside.Max(), Vec2{inside.x, inside.Max().y}, Vec2{inside.Max().x, inside.y},
+              Vec2{middle.x, inside.y}, Vec2{middle.x, inside.Max().y}, Vec2{inside.x, middle.y},
+              Vec2{inside.Max().x, middle.y}}) {
+          if (ui::TakesTouchAt(*rect, point)) continue;
+          found.push_back(node.Path() + " of " + control.Path());
+          break;
+        }
+      }
+      for (int i = 0; i < node.ChildCount(); ++i) {
+        const Node& child = node.Child(i);
+        const auto* canvas = child.TryGet<ui::Canvas>();
+        if (child.ActiveSelf() && !(canvas && canvas->Enabled())) visit(child);
+      }
+    };
+    visit(control);
+  });
+  return found;
 }
 
 void AppendUtf8(std::string& text, char32_t code) {
@@ -88,8 +159,8 @@ std::vector<std::string> LinesThatEndInsideAWord() {
 
 class Gallery : public testing::TestWithParam<std::string> {};
 
-// On the shortest screen, where room is scarcest.
-TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetAndItsTextsFit) {
+// On the shortest screen, where room is scarcest. A control takes a tap on all that it draws.
+TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTextsFitAndItsControlsCoverTheirDrawings) {
   for (const Scene& scene : FindScenes()) {
     SCOPED_TRACE(scene.Name);
     Driver game({.Program = scene.Program(), .Height = 960, .Tutorials = scene.Tutorials, .Language = GetParam()});
@@ -97,6 +168,7 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetAndItsTe
     EXPECT_LE(game.BuildFrame().Batches().size(), DrawCallBudget);
     EXPECT_THAT(TextsOutsideTheirBoxes(), testing::IsEmpty());
     EXPECT_THAT(LinesThatEndInsideAWord(), testing::IsEmpty());
+    EXPECT_THAT(DrawingsOutsideTheirTapAreas(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
   }
 }

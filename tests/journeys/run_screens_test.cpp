@@ -1,12 +1,16 @@
 // The run's HUD and windows, over staged fights.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/outcome/exp_controller.h"
 #include "drive/board_steps.h"
 #include "drive/home_steps.h"
 #include "drive/turns.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/label.h"
 #include "platform/local/sandbox_ads.h"
+#include "run/level/combat_records.h"
 #include "run_ui/battle/battle_window.h"
 #include "run_ui/hud/stat_panel.h"
 #include "run_ui/pause/yes_no_panel.h"
@@ -62,6 +66,27 @@ TEST_F(RunScreens, TheStatPanelFollowsTheHeroAndRoundsPercentsToEven) {
   EXPECT_EQ(game.TextOf("Experience/Value"), "Level 1");
   game.Wait(2);
   EXPECT_EQ(game.TextOf("Experience/Value"), "Level 2");
+}
+
+// A heal ends on the maximum rounded to whole health, and the panel and the hero's bar round the maximum the same
+// way: a full hero reads its maximum twice and 100%, and a hero one short never reads 100%.
+TEST_F(RunScreens, AHeroHealedPastTheMaximumReadsItsMaximumTwice) {
+  fight.Begin({.Stats = {{MaxHealth, 100000}, {Damage, 1}}});
+  const std::tuple<float, float, const char*, const char*> cases[] = {
+      {662.5f, 2000, "662 / 662", "100%"}, {737.5f, 2000, "738 / 738", "100%"}, {662.5f, -2, "660 / 662", "99%"},
+      {1000, -1, "999 / 1K", "99%"},       {1000, -999, "1 / 1K", "1%"},
+  };
+  for (const auto& [maximum, heal, health, percent] : cases) {
+    fight.SetHeroStats({{MaxHealth, maximum}, {CurrentHealth, heal > 0 ? 300.f : maximum}});
+    fight.Run().CombatData.HealData.Add({heal / maximum, Game::VFXType::Heal, false, fight.Hero()});
+    game.Step();
+    EXPECT_EQ(game.TextOf("Health/Value"), health) << maximum << " healed by " << heal;
+    EXPECT_EQ(game.TextOf("Health/Percent"), percent) << maximum << " healed by " << heal;
+    std::set<std::string> bars;
+    for (const Node* bar : game.FindAll("HealthText")) bars.insert(bar->Get<ui::Label>().Text());
+    const std::string shown = health;
+    EXPECT_THAT(bars, testing::Contains(shown.substr(0, shown.find(' ')))) << maximum << " healed by " << heal;
+  }
 }
 
 TEST_F(RunScreens, ANewMoneyCounterCountsDownToNothing) {

@@ -11,7 +11,7 @@
 #include "engine/core/finally.h"
 #include "engine/core/log.h"
 #include "engine/platform/file_system.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/text/text_layout.h"

@@ -1,11 +1,16 @@
 // Start-up and the changes of scene, in the whole game.
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <set>
+
 #include "drive/saved_games.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/folder_access.h"
 #include "platform/local/sandbox_store.h"
 #include "platform/posix/disk.h"
 #include "platform/posix/temp_folder.h"
@@ -93,6 +98,48 @@ TEST_F(FirstStart, ClosingTheGameSaves) {
   game.Restart();
   game.Until("AcceptPolicy");
   EXPECT_EQ(User().GameData->WinsInRow, 12);
+}
+
+// Something that is no folder where the game makes one would fail every file written in it, the save among them. At
+// each place where a start makes a folder, as the folder's trace names them, a file stands in the way from the start
+// on: the game names it in its log, keeps its bytes (set aside, or where it stood), and plays and saves as ever.
+TEST_F(FirstStart, AFileWhereTheGameMakesAFolderIsNamedKeptAndTheGameSavesAllTheSame) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::canonical(game.Folder());
+  std::set<fs::path> places;
+  TraceFolderUse([&](FolderUse use, const fs::path& path) {
+    const fs::path inside = fs::weakly_canonical(path).lexically_relative(root);
+    if (use == FolderUse::Made && !inside.empty() && inside != "." && *inside.begin() != "..") places.insert(inside);
+  });
+  game.Restart();
+  game.Until("AcceptPolicy");
+  TraceFolderUse({});
+  EXPECT_THAT(places, testing::IsSupersetOf({fs::path("files"), fs::path("data")}));
+
+  std::mutex mutex;
+  std::vector<std::string> logged;
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    if (level >= LogLevel::Warning) logged.emplace_back(line);
+  });
+  int wins = 0;
+  for (const fs::path& place : places) {
+    const fs::path path = root / place;
+    game.Restart([&] {
+      RemoveWhole(path);
+      WriteOwnerOnly(path, "not the game's");
+    });
+    game.Until("AcceptPolicy");
+    User().GameData->WinsInRow = ++wins;
+    game.Restart();
+    game.Until("AcceptPolicy");
+    EXPECT_EQ(User().GameData->WinsInRow, wins) << place;
+    game.TakeErrors();
+    const fs::path kept = fs::is_regular_file(path) ? path : fs::path(path) += ".bad";
+    EXPECT_EQ(Disk(root).Read(kept), "not the game's") << place;
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(std::exchange(logged, {}), testing::Contains(HasSubstr(path.string()))) << place;
+  }
 }
 
 TEST_F(FirstStart, ADiskThatTakesNothingIsNoReasonNotToPlay) {

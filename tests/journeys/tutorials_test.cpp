@@ -6,12 +6,15 @@
 #include "drive/bot.h"
 #include "drive/sight.h"
 #include "drive/tutorial_steps.h"
+#include "engine/assets/sprite.h"
 #include "engine/events/signal_bus.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "progression/equipment/equip_data.h"
 #include "run/cards/cards_controller.h"
 #include "run_ui/current_run.h"
@@ -166,28 +169,29 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
  protected:
   TutorialsOnScreen() : Tutorials(GetParam().height, GetParam().width, GetParam().language) {}
 
-  // The words of the window open in a run, such as an event's card, in screen pixels from the bottom left.
-  static std::vector<std::pair<std::string, Rect>> WindowTexts() {
-    std::vector<std::pair<std::string, Rect>> texts;
-    const auto& views = Resolve<UI::ViewManager>();
-    const auto window = views.Get(views.GetCurrentWindow());
-    if (!UI::CurrentRun() || !window) return texts;
+  // All that a run's screen shows in full view, each by what draws it: the words, and the pictures, frames, cards and
+  // bars of its windows, its panels and the fighters' bars, but for fields of colour. In screen pixels from the bottom
+  // left.
+  static std::vector<std::pair<std::string, Rect>> ScreenShows() {
+    std::vector<std::pair<std::string, Rect>> shows;
+    const auto& overlay = *Resolve<TutorialController>().TutorialViewController;
+    if (!UI::CurrentRun() || !overlay.BlackScreenNotShown()) return shows;
     drive::ForEachVisible([&](Node& node, int) {
-      const auto text = drive::TextOn(node);
+      if (node.IsWithin(overlay.GetNode())) return;
+      const auto* label = node.TryGet<ui::Label>();
       const auto ink = drive::InkArea(node);
-      if (text && ink && node.IsWithin(window->GetNode())) texts.emplace_back(*text, *ink);
+      if (label && label->Enabled() && label->Tint.a > 0 && ink) shows.emplace_back(label->Text(), *ink);
+      const auto* image = node.TryGet<ui::Image>();
+      const Sprite* picture = image ? (image->OverridePicture ? image->OverridePicture : image->Picture) : nullptr;
+      const auto area = drive::ScreenArea(node);
+      if (picture && image->Enabled() && image->Tint.a > 0 && !image->Shading && area)
+        shows.emplace_back(node.Path(), *area);
     });
-    return texts;
+    return shows;
   }
 
-  // What the lesson leaves in sight of that window, its pictures among them, in screen pixels from the bottom left.
-  static std::vector<Rect> WindowContent() {
-    std::vector<Rect> content;
-    if (!UI::CurrentRun()) return content;
-    for (const Rect world : Resolve<TutorialController>().TutorialViewController->WindowContent())
-      content.push_back(Camera::Main()->View().Bounds(world));
-    return content;
-  }
+  // Whether two areas stand apart, rather than meet or touch.
+  static bool Apart(Rect a, Rect b) { return !drive::Meet({a.x - 1, a.y - 1, a.width + 2, a.height + 2}, b); }
 
   // The openings in the dimming, in screen pixels from the bottom left.
   static std::vector<Rect> Openings() {
@@ -196,6 +200,15 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
       if (const auto opening = hole->Opening()) openings.push_back(Camera::Main()->View().Bounds(*opening));
     }
     return openings;
+  }
+
+  // For the hole's delay, and the bubble to open. A step that gives way to the next meanwhile has not been seen: the
+  // next is waited for in its place.
+  void WaitForTheWords() {
+    for (std::string step; step != TutorialStep();) {
+      step = TutorialStep();
+      game.Wait(1.5);
+    }
   }
 
   static float AreaOf(Rect rect) { return rect.Empty() ? 0 : rect.width * rect.height; }
@@ -215,9 +228,9 @@ class TutorialsOnScreen : public Tutorials, public testing::WithParamInterface<W
 
 TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0, texts = 0, shown = 0;
+  int holes = 0, bubbles = 0, openBubbles = 0, prompts = 0, shown = 0;
   PlayThrough([&] {
-    game.Wait(1.5);  // For the hole's delay, and the bubble to open.
+    WaitForTheWords();
     SCOPED_TRACE(TutorialStep());
     const auto openings = Openings();
     holes += static_cast<int>(openings.size());
@@ -231,10 +244,8 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_TRUE(std::ranges::any_of(openings, [&](Rect opening) { return opening.Contains(pointed); }));
     }
     std::vector<std::pair<const char*, Rect>> shownBubbles;
-    const auto windowTexts = WindowTexts();
-    const auto windowContent = WindowContent();
-    texts += static_cast<int>(windowTexts.size());
-    shown += static_cast<int>(windowContent.size());
+    const auto screenShows = ScreenShows();
+    shown += static_cast<int>(screenShows.size());
     for (const char* name : {"SmallBubble", "BigBubble"}) {
       const Node* node = game.Find(name);
       const auto bubble = node ? drive::ScreenArea(*node) : std::nullopt;
@@ -243,8 +254,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       shownBubbles.emplace_back(name, *bubble);
       EXPECT_EQ(bubble->Intersection(screen), *bubble);
       for (const Rect opening : openings) EXPECT_TRUE(bubble->Intersection(opening).Empty());
-      for (const auto& [text, ink] : windowTexts) EXPECT_FALSE(drive::Meet(*bubble, ink)) << name << " hides " << text;
-      for (const Rect shows : windowContent) EXPECT_FALSE(drive::Meet(*bubble, shows)) << name << " hides a picture";
+      for (const auto& [what, area] : screenShows) EXPECT_TRUE(Apart(*bubble, area)) << name << " hides " << what;
       // While the game goes on under the words, a touch on them reaches them alone.
       const Node* touched = ui::Canvas::HitTest(bubble->Center());
       if (Resolve<UI::IInputController>().GetInputEnabled()) {
@@ -258,8 +268,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
       EXPECT_EQ(area.Intersection(screen), area);
       EXPECT_THAT(ControlsUnder(area), testing::IsEmpty());
       for (const auto& [name, bubble] : shownBubbles) EXPECT_FALSE(drive::Meet(area, bubble)) << name;
-      for (const auto& [text, ink] : windowTexts) EXPECT_FALSE(drive::Meet(area, ink)) << "It hides " << text;
-      for (const Rect shows : windowContent) EXPECT_FALSE(drive::Meet(area, shows)) << "It hides a picture";
+      for (const auto& [what, shows] : screenShows) EXPECT_TRUE(Apart(area, shows)) << "It hides " << what;
       ++prompts;
     }
   });
@@ -267,18 +276,20 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
   EXPECT_GT(bubbles, 15);
   EXPECT_GT(openBubbles, 0);
   EXPECT_GT(prompts, 5);
-  EXPECT_GT(texts, 10);
-  EXPECT_GT(shown, texts);
+  EXPECT_GT(shown, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TutorialsOnScreen,
-                         testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{540, 1260},
-                                         WindowSize{1000, 1100}));
-// Where the screen is short, the words of every language.
-INSTANTIATE_TEST_SUITE_P(ShortPhones, TutorialsOnScreen,
-                         testing::Values(WindowSize{540, 960, "Japanese"}, WindowSize{540, 960, "Spanish"},
-                                         WindowSize{540, 960, "Portuguese"}, WindowSize{1000, 1100, "Japanese"},
-                                         WindowSize{1000, 1100, "Spanish"}, WindowSize{1000, 1100, "Portuguese"}));
+INSTANTIATE_TEST_SUITE_P(TallestPhone, TutorialsOnScreen, testing::Values(WindowSize{540, 1260}));
+// The words of every language, on the shortest phone, a common one and a window wider than any.
+std::vector<WindowSize> EveryLanguageOnThreeScreens() {
+  std::vector<WindowSize> sizes;
+  for (const auto [width, height] : {std::pair{540, 960}, std::pair{540, 1200}, std::pair{1000, 1100}}) {
+    for (const char* language : {"English", "Japanese", "Portuguese", "Spanish"})
+      sizes.push_back({width, height, language});
+  }
+  return sizes;
+}
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TutorialsOnScreen, testing::ValuesIn(EveryLanguageOnThreeScreens()));
 
 }  // namespace
 }  // namespace bw::Game

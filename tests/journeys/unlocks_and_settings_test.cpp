@@ -14,6 +14,7 @@
 #include "progression/mechanics/mechanic_info_window_service.h"
 #include "progression/mechanics/mechanic_records.h"
 #include "progression/mechanics/mechanic_type.h"
+#include "services/analytics/statistic_data.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
 
@@ -207,6 +208,44 @@ TEST_F(SettingsJourney, OnlyWebAddressesOpenAndTheIdIsCopiedOnceAtATime) {
   game.Tap("CopyUserId");
   EXPECT_NE(game.Device().Clipboard(), "");
 }
+
+struct WindowSize {
+  int width, height;
+};
+void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+
+class SettingsOnScreen : public HomeTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  SettingsOnScreen() : HomeTest({.Width = GetParam().width, .Height = GetParam().height}) { drive::ReachHome(game); }
+};
+
+// An id is read and copied as one: it never breaks across lines, in any language, and the notice that it was copied
+// rises clear of it.
+TEST_P(SettingsOnScreen, ThePlayersIdStaysWholeAndTheNoticeKeepsClearOfIt) {
+  constexpr std::string_view Id = "9f3c2a1e-b7d4-4e8a-9c61-d2f0a7b3e5c4";
+  User().StatisticData->UserId = Id;
+  for (const char* language : {"en", "ja", "pt", "es-MX"}) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    Open("MetaSettingsButton/Settings");
+    auto& label = game.Find("MetaPausePanel/UserId")->Get<ui::Label>();
+    const std::vector<GlyphQuad>& quads = label.Quads();
+    ASSERT_GE(quads.size(), Id.size()) << language;
+    for (size_t i = quads.size() - Id.size(); i < quads.size(); ++i) {
+      EXPECT_EQ(quads[i].Center().y, quads.back().Center().y) << language << ": the id breaks at " << i;
+    }
+
+    game.Tap("CopyUserId");
+    for (const double wait : {0.1, 0.7}) {
+      game.Wait(wait);
+      const Rect notice = game.Find("MetaPausePanel/Copied")->Get<ui::RectTransform>().WorldBounds();
+      EXPECT_TRUE(notice.Intersection(label.GetRect().WorldBounds()).Empty()) << language;
+    }
+    Open("MetaPausePanel/Close");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SettingsOnScreen,
+                         testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{1000, 1100}));
 
 TEST_F(SettingsJourney, TheSheetWorksWithoutTheViewManager) {
   Resolve<TemplateRegistry>().Get("MetaSettingsPanel").Instantiate(Views().SafeArea().TopObjects());

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
-#include "engine/platform/owner_only.h"
+#include "engine/core/log.h"
+#include "engine/platform/folder_access.h"
 #include "platform/local/bounded_log.h"
 #include "platform/posix/folder_lock.h"
 #include "platform/posix/temp_folder.h"
@@ -123,6 +126,44 @@ TEST(DiskTest, NoRemovalAndNoWalkGoThroughALink) {
     disk.SetAside(save);
   }
   EXPECT_FALSE(fs::is_symlink(save + ".bad.4")) << "the oldest copy, the link, went";
+  EXPECT_TRUE(elsewhere.Untouched());
+}
+
+// A file, or a link to no folder, where the game makes one of its folders would fail every file written in it: it is
+// set aside as it stands, with an error that names it, and the folder is made. What stands in the way of a folder
+// outside the game's folder, the game's folder itself among them, is refused and left as it was.
+TEST(DiskTest, AnythingButAFolderWhereAFolderBelongsIsSetAsideWithinTheGamesFolderAndRefusedElsewhere) {
+  const Elsewhere elsewhere;
+  const TempFolder folder;
+  const fs::path files = folder.Path() / "files";
+  std::ofstream(files) << "not a folder";
+  fs::permissions(files, fs::perms(0644));
+  fs::create_symlink(elsewhere.File, folder.Path() / "data");
+  std::vector<std::string> errors;
+  Disk disk = [&] {
+    const LogSink sink([&](LogLevel level, std::string_view line) {
+      if (level >= LogLevel::Error) errors.emplace_back(line);
+    });
+    return Disk(folder.Path());
+  }();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find(files.string()), std::string::npos) << errors[0];
+  disk.WriteAtomically(disk.PrivateFilesFolder() + "/state.json", "saved");
+  EXPECT_EQ(disk.Read(disk.PrivateFilesFolder() + "/state.json"), "saved");
+  EXPECT_EQ(disk.Read(disk.PrivateFilesFolder() + ".bad"), "not a folder");
+  EXPECT_EQ(fs::status(disk.PrivateFilesFolder() + ".bad").permissions() & fs::perms::all, fs::perms(0644));
+  EXPECT_TRUE(fs::is_symlink(disk.PersistentDataFolder() + ".bad"));
+  EXPECT_TRUE(disk.FolderExists(disk.PersistentDataFolder()));
+
+  for (const fs::path& inTheWay : {elsewhere.File, elsewhere.File / "deeper"}) {
+    try {
+      disk.CreateFolder(inTheWay / "inside");
+      ADD_FAILURE() << inTheWay;
+    } catch (const NotAFolder& refused) {
+      EXPECT_EQ(refused.Place, elsewhere.File);
+    }
+  }
+  EXPECT_THROW(Disk{elsewhere.File}, NotAFolder);
   EXPECT_TRUE(elsewhere.Untouched());
 }
 

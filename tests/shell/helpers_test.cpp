@@ -83,6 +83,36 @@ TEST(Numbers, NeverRoundToZero) {
   for (const auto& [value, rounded] : cases) EXPECT_EQ(MathfExtensions::RoundMinOne(value), rounded);
 }
 
+// Whatever shows beside its maximum, a value reads as the maximum and 100% exactly when it is full.
+TEST(Numbers, BesideTheirMaximumRoundAsHealthIsKept) {
+  struct Case {
+    float value, maximum;
+    const char* text;
+    int percent;
+    float share;
+  };
+  const Case cases[] = {
+      {662, 662.5f, "662 / 662", 100, 1},
+      {662.5f, 662.5f, "662 / 662", 100, 1},
+      {738, 737.5f, "738 / 738", 100, 1},
+      {661, 662.5f, "661 / 662", 99, 661.f / 662},
+      {999, 1000, "999 / 1K", 99, 0.999f},
+      {0.4f, 1000, "1 / 1K", 1, 0.001f},
+      {-3, 200, "0 / 200", 0, 0},
+      {35, 30, "35 / 30", 117, 35.f / 30},
+      {0, 0, "0 / 0", 100, 1},
+      {7, 20, "7 / 20", 35, 0.35f},
+      {1, 8, "1 / 8", 12, 0.125f},
+      {3, 8, "3 / 8", 38, 0.375f},
+  };
+  for (const auto& [value, maximum, text, percent, share] : cases) {
+    const DigitExtensions::OfMaximum shown(value, maximum);
+    EXPECT_EQ(shown.Text(" / "), text) << value << " of " << maximum;
+    EXPECT_EQ(shown.Percent(), percent) << value << " of " << maximum;
+    EXPECT_FLOAT_EQ(shown.Share(), share) << value << " of " << maximum;
+  }
+}
+
 TEST(Texts, AreHashedAndShortened) {
   EXPECT_EQ(MD5::Digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(MD5::CreateMD5("aé語"), ToUpper(MD5::Digest("a??")));

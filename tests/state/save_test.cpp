@@ -10,6 +10,7 @@
 #include "progression/star_quests/quest_records.h"
 #include "progression/tasks/task_records.h"
 #include "progression/upgrades/upgrade_records.h"
+#include "services/ads/ad_state.h"
 #include "services/analytics/statistic_data.h"
 #include "state/player/save_file.h"
 #include "state/player/state_valid_controller.h"
@@ -604,14 +605,19 @@ TEST_F(Save, AmountsPastTheirRangeAreReadAsItsNearestEndAndTheSaveIsKept) {
   EXPECT_EQ(User().ShopData->CommonChestAdClaimedThisDay, 255);
 }
 
-TEST_F(Save, AWholeNumberWrittenInAnotherFormIsReadAsTheNearestWithinItsRangeAndTheSaveIsKept) {
+// An enum's number too, and the number that names a record's class.
+TEST_F(Save, ANumberWrittenInAnotherFormIsReadAsTheNearestWithinItsRangeAndTheSaveIsKept) {
   Users().Init();
+  const auto respawn = Make<LoseRespawnAdState>();
+  respawn->TotalWatchedCount = 3;
+  User().ADState->Placements = {respawn};
   SaveWins(5);
   std::string saved = disk.Read(Path());
   const struct {
     const char* Path;
     const char* Value;
     const char* ReadAs;
+    bool Warned = true;  // whether the number is read otherwise than it stands
   } cases[] = {
       {"GameData.MaxTilesPassed", "99999999999999999999999", "2147483647"},
       {"UpgradesData.AttackValue", "1e308", "9223372036854775807"},
@@ -620,6 +626,13 @@ TEST_F(Save, AWholeNumberWrittenInAnotherFormIsReadAsTheNearestWithinItsRangeAnd
       {"UpgradesData.HpValue", "4294967296.5", "4294967297"},
       {"ShopData.CommonChestAdClaimedThisDay", "4294967296.5", "255"},
       {"UpgradesData.DefLevel", "-0.4", "1"},
+      {"CharacterData.ProjectileType", "16.0", "16", false},
+      {"CharacterData.AttackType", "2e0", "2", false},
+      {"CharacterData.RageProjectileType", "\"2.0e1\"", "20", false},
+      {"CharacterData.MeleeAttackVfx", "4.4", "4"},
+      // Past an int, no member: the member keeps what it had.
+      {"CharacterData.AfterHitVfx", "1e308", "0"},
+      {"ADState.Placements[0].Type", "3.0", "3", false},
   };
   for (const auto& damage : cases) saved = WithValueAt(saved, damage.Path, damage.Value);
   disk.Write(Path(), saved);
@@ -628,12 +641,37 @@ TEST_F(Save, AWholeNumberWrittenInAnotherFormIsReadAsTheNearestWithinItsRangeAnd
   EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
   EXPECT_FALSE(disk.Exists(Path("state.json.bad")));
   EXPECT_THAT(TakeErrors(), IsEmpty());
+  ASSERT_THAT(User().ADState->Placements, testing::SizeIs(1)) << "the placement was left out";
+  const auto placement = std::dynamic_pointer_cast<LoseRespawnAdState>(User().ADState->Placements[0]);
+  ASSERT_TRUE(placement);
+  EXPECT_EQ(placement->TotalWatchedCount, 3);
   const std::string read = User().Serialize();
   for (const auto& damage : cases) {
     SCOPED_TRACE(damage.Path);
-    EXPECT_TRUE(Logged(damage.Path));
+    EXPECT_EQ(Logged(damage.Path), damage.Warned);
     EXPECT_EQ(WithValueAt(read, damage.Path, damage.ReadAs), read);
   }
+}
+
+TEST_F(Save, ANumberKeyPastAnIntOrWithAFractionIsReadAsTheNearestAndTheSaveIsKept) {
+  Users().Init();
+  SaveWins(5);
+  std::string saved = disk.Read(Path());
+  saved = WithValueAt(saved, "StatisticData.pricesCount", R"({"3000000000": 4, "1.5": 6, "-7": 1, "-1e308": 2})");
+  saved = WithValueAt(saved, "StatisticData.AppsFlyerData.events", R"({"0.5": "first", "4294967296.5": "second"})");
+  disk.Write(Path(), saved);
+  StartAgain();
+
+  EXPECT_EQ(User().MaxCompletedLevel, 5) << "the save was not set aside";
+  EXPECT_FALSE(disk.Exists(Path("state.json.bad")));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  const StatisticData& statistics = *User().StatisticData;
+  EXPECT_EQ(statistics.pricesCount, (OrderedMap<int, int>{{2147483647, 4}, {2, 6}, {-7, 1}, {-2147483648, 2}}));
+  EXPECT_EQ(statistics.AppsFlyerData.events, (OrderedMap<int, std::string>{{1, "first"}, {2147483647, "second"}}));
+  for (const char* key : {"pricesCount.3000000000: ", "pricesCount.1.5: ", "pricesCount.-1e308: ", "events.0.5: ",
+                          "events.4294967296.5: "})
+    EXPECT_TRUE(Logged(key)) << key;
+  EXPECT_FALSE(Logged("pricesCount.-7"));
 }
 
 TEST_F(Save, AmountsBelowTheirRangeAreReadAsItsBottomOrAsNoneAndTheSaveIsKept) {

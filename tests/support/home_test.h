@@ -11,6 +11,8 @@ namespace bw {
 
 class HomeTest : public JourneyTest {
  protected:
+  explicit HomeTest(drive::Options options = {}) : JourneyTest(std::move(options)) {}
+
   using Currency = Core::CurrencyData::Types;
 
   static Core::UserData& User() { return Resolve<Core::IUserController>().User(); }

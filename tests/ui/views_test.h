@@ -16,6 +16,7 @@ namespace bw::UI {
 class ProbeView final : public BaseUIControllerOf<std::string> {
  public:
   using BaseUIControllerOf::Argument;
+  using BaseUIControllerOf::SetPages;
 
   Task<> Show() override {
     if (Argument == "fail to show") throw std::runtime_error("broken show");

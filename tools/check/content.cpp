@@ -82,8 +82,7 @@ void Content::Read(const std::string& name, const std::function<void(const std::
     if (!problem.empty()) {
       Expect(false, in.Where(), problem);
     } else {
-      Numbers.push_back(
-          Format("{0} {1} {2} {3}", in.Where(), range.Lowest, range.Highest, range.Whole ? "whole" : "real"));
+      Numbers.push_back(NumberWatch::Line(in, range));
     }
   });
   if (!ExpectText(name, name, group)) return;

@@ -82,7 +82,7 @@ class Content {
 
   std::vector<std::string> Problems;
   // Each number of the files that a soft update may replace, as it was read: "shop: Chests[2].Price 0 2147483647
-  // whole", its place, its member's range and whether the member holds whole numbers.
+  // whole", its place, its member's range and its kind (`NumberWatch::Line`).
   std::vector<std::string> Numbers;
 
  private:

@@ -6,6 +6,7 @@
 #include "drive/bot.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "run/board/dice_controller.h"
 #include "run/board/game_play_interface.h"
 #include "run/cells/cell_battles.h"
@@ -81,6 +82,18 @@ Vec2 PointOfCell(int index) {
   const auto& cell = Resolve<Game::IGamePlayController>().Cells().at(Format("Cell{0}", index));
   const Vec2 point = Camera::Main()->WorldToScreen(cell->CellPoint->ViewRefPoint().Position());
   return {point.x, Screen::Size().y - point.y};
+}
+
+int HighestFreeCell() {
+  std::optional<int> highest;
+  for (const auto& [id, cell] : Resolve<Game::IGamePlayController>().Cells()) {
+    const Vec2 point = PointOfCell(cell->Index);
+    const bool isFree = point.y > 0 && !ui::Canvas::HitTest({point.x, Screen::Size().y - point.y});
+    if (isFree && cell->EventType != Game::CellEventType::None && (!highest || point.y < PointOfCell(*highest).y)) {
+      highest = cell->Index;
+    }
+  }
+  return highest.value();
 }
 
 }  // namespace bw::drive

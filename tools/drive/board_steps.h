@@ -22,5 +22,7 @@ int StartBossFightWorthTwoLevels();
 
 // The middle of a cell's tile, as a point to tap.
 Vec2 PointOfCell(int index);
+// The index of the cell with an event that lies highest on the screen where nothing covers its point.
+int HighestFreeCell();
 
 }  // namespace bw::drive

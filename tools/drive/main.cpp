@@ -8,14 +8,15 @@
 
 #include "drive/driver.h"
 #include "drive/script.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Every place of the game's folder that the game wrote, removed or walked, for sweeps that put something hostile at
-// each in turn: one line a place, "written", "moved", "removed" or "walked" and its path within the folder, sorted.
+// each in turn: one line a place, "written", "moved", "removed", "walked" or "made" and its path within the folder,
+// sorted.
 class PlacesTrace {
  public:
   explicit PlacesTrace(fs::path out) : _out(std::move(out)) {
@@ -33,7 +34,7 @@ class PlacesTrace {
     for (const auto& [use, path] : _places) {
       const fs::path inside = path.lexically_relative(root);
       if (inside.empty() || *inside.begin() == "..") continue;
-      constexpr const char* Uses[] = {"written", "moved", "removed", "walked"};
+      constexpr const char* Uses[] = {"written", "moved", "removed", "walked", "made"};
       lines.insert(std::string(Uses[static_cast<int>(use)]) + " " + inside.string());
     }
     std::ofstream out(_out);

@@ -14,7 +14,7 @@ using enum StatName;
 void Fill(UI::EnemyHealthBar& bar, const IBaseCharacterController& character) {
   const float health = character.GetStatValue(CurrentHealth), shield = character.GetStatValue(CurrentShield);
   bar.ChangeValue({.Health = health,
-                   .HealthShare = health / character.GetStatValue(MaxHealth),
+                   .MaxHealth = character.GetStatValue(MaxHealth),
                    .Shield = shield,
                    .ShieldShare = shield / character.GetStatValue(MaxShield),
                    .Rage = character.GetStatValue(CurrentRage)});

@@ -7,16 +7,17 @@ namespace bw::Game {
 
 void RewardTooltipsController::ShowTooltip(const Ptr<IReward>& reward, Node& anchor) {
   if (const auto item = reward.As<EquipReward>()) {
-    if (item->Equip) _viewManager->Show(UI::UiPanel::MetaRewardEquipItemPanel, item->Equip);
+    if (item->Equip) _viewManager->ShowFrom(UI::UiPanel::MetaRewardEquipItemPanel, item->Equip, anchor);
   } else if (!reward.As<ChestReward>()) {
-    _viewManager->Show(UI::UiPanel::MetaRewardResourceTooltipPanel, UI::ResourceTooltipArgs{reward, anchor});
+    _viewManager->ShowFrom(UI::UiPanel::MetaRewardResourceTooltipPanel, UI::ResourceTooltipArgs{reward, anchor},
+                           anchor);
   }
 }
 
 void RewardTooltipsController::ShowMultipleResourcesTooltip(const RewardModel& rewardModel, Node& anchor,
                                                             const std::string& title, const std::string& description) {
-  _viewManager->Show(UI::UiPanel::MultipleResourcesDescriptionPanel,
-                     UI::MultipleResourcesTooltipArgs{title, description, rewardModel, anchor});
+  _viewManager->ShowFrom(UI::UiPanel::MultipleResourcesDescriptionPanel,
+                         UI::MultipleResourcesTooltipArgs{title, description, rewardModel, anchor}, anchor);
 }
 
 }  // namespace bw::Game

@@ -32,14 +32,15 @@ void Log::Write(LogLevel level, std::string_view message) {
   for (size_t i = 0; i < sinks.size(); ++i) (*sinks[i])(level, message);
 }
 
-void Log::CurrentException() {
+void Log::CurrentException(const Teller& tell) {
+  const auto told = [&](std::string_view what) { tell ? tell(what) : Write(LogLevel::Exception, what); };
   try {
     throw;
   } catch (const Cancelled&) {
   } catch (const std::exception& error) {
-    Write(LogLevel::Exception, error.what());
+    told(error.what());
   } catch (...) {
-    Write(LogLevel::Exception, "Unknown exception");
+    told("Unknown exception");
   }
 }
 

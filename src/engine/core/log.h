@@ -16,8 +16,12 @@ inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
 inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-// Logs the exception being handled, unless it is a cancellation. Call it from a catch block.
-void CurrentException();
+// What a caller says of a failure, in place of the log's own line.
+using Teller = std::function<void(std::string_view what)>;
+
+// Logs the exception being handled as an exception, or hands its message to `tell`, unless it is a cancellation.
+// Call it from a catch block.
+void CurrentException(const Teller& tell = {});
 
 // Lines below `level` are dropped.
 void SetFilter(LogLevel level);
@@ -37,13 +41,17 @@ class LogSink {
   Handler _handler;
 };
 
-// Runs `action` and logs what it throws, so that one faulty callback does not stop the others.
+// Runs `action` and answers whether it ended well. What it throws goes no further, so that one faulty step does not
+// stop those after it: it is logged as an exception, or told by `tell`, for a caller that says more (which step failed,
+// or that the failure is no fault of the game). A cancellation ends the step untold.
 template <class Action>
-void Guarded(Action&& action) {
+bool Guarded(Action&& action, const Log::Teller& tell = {}) {
   try {
     action();
+    return true;
   } catch (...) {
-    Log::CurrentException();
+    Log::CurrentException(tell);
+    return false;
   }
 }
 

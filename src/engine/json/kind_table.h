@@ -10,6 +10,7 @@
 // key of a map say, has no key, and its converter calls `Find(tag)->Read`.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -29,6 +30,11 @@ template <class T>
 void WriteMembers(JsonWriter& out, const T& record, std::string_view skippedKey = {});
 template <class T>
 Ptr<T> CopyExactly(Copier& copier, const T& source);
+
+namespace detail {
+// A tag given as a number, in any form, read as every number is (serialize.h); none for a tag given by name.
+std::optional<int> ReadTagNumber(const JsonIn& tag);
+}  // namespace detail
 
 template <class Base>
 class KindTable {
@@ -76,6 +82,14 @@ class KindTable {
     return nullptr;
   }
 
+  // The kind that a record's tag names: by name, or by number in any form (2, 2.0, 2e0).
+  const Kind* Find(const JsonIn& tag) const {
+    const auto number = detail::ReadTagNumber(tag);
+    if (!number) return Find(tag.String());
+    const auto found = std::ranges::find(_kinds, number, &Kind::Number);
+    return found != _kinds.end() ? &*found : Find(tag.String());
+  }
+
   const Kind& Of(const Base& record) const {
     for (const Kind& kind : _kinds) {
       if (kind.Type == typeid(record)) return kind;
@@ -85,7 +99,7 @@ class KindTable {
 
   Ptr<Base> Read(const JsonIn& in) const {
     const auto tag = in.Find(_key);
-    if (const Kind* kind = tag ? Find(tag->String()) : nullptr) return kind->Read(in, _key);
+    if (const Kind* kind = tag ? Find(*tag) : nullptr) return kind->Read(in, _key);
     if (!_unknownIsNull) in.At(_key).Fail(Format("unknown kind of {0}", KeyOf<Base>.Name));
     UnknownKeyWatch::Report(tag ? *tag : in);
     return nullptr;

@@ -51,15 +51,26 @@ void MemberReader::ReportUnknownKeys() const {
 }
 
 int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typeName) {
-  const std::string text = in.String();
-  if (const auto value = table.ValueOf(text)) return *value;
-  // Too wide a number for any member: the game's own records read it as the nearest end, as they read any number.
-  if (const auto wide = ParseNumber<int64_t>(text); wide && in.WrittenBy() == JsonIn::Writer::Game) {
-    const int value = *wide < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    ReportOutOfRange(in, Format("{0} is out of range and is read as {1}", *wide, value));
-    return value;
+  constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+  const Json& written = in.Value();
+  const auto* text = written.If<std::string>();
+  if (text || (!written.If<int64_t>() && !written.If<double>())) {
+    const std::string name = in.String();
+    if (const auto value = table.ValueOf(name)) {
+      ReportNumber(in, {lowest, highest, NumberWatch::Kind::Enum});
+      return *value;
+    }
+    if (!text || !ParseNumber<double>(name)) in.Fail(Format("\"{0}\" is no {1}", name, typeName));
   }
-  in.Fail(Format("\"{0}\" is no {1}", text, typeName));
+  // 2.0, 2e0 or "2.0" is 2; a number past an int's range reads as its nearest end in the game's own records.
+  return ReadNumber<int>(in, lowest, highest, NumberWatch::Kind::Enum);
+}
+
+std::optional<int> ReadTagNumber(const JsonIn& tag) {
+  const Json& written = tag.Value();
+  const auto* text = written.If<std::string>();
+  if (!written.If<int64_t>() && !written.If<double>() && !(text && ParseNumber<double>(*text))) return std::nullopt;
+  return ReadNumber<int>(tag, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), NumberWatch::Kind::Tag);
 }
 
 void ReportOutOfRange(const JsonIn& in, std::string_view problem) {
@@ -98,6 +109,10 @@ thread_local NumberWatch* numberWatch = nullptr;
 NumberWatch::NumberWatch(Handler handler) : _handler(std::move(handler)), _outer(std::exchange(numberWatch, this)) {}
 
 NumberWatch::~NumberWatch() { numberWatch = _outer; }
+
+std::string NumberWatch::Line(const JsonIn& in, const Range& range) {
+  return Format("{0} {1} {2} {3}", in.Where(), range.Lowest, range.Highest, ToLower(EnumName(range.Of)));
+}
 
 void NumberWatch::Report(const JsonIn& in, const Range& range, std::string_view problem) {
   for (NumberWatch* watch = numberWatch; watch; watch = watch->_outer) watch->_handler(in, range, problem);

@@ -3,6 +3,7 @@
 // Reading ignores letter case and unknown keys, and merges: absent keys keep their values, an object that exists is
 // filled in place, a list is appended to, a map's entries are replaced. `null` empties, unless the game wrote the text
 // (`JsonIn::Writer`). Enums are written as numbers and read by number or name; as keys of a map they are names.
+// Every number, an enum's and a map's key among them, is read by `detail::ReadNumber`.
 #pragma once
 
 #include <algorithm>
@@ -22,9 +23,12 @@ namespace bw {
 // written). The content check holds content to the ranges with it, and lists them.
 class NumberWatch {
  public:
+  // What a number stands for: any number, a whole one, an enum's member, a map's key, the keys of a map (told of once
+  // for the map, even an empty one), or the tag that names the class of a record.
+  BW_NESTED_ENUM(Kind, Real, Whole, Enum, Key, Map, Tag);
   struct Range {
     double Lowest = 0, Highest = 0;
-    bool Whole = false;
+    Kind Of = Kind::Real;
   };
   using Handler = std::function<void(const JsonIn& in, const Range& range, std::string_view problem)>;
   explicit NumberWatch(Handler handler);
@@ -33,6 +37,8 @@ class NumberWatch {
   NumberWatch& operator=(const NumberWatch&) = delete;
 
   static void Report(const JsonIn& in, const Range& range, std::string_view problem);
+  // "state.json: ADState.WatchCount 0 2147483647 whole", as the listings of the check give each number.
+  static std::string Line(const JsonIn& in, const Range& range);
 
  private:
   Handler _handler;
@@ -122,6 +128,8 @@ class MemberWriter : public MemberVisitor<MemberWriter> {
   std::string_view _skipped;
 };
 
+// An enum's member by name, or by its number in any form, which goes through `ReadNumber` as every number does, within
+// the range of an int. Whether that number names a member is for the caller to say.
 int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typeName);
 
 template <NamedEnum E>
@@ -149,9 +157,10 @@ void ReportNumber(const JsonIn& in, const NumberWatch::Range& range);
 // whole number, with a warning. Past the range, a record that the game wrote can only be damaged, and the number is
 // read as the nearest end with a warning; a hand-written file (settings, content) is in error, and is refused.
 template <class T>
-T ReadNumber(const JsonIn& in, T lowest, T highest = std::numeric_limits<T>::max()) {
+T ReadNumber(const JsonIn& in, T lowest, T highest = std::numeric_limits<T>::max(),
+             NumberWatch::Kind kind = std::is_integral_v<T> ? NumberWatch::Kind::Whole : NumberWatch::Kind::Real) {
   static_assert(std::is_arithmetic_v<T>);
-  ReportNumber(in, {static_cast<double>(lowest), static_cast<double>(highest), std::is_integral_v<T>});
+  ReportNumber(in, {static_cast<double>(lowest), static_cast<double>(highest), kind});
   const WrittenNumber read = ReadWrittenNumber(in, std::is_integral_v<T>);
   T value{};
   bool within = true;
@@ -198,13 +207,33 @@ bool WritesNull(const T& value) {
   }
 }
 
+// A map's key that is a number is read as any other number is, within its type's range, at the place of its entry.
+template <class K>
+K ReadNumberKey(const JsonIn& member) {
+  const Json key{std::string(member.Key())};
+  const std::string where = member.Where();
+  return ReadNumber<K>(JsonIn(key, where, member.WrittenBy()), std::numeric_limits<K>::lowest(),
+                       std::numeric_limits<K>::max(), NumberWatch::Kind::Key);
+}
+
+// Tells the watch of a map whose keys are numbers, with their range, before its entries.
+template <class T>
+void ReportMap(const JsonIn& in) {
+  using K = typename T::key_type;
+  if constexpr (std::is_arithmetic_v<K>)
+    ReportNumber(in, {static_cast<double>(std::numeric_limits<K>::lowest()),
+                      static_cast<double>(std::numeric_limits<K>::max()), NumberWatch::Kind::Map});
+}
+
 template <class K>
 K ReadMapKey(const JsonIn& member) {
   std::optional<K> key;
   if constexpr (NamedEnum<K>) {
     key = ParseEnum<K>(member.Key());
+    // A number in another form than the plain one stands for the nearest number, as it does in a member.
+    if (!key && ParseNumber<double>(member.Key())) key = static_cast<K>(ReadNumberKey<int>(member));
   } else if constexpr (std::is_arithmetic_v<K>) {
-    key = ParseNumber<K>(member.Key());
+    return ReadNumberKey<K>(member);
   } else {
     key = member.Key();
   }
@@ -278,6 +307,7 @@ void ReadValue(const JsonIn& in, T& value) {
     ReadValue(in, RecordAccess::Items(value));
   } else if constexpr (Mapping<T>) {
     if (in.IsNull()) return value.clear();
+    ReportMap<T>(in);
     for (const JsonIn& member : in.Members()) {
       // No entry of a map, nor element of a list, is written as null.
       member.ExpectValue();
@@ -361,6 +391,7 @@ void InRange<Lowest, Highest>::Read(const JsonIn& in, T& value) {
   } else if constexpr (detail::Mapping<T>) {
     in.ExpectValue();
     if (in.IsNull()) return value.clear();
+    detail::ReportMap<T>(in);
     for (const JsonIn& member : in.Members()) {
       member.ExpectValue();
       typename T::mapped_type entry{};

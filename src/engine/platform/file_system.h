@@ -39,7 +39,8 @@ class IFileSystem {
   // A file, or a folder with all in it. A link goes as a link, never followed at any depth. What is not there is no
   // error.
   virtual void Remove(const std::string& path) = 0;
-  // With its parents.
+  // With its parents. Anything that is no folder in the place of one of them within the game's folder, a file or a link
+  // to no folder, is set aside first (`SetAside`), as it would fail every file written there; elsewhere it is refused.
   virtual void CreateFolder(const std::string& path) = 0;
 
   // Moves whatever is at `path` to "<path>.bad", where nothing else writes. The copies set aside before move on to

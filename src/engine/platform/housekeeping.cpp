@@ -1,6 +1,5 @@
 #include "engine/platform/housekeeping.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/core/log.h"
@@ -9,14 +8,10 @@
 namespace bw {
 
 bool Housekeep(std::string_view step, const std::function<void()>& work) {
-  try {
-    work();
-    return true;
-  } catch (const std::exception& error) {
+  return Guarded(work, [step](std::string_view what) {
     Log::Warning(
-        Excerpt("Housekeeping is left undone, and the game goes on: " + std::string(step) + ": " + error.what()));
-    return false;
-  }
+        Excerpt("Housekeeping is left undone, and the game goes on: " + std::string(step) + ": " + std::string(what)));
+  });
 }
 
 }  // namespace bw

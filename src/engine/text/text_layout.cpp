@@ -86,7 +86,8 @@ ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format
     }
     Item item{.Quad = {.Tint = symbol.Tint, .Link = symbol.Link},
               .Scale = symbol.Scale,
-              .BreaksBefore = MayBreakBetween(previous, symbol.Code, marked, wordsMarked[i]),
+              .BreaksBefore = format.KeepWordsWhole ? IsSpace(previous) && !IsSpace(symbol.Code)
+                                                    : MayBreakBetween(previous, symbol.Code, marked, wordsMarked[i]),
               .BreaksInJapanese = IsIdeographic(previous) || IsIdeographic(symbol.Code),
               .EndsLine = symbol.Code == '\n'};
     GlyphQuad& quad = item.Quad;
@@ -158,8 +159,11 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
       pen += item.Width();
       if (_format.Wrap && item.Quad.IsVisible && end > begin && pen > widthInEms + Tolerance) {
         paragraph.SplitsWord |= lastBreak == begin;
-        if (lastBreak > begin) end = KeepLastLineLong(begin, lastBreak, widthInEms);
-        break;
+        if (lastBreak > begin) {
+          end = KeepLastLineLong(begin, lastBreak, widthInEms);
+          break;
+        }
+        if (!_format.KeepWordsWhole) break;
       }
       ++end;
       if (item.EndsLine) break;

@@ -1,8 +1,9 @@
 // Breaks rich text into lines and places it in a box. Lines break at spaces, after hyphens and between Japanese
 // characters, by the usual Japanese rules (no line starts with closing punctuation, a long-vowel mark or a small kana,
 // and none ends with opening punctuation); a paragraph does not end in a line of one or two characters where the line
-// before can spare some; a word wider than the box is split. Japanese writes no spaces, so its texts mark where one
-// word ends with a break mark: a paragraph that holds one breaks its Japanese only at its marks.
+// before can spare some; a word wider than the box is split, unless the text keeps its words whole. Japanese writes no
+// spaces, so its texts mark where one word ends with a break mark: a paragraph that holds one breaks its Japanese only
+// at its marks.
 #pragma once
 
 #include <array>
@@ -32,6 +33,9 @@ struct TextFormat {
   float Size = 40;
   float MinSize = 0;  // when above 0, the text shrinks as far as this to fit its box
   bool Wrap = true;
+  // Lines break at spaces alone and no word is ever split: for a code or an id, which is copied or read out as one.
+  // A word too wide for the box shrinks the text as far as `MinSize`, and past that it runs over.
+  bool KeepWordsWhole = false;
   Vec2 Align{0.5f, 0.5f};  // 0 is left or bottom, 1 right or top
   float LineHeight = 1.25f;
   float Tracking = 0;  // extra room between letters, in ems

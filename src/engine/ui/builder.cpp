@@ -35,6 +35,7 @@ Builder Builder::Label(std::string text, const TextStyle& style) const {
                    .Size = style.Size,
                    .MinSize = style.Size * SmallestTextShare,
                    .Wrap = style.Wrap,
+                   .KeepWordsWhole = style.KeepWordsWhole,
                    .Align = style.Align,
                    .Tracking = style.Tracking});
   label.Tint = style.Tint;

@@ -35,6 +35,8 @@ struct TextStyle {
   constexpr TextStyle Colored(Color color) const { return With(&TextStyle::Tint, color); }
   constexpr TextStyle Aligned(Vec2 align) const { return With(&TextStyle::Align, align); }
   constexpr TextStyle Wrapped(bool wrap = true) const { return With(&TextStyle::Wrap, wrap); }
+  // For a code or an id: its lines break at spaces alone, and it shrinks rather than split a word.
+  constexpr TextStyle WholeWords() const { return With(&TextStyle::KeepWordsWhole, true); }
 
   std::string_view Font = "body";
   float Size = 40;
@@ -42,6 +44,7 @@ struct TextStyle {
   std::string_view Material;
   Vec2 Align = Center;
   bool Wrap = true;
+  bool KeepWordsWhole = false;
   float Tracking = 0;
 };
 

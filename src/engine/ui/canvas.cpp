@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <limits>
 #include <ranges>
 
 #include "engine/async/loop.h"
@@ -67,15 +68,15 @@ bool Covers(const RectTransform& rect, Vec2 world, float margin) {
   return Insets(-margin).Inside(rect.Bounds()).Contains(rect.GetNode().ToLocal(world));
 }
 
-Node* HitBranch(Node& node, Vec2 world) {
+Node* HitBranch(Node& node, Vec2 screen, Vec2 world) {
   if (const auto* group = EnabledOn<CanvasGroup>(node); group && !group->BlocksTouches) return nullptr;
   if (const auto* mask = EnabledOn<RectMask>(node); mask && !Covers(mask->GetRect(), world, 0)) return nullptr;
   for (int i = node.ChildCount() - 1; i >= 0; --i) {
     if (!BelongsToBranch(node.Child(i))) continue;
-    if (Node* hit = HitBranch(node.Child(i), world)) return hit;
+    if (Node* hit = HitBranch(node.Child(i), screen, world)) return hit;
   }
   const auto* rect = node.TryGet<RectTransform>();
-  return rect && rect->Touchable && Covers(*rect, world, rect->TouchMargin) ? &node : nullptr;
+  return rect && rect->Touchable && TakesTouchAt(*rect, screen) ? &node : nullptr;
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ Node* Canvas::HitTest(Vec2 screen) {
                            [](const Canvas* canvas) { return std::pair(canvas->SortingLayer, canvas->SortingOrder); });
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     if (!(*canvas)->TakesTouches()) continue;
-    if (Node* hit = HitBranch((*canvas)->GetNode(), camera->ScreenToWorld(screen))) return hit;
+    if (Node* hit = HitBranch((*canvas)->GetNode(), screen, camera->ScreenToWorld(screen))) return hit;
   }
   return nullptr;
 }
@@ -141,6 +142,32 @@ void SafeAreaFitter::Fit() {
   const Vec2 perPixel{1 / Screen::Size().x, 1 / Screen::Size().y};
   const Vec2 min = Screen::SafeArea().Min() * perPixel, max = Screen::SafeArea().Max() * perPixel;
   if (min != GetRect().AnchorMin() || max != GetRect().AnchorMax()) GetRect().SetAnchors(min, max);
+}
+
+std::optional<Rect> DrawnScreenArea(const Node& node) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  static DrawList list;  // Kept from touch to touch for its memory.
+  const Vec2 screen = Screen::Size();
+  list.Reset(screen);
+  DrawBranch(node, camera->View(), list);
+  if (list.Points().empty()) return std::nullopt;
+  // The list counts down from the top of the screen.
+  Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, max = -min;
+  for (const DrawList::Point& point : list.Points()) {
+    const Vec2 at{point.X, screen.y - point.Y};
+    min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+    max = {std::max(max.x, at.x), std::max(max.y, at.y)};
+  }
+  return Rect::FromCorners(min, max);
+}
+
+bool TakesTouchAt(const RectTransform& rect, Vec2 screen) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  if (Covers(rect, camera->ScreenToWorld(screen), rect.TouchMargin)) return true;
+  const auto drawn = DrawnScreenArea(rect.GetNode());
+  return drawn && drawn->Contains(screen);
 }
 
 bool IsInteractable(const Node& node) {

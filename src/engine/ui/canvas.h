@@ -67,6 +67,14 @@ class SafeAreaFitter final : public WithRect<> {
   void Fit();
 };
 
+// Everything that the node and what lies below it draw, in screen pixels, as far as it is on the screen; nothing for
+// none. Branches that a canvas of their own takes out of the tree order are not counted.
+std::optional<Rect> DrawnScreenArea(const Node& node);
+
+// Where a touchable node takes a touch: on its rectangle widened by its touch margin, and on all that it draws, so
+// that nothing a player sees of a control lets a touch through to what lies behind it.
+bool TakesTouchAt(const RectTransform& rect, Vec2 screen);
+
 // False when a canvas group on or above the node is not interactable.
 bool IsInteractable(const Node& node);
 

@@ -5,6 +5,7 @@
 #include "progression/collection/collection_window_service.h"
 #include "run/cards/card_model.h"
 #include "run/cards/card_names.h"
+#include "shell/util/numbers.h"
 #include "ui/kit/displays.h"
 
 namespace bw::UI {
@@ -15,8 +16,9 @@ void CollectionSkillTabButton::SetLocked(bool locked) {
 }
 
 void CollectionSkillTabButton::SetProgress(int collected, int total) {
-  ProgressText->SetText(Format("{0}/{1}", collected, total));
-  Progress->SetValue(total > 0 ? static_cast<float>(collected) / static_cast<float>(total) : 1);
+  const Core::DigitExtensions::OfMaximum progress(static_cast<float>(collected), static_cast<float>(total));
+  ProgressText->SetText(progress.Text("/"));
+  Progress->SetValue(progress.Share());
   SetActive(FullProgress, collected >= total);
 }
 

@@ -159,7 +159,9 @@ void EquipItemPanel::UpdateValues() {
   _parts.itemPowerText->SetText(FormatNumber(item.Power));
   _parts.itemRarityText->SetText(Core::LocaleHelper::GetRarityName(item.Rarity));
   _parts.rarityImage->Tint = kit::ColorOf(item.Rarity);
-  _parts.itemLvlText->SetText(Format("{0}/{1}", item.Level, item.GetCurrentLimit()));
+  _parts.itemLvlText->SetText(
+      Core::DigitExtensions::OfMaximum(static_cast<float>(item.Level), static_cast<float>(item.GetCurrentLimit()))
+          .Text("/"));
   _parts.equipItemView->Init(Argument, {.dontShowUpgrade = true});
   for (const auto& [stat, value] : StatsOf(item)) {
     if (const auto* row = _stats.Find(stat)) (*row)->UpdateItem(value);

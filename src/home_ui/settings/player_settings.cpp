@@ -31,8 +31,11 @@ void CopiedNotice::Copy(const std::string& text, const Node& source) {
   if (_copiedSequence) return;
   _device->SetClipboard(text);
 
+  // The notice rises from above what was copied, so that it never hides the words it speaks of.
   auto& label = GetNode().Get<ui::Label>();
-  GetNode().SetPosition(source.Position());
+  const Rect copied = source.Get<ui::RectTransform>().WorldBounds();
+  const Rect own = GetNode().Get<ui::RectTransform>().WorldBounds();
+  GetNode().SetPosition({copied.Center().x, copied.Max().y + own.height / 2});
   _copiedSequence = Sequence(*this);
   _copiedSequence.Insert(0, tween::Fade(label, 1, FadeSeconds))
       .Insert(0, tween::LocalMoveY(label, Rise, Seconds).Relative())
@@ -95,11 +98,11 @@ SettingsControls BuildSettingsControls(ui::Builder column) {
   controls.TermsButton = kit::Button(links, "settings_terms", kit::Quiet).Named("Terms").Grow();
 
   const auto identity = column.Row({.gap = theme::Gap});
-  controls.UserIdText = identity.Label("", theme::Caption.Aligned(ui::Left)).Named("UserId").Grow();
+  controls.UserIdText = identity.Label("", theme::Caption.Aligned(ui::Left).WholeWords()).Named("UserId").Grow();
   controls.UserIdButton = kit::IconButton(identity, "icon_copy", kit::Blue).Named("CopyUserId");
-  controls.VersionText = kit::Caption(column).Named("Version");
+  controls.VersionText = kit::Text(column, {}, theme::Caption.WholeWords()).Named("Version");
   const auto copied = kit::Text(column, "settings_copied", theme::Subtitle.Colored(theme::Lime.WithAlpha(0)));
-  controls.CopiedText = copied.Size(500, 80).Around(ui::Bottom).Add<CopiedNotice>();
+  controls.CopiedText = copied.Named("Copied").Size(500, 80).Around(ui::Bottom).Add<CopiedNotice>();
   return controls;
 }
 

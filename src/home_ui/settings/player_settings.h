@@ -34,7 +34,7 @@ inline constexpr OfferedLanguage OfferedLanguages[] = {
 // Copies a text, and says so with a label that rises from it and fades.
 class CopiedNotice final : public Component {
  public:
-  // Does nothing while the last notice is still showing.
+  // Shows above `source`, clear of it. Does nothing while the last notice is still showing.
   void Copy(const std::string& text, const Node& source);
 
  private:

@@ -84,9 +84,16 @@ void ShopWindow::SnapToOffset(Offset offset) {
   if (offset == Offset::Gold) SnapTo(*GoldFreeOffer);
 }
 
+void ShopWindow::PrepareLinks() {
+  BaseUIController::PrepareLinks();
+  std::vector<Ref<Node>> blocks;
+  for (const auto& [tab, block] : TabBlocks) blocks.push_back(block);
+  SetPages(std::move(blocks));
+}
+
 void ShopWindow::ShowTab(ShopWindowTab tab) {
   Tabs->Select(static_cast<int>(tab));
-  for (const auto& [other, block] : TabBlocks) SetActive(block, other == tab);
+  ShowPage(TabBlocks.at(tab));
   ui::RectTransform::RebuildLayouts();
   ScrollRect->SetNormalizedPosition(1);
 }

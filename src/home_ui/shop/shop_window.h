@@ -50,6 +50,7 @@ class ShopWindow final : public BaseUIController, public Game::ITutorialWindowTa
   std::vector<Ref<ShopCurrencyOffer>> GemOffers, GoldOffers;
 
  private:
+  void PrepareLinks() override;
   void SnapTo(const Component& element);
 
   Inject<Game::ShopWindowService> _service;

@@ -35,8 +35,9 @@ void GameTaskWindowElement::UpdateVisual() {
   const Game::BaseGameTaskController& task = *_gameTaskController;
   _parts.name->SetText(task.GetName());
   const auto [current, target] = task.GetProgress();
-  _parts.progressText->SetText(FormatNumber(current) + "/" + FormatNumber(target));
-  _parts.slider->SetValue(target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1);
+  const Core::DigitExtensions::OfMaximum progress(static_cast<float>(current), static_cast<float>(target));
+  _parts.progressText->SetText(progress.Text("/"));
+  _parts.slider->SetValue(progress.Share());
 
   const bool isDone = task.IsCompleted() && task.IsRewardClaimed();
   SetActive(_parts.inProgressButton, !task.IsCompleted());

@@ -51,6 +51,7 @@ void GameTasksWindowController::PrepareLinks() {
   BaseUIController::PrepareLinks();
   _parts.closeButton->Clicked.Subscribe(*this, [this] { _viewManager->Hide(Window::GameTasksWindow); });
   _parts.infoButton->Clicked.Subscribe(*this, [this] { _infoService->ShowPage(Game::MechanicType::DailyQuest); });
+  SetPages({_parts.dailyQuestsWindow, _parts.achievementsWindow});
   for (const Tab tab : EnumValues<Tab>()) {
     _parts.tabs->Tab(static_cast<int>(tab)).Clicked.Subscribe(*this, [this, tab] { ChangeTab(tab); });
   }
@@ -78,8 +79,7 @@ void GameTasksWindowController::ChangeTab(Tab tab) {
 
 void GameTasksWindowController::ShowTabObjects(Tab tab) {
   _parts.tabs->Select(static_cast<int>(tab));
-  SetActive(_parts.dailyQuestsWindow, tab == Tab::DailyQuests);
-  SetActive(_parts.achievementsWindow, tab == Tab::Achievements);
+  ShowPage(tab == Tab::DailyQuests ? _parts.dailyQuestsWindow : _parts.achievementsWindow);
 }
 
 void GameTasksWindowController::UpdateNotifications() {

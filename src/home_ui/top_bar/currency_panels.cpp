@@ -60,7 +60,8 @@ void MetaEnergyPanel::PrepareLinks() {
 
 void MetaEnergyPanel::SetValue(int64_t value) {
   const auto maximum = _configsController->SystemModel().EnergyModel->EnergyMaximum;
-  _parts.valueText->SetText(FormatNumber(value) + "/" + FormatNumber(maximum));
+  _parts.valueText->SetText(
+      Core::DigitExtensions::OfMaximum(static_cast<float>(value), static_cast<float>(maximum)).Text("/"));
 }
 
 void MetaEnergyPanel::OnPanelClick() { _viewManager->Show(UiPanel::MetaBuyEnergyPanel); }

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/core/strings.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw::Core::Archive {
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <set>
 
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 #include "net/http/text_decoding.h"
 
 namespace bw::Core {

@@ -1,6 +1,6 @@
 #include "net/soft_update/staged_folder.h"
 
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw::Core {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw {
 namespace {

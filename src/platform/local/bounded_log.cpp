@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw {
 

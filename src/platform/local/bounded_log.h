@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw {
 

@@ -1,63 +1,20 @@
 #include "platform/posix/disk.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
+#include <string>
 #include <system_error>
 
-#include "engine/platform/owner_only.h"
+#include "engine/core/log.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw {
-namespace {
 
 namespace fs = std::filesystem;
-
-// A file open to read. It is taken only when it is a regular file: a pipe or a device in its place would hold the game
-// at its opening, or at every read.
-class ReadFile {
- public:
-  explicit ReadFile(const std::string& path)
-      : _path(path), _descriptor(Checked([&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); })) {
-    struct stat status;
-    if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-      close(_descriptor);
-      throw std::system_error(std::make_error_code(std::errc::invalid_argument), path + ": not a regular file");
-    }
-    Checked([&] { return fcntl(_descriptor, F_SETFL, fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK); });
-  }
-  ReadFile(const ReadFile&) = delete;
-  ~ReadFile() { close(_descriptor); }
-
-  std::string ReadAll() const {
-    std::string bytes;
-    std::array<char, 16384> chunk;
-    while (const ssize_t count = Checked([&] { return read(_descriptor, chunk.data(), chunk.size()); }))
-      bytes.append(chunk.data(), count);
-    return bytes;
-  }
-
- private:
-  template <class Call>
-  std::invoke_result_t<Call> Checked(Call call) const {
-    while (true) {
-      if (const auto result = call(); result >= 0) return result;
-      if (errno != EINTR) throw std::system_error(errno, std::generic_category(), _path);
-    }
-  }
-
-  std::string _path;
-  int _descriptor;
-};
-
-}  // namespace
 
 Disk::Disk(const fs::path& gameFolder) {
   CreateOwnerOnlyFolders(gameFolder);
   _folder = fs::canonical(gameFolder);
-  CreateOwnerOnlyFolders(Disk::PrivateFilesFolder());
-  CreateOwnerOnlyFolders(Disk::PersistentDataFolder());
+  Disk::CreateFolder(Disk::PrivateFilesFolder());
+  Disk::CreateFolder(Disk::PersistentDataFolder());
 }
 
 bool Disk::FileExists(const std::string& path) const { return fs::is_regular_file(fs::symlink_status(path)); }
@@ -69,7 +26,7 @@ std::vector<std::string> Disk::List(const std::string& folder) const {
   return {listed.begin(), listed.end()};
 }
 
-std::string Disk::Read(const std::string& path) const { return ReadFile(path).ReadAll(); }
+std::string Disk::Read(const std::string& path) const { return ReadRegularFile(path); }
 int64_t Disk::FreeBytes() const { return static_cast<int64_t>(fs::space(_folder).available); }
 
 void Disk::Write(const std::string& path, std::string_view bytes) {
@@ -87,6 +44,19 @@ void Disk::Sync(const std::string& path) {
 }
 void Disk::Rename(const std::string& from, const std::string& to) { MoveInPlace(from, to); }
 void Disk::Remove(const std::string& path) { RemoveWhole(path); }
-void Disk::CreateFolder(const std::string& path) { CreateOwnerOnlyFolders(path); }
+// Anything that is no folder where one of the game's folders belongs would fail every file written in it, the save's
+// too; it may hold something, so it is set aside, as what is no file where a file belongs is, and the folder is made.
+// What stands in the way outside the game's folder is refused as it is.
+void Disk::CreateFolder(const std::string& path) {
+  try {
+    CreateOwnerOnlyFolders(path);
+  } catch (const NotAFolder& refused) {
+    const fs::path inside = refused.Place.lexically_relative(_folder);
+    if (inside.empty() || inside == "." || *inside.begin() == "..") throw;
+    Log::Error(std::string(refused.what()) + "; it is set aside, and a folder made in its place");
+    SetAside(refused.Place);
+    CreateOwnerOnlyFolders(path);
+  }
+}
 
 }  // namespace bw

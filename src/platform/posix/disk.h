@@ -9,7 +9,7 @@ namespace bw {
 
 class Disk : public IFileSystem {
  public:
-  // Creates the folder, and the two nested in it.
+  // Creates the folder, and the two nested in it as `CreateFolder` does.
   explicit Disk(const std::filesystem::path& gameFolder);
 
   std::string GameFolder() const override { return _folder; }

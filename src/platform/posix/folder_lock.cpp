@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 namespace bw {
 

@@ -11,6 +11,7 @@
 #include "run/cards/card_names.h"
 #include "run/cards/card_texts.h"
 #include "shell/popups/popup_controller.h"
+#include "shell/util/numbers.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
 #include "state/locale/localization.h"
@@ -74,8 +75,9 @@ void CollectionWindowService::Init(UI::CollectionWindow& window) {
 
   const int collected = CountCollected(AllCards());
   const size_t total = AllCards().size();
-  window.SkillsCount->SetText(Format("{0}/{1}", collected, total));
-  window.SkillsCountProgress->SetValue(total > 0 ? static_cast<float>(collected) / static_cast<float>(total) : 0);
+  const Core::DigitExtensions::OfMaximum progress(static_cast<float>(collected), static_cast<float>(total));
+  window.SkillsCount->SetText(progress.Text("/"));
+  window.SkillsCountProgress->SetValue(progress.Share());
 }
 
 void CollectionWindowService::Dispose() {

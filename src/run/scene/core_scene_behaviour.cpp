@@ -54,6 +54,9 @@ Task<> CoreSceneBehaviour::Show() {
   _viewManager->WindowHidden.Subscribe(*this, [this](Window window) {
     if (window == Window::StartSkillsWindow) ShowObjectivePopup();
   });
+  // A cell's card is drawn over the HUD, and would be over what comes up in front of the board too.
+  _viewManager->WindowShowing.Subscribe(*this, [this] { _parts.chipTooltip->Hide(); });
+  _viewManager->PanelShown.Subscribe(*this, [this] { _parts.chipTooltip->Hide(); });
 
   CreateRunRecord();
   CheckMechanics();

@@ -11,6 +11,7 @@
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "shell/scenes/scene_flow.h"
+#include "shell/util/numbers.h"
 #include "state/config/system_model.h"
 #include "ui/sound/sound_manager_interface.h"
 #include "ui/views/view_manager.h"
@@ -103,7 +104,8 @@ void LevelUpWindow::ReportChoice() const {
 }
 
 void LevelUpWindow::ShowPicksMade() {
-  _parts.elixirSkillCounterText->SetText(Format("{0}/{1}", _takenCards.size(), DoublePicks));
+  const Core::DigitExtensions::OfMaximum picks(static_cast<float>(_takenCards.size()), DoublePicks);
+  _parts.elixirSkillCounterText->SetText(picks.Text("/"));
 }
 
 void LevelUpWindow::UpdateSkillsClick() {

@@ -7,6 +7,7 @@
 #include "run_ui/cards/card_view.h"
 #include "run_ui/current_run.h"
 #include "shell/util/collections.h"
+#include "shell/util/numbers.h"
 #include "state/locale/localization.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_manager_interface.h"
@@ -269,7 +270,9 @@ int ChoiceWindow::CardsDue() const {
 }
 
 void ChoiceWindow::ShowPicksMade() {
-  _parts.elixirSkillCounterText->SetText(Format("{0}/{1}", _currentSkillCardIds.size(), CardsDue()));
+  const Core::DigitExtensions::OfMaximum picks(static_cast<float>(_currentSkillCardIds.size()),
+                                               static_cast<float>(CardsDue()));
+  _parts.elixirSkillCounterText->SetText(picks.Text("/"));
 }
 
 }  // namespace bw::UI

@@ -15,6 +15,7 @@ namespace bw::UI {
 namespace {
 
 using Core::DigitExtensions::FormatNumber;
+using Core::DigitExtensions::OfMaximum;
 using Game::StatName;
 
 constexpr float BattleDrop = 1567;
@@ -94,7 +95,7 @@ void StatPanel::MaxHealthChanged(float value) {
   if (Approximately(_maxHp.shown, value) && !_maxHp.pulse) return;
   const auto show = [this](float maxHp) {
     _maxHp.shown = maxHp;
-    _parts.hp.slider->SetValue(HealthShare());
+    _parts.hp.slider->SetValue(OfMaximum(Stat(StatName::CurrentHealth), maxHp).Share());
   };
   _maxHp.pulse.Kill();
   _maxHp.pulse = Pulse(*this, _parts.hp.slider, StatSwell);
@@ -104,15 +105,15 @@ void StatPanel::MaxHealthChanged(float value) {
 }
 
 void StatPanel::CurrentHealthChanged() {
-  const float share = HealthShare();
+  const float share = Health().Share();
   _parts.hp.slider->SetValue(share > 0 ? std::max(share, SmallestHealthShare) : 0);
   WriteHealth();
 }
 
 void StatPanel::WriteHealth() {
-  const float health = std::max(0.f, Stat(StatName::CurrentHealth));
-  _parts.hp.text->SetText(FormatNumber(health) + " / " + FormatNumber(Stat(StatName::MaxHealth)));
-  _parts.hpPercent->SetText(Format("{0}%", RoundToInt(std::max(0.f, HealthShare()) * 100)));
+  const OfMaximum health = Health();
+  _parts.hp.text->SetText(health.Text(" / "));
+  _parts.hpPercent->SetText(Format("{0}%", health.Percent()));
 }
 
 void StatPanel::ExpChanged(int level, int64_t xp, bool showParticles) {
@@ -143,7 +144,7 @@ float StatPanel::ExpShare(int64_t exp) const {
   return static_cast<float>(exp) / static_cast<float>(_core->ExpController().CurrentLevelProgression()->Exp);
 }
 
-float StatPanel::HealthShare() const { return Stat(StatName::CurrentHealth) / Stat(StatName::MaxHealth); }
+OfMaximum StatPanel::Health() const { return {Stat(StatName::CurrentHealth), Stat(StatName::MaxHealth)}; }
 float StatPanel::Stat(StatName stat) const { return _core->LevelData().LevelState.Character->GetStatValue(stat); }
 
 void BuildStatPanel(StatPanel& view, ui::Builder& ui) {

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/slider.h"
+#include "shell/util/numbers.h"
 #include "tutorial/tutorial_contracts.h"
 #include "ui/views/base_ui_controller.h"
 
@@ -63,7 +64,7 @@ class StatPanel final : public BaseUIController, public Game::ITutorialWindowTar
   void ExpChangedInner();
   void WriteLevel(int level);
   float ExpShare(int64_t exp) const;
-  float HealthShare() const;
+  Core::DigitExtensions::OfMaximum Health() const;
   float Stat(Game::StatName stat) const;
 
   Parts _parts;

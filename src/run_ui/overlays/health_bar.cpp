@@ -80,8 +80,9 @@ void EnemyHealthBar::Init(bool isEnemy, bool hasRage) {
 }
 
 void EnemyHealthBar::ChangeValue(const Values& values) {
-  _parts.hpText->SetText(Core::DigitExtensions::FormatNumber(std::max(values.Health, 0.f)));
-  _parts.slider->SetValue(VisibleShare(values.HealthShare));
+  const Core::DigitExtensions::OfMaximum health(values.Health, values.MaxHealth);
+  _parts.hpText->SetText(health.ValueText());
+  _parts.slider->SetValue(VisibleShare(health.Share()));
   _parts.rageSlider->SetValue(values.Rage);
   SetActive(_parts.rageFull, Approximately(values.Rage, 1));
 

@@ -46,7 +46,7 @@ class EnemyHealthBar final : public Component {
     Prefab buff;
   };
   struct Values {
-    float Health = 0, HealthShare = 0, Shield = 0, ShieldShare = 0, Rage = 0;
+    float Health = 0, MaxHealth = 0, Shield = 0, ShieldShare = 0, Rage = 0;
   };
 
   void Bind(Parts parts);

@@ -27,6 +27,7 @@ void CorePausePanel::PrepareLinks() {
   _parts.vibrationButton->Clicked.Subscribe(*this, &CorePausePanel::ToggleVibration);
   // The simulator has no home to leave for.
   SetActive(_parts.exitButton, _sceneFlowManager->CurrentScene() != Core::Scene::BattleSimulation);
+  SetPages({_parts.settingsPanel, _parts.energyLeavePanel.Page});
   ShowSettingsPanel();
   ShowSwitches();
 }
@@ -58,11 +59,6 @@ void CorePausePanel::Resume() {
 }
 
 void CorePausePanel::Close() { _viewManager->Hide(UiPanel::CorePausePanel); }
-
-void CorePausePanel::ShowPage(bool asksToLeave) {
-  SetActive(_parts.settingsPanel, !asksToLeave);
-  SetActive(_parts.energyLeavePanel.Page, asksToLeave);
-}
 
 void CorePausePanel::ToggleSound() {
   _soundManager->ToggleSound();

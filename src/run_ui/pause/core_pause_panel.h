@@ -54,9 +54,8 @@ class CorePausePanel final : public BaseUIController {
   void Pause();
   void Resume();
   void Close();
-  void ShowSettingsPanel() { ShowPage(false); }
-  void ShowEnergyLeavePanel() { ShowPage(true); }
-  void ShowPage(bool asksToLeave);
+  void ShowSettingsPanel() { ShowPage(_parts.settingsPanel); }
+  void ShowEnergyLeavePanel() { ShowPage(_parts.energyLeavePanel.Page); }
   void ToggleSound();
   void ToggleVibration();
   void ShowSwitches();

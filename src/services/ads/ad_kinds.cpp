@@ -33,7 +33,7 @@ void ReadPlacements(const JsonIn& in, std::vector<Ptr<Base>>& placements) {
   in.ExpectValue();
   if (in.IsNull()) return;
   for (const JsonIn& element : in.Elements())
-    if (Base::Kinds().Find(element.At("Type").String())) placements.push_back(Base::Kinds().Read(element));
+    if (const auto* kind = Base::Kinds().Find(element.At("Type"))) placements.push_back(kind->Read(element, "Type"));
 }
 
 }  // namespace

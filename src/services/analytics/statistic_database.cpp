@@ -10,8 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/folder_access.h"
 #include "engine/platform/housekeeping.h"
-#include "engine/platform/owner_only.h"
 
 namespace bw::Core {
 namespace {

@@ -20,6 +20,9 @@ std::string WithTenths(double value) {
   return rounded == std::floor(rounded) ? Whole(rounded) : fmt::format("{:.1f}", rounded);
 }
 
+// Health is kept whole by the same rounding, so a maximum and the value healed up to it agree.
+float WholeAmount(float amount) { return amount > 0 ? MathfExtensions::RoundMinOne(amount) : 0; }
+
 }  // namespace
 
 std::string DigitExtensions::FormatNumber(float number) {
@@ -28,6 +31,22 @@ std::string DigitExtensions::FormatNumber(float number) {
   if (amount < TenThousand) return WithTenths(amount / Thousand) + "K";
   if (amount < Million) return Whole(std::floor(amount / Thousand)) + "K";
   return WithTenths(amount / Million) + "M";
+}
+
+DigitExtensions::OfMaximum::OfMaximum(float value, float maximum)
+    : Value(WholeAmount(value)), Maximum(WholeAmount(maximum)) {}
+
+std::string DigitExtensions::OfMaximum::Text(std::string_view between) const {
+  return ValueText() + std::string(between) + MaximumText();
+}
+
+float DigitExtensions::OfMaximum::Share() const { return Maximum > 0 ? Value / Maximum : 1; }
+
+int DigitExtensions::OfMaximum::Percent() const {
+  constexpr int Full = 100;
+  const int percent = static_cast<int>(std::nearbyint(Share() * Full));
+  if (Value >= Maximum) return std::max(percent, Full);
+  return Value > 0 ? std::clamp(percent, 1, Full - 1) : 0;
 }
 
 float MathfExtensions::RoundMinOne(float value) {

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <string>
+#include <string_view>
 
 namespace bw::Core {
 
@@ -16,6 +17,23 @@ template <class Number>
 std::string FormatNumber(Number number) {
   return FormatNumber(static_cast<float>(number));
 }
+
+// An amount that the screen shows beside its maximum: as two numbers, a bar or a percentage. Both are rounded the one
+// way that health is kept whole (halves to even, nothing alive below 1), so that a value at its maximum shows the
+// maximum twice and 100%, and no other value does.
+struct OfMaximum {
+  OfMaximum(float value, float maximum);
+
+  std::string ValueText() const { return FormatNumber(Value); }
+  std::string MaximumText() const { return FormatNumber(Maximum); }
+  std::string Text(std::string_view between) const;
+  // 1 for a value at its maximum, or for any value of a maximum of nothing.
+  float Share() const;
+  // 100 only at the maximum, 0 only at nothing.
+  int Percent() const;
+
+  float Value, Maximum;  // whole, and never below 0
+};
 
 }  // namespace DigitExtensions
 

@@ -69,8 +69,10 @@ Task<> LocaleController::AfterGameUpdate() {
 void LocaleController::ClearLanguages() {
   auto& files = Resolve<IFileSystem>();
   // A link in the folder's place is no walk's way in: it goes, as a link, and what it led to stays.
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(LanguagesFolder())))
-    return Guarded([&] { files.Remove(LanguagesFolder()); });
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(LanguagesFolder()))) {
+    Guarded([&] { files.Remove(LanguagesFolder()); });
+    return;
+  }
   if (!files.FolderExists(LanguagesFolder())) return;
   for (const std::string& path : files.List(LanguagesFolder())) Guarded([&] { files.Remove(path); });
 }

@@ -32,17 +32,6 @@ std::vector<LanguageData> ReadCatalogue() {
   return catalogue;
 }
 
-// Runs `action`; what it throws is logged and makes the answer false.
-bool Attempt(const auto& action) {
-  try {
-    action();
-    return true;
-  } catch (const std::exception& error) {
-    Log::Error(error.what());
-    return false;
-  }
-}
-
 LanguageSource ReadLanguage(const std::string& code, std::string_view bytes) try {
   return LanguageSource::Deserialize(bytes);
 } catch (const std::exception& error) {
@@ -143,10 +132,12 @@ void LocaleControllerBase::LoadDefaultLanguage() {
 
 Task<bool> LocaleControllerBase::LoadLanguages() {
   const auto current = std::ranges::find(_catalogue, CurrentLanguage, &LanguageData::Name);
-  const bool folderRead = Attempt([&] {
-    CheckFolder();
-    if (current != _catalogue.end() && IsLanguageDataDownloaded(*current)) MarkDownloaded(current->Name);
-  });
+  const bool folderRead = Guarded(
+      [&] {
+        CheckFolder();
+        if (current != _catalogue.end() && IsLanguageDataDownloaded(*current)) MarkDownloaded(current->Name);
+      },
+      Log::Error);
   return folderRead && current != _catalogue.end() ? LoadLanguageAsync(current->Code) : FromResult(folderRead);
 }
 
@@ -156,21 +147,24 @@ Task<bool> LocaleControllerBase::LoadLanguageAsync(std::string languageCode) {
 }
 
 bool LocaleControllerBase::LoadLanguage(const std::string& languageCode) {
-  return Attempt([&] {
-    CheckFolder();
-    const std::string path = GetLanguageFilepath(languageCode);
-    if (_files->FileExists(path)) {
-      const std::string bytes = _files->Read(path);
-      try {
-        return DeserializeAndAddLanguage(languageCode, bytes);
-      } catch (const std::exception& error) {
-        // Kept aside rather than read and refused at every start; the built-in file serves until a new download.
-        Log::Warning(Excerpt("A damaged download gives way to the built-in language: " + std::string(error.what())));
-        _files->SetAside(path);
-      }
-    }
-    DeserializeAndAddLanguage(languageCode, ReadTextAsset(languageCode, LanguagesGroup));
-  });
+  return Guarded(
+      [&] {
+        CheckFolder();
+        const std::string path = GetLanguageFilepath(languageCode);
+        if (_files->FileExists(path)) {
+          const std::string bytes = _files->Read(path);
+          try {
+            return DeserializeAndAddLanguage(languageCode, bytes);
+          } catch (const std::exception& error) {
+            // Kept aside rather than read and refused at every start; the built-in file serves until a new download.
+            Log::Warning(
+                Excerpt("A damaged download gives way to the built-in language: " + std::string(error.what())));
+            _files->SetAside(path);
+          }
+        }
+        DeserializeAndAddLanguage(languageCode, ReadTextAsset(languageCode, LanguagesGroup));
+      },
+      Log::Error);
 }
 
 void LocaleControllerBase::AddNewLanguage(const LanguageData& languageData, const LanguageSource::Terms& terms) {
@@ -219,11 +213,13 @@ Task<bool> LocaleControllerBase::DownloadAndLoadLanguageAsync(std::string langua
 }
 
 void LocaleControllerBase::DownloadLanguage(const std::string& languageCode) {
-  Attempt([&] {
-    const std::optional<std::string> bytes = _localeRequestController->GetLocale(languageCode);
-    if (bytes) ExpectSoundLanguage(languageCode, *bytes);
-    StoreDownload(languageCode, bytes);
-  });
+  Guarded(
+      [&] {
+        const std::optional<std::string> bytes = _localeRequestController->GetLocale(languageCode);
+        if (bytes) ExpectSoundLanguage(languageCode, *bytes);
+        StoreDownload(languageCode, bytes);
+      },
+      Log::Error);
 }
 
 void LocaleControllerBase::DownloadAndLoadLanguage(const std::string& languageCode) {
@@ -236,12 +232,14 @@ std::string LocaleControllerBase::LanguagesFolder() {
 }
 
 void LocaleControllerBase::CheckFiles() {
-  Attempt([this] {
-    CheckFolder();
-    for (const LanguageData& language : _catalogue) {
-      if (IsLanguageDataDownloaded(language)) MarkDownloaded(language.Name);
-    }
-  });
+  Guarded(
+      [this] {
+        CheckFolder();
+        for (const LanguageData& language : _catalogue) {
+          if (IsLanguageDataDownloaded(language)) MarkDownloaded(language.Name);
+        }
+      },
+      Log::Error);
 }
 
 // Codes also come from the save, so one that would lead out of the folder is refused.

@@ -1,5 +1,7 @@
 #include "tutorial/overlay/bubbles.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -8,6 +10,7 @@
 #include "shell/tweens/animation_helpers.h"
 #include "state/locale/locale_controller.h"
 #include "state/locale/localization.h"
+#include "ui/kit/theme.h"
 
 namespace bw::Game {
 namespace {
@@ -78,6 +81,10 @@ void BubblePresenterWithoutCharacter::ShowBubble(Vec2 position, const std::strin
 Rect BubblePresenterWithoutCharacter::Area() const {
   ui::RectTransform::RebuildLayouts();
   return _current.group->GetNode().Get<ui::RectTransform>().WorldBounds();
+}
+
+float BubblePresenterWithoutCharacter::SmallestScale() const {
+  return std::min(1.f, theme::SmallestText / _current.text->Format().Size);
 }
 
 void BubblePresenterWithoutCharacter::StopTouches(bool stops) {

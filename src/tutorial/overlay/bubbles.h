@@ -59,6 +59,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
   Rect Area() const;
   // Whether a touch on it stops there, rather than reaching what it covers.
   void StopTouches(bool stops);
+  // The smallest it may be drawn at, where its words are still as large as the game's smallest text.
+  float SmallestScale() const;
 
  private:
   void ShowBubbleAnim(Sequence& sequence) override;

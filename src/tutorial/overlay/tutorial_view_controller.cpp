@@ -32,6 +32,10 @@ namespace {
 constexpr float AlphaTolerance = 0.05f;
 constexpr float VeilLiftDelay = 0.25f, TapToContinueSeconds = 1.5f;
 constexpr float HandScale = 1.8f, ArrowScale = 1.5f;
+// What stands clear of something stands at least this far from it, in canvas units.
+constexpr float ClearGap = theme::SmallGap / 2;
+// How much smaller a bubble gets at each try, where the screen has no room for it.
+constexpr float ShrinkStep = 0.02f;
 
 // Moves a node of the overlay up or down by `shift`, in the world.
 void ShiftBy(ui::RectTransform& rect, float shift) {
@@ -52,16 +56,26 @@ void TutorialViewController::OnCreate() {
     // A copy, since the callback replaces itself.
     if (const auto callback = _softCallback; callback && IsActiveAndEnabled()) callback();
   });
+  _viewManager->WindowShown.Subscribe(*this, [this](UI::Window) { KeepClearOfWhatCame(); });
+  _viewManager->WindowFullHidden.Subscribe(*this, [this](UI::Window) { KeepClearOfWhatCame(); });
+  _viewManager->PanelShown.Subscribe(*this, [this](UI::UiPanel) { KeepClearOfWhatCame(); });
+  _viewManager->PanelHidden.Subscribe(*this, [this](UI::UiPanel) { KeepClearOfWhatCame(); });
+}
+
+// A window or a panel that comes or goes under a lone bubble, as the intro of a fight that leaves the row of skills in
+// view, changes what the bubble and its prompt must keep clear of, and where they may stand.
+void TutorialViewController::KeepClearOfWhatCame() {
+  if (!_bubbleClearOfScreen || !_bubbleWithoutCharacter) return;
+  KeepBubbleClear();
+  if (!_isTapToContinuePlaced || !_parts.tapToContinue->GetNode().ActiveSelf()) return;
+  _parts.tapToContinue->GetNode().Get<ui::RectTransform>().SetAnchoredPosition(_tapToContinuePlace);
+  PlaceTapToContinue();
 }
 
 void TutorialViewController::OnUpdate() {
   _parts.pointerParent->SetLocalScale(MainCanvas().LocalScale());
   LetBubbleStopTouches();
-  // The bubble of a step comes after its prompt.
-  if (!_isTapToContinuePlaced && _bubbleWithoutCharacter && _bubbleWithoutCharacter->BubbleShown()) {
-    _isTapToContinuePlaced = true;
-    PlaceTapToContinue();
-  }
+  PlaceTapToContinueOnceBubbleIsUp();
 
   const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
   if (std::ranges::all_of(_activeGameObjects, isThere)) return;
@@ -233,32 +247,46 @@ void TutorialViewController::HideBubble() {
 }
 
 void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors,
-                                                        bool bigBubble, bool clearOfWindow) {
+                                                        bool bigBubble, bool clearOfScreen) {
   HideBubble();
   _bubbleWithoutCharacter =
       _parts.bubbleWithoutCharacterPrefab.Instantiate<BubblePresenterWithoutCharacter>(*_parts.uiElementParent);
   _bubbleWithoutCharacter->ShowBubble(position, localeId, useAnchors, bigBubble);
-  _bubbleClearOfWindow = clearOfWindow && useAnchors;
-  if (_bubbleClearOfWindow) KeepBubbleOffWindow();
+  _bubblePlace = _bubbleWithoutCharacter->GetNode().Get<ui::RectTransform>().AnchoredPosition();
+  _bubbleClearOfScreen = clearOfScreen && useAnchors;
+  if (_bubbleClearOfScreen) KeepBubbleClear();
   LetBubbleStopTouches();
 }
 
-std::vector<Rect> TutorialViewController::WindowContent(bool withFrames) const {
+std::vector<Rect> TutorialViewController::ScreenContent(bool withFrames) const {
   std::vector<Rect> content;
-  const auto window = _viewManager->Get(_viewManager->GetCurrentWindow());
-  if (!window) return content;
+  const Camera* camera = Camera::Main();
+  if (!camera || _blackScreenTargetAlpha >= AlphaTolerance) return content;
+  const Affine toWorld = camera->View().Inverse();
   ui::RectTransform::RebuildLayouts();
-  for (ui::Label* label : window->GetNode().FindAllInChildren<ui::Label>(Node::Search::ActiveOnly)) {
-    if (const auto ink = label->Ink(); ink && label->Tint.a > 0)
+  const auto shown = [&](const ui::Graphic& graphic) {
+    if (!graphic.Enabled() || graphic.Tint.a <= 0 || graphic.GetNode().IsWithin(GetNode()))
+      return std::optional<Rect>{};
+    return ui::VisibleScreenRect(graphic.GetNode());
+  };
+  for (ui::Label* label : Stage::Root().FindAllInChildren<ui::Label>(Node::Search::ActiveOnly)) {
+    if (const auto ink = label->Ink(); ink && shown(*label))
       content.push_back(label->GetNode().WorldTransform().Bounds(*ink));
   }
-  // A sliced sprite is a frame or a plate that holds the rest; a whole one shows something.
-  for (ui::Image* image : window->GetNode().FindAllInChildren<ui::Image>(Node::Search::ActiveOnly)) {
+  // A sliced sprite is a frame, a card, a plate or a bar that holds the rest, and a whole one shows something; a shaded
+  // one is a field of colour over the scenery, which holds nothing.
+  for (ui::Image* image : Stage::Root().FindAllInChildren<ui::Image>(Node::Search::ActiveOnly)) {
     const Sprite* picture = image->OverridePicture ? image->OverridePicture : image->Picture;
-    if (picture && (withFrames || !picture->IsSliced()) && image->Tint.a > 0 && ui::VisibleScreenRect(image->GetNode()))
-      content.push_back(image->GetNode().Get<ui::RectTransform>().WorldBounds());
+    if (!picture || image->Shading || (!withFrames && picture->IsSliced())) continue;
+    if (const auto place = shown(*image)) content.push_back(toWorld.Bounds(*place));
   }
   return content;
+}
+
+bool TutorialViewController::StandsClear(Rect area, std::span<const Rect> keepClear) const {
+  const float gap = ClearGap * MainCanvas().WorldTransform().yAxis.Length();
+  const Rect apart{area.x - gap, area.y - gap, area.width + 2 * gap, area.height + 2 * gap};
+  return std::ranges::none_of(keepClear, [&](Rect other) { return !other.Intersection(apart).Empty(); });
 }
 
 // Nearest first, down before up, a step at a time, and no further than the screen.
@@ -267,7 +295,7 @@ std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::s
   const auto hidesNothing = [&](float shift) {
     const Rect place{area.x, area.y + shift, area.width, area.height};
     if (place.y < screen.y || place.Max().y > screen.Max().y) return false;
-    return std::ranges::none_of(keepClear, [&](Rect other) { return !other.Intersection(place).Empty(); });
+    return StandsClear(place, keepClear);
   };
   if (hidesNothing(0)) return 0.f;
   const float step = theme::SmallGap * MainCanvas().WorldTransform().yAxis.Length();
@@ -280,14 +308,27 @@ std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::s
 }
 
 // The bubble keeps to the middle of the screen's width and fills most of it, so anything anywhere across the screen
-// counts.
-void TutorialViewController::KeepBubbleOffWindow() {
-  const std::vector<Rect> content = WindowContent();
+// counts. Where no place at its size hides nothing, as in a mini-game on a short screen, a smaller bubble is better
+// than a hidden border; failing that, it at least hides no words and no pictures.
+void TutorialViewController::KeepBubbleClear() {
+  Node& node = _bubbleWithoutCharacter->GetNode();
+  node.SetLocalScale(1);
+  node.Get<ui::RectTransform>().SetAnchoredPosition(_bubblePlace);
+  const std::vector<Rect> content = ScreenContent();
   if (content.empty()) return;
   const Rect screen = MainCanvas().Get<ui::RectTransform>().WorldBounds();
-  const Rect bubble = _bubbleWithoutCharacter->Area();
-  const auto shift = NearestClearShift({screen.x, bubble.y, screen.width, bubble.height}, content);
-  if (shift && *shift != 0) ShiftBy(_bubbleWithoutCharacter->GetNode().Get<ui::RectTransform>(), *shift);
+  const auto moveClearOf = [&](std::span<const Rect> keepClear) {
+    const Rect bubble = _bubbleWithoutCharacter->Area();
+    const auto shift = NearestClearShift({screen.x, bubble.y, screen.width, bubble.height}, keepClear);
+    if (shift && *shift != 0) ShiftBy(node.Get<ui::RectTransform>(), *shift);
+    return shift.has_value();
+  };
+  for (float scale = 1; scale >= _bubbleWithoutCharacter->SmallestScale(); scale -= ShrinkStep) {
+    node.SetLocalScale(scale);
+    if (moveClearOf(content)) return;
+  }
+  node.SetLocalScale(1);
+  moveClearOf(ScreenContent(false));
 }
 
 // While the input is open the game goes on under the bubble, and a window may come up there: a tap on the bubble is
@@ -303,35 +344,42 @@ void TutorialViewController::ShowTapToContinue() {
   _isTapToContinuePlaced = false;
   tween::KillOf(_parts.tapToContinue->GetNode());
   tween::Fade(*_parts.tapToContinue, 1, TapToContinueSeconds);
+  PlaceTapToContinueOnceBubbleIsUp();
 }
 
-// "Tap to continue" must not hide the bubble, nor what the window under a lone bubble shows, nor, where the game is in
+// The bubble of a step may come after its prompt, and the prompt's place depends on it.
+void TutorialViewController::PlaceTapToContinueOnceBubbleIsUp() {
+  if (_isTapToContinuePlaced || !_bubbleWithoutCharacter || !_bubbleWithoutCharacter->BubbleShown()) return;
+  _isTapToContinuePlaced = true;
+  PlaceTapToContinue();
+}
+
+// "Tap to continue" must not hide the bubble, nor what the screen shows under a lone bubble, nor, where the game is in
 // full view, what the player may tap in it. It then goes under the bubble, which the player reads first anyway, or else
-// to the nearest place from there that leaves the window whole, frames and all, or at least hides nothing that it
-// shows.
+// to the nearest place from there that hides nothing, frames and all, or at least no words and no pictures.
 void TutorialViewController::PlaceTapToContinue() {
   auto& prompt = _parts.tapToContinue->GetNode().Get<ui::RectTransform>();
   const Rect bubble = _bubbleWithoutCharacter->Area();
   std::vector<Rect> mustSee = _blackScreenTargetAlpha < AlphaTolerance ? ControlAreas() : std::vector<Rect>{};
   mustSee.push_back(bubble);
-  const auto withWindow = [&](bool withFrames) {
-    std::vector<Rect> keepClear = _bubbleClearOfWindow ? WindowContent(withFrames) : std::vector<Rect>{};
+  const auto keptClear = [&](bool withFrames) {
+    std::vector<Rect> keepClear = _bubbleClearOfScreen ? ScreenContent(withFrames) : std::vector<Rect>{};
     keepClear.insert(keepClear.end(), mustSee.begin(), mustSee.end());
     return keepClear;
   };
-  const std::vector<Rect> content = withWindow(false);
+  const std::vector<Rect> everything = keptClear(true);
   ui::RectTransform::RebuildLayouts();
-  const auto meets = [&](Rect area) { return !area.Intersection(prompt.WorldBounds()).Empty(); };
-  if (std::ranges::none_of(content, meets)) return;
+  if (StandsClear(prompt.WorldBounds(), everything)) return;
 
   const Node& parent = *prompt.GetNode().Parent();
   const float promptTop = parent.ToLocal(prompt.WorldBounds().Max()).y;
   const float bubbleBottom = parent.ToLocal(bubble.Min()).y;
   prompt.SetAnchoredPosition(prompt.AnchoredPosition() + Vec2{0, bubbleBottom - theme::SmallGap - promptTop});
   ui::RectTransform::RebuildLayouts();
-  if (std::ranges::none_of(content, meets)) return;
-  const auto shift = NearestClearShift(prompt.WorldBounds(), withWindow(true));
-  if (const auto place = shift ? shift : NearestClearShift(prompt.WorldBounds(), content)) ShiftBy(prompt, *place);
+  if (StandsClear(prompt.WorldBounds(), everything)) return;
+  const auto shift = NearestClearShift(prompt.WorldBounds(), everything);
+  if (const auto place = shift ? shift : NearestClearShift(prompt.WorldBounds(), keptClear(false)))
+    ShiftBy(prompt, *place);
 }
 
 // Of each only the part that can be seen, as one in a list may be scrolled partly out of sight.

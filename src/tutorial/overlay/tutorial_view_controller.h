@@ -74,15 +74,13 @@ class TutorialViewController final : public Component {
   void HidePointers();
   const Ref<HandPresenter>& Hand() const { return _handPresenter; }
 
-  // With `clearOfWindow`, a bubble that would hide something of the window open under it goes to the nearest place on
-  // the screen where it hides nothing, as on a short screen, where the window's contents stand closer together.
+  // With `clearOfScreen`, a bubble that would hide something that the screen shows goes to the nearest place where it
+  // hides nothing, as on a short screen, where a window's contents stand closer together; where there is none at its
+  // size, it shrinks as far as its words stay legible.
   void ShowBubbleWithoutCharacter(Vec2 position, const std::string& localeId, bool useAnchors, bool bigBubble,
-                                  bool clearOfWindow = false);
+                                  bool clearOfScreen = false);
   void ShowTapToContinue();
   Vec2 ToCanvas(Vec2 world) const;
-  // What a lesson's bubble and its "Tap to continue" leave in sight of the window open under them, in the world: its
-  // words and its pictures, and the frames and plates that hold them only `withFrames`.
-  std::vector<Rect> WindowContent(bool withFrames = false) const;
 
   // Both last until the next clear.
   void ShowGameObjectInTutorial(const Prefab& prefab);
@@ -105,9 +103,17 @@ class TutorialViewController final : public Component {
   void HideHand();
   void HideArrow();
   void HideBubble();
-  void KeepBubbleOffWindow();
+  // What a lesson's lone bubble and its "Tap to continue" leave in sight, in the world. Where the game is in full view,
+  // all that the screen shows of it: the words and pictures of windows, panels and the fighters' bars, and,
+  // `withFrames`, the frames, cards, plates and bars that hold them. Under the dimming, nothing.
+  std::vector<Rect> ScreenContent(bool withFrames = true) const;
+  void KeepBubbleClear();
+  void KeepClearOfWhatCame();
+  // Whether `area` stands a little apart from every one of `keepClear`, neither over it nor touching it.
+  bool StandsClear(Rect area, std::span<const Rect> keepClear) const;
   // The nearest shift up or down that keeps `area` on the screen and clear of every one of `keepClear`, if any.
   std::optional<float> NearestClearShift(Rect area, std::span<const Rect> keepClear) const;
+  void PlaceTapToContinueOnceBubbleIsUp();
   void PlaceTapToContinue();
   void LetBubbleStopTouches();
   // Those of the game that may be tapped, in the world.
@@ -125,8 +131,10 @@ class TutorialViewController final : public Component {
   float _blackScreenTargetAlpha = 0;
   Vec2 _tapToContinuePlace;
   bool _isTapToContinuePlaced = true;
-  // The bubble speaks of the window under it, and it and the prompt hide nothing of it.
-  bool _bubbleClearOfWindow = false;
+  // The bubble speaks of what the screen shows, and it and the prompt hide nothing of it.
+  bool _bubbleClearOfScreen = false;
+  // Where the step put the bubble, before it kept clear.
+  Vec2 _bubblePlace;
   Task<> _pendingPointers, _pendingClear;
   std::function<void()> _softCallback;
 

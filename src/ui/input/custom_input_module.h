@@ -1,8 +1,10 @@
-// The gate itself. While it is shut, only touches on nothing, and on what has been marked, get through.
+// The gate itself. While it is shut, only touches on nothing, and on what has been marked, get through. Open or shut,
+// it keeps every touch from a view that takes no taps yet, or no more.
 #pragma once
 
 #include "engine/ui/event_system.h"
 #include "ui/input/input_controller.h"
+#include "ui/views/base_ui_controller.h"
 
 namespace bw::UI {
 
@@ -19,10 +21,19 @@ class CustomInputModule final : public ui::EventSystem, public IInputModule {
 
  private:
   Access AccessTo(const Node* touched) const override {
+    if (touched && !ViewsTakeTaps(*touched)) return Access::Denied;
     if (_enabledDefaultInput || !touched) return Access::Full;
     const auto* marker = touched->FindInParents<CustomInputObject>();
     if (!marker) return Access::Denied;
     return marker->AllowDrag ? Access::Full : Access::PressOnly;
+  }
+
+  // A view inside another takes taps only while that one does too.
+  static bool ViewsTakeTaps(const Node& touched) {
+    for (const Node* node = &touched; node; node = node->Parent()) {
+      if (const auto* view = node->TryGet<BaseUIController>(); view && !view->TakesTaps(touched)) return false;
+    }
+    return true;
   }
 
   bool _enabledDefaultInput = true;

@@ -101,8 +101,10 @@ void TooltipView::PointAt(Rect worldArea) {
 
   const bool above = target.Max().y + TailLength + 2 * half.y <= room.Max().y;
   const float side = above ? 1 : -1;
+  // A target beyond an edge of the screen still gets its bubble on the screen, as near to it as there is room.
+  const float height = target.Center().y + side * (target.height / 2 + TailLength + half.y);
   const Vec2 center{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
-                    target.Center().y + side * (target.height / 2 + TailLength + half.y)};
+                    std::max(room.y + half.y, std::min(height, room.Max().y - half.y))};
   const Vec2 ownCenter = GetRect().Bounds().Center();
   node.SetLocalPosition(center - ownCenter);
 

@@ -30,6 +30,8 @@ inline constexpr float SmallGap = 12, Gap = 24, LargeGap = 40;
 // From the edges of the screen.
 inline constexpr float Margin = 32;
 inline constexpr float TouchTarget = 120;
+// No text is meant to be drawn smaller.
+inline constexpr float SmallestText = 32;
 // What the currency panels and the tab bar cover of a home page.
 inline constexpr float TopBarHeight = 170, TabBarHeight = 230;
 

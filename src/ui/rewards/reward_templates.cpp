@@ -76,7 +76,7 @@ void BuildResourceTooltip(RewardResourceTooltipPanel& view, ui::Builder& ui) {
   view.Bind({.bubble = bubble,
              .title = words.Label(Localize("Reward_title"), theme::Heading.Aligned(ui::Left)),
              .description = bubble.Label(Localize("rewardTooltip_other"), theme::Body.Aligned(ui::Left)),
-             .currentAmount = words.Label("", theme::Caption.Sized(38).Aligned(ui::Left)),
+             .currentAmount = words.Label("", theme::Caption.Sized(38).Aligned(ui::Left)).Named("Owned"),
              .resourceIcon = icon,
              .closeButton = close});
 }

@@ -18,18 +18,26 @@ void RewardResourceTooltipPanel::HandleArguments(ResourceTooltipArgs args) {
   Argument = std::move(args);
   _parts.closeButton->Clicked.Subscribe(*this, [this] { _viewManager->Hide(UiPanel::MetaRewardResourceTooltipPanel); });
 
-  const auto currency = Argument.Reward ? Game::CurrencyOf(Argument.Reward->Type()) : std::nullopt;
-  SetActive(_parts.resourceIcon, currency.has_value());
-  if (currency) Describe(*currency);
+  _currency = Argument.Reward ? Game::CurrencyOf(Argument.Reward->Type()) : std::nullopt;
+  SetActive(_parts.resourceIcon, _currency.has_value());
+  if (_currency) Describe(*_currency);
   PointAt(*_parts.bubble, Argument.Anchor);
 }
 
 void RewardResourceTooltipPanel::Describe(Core::CurrencyData::Types currency) {
-  const int64_t owned = _userController->User().UserCurrencyData->GetValue(currency);
+  _shownAmount = Owned();
   _parts.title->SetText(Localize(Argument.Reward->GetVisualNameKey()));
   _parts.description->SetText(Localize("rewardTooltip_" + EnumName(currency)));
-  _parts.currentAmount->SetText(Localize("rewardTooltip_owned", Core::DigitExtensions::FormatNumber(owned)));
+  _parts.currentAmount->SetText(Localize("rewardTooltip_owned", Core::DigitExtensions::FormatNumber(_shownAmount)));
   _parts.resourceIcon->Init(Argument.Reward);
+}
+
+int64_t RewardResourceTooltipPanel::Owned() const {
+  return _currency ? _userController->User().UserCurrencyData->GetValue(*_currency) : 0;
+}
+
+void RewardResourceTooltipPanel::OnLateUpdate() {
+  if (_currency && Owned() != _shownAmount) Describe(*_currency);
 }
 
 void MultipleResourcesDescriptionPanel::HandleArguments(MultipleResourcesTooltipArgs args) {

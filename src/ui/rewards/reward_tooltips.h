@@ -1,6 +1,8 @@
 // The bubbles that explain rewards. Each points at what was tapped, and a tap anywhere closes it.
 #pragma once
 
+#include <optional>
+
 #include "ui/rewards/reward_tile.h"
 #include "ui/rewards/reward_window_params.h"
 #include "ui/views/base_ui_controller.h"
@@ -28,10 +30,15 @@ class RewardResourceTooltipPanel final : public BaseUIControllerOf<ResourceToolt
  private:
   void HandleArguments(ResourceTooltipArgs args) override;
   void Describe(Core::CurrencyData::Types currency);
+  // A purchase or a reward may land while the bubble is up, and it must not go on telling the old amount.
+  void OnLateUpdate() override;
+  int64_t Owned() const;
 
   Inject<Core::IUserController> _userController;
   Inject<IViewManager> _viewManager;
   Parts _parts;
+  std::optional<Core::CurrencyData::Types> _currency;
+  int64_t _shownAmount = 0;
 };
 
 // A title and a text, over any number of rewards.

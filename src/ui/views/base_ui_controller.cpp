@@ -1,5 +1,7 @@
 #include "ui/views/base_ui_controller.h"
 
+#include <algorithm>
+
 #include "engine/async/wait.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -19,6 +21,22 @@ const Core::TypedLogger<BaseUIController> logger;
 void BaseUIController::PrepareLinks() {
   _canvasGroup = GetNode().TryGet<ui::CanvasGroup>();
   _view = GetNode().TryGet<BaseWindowView>();
+}
+
+void BaseUIController::ShowPage(const Ref<Node>& page) {
+  for (const Ref<Node>& other : _pages) {
+    if (other != page) SetActive(other, false);
+  }
+  // A tab tapped again brings nothing new, and must not keep its page shut for as long as it is tapped.
+  if (!page || page->ActiveSelf()) return;
+  SetActive(page, true);
+  _newPages.push_back(page);
+  After(*this, UnlockSeconds, [this] { _newPages.erase(_newPages.begin()); });
+}
+
+bool BaseUIController::TakesTaps(const Node& touched) const {
+  const auto isOn = [&touched](const Ref<Node>& page) { return page && touched.IsWithin(*page); };
+  return !_localLock && !HideInProcess && std::ranges::none_of(_newPages, isOn);
 }
 
 void BaseUIController::SetLocalLock(bool locked) {

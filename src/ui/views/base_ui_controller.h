@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <vector>
 
 #include "engine/core/inject.h"
 #include "engine/events/event.h"
@@ -43,7 +44,17 @@ class BaseUIController : public BaseViewerController {
   bool UiActive() const { return GetNode().ActiveSelf() && !HideInProcess; }
   const Ref<ui::CanvasGroup>& CanvasGroup() const { return _canvasGroup; }
 
-  // The click lock. It needs a canvas group on the view's node.
+  // Whether a touch on that node of the view may reach its control: not while the view's show holds the click lock,
+  // not on a page in the half second after it came up, and not once the hide has begun. The input gate asks this of
+  // every view above what is touched, so it holds whatever the view's template is made of, a canvas group or not.
+  bool TakesTaps(const Node& touched) const;
+  // Brings one of the pages that `SetPages` named to the front and puts the others away. A page that comes up is as
+  // new to the player as the view was, and is given the same half second; one that was in front already is not, and
+  // what lies beside it, such as the tabs that switch it, goes on taking taps.
+  void ShowPage(const Ref<Node>& page);
+  const std::vector<Ref<Node>>& Pages() const { return _pages; }
+
+  // The click lock, as the canvas group and the scroll views show it.
   bool LocalLock() const { return _localLock; }
   void SetLocalLock(bool locked);
   // Set by the view manager while another window stands in front of this one; it locks as the local lock does.
@@ -73,6 +84,9 @@ class BaseUIController : public BaseViewerController {
   virtual void MakeShowAnimation(Sequence& sequence);
   virtual void MakeHideAnimation(Sequence& sequence);
 
+  // The parts of the view that take turns in its place.
+  void SetPages(std::vector<Ref<Node>> pages) { _pages = std::move(pages); }
+
   Ref<IWindowClosedCallbackReceiver> _windowClosedCallbackReceiver;
 
  private:
@@ -80,8 +94,11 @@ class BaseUIController : public BaseViewerController {
 
   Ref<ui::CanvasGroup> _canvasGroup;
   Ref<BaseWindowView> _view;
+  std::vector<Ref<Node>> _pages;
   bool _localLock = false;
   bool _covered = false;
+  // The pages that came up less than half a second ago, the oldest first.
+  std::vector<Ref<Node>> _newPages;
 };
 
 // A view with a payload. One of any other type, or none, arrives as `T{}`.

@@ -133,6 +133,14 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
   Ref<BaseUIController> Show(UiPanel panel, TParam parameter, Ref<IWindowClosedCallbackReceiver> receiver = {}) {
     return ShowPanelWith(panel, std::move(parameter), std::move(receiver));
   }
+  // A panel that a node of another view opened, such as a tooltip. It goes as soon as that view starts to go, or the
+  // node does, so that it never stands over what replaced them.
+  template <class TParam>
+  Ref<BaseUIController> ShowFrom(UiPanel panel, TParam parameter, const Ref<Node>& anchor) {
+    Ref<BaseUIController> view = ShowPanelWith(panel, std::move(parameter), {});
+    if (view) CloseWithOpener(panel, *view, anchor);
+    return view;
+  }
   void Hide(UiPanel panel, bool instant = false) override;
   void HidePanels(bool instant = false, const std::vector<UiPanel>& exceptPanels = {}) override;
   void SwitchPanelsTo(Core::Scene scene);
@@ -200,6 +208,7 @@ class ViewManager final : public Scoped, public IViewManager, public ITickable {
 
   Ref<BaseUIController> ShowPanelWith(UiPanel panel, std::any argument, Ref<IWindowClosedCallbackReceiver> receiver);
   BaseUIController& CreatePanel(UiPanel panel, Node& parent);
+  void CloseWithOpener(UiPanel panel, BaseUIController& view, const Ref<Node>& anchor);
   Task<> HideAndRemovePanel(UiPanel panel, Ref<BaseUIController> view);
   void RemovePanel(UiPanel panel, Ref<BaseUIController> view);
   std::vector<UiPanel> OpenPanels() const;

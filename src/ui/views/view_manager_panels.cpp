@@ -13,6 +13,30 @@ namespace {
 
 const Core::TypedLogger<ViewManager> logger;
 
+// Closes the panel that it sits on once the node that opened it, or the view around that node, is on its way out.
+class ClosesWithOpener final : public Component {
+ public:
+  ClosesWithOpener(ViewManager& views, UiPanel panel, const Ref<Node>& anchor)
+      : _views(views),
+        _panel(panel),
+        _anchor(anchor),
+        _opener(anchor ? anchor->FindInParents<BaseUIController>() : nullptr) {}
+
+ private:
+  void OnLateUpdate() override {
+    if (_anchor && _anchor->ActiveInHierarchy() && !_anchor->IsDoomed() && (!_hadOpener || OpenerStays())) return;
+    const auto& view = GetNode().Get<BaseUIController>();
+    if (_views->Get(_panel).Get() == &view && !view.HideInProcess) _views->Hide(_panel);
+  }
+  bool OpenerStays() const { return _opener && _opener->UiActive() && !_opener->GetNode().IsDoomed(); }
+
+  Ref<ViewManager> _views;
+  UiPanel _panel;
+  Ref<Node> _anchor;
+  Ref<BaseUIController> _opener;
+  bool _hadOpener = static_cast<bool>(_opener);
+};
+
 }  // namespace
 
 Ref<BaseUIController> ViewManager::Show(UiPanel panel, Ref<Node> parent) {
@@ -42,6 +66,10 @@ Ref<BaseUIController> ViewManager::ShowPanelWith(UiPanel panel, std::any argumen
   view.UpdateLock();
   PanelShown(panel);
   return view;
+}
+
+void ViewManager::CloseWithOpener(UiPanel panel, BaseUIController& view, const Ref<Node>& anchor) {
+  view.GetNode().Add<ClosesWithOpener>(*this, panel, anchor);
 }
 
 BaseUIController& ViewManager::CreatePanel(UiPanel panel, Node& parent) {

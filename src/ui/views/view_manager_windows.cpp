@@ -12,16 +12,9 @@ namespace {
 
 const Core::TypedLogger<ViewManager> logger;
 
-void LogHideError(const std::exception& error) { logger.LogError("ViewManager exception! {0}", error.what()); }
-
-// For the steps of a hide: one that fails must not leave the window in the way of all that follow.
-void DespiteErrors(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    LogHideError(error);
-  }
-}
+// What fails in a hide is told as the view manager's error. Each step of a hide is `Guarded` with it: one that fails
+// must not leave the window in the way of all that follow.
+void LogHideError(std::string_view what) { logger.LogError("ViewManager exception! {0}", what); }
 
 }  // namespace
 
@@ -159,16 +152,16 @@ Task<> ViewManager::HideWhere(Window window, std::function<bool(const OpenWindow
   co_await HideView(closing);
   // From here on the id is free again: the next in the queue may be the same window, and may close at once.
   _windowsToHide.erase(std::ranges::find(_windowsToHide, window));
-  DespiteErrors([&] { WindowFullHidden(window); });
+  Guarded([&] { WindowFullHidden(window); }, LogHideError);
   logger.Log("WindowFullHidden {0}", window);
-  DespiteErrors([&] { AfterWindowClosed(window); });
+  Guarded([&] { AfterWindowClosed(window); }, LogHideError);
 }
 
 Task<> ViewManager::HideView(OpenWindow closing) {
   const auto& [window, view] = closing;
   if (view) view->HideInProcess = true;
   PassTurn();
-  DespiteErrors([&] { WindowHidden(window); });
+  Guarded([&] { WindowHidden(window); }, LogHideError);
   logger.Log("WindowHidden {0}", window);
   if (_viewConfig->IsWindowFullscreen(window)) SetWorldActiveFlag(true);
   try {
@@ -176,7 +169,7 @@ Task<> ViewManager::HideView(OpenWindow closing) {
   } catch (const Cancelled&) {
     if (GetScope().Ended()) throw;
   } catch (const std::exception& error) {
-    LogHideError(error);
+    LogHideError(error.what());
   }
   if (view) view->GetNode().Destroy();
   logger.Log("pre remove window {0}", window);
@@ -187,13 +180,14 @@ Task<> ViewManager::HideView(OpenWindow closing) {
 
 void ViewManager::AfterWindowClosed(Window window) {
   if (_windowsQueue.empty()) {
-    DespiteErrors([&] { WindowsQueueCompleted(); });
+    Guarded([&] { WindowsQueueCompleted(); }, LogHideError);
     return RestorePanels(window);
   }
   // While other windows are open, the next waits for them: `Tick` takes it once they have gone.
   auto next = TakeNextRequest();
   if (!next) return RestorePanels(window);
-  if (HasBackground(window) && !HasBackground(next->Type)) DespiteErrors([&] { Hide(UiPanel::BlockingBackground); });
+  if (HasBackground(window) && !HasBackground(next->Type))
+    Guarded([&] { Hide(UiPanel::BlockingBackground); }, LogHideError);
   ShowWindow(std::move(*next));
 }
 

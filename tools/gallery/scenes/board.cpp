@@ -27,6 +27,13 @@ auto ShowTooltip(int cell) {
   };
 }
 
+// The card of the cell that lies highest on the screen with nothing over it, which comes up where the track's bar is.
+void ShowTopTooltip(Driver& game) {
+  ReachDice(game);
+  game.TapAt(PointOfCell(HighestFreeCell()));
+  game.Until("CellTooltip");
+}
+
 void ShowBoss(Driver& game) {
   ReachDice(game);
   const Vec2 start = PointOfCell(10);
@@ -61,6 +68,7 @@ const Rows<Scene> BoardScenes{
     {"board_move", ShowMove},
     {"board_tooltip", ShowTooltip(6)},
     {"board_tooltip_stat", ShowTooltip(2)},
+    {"board_tooltip_top", ShowTopTooltip},
     {"board_boss", ShowBoss},
     {"board_event", ShowEvent},
     {"board_landing_miniboss", ShowLanding(Game::CellEventType::MiniBoss)},

@@ -1,6 +1,7 @@
 // Moments of a fight.
 #include "drive/staged_fight.h"
 #include "gallery/scene.h"
+#include "run/level/combat_records.h"
 
 namespace bw::gallery {
 namespace {
@@ -42,6 +43,16 @@ void Ultimate(Driver& game) {
   PlayPast(game, fight.Run().CombatData.CausedRageDamage, 0.06);
 }
 
+// A maximum that falls on a half, with the hero healed past it after the enemy's first blow.
+void HealedToFull(Driver& game) {
+  StagedFight fight(game);
+  fight.SetHeroStats({{MaxHealth, 662.5f}, {CurrentHealth, 300}});
+  fight.Begin({.Stats = {{Damage, 1}}});
+  PlayPast(game, fight.Run().BattleContext.OnEnemyTurnEnd, 0);
+  fight.Run().CombatData.HealData.Add({1, Game::VFXType::Heal, true, fight.Hero()});
+  game.Wait(0.5);
+}
+
 void Revival(Driver& game) {
   StagedFight fight(game);
   fight.SetHeroStats({{Revive, 1}, {ReviveMaxCount, 1}, {ReviveMaxHp, 0.5f}});
@@ -50,10 +61,8 @@ void Revival(Driver& game) {
 }
 
 const Rows<Scene> FightScenes{
-    {"fight_critical", CriticalHit},
-    {"fight_shot", Shot},
-    {"fight_ultimate", Ultimate},
-    {"fight_revive", Revival},
+    {"fight_critical", CriticalHit}, {"fight_shot", Shot},           {"fight_ultimate", Ultimate},
+    {"fight_revive", Revival},       {"fight_healed", HealedToFull},
 };
 
 }  // namespace

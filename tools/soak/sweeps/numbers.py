@@ -45,8 +45,9 @@ def number_case(soak, files, n, where, lowest, value):
 
 def run(soak):
     members = {}
-    for where, lowest, _, _ in ranges(soak):
-        members.setdefault(re.sub(r"\[\d+\]", "[]", where), (where, float(lowest)))
+    for where, lowest, _, kind in ranges(soak):
+        if kind in ("real", "whole"):
+            members.setdefault(re.sub(r"\[\d+\]", "[]", where), (where, float(lowest)))
     chosen = list(members.values())[:: soak.sized(23, 1)]
     cases = [(where, lowest, value) for where, lowest in chosen for value in VALUES]
     print(f"Numbers of the content: {len(chosen)} members, each alone at -1 and at -1e9 in an update ({len(cases)} "

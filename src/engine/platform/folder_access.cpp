@@ -1,4 +1,4 @@
-#include "engine/platform/owner_only.h"
+#include "engine/platform/folder_access.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -49,11 +50,11 @@ auto Retried(const fs::path& path, Call call) {
   }
 }
 
-// Opens without following a link and without waiting on a pipe or a device, and keeps the descriptor only when it is
-// a regular file, which is then blocking as any file is.
+// Opens without waiting on a pipe or a device, and keeps the descriptor only when it is a regular file, which is then
+// blocking as any file is. Whether a link is followed is the caller's to say, by `O_NOFOLLOW` among the `flags`.
 int OpenRegularFile(const fs::path& path, int flags) {
   const int descriptor =
-      Retried(path, [&] { return open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+      Retried(path, [&] { return open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR); });
   try {
     struct stat status;
     Retried(path, [&] { return fstat(descriptor, &status); });
@@ -71,24 +72,32 @@ int OpenRegularFile(const fs::path& path, int flags) {
 
 using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
 
-// Empties the open folder, which owns `descriptor`; links in it go as links, and folders in it are entered only
-// through a descriptor opened without following a link, so none that changes meanwhile leads anywhere else.
-void RemoveContents(int descriptor, const fs::path& path) {
-  const Folder folder(fdopendir(descriptor), &closedir);
+// The names of what lies directly in the open folder, which owns `descriptor` from here on; the folder stays open, so
+// that its entries can be reached through the descriptor.
+std::pair<Folder, std::vector<std::string>> ReadFolder(int descriptor, const fs::path& path) {
+  Folder folder(fdopendir(descriptor), &closedir);
   if (!folder) {
     const int error = errno;
     close(descriptor);
     Fail(error, path);
   }
+  std::vector<std::string> names;
   while (true) {
     errno = 0;
     const dirent* entry = readdir(folder.get());
-    if (!entry) {
-      if (errno != 0) Fail(errno, path);
-      return;
-    }
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  if (errno != 0) Fail(errno, path);
+  return {std::move(folder), std::move(names)};
+}
+
+// Empties the open folder, which owns `descriptor`; links in it go as links, and folders in it are entered only
+// through a descriptor opened without following a link, so none that changes meanwhile leads anywhere else.
+void RemoveContents(int descriptor, const fs::path& path) {
+  const auto [folder, names] = ReadFolder(descriptor, path);
+  for (const std::string& name : names) {
     const fs::path inner = path / name;
     struct stat status;
     if (fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -111,15 +120,23 @@ void RemoveContents(int descriptor, const fs::path& path) {
 
 }  // namespace
 
+NotAFolder::NotAFolder(fs::path place)
+    : std::system_error(std::make_error_code(std::errc::not_a_directory), place.string() + ": not a folder"),
+      Place(std::move(place)) {}
+
 void CreateOwnerOnlyFolders(const fs::path& folder) {
+  Trace(FolderUse::Made, folder);
   std::vector<fs::path> missing;
-  for (fs::path step = folder; !step.empty() && !fs::exists(step); step = step.parent_path()) {
+  fs::path step = folder;
+  for (; !step.empty() && !fs::exists(fs::symlink_status(step)) && step != step.parent_path();
+       step = step.parent_path())
     missing.push_back(step);
-    if (step == step.parent_path()) break;
-  }
-  for (auto step = missing.rbegin(); step != missing.rend(); ++step) {
-    fs::create_directory(*step);
-    fs::permissions(*step, OwnerOnlyFolder);
+  // A file, a pipe or a link to nothing where a folder belongs, at the folder's place or a parent's, would fail every
+  // file made in it; it is left as it stands, rights and all.
+  if (!step.empty() && !fs::is_directory(step)) throw NotAFolder(step);
+  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+    fs::create_directory(*made);
+    fs::permissions(*made, OwnerOnlyFolder);
   }
   // A folder that a link stands for is someone else's choice of place, and keeps its rights; what the game writes in it
   // is owner-only all the same.
@@ -129,7 +146,7 @@ void CreateOwnerOnlyFolders(const fs::path& folder) {
 WrittenFile::WrittenFile(fs::path file, Mode mode) : _path(std::move(file)) {
   Trace(FolderUse::Written, _path);
   // Emptied only once it is known to be a file: a truncating open of anything else could have its own effect.
-  _descriptor = OpenRegularFile(_path, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : 0));
+  _descriptor = OpenRegularFile(_path, O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : 0));
   try {
     if (mode == Mode::Replace) Retried(_path, [&] { return ftruncate(_descriptor, 0); });
     // A file that an earlier version made, or a umask, may have left readable by others.
@@ -143,7 +160,7 @@ WrittenFile::WrittenFile(fs::path file, Mode mode) : _path(std::move(file)) {
 void WrittenFile::CheckPlace(const fs::path& place) {
   Trace(FolderUse::Written, place);
   try {
-    close(OpenRegularFile(place, O_WRONLY));
+    close(OpenRegularFile(place, O_WRONLY | O_NOFOLLOW));
   } catch (const std::system_error& error) {
     if (error.code() != std::errc::no_such_file_or_directory) throw;
   }
@@ -204,23 +221,25 @@ std::vector<fs::path> ListFolder(const fs::path& folder) {
   Trace(FolderUse::Walked, folder);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) Fail(errno, folder);
-  const Folder open(fdopendir(descriptor), &closedir);
-  if (!open) {
-    const int error = errno;
-    close(descriptor);
-    Fail(error, folder);
-  }
   std::vector<fs::path> paths;
-  while (true) {
-    errno = 0;
-    const dirent* entry = readdir(open.get());
-    if (!entry) break;
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") paths.push_back(folder / name);
-  }
-  if (errno != 0) Fail(errno, folder);
+  for (const std::string& name : ReadFolder(descriptor, folder).second) paths.push_back(folder / name);
   std::ranges::sort(paths);
   return paths;
+}
+
+std::string ReadRegularFile(const fs::path& file) {
+  const int descriptor = OpenRegularFile(file, O_RDONLY);
+  std::string bytes;
+  try {
+    std::array<char, 16384> chunk;
+    while (const ssize_t count = Retried(file, [&] { return read(descriptor, chunk.data(), chunk.size()); }))
+      bytes.append(chunk.data(), count);
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  close(descriptor);
+  return bytes;
 }
 
 void TraceFolderUse(FolderTrace trace) {

@@ -1,14 +1,18 @@
-// The one way the game writes a file of its folder, the one way it moves one into another's place, the one way it
-// removes something there and the one way it walks a folder there. Everything that the game writes is for its player
-// alone, as the logs carry the player's id, so files and folders are made owner-only whatever the process's umask. What
-// stands in the folder may be anything that someone put there: a link, a named pipe, a device. None of these three ever
-// goes through a link or waits on a pipe.
+// The game's folder as the game changes it: the one way it makes a folder there, the one way it writes a file, the one
+// way it moves one into another's place, the one way it removes something and the one way it walks a folder; and the
+// way it reads a file of its own. Everything that the game writes is for its player alone, as the logs carry the
+// player's id, so files and folders are made owner-only whatever the process's umask. What stands in the folder may be
+// anything that someone put there: a link, a named pipe, a device. None of these functions waits on a pipe or takes
+// one kind of thing for another, and none but the reading goes through a link in the place that it is given, though a
+// link may stand for a folder on the way to it.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,8 +22,14 @@ inline constexpr auto OwnerOnlyFile = std::filesystem::perms::owner_read | std::
 inline constexpr auto OwnerOnlyFolder = std::filesystem::perms::owner_all;
 
 // With the parents that are missing, each owner-only; a folder that is there is made owner-only too, unless the path is
-// a link to it.
+// a link to it. Anything else in the place of the folder or of a parent, a link to no folder among them, is refused
+// with a `NotAFolder` that names it.
 void CreateOwnerOnlyFolders(const std::filesystem::path& folder);
+
+struct NotAFolder : std::system_error {
+  explicit NotAFolder(std::filesystem::path place);
+  std::filesystem::path Place;
+};
 
 // A file of the folder open for writing. It is opened without following a link and without waiting, and taken only when
 // it is a regular file, so a link, a pipe, a device or a socket in its place fails the opening rather than taking the
@@ -68,15 +78,20 @@ void MoveInPlace(const std::filesystem::path& from, const std::filesystem::path&
 // fails throws, naming the path.
 void RemoveWhole(const std::filesystem::path& path);
 
+// The whole of a file that the game reads. Only a regular file is taken, so a pipe or a device in its place fails the
+// reading at once, rather than holding the game at the opening or at every read. A link is followed: reading through
+// one takes nothing elsewhere. Every failure throws a `std::system_error` that names the file.
+std::string ReadRegularFile(const std::filesystem::path& file);
+
 // The paths of what lies directly in the folder, sorted. A link in the folder's place is not walked through: it, like
 // anything else that is no folder, fails the walk, which throws and names the path. The entries themselves are listed
 // as they are, links too; a caller that goes deeper goes through this again.
 std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder);
 
-// Every path that goes through the four above, as it goes, for the tools that sweep each place of the folder in turn:
-// a file opened to write, the place a file was moved into, a path removed, a folder walked. Any thread may call them; a
-// trace of none ends the tracing.
-enum class FolderUse { Written, Moved, Removed, Walked };
+// Every path that goes through the functions above but the reading, as it goes, for the tools that sweep each place of
+// the folder in turn: a file opened to write, the place a file was moved into, a path removed, a folder walked, a
+// folder made. Any thread may call them; a trace of none ends the tracing.
+enum class FolderUse { Written, Moved, Removed, Walked, Made };
 using FolderTrace = std::function<void(FolderUse, const std::filesystem::path&)>;
 void TraceFolderUse(FolderTrace trace);
 
