@@ -118,6 +118,37 @@ TEST(JsonTest, WhateverIsWrittenCanBeReadBack) {
   EXPECT_EQ(back.Rate, INFINITY);
 }
 
+// What the content check lists, and the soak's sweep of number forms takes its places from.
+struct Gauge {
+  int Count = 0;
+  float Rate = 0;
+  Metal Face = Metal::Tin;
+  OrderedMap<Metal, int> Stock;
+  OrderedMap<int, std::string> Marks, Spare;
+  Ptr<Part> Piece;
+  BW_RECORD(Count, Rate, Face, Stock, Marks, Spare, Piece);
+};
+
+TEST(JsonTest, TheWatchHearsOfEveryNumberWithItsRangeAndWhatItStandsFor) {
+  std::vector<std::string> heard;
+  const NumberWatch watch([&](const JsonIn& in, const NumberWatch::Range& range, std::string_view problem) {
+    heard.push_back(problem.empty() ? NumberWatch::Line(in, range) : Format("{0}: {1}", in.Where(), problem));
+  });
+  FromJson<Gauge>(R"({"Count": 2, "Rate": 0.5, "Face": "Gold", "Stock": {"Brass": 1, "0": 2, "2e1": 3},
+      "Marks": {"7": "a", "1.5": "b"}, "Spare": {}, "Piece": {"Type": 10.0, "Teeth": 3}})",
+                  "gauge");
+  constexpr std::string_view Int = "-2147483648 2147483647";
+  EXPECT_THAT(heard, ElementsAre("gauge: Count 0 2147483647 whole", "gauge: Rate 0 3.40282346638529E+38 real",
+                                 Format("gauge: Face {0} enum", Int), "gauge: Stock.Brass 0 2147483647 whole",
+                                 Format("gauge: Stock.Brass {0} key", Int), "gauge: Stock.0 0 2147483647 whole",
+                                 Format("gauge: Stock.0 {0} key", Int), "gauge: Stock.2e1 0 2147483647 whole",
+                                 Format("gauge: Stock.2e1 {0} key", Int), Format("gauge: Marks {0} map", Int),
+                                 Format("gauge: Marks.7 {0} key", Int), Format("gauge: Marks.1.5 {0} key", Int),
+                                 "gauge: Marks.1.5: \"1.5\" is no whole number and is read as 2",
+                                 Format("gauge: Spare {0} map", Int), Format("gauge: Piece.Type {0} tag", Int),
+                                 "gauge: Piece.Teeth 0 2147483647 whole"));
+}
+
 TEST(DeepCopyTest, KeepsAliasingAndCyclesAndDropsSubscribers) {
   Scope scope;
   const auto clock = Make<Clock>();

@@ -659,6 +659,10 @@ TEST_F(Save, ANumberKeyPastAnIntOrWithAFractionIsReadAsTheNearestAndTheSaveIsKep
   std::string saved = disk.Read(Path());
   saved = WithValueAt(saved, "StatisticData.pricesCount", R"({"3000000000": 4, "1.5": 6, "-7": 1, "-1e308": 2})");
   saved = WithValueAt(saved, "StatisticData.AppsFlyerData.events", R"({"0.5": "first", "4294967296.5": "second"})");
+  // A key that names an enum's member by number.
+  saved = WithValueAt(saved, "UserCurrencyData.Currencies",
+                      R"({"1": {"type": 1, "Value": 40}, "2.0": {"type": 2, "Value": 7}, "3e0": {"type": 3, "Value": 9},
+                          "4.4": {"type": 4, "Value": 5}, "1e308": {"type": 5, "Value": 2}})");
   disk.Write(Path(), saved);
   StartAgain();
 
@@ -668,10 +672,15 @@ TEST_F(Save, ANumberKeyPastAnIntOrWithAFractionIsReadAsTheNearestAndTheSaveIsKep
   const StatisticData& statistics = *User().StatisticData;
   EXPECT_EQ(statistics.pricesCount, (OrderedMap<int, int>{{2147483647, 4}, {2, 6}, {-7, 1}, {-2147483648, 2}}));
   EXPECT_EQ(statistics.AppsFlyerData.events, (OrderedMap<int, std::string>{{1, "first"}, {2147483647, "second"}}));
+  const UserCurrencyData& wallet = *User().UserCurrencyData;
+  EXPECT_EQ(std::tuple(wallet.GetValue(Types::Hard), wallet.GetValue(Types::Runes), wallet.GetValue(Types::Gems),
+                       wallet.GetValue(Types::Scrolls)),
+            std::tuple(40, 7, 9, 5));
   for (const char* key : {"pricesCount.3000000000: ", "pricesCount.1.5: ", "pricesCount.-1e308: ", "events.0.5: ",
-                          "events.4294967296.5: "})
+                          "events.4294967296.5: ", "Currencies.4.4: ", "Currencies.1e308: "})
     EXPECT_TRUE(Logged(key)) << key;
-  EXPECT_FALSE(Logged("pricesCount.-7"));
+  for (const char* key : {"pricesCount.-7", "Currencies.1: ", "Currencies.2.0: ", "Currencies.3e0: "})
+    EXPECT_FALSE(Logged(key)) << key;
 }
 
 TEST_F(Save, AmountsBelowTheirRangeAreReadAsItsBottomOrAsNoneAndTheSaveIsKept) {

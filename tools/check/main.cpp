@@ -2,8 +2,8 @@
 // in the update's archive) in place of those of their names. Prints a line for each problem, and fails when there is
 // one. With --texts it holds the text files as written to how they write a break mark, and --marks shows where the
 // marks of a text file stand, for whoever writes them. --ranges lists every number of the files that an update may
-// replace, with the range that its member takes and its kind (real, whole, enum, a map's key, or the keys of a map);
-// --ranges SAVE, those of a player's save as the game reads it.
+// replace, with the range that its member takes and its kind (real, whole, enum, the tag of a record's class, a map's
+// key, or the keys of a map); --ranges SAVE, those of a player's save as the game reads it.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>

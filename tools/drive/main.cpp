@@ -14,9 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every place of the game's folder that the game wrote, removed or walked, for sweeps that put something hostile at
-// each in turn: one line a place, "written", "moved", "removed", "walked" or "made" and its path within the folder,
-// sorted.
+// Every place of the game's folder that the game wrote, moved a file into, removed, walked or made, for sweeps that
+// put something hostile at each in turn: one line a place, "written", "moved", "removed", "walked" or "made" and its
+// path within the folder, sorted.
 class PlacesTrace {
  public:
   explicit PlacesTrace(fs::path out) : _out(std::move(out)) {

@@ -27,12 +27,17 @@ std::string EnumTable::NameOf(int value) const {
 }
 
 std::optional<int> EnumTable::ValueOf(std::string_view name) const {
+  const auto named = ValueNamed(name);
+  return named ? named : ParseNumber<int>(name);
+}
+
+std::optional<int> EnumTable::ValueNamed(std::string_view name) const {
   std::optional<int> loosely;
   for (const Member& member : _members) {
     if (member.Name == name) return member.Value;
     if (!loosely && EqualsIgnoreCase(member.Name, name)) loosely = member.Value;
   }
-  return loosely ? loosely : ParseNumber<int>(name);
+  return loosely;
 }
 
 }  // namespace bw

@@ -35,7 +35,10 @@ class EnumTable {
   explicit EnumTable(std::string_view source);
   const std::vector<Member>& Members() const { return _members; }
   std::string NameOf(int value) const;
+  // A member's name in any letter case, or a number.
   std::optional<int> ValueOf(std::string_view name) const;
+  // A member's name in any letter case only.
+  std::optional<int> ValueNamed(std::string_view name) const;
 
   template <NamedEnum E>
   static const EnumTable& Of() {

@@ -77,6 +77,12 @@ class JsonIn {
   // The key under which a member stands.
   std::string_view Key() const { return _key; }
 
+  // The same place holding another value: a map's key, read as the number that it stands for. Lives no longer than
+  // this one, nor `value`.
+  JsonIn Holding(const Json& value) const {
+    return _parent ? JsonIn(value, *_parent, _key, _index) : JsonIn(value, _key, _writer);
+  }
+
   // "shop: Chests[2].Id"
   std::string Where() const;
   [[noreturn]] void Fail(std::string_view problem) const;

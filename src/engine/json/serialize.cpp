@@ -56,7 +56,7 @@ int ReadEnumValue(const JsonIn& in, const EnumTable& table, std::string_view typ
   const auto* text = written.If<std::string>();
   if (text || (!written.If<int64_t>() && !written.If<double>())) {
     const std::string name = in.String();
-    if (const auto value = table.ValueOf(name)) {
+    if (const auto value = table.ValueNamed(name)) {
       ReportNumber(in, {lowest, highest, NumberWatch::Kind::Enum});
       return *value;
     }

@@ -211,9 +211,8 @@ bool WritesNull(const T& value) {
 template <class K>
 K ReadNumberKey(const JsonIn& member) {
   const Json key{std::string(member.Key())};
-  const std::string where = member.Where();
-  return ReadNumber<K>(JsonIn(key, where, member.WrittenBy()), std::numeric_limits<K>::lowest(),
-                       std::numeric_limits<K>::max(), NumberWatch::Kind::Key);
+  return ReadNumber<K>(member.Holding(key), std::numeric_limits<K>::lowest(), std::numeric_limits<K>::max(),
+                       NumberWatch::Kind::Key);
 }
 
 // Tells the watch of a map whose keys are numbers, with their range, before its entries.
@@ -229,9 +228,13 @@ template <class K>
 K ReadMapKey(const JsonIn& member) {
   std::optional<K> key;
   if constexpr (NamedEnum<K>) {
-    key = ParseEnum<K>(member.Key());
-    // A number in another form than the plain one stands for the nearest number, as it does in a member.
-    if (!key && ParseNumber<double>(member.Key())) key = static_cast<K>(ReadNumberKey<int>(member));
+    // A member's name, or a number in any form read as every number is: "2", "2.0" and "2e0" stand for the member 2.
+    // Either way the watch hears of the key, so that the listings of the check hold it.
+    if (const auto named = EnumTable::Of<K>().ValueNamed(member.Key())) {
+      ReportNumber(member, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), NumberWatch::Kind::Key});
+      return static_cast<K>(*named);
+    }
+    if (ParseNumber<double>(member.Key())) return static_cast<K>(ReadNumberKey<int>(member));
   } else if constexpr (std::is_arithmetic_v<K>) {
     return ReadNumberKey<K>(member);
   } else {

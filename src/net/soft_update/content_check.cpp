@@ -4,7 +4,6 @@
 #include <fmt/ranges.h>
 
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -62,10 +61,7 @@ ContentFiles ReadContentFolder(const fs::path& folder) {
   for (const auto& [name, path] : ListContentFolder(folder)) {
     if (IsUpdateArchive(path)) continue;
     try {
-      std::ifstream file(path, std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-      if (!file && !file.eof()) throw std::runtime_error("it cannot be read");
-      texts.emplace(name, DecodeText(bytes));
+      texts.emplace(name, DecodeText(ReadRegularFile(path)));
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{}: {}", path.filename().string(), error.what()));
     }

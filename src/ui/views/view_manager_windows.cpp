@@ -12,8 +12,9 @@ namespace {
 
 const Core::TypedLogger<ViewManager> logger;
 
-// What fails in a hide is told as the view manager's error. Each step of a hide is `Guarded` with it: one that fails
-// must not leave the window in the way of all that follow.
+// What fails in a hide is told as the view manager's error. Each step of a hide that runs at once is `Guarded` with
+// it: one that fails must not leave the window in the way of all that follow. The view's own hide is awaited, and is
+// not: once the view manager's scope has ended, its cancellation must reach whoever awaits the hide.
 void LogHideError(std::string_view what) { logger.LogError("ViewManager exception! {0}", what); }
 
 }  // namespace
