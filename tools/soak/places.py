@@ -93,7 +93,8 @@ def place_case(soak, kind, place):
 
 
 def desktop_meets_pipe(soak, folder, place):
-    """The desktop game, whose folder is Brasswick in the data home, meets the pipe as the drive program did."""
+    """The desktop game, whose folder is Brasswick in the data home, meets the pipe as the drive program did, and must
+    end well within PIPE_QUIT_SECONDS of a request to terminate."""
     at = folder / "data" / place
     remove(at)
     at.parent.mkdir(parents=True, exist_ok=True)
@@ -108,9 +109,12 @@ def desktop_meets_pipe(soak, folder, place):
     time.sleep(3)
     game.send_signal(signal.SIGTERM)
     try:
-        game.wait(PIPE_QUIT_SECONDS)
+        status = game.wait(PIPE_QUIT_SECONDS)
     except subprocess.TimeoutExpired:
         game.kill()
         game.wait()
         raise Fault(f"a pipe at {place}: the desktop game did not end within {PIPE_QUIT_SECONDS} s of a request to "
                     "terminate")
+    # Asked to terminate, the game quits as a player's closing of its window does.
+    if status != 0:
+        raise Fault(f"a pipe at {place}: the desktop game ended with status {status}:\n{tail(folder / 'desktop')}")
