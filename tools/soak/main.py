@@ -3,11 +3,12 @@ finds a fault. `scripts/soak` builds what the sweeps play and runs this."""
 
 import argparse
 import os
+import signal
 import sys
 import tempfile
 from pathlib import Path
 
-from steps import Fault, Soak
+from steps import Fault, Soak, end_every_game
 from sweeps import SWEEPS
 
 ABOUT = """Plays the release build harder than any test does, and fails at the end of the first sweep that finds a
@@ -54,16 +55,27 @@ def main():
         return 0
     sys.stdout.reconfigure(line_buffering=True)
     jobs = int(os.environ.get("JOBS") or os.cpu_count())
+    # A request to terminate ends the soak as Ctrl+C does: its games, the hostile host and its folder go with it.
+    signal.signal(signal.SIGTERM, stopped)
     with tempfile.TemporaryDirectory() as work:
         soak = Soak(root, work, chosen.short, jobs)
-        for sweep in wanted:
-            try:
+        try:
+            for sweep in wanted:
                 sweep.run(soak)
-            except Fault as fault:
-                if str(fault):
-                    print(fault)
-                return 1
+        except Fault as fault:
+            if str(fault):
+                print(fault)
+            return 1
+        except KeyboardInterrupt:
+            print("the soak was stopped", file=sys.stderr)
+            return 130
+        finally:
+            end_every_game()
     return 0
+
+
+def stopped(number, frame):
+    raise KeyboardInterrupt
 
 
 if __name__ == "__main__":

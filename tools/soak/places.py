@@ -9,7 +9,7 @@ import signal
 import subprocess
 import time
 
-from steps import UPDATE_SITE, Fault, Game, publish_sound, remove, tail
+from steps import UPDATE_SITE, Fault, Game, publish_sound, remove, tail, user_of
 
 PIPE_START_SECONDS = 30
 PIPE_QUIT_SECONDS = 20
@@ -18,12 +18,12 @@ PIPE_QUIT_SECONDS = 20
 def folder_starts(soak, folder, listing=None, place=None):
     """A start on a new folder that installs a soft update and plays, then one that finds an older app version in the
     preferences and no update for its own, and plays; with LISTING, each lists its places in LISTING-1 and LISTING-2.
-    Returns the starts that took longer than PIPE_START_SECONDS, and those that failed. A start that set aside what
-    stood at PLACE as damaged may say so with an error, as it does of any damaged file; the next start must then play
-    without one."""
+    Returns the starts that took longer than PIPE_START_SECONDS, those that failed, and the player that the save held
+    after each start ("" where there was none). A start that set aside what stood at PLACE as damaged may say so with
+    an error, as it does of any damaged file; the next start must then play without one."""
     data = folder / "data"
     publish_sound(data)
-    late, failed = [], []
+    late, failed, users = [], [], []
     for round in (1, 2):
         options = ("--places", f"{listing}-{round}") if listing else ()
         if round == 2:
@@ -35,6 +35,7 @@ def folder_starts(soak, folder, listing=None, place=None):
         out = folder / f"out-{round}"
         game = Game(soak, data, f"bot {soak.sized(1, 3)}", round, out, options=options)
         status, _ = game.wait(PIPE_START_SECONDS)
+        users.append(user_of(folder))
         if game.late:
             late.append(f"start {round}")
             continue
@@ -44,7 +45,7 @@ def folder_starts(soak, folder, listing=None, place=None):
             status = 0
         if status != 0:
             failed.append(round)
-    return late, failed
+    return late, failed, users
 
 
 def folder_places(soak, *uses):
@@ -75,9 +76,9 @@ def place_case(soak, kind, place):
         at.symlink_to(outside)
     else:
         os.mkfifo(at)
-    late, failed = folder_starts(soak, folder, place=place)
+    late, failed, _ = folder_starts(soak, folder, place=place)
     if late:
-        raise Fault(f"a pipe at {place}: {' and '.join(late)} did not end within {PIPE_START_SECONDS} s")
+        raise Fault(f"a {kind} at {place}: {' and '.join(late)} did not end within {PIPE_START_SECONDS} s")
     try:
         kept = (outside / "kept").read_text()
     except OSError:
@@ -92,7 +93,8 @@ def place_case(soak, kind, place):
 
 
 def desktop_meets_pipe(soak, folder, place):
-    """The desktop game, whose folder is Brasswick in the data home, meets the pipe as the drive program did."""
+    """The desktop game, whose folder is Brasswick in the data home, meets the pipe as the drive program did, and must
+    end well within PIPE_QUIT_SECONDS of a request to terminate."""
     at = folder / "data" / place
     remove(at)
     at.parent.mkdir(parents=True, exist_ok=True)
@@ -107,9 +109,12 @@ def desktop_meets_pipe(soak, folder, place):
     time.sleep(3)
     game.send_signal(signal.SIGTERM)
     try:
-        game.wait(PIPE_QUIT_SECONDS)
+        status = game.wait(PIPE_QUIT_SECONDS)
     except subprocess.TimeoutExpired:
         game.kill()
         game.wait()
         raise Fault(f"a pipe at {place}: the desktop game did not end within {PIPE_QUIT_SECONDS} s of a request to "
                     "terminate")
+    # Asked to terminate, the game quits as a player's closing of its window does.
+    if status != 0:
+        raise Fault(f"a pipe at {place}: the desktop game ended with status {status}:\n{tail(folder / 'desktop')}")

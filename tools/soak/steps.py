@@ -62,6 +62,24 @@ def errors_of(path):
 # --- A game on a folder -----------------------------------------------------------------------------------------------
 
 
+# The games that play now, so that a soak that is stopped or fails ends them all; none starts once it is stopping.
+_games = set()
+_games_lock = threading.Lock()
+_stopping = threading.Event()
+
+
+def end_every_game():
+    """Ends every game that still plays (and whatever measures it), and lets no other start: the soak is ending."""
+    _stopping.set()
+    with _games_lock:
+        games = list(_games)
+    for game in games:
+        try:
+            game.kill()
+        except ProcessLookupError:
+            pass
+
+
 class Game:
     """The drive program playing a script on a folder, its output in the file OUT. As root, `owner_only` takes from it
     the rights that pass over a file's own, so that it meets a file's rights as any user would. A `measured` game
@@ -69,6 +87,8 @@ class Game:
     memory as its own."""
 
     def __init__(self, soak, data, script, seed, out, options=(), owner_only=False, measured=False):
+        if _stopping.is_set():
+            raise Fault("  the soak is ending")
         command = [soak.drive, "--data", str(data), "--seed", str(seed), *options]
         if owner_only and os.geteuid() == 0:
             command = ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--", *command]
@@ -80,6 +100,8 @@ class Game:
             # A group of its own, so that a signal meets the game and whatever measures it.
             self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=output, stderr=subprocess.STDOUT,
                                              process_group=0)
+        with _games_lock:
+            _games.add(self)
         self._lock = threading.Lock()
         self._ended = False
         self.late = False
@@ -114,6 +136,8 @@ class Game:
         if timer:
             timer.cancel()
         _, status = os.waitpid(self._process.pid, 0)
+        with _games_lock:
+            _games.discard(self)
         self._process.returncode = os.waitstatus_to_exitcode(status)
         return self._process.returncode, self._measure()
 
@@ -369,15 +393,21 @@ def parallel(soak, case, items):
     failed = False
     with concurrent.futures.ThreadPoolExecutor(max_workers=soak.jobs) as pool:
         running = {pool.submit(case, item): n for n, item in enumerate(items)}
-        for done in concurrent.futures.as_completed(running):
-            try:
-                results[running[done]] = done.result()
-            except Fault as fault:
-                say(str(fault))
-                failed = True
-            except Exception:
-                say(traceback.format_exc().rstrip())
-                failed = True
+        try:
+            for done in concurrent.futures.as_completed(running):
+                try:
+                    results[running[done]] = done.result()
+                except Fault as fault:
+                    say(str(fault))
+                    failed = True
+                except Exception:
+                    say(traceback.format_exc().rstrip())
+                    failed = True
+        except BaseException:
+            # Stopped: the cases that have not begun never do, and those that play end with their games.
+            pool.shutdown(wait=False, cancel_futures=True)
+            end_every_game()
+            raise
     if failed:
         raise Failed()
     return results

@@ -1,11 +1,11 @@
-"""Every whole number, enum and number key of a played save in other forms: the save is kept, and named.
+"""Every whole number, enum, number key and tag of a played save in other forms: the save is kept, and named.
 
-The numbers are those that the game's reader lists of the played save (`brasswick-check --ranges SAVE`), each in turn
-past 64 bits, 1e308, 0.5, 1e-320 and 4294967296.5: a start on it must keep the save, not set it aside, and warn of the
-member by its name. A key is written in another form by renaming it, its entry kept in its place; a map of number keys
+The numbers are those that the game's reader lists of the played save (`brasswick-check --ranges SAVE`), a tag being
+the number that names a record's class; each in turn past 64 bits, 1e308, 0.5, 1e-320 and 4294967296.5: a start on it
+must keep the save, not set it aside, and warn of the member by its name. A key is written in another form by renaming it, its entry kept in its place; a map of number keys
 that the played save leaves empty is first given the entry "1": 1, which a map of numbers or of texts takes. The
 record's `Version` alone may set the save aside: read as 0 or 1, it is older than any save that can be brought up to
-date. The short form takes every 31st of each kind apart, so that the few keys are met too."""
+date. The short form takes every 31st of each kind apart, so that the few keys and tags are met too."""
 
 import json
 import shutil
@@ -14,7 +14,7 @@ from steps import (Fault, errors_of, named_place, parallel, played_save, played_
                    start_with_save)
 
 FORMS = ("99999999999999999999999", "1e308", "0.5", "1e-320", "4294967296.5")
-KINDS = ("whole", "enum", "key")
+KINDS = ("whole", "enum", "key", "tag")
 
 
 def with_keys(soak, save):
@@ -65,7 +65,8 @@ def run(soak):
     save, listed = with_keys(soak, played_tree(soak))
     cases = {wanted: [(where, kind, form) for where, _, _, kind in listed if kind == wanted for form in FORMS]
              [:: soak.sized(31, 1)] for wanted in KINDS}
-    counts = f"{len(cases['whole'])} whole numbers, {len(cases['enum'])} enums, {len(cases['key'])} keys of maps"
+    counts = (f"{len(cases['whole'])} whole numbers, {len(cases['enum'])} enums, {len(cases['key'])} keys of maps, "
+              f"{len(cases['tag'])} tags")
     print(f"Other forms: {sum(map(len, cases.values()))} saves ({counts}), each with one number written as one of: "
           + " ".join(FORMS))
     every = [case for wanted in KINDS for case in cases[wanted]]

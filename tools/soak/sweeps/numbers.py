@@ -11,7 +11,7 @@ import re
 import subprocess
 from pathlib import Path
 
-from steps import Fault, named_place, parallel, ranges
+from steps import Fault, named_place, parallel, ranges, tail
 
 VALUES = (-1, -1000000000)
 
@@ -37,7 +37,11 @@ def number_case(soak, files, n, where, lowest, value):
     update.mkdir(parents=True)
     (update / f"{file}.json").write_text(json.dumps(tree, ensure_ascii=False))
     with open(update.with_suffix(".out"), "wb") as out:
-        taken = subprocess.run([soak.check, str(update)], stdout=out, stderr=subprocess.STDOUT).returncode == 0
+        status = subprocess.run([soak.check, str(update)], stdout=out, stderr=subprocess.STDOUT).returncode
+    # The check refuses with 1; anything else is no verdict of it.
+    if status not in (0, 1):
+        raise Fault(f"{where} = {value}: the check ended with status {status}:\n{tail(update.with_suffix('.out'))}")
+    taken = status == 0
     if taken and value < lowest:
         raise Fault(f"{where} = {value}: the check took it")
     return f"{where} = {value}" if value >= lowest else None

@@ -1,8 +1,8 @@
 """A named pipe at each place that the game writes or moves a file into: no start hangs on it.
 
 The pipe stands there from before the first of two starts on a new folder (as in `links`): each must end within 30 s,
-and end well; then the desktop game, started offscreen on that folder, must end within 20 s of a request to
-terminate."""
+and end well; then the desktop game, started offscreen on that folder, must end well within 20 s of a request
+to terminate."""
 
 from places import PIPE_START_SECONDS, folder_places, place_case
 from steps import parallel
