@@ -102,7 +102,7 @@ TEST_F(FirstStart, ClosingTheGameSaves) {
 
 // Something that is no folder where the game makes one would fail every file written in it, the save among them. At
 // each place where a start makes a folder, as the folder's trace names them, a file stands in the way from the start
-// on: the game names it in its log, keeps its bytes (set aside, or where it stood), and plays and saves as ever.
+// on: the game names it in its log, sets it aside with its bytes, makes the folder, and plays and saves as ever.
 TEST_F(FirstStart, AFileWhereTheGameMakesAFolderIsNamedKeptAndTheGameSavesAllTheSame) {
   namespace fs = std::filesystem;
   const fs::path root = fs::canonical(game.Folder());
@@ -135,8 +135,8 @@ TEST_F(FirstStart, AFileWhereTheGameMakesAFolderIsNamedKeptAndTheGameSavesAllThe
     game.Until("AcceptPolicy");
     EXPECT_EQ(User().GameData->WinsInRow, wins) << place;
     game.TakeErrors();
-    const fs::path kept = fs::is_regular_file(path) ? path : fs::path(path) += ".bad";
-    EXPECT_EQ(Disk(root).Read(kept), "not the game's") << place;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(path))) << place;
+    EXPECT_EQ(Disk(root).Read(fs::path(path) += ".bad"), "not the game's") << place;
     const std::scoped_lock lock(mutex);
     EXPECT_THAT(std::exchange(logged, {}), testing::Contains(HasSubstr(path.string()))) << place;
   }

@@ -39,11 +39,19 @@ Settings LoadSettings(const IFileSystem& files, std::exception_ptr& damaged) {
   }
 }
 
+// The logs' folder is made as the game's other folders are: what stands in its way is set aside, and the logs go on. A
+// folder that cannot be made leaves the logs to say so themselves, once.
+std::string LogsFolder(IFileSystem& files) {
+  const std::string folder = files.GameFolder() + "/logs";
+  Guarded([&] { files.CreateFolder(folder); });
+  return folder;
+}
+
 }  // namespace
 
 LocalServices::LocalServices(IFileSystem& files, const IClock& clock)
     : _settings(LoadSettings(files, _damagedSettings)),
-      _backEnd(files.GameFolder() + "/back_end", files.GameFolder() + "/logs/analytics.log",
+      _backEnd(files.GameFolder() + "/back_end", LogsFolder(files) + "/analytics.log",
                [&clock] { return clock.UnixMilliseconds(); }),
       _sdkLog(files.GameFolder() + "/logs/sdks.log") {}
 

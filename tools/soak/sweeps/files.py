@@ -4,16 +4,13 @@ The file stands there from before the first of two starts on a new folder (as in
 aside within the game's folder, its bytes whole, and make the folder; it may say so with an error, as of any damaged
 file. Both starts must end well, and the second, a restart, must find the player that the first saved.
 
-Two kinds of place differ. One that the game also removes before it makes it is its own scratch (a soft update is
-staged there), and what stands there may go. The log's folder is made by the log itself, outside the game's door to its
-folders: a file there is refused, left whole in its place, and the log takes no more entries while it stands; the game
-must still play on."""
+One kind of place differs: one that the game also removes before it makes it is its own scratch (a soft update is
+staged there), and what stands there may go."""
 
 from places import PIPE_START_SECONDS, folder_places, folder_starts
 from steps import Fault, parallel, set_aside_copies, tail
 
 NOT_A_FOLDER = b"a file where a folder belongs\n"
-REFUSED = ("logs",)
 
 
 def file_case(soak, place, scratch):
@@ -29,10 +26,7 @@ def file_case(soak, place, scratch):
                     + tail(folder / f"out-{failed[-1]}"))
     kept = [copy for copy in set_aside_copies(at.parent, at.name) if copy.is_file()
             and copy.read_bytes() == NOT_A_FOLDER]
-    if place in REFUSED:
-        if not at.is_file() or at.read_bytes() != NOT_A_FOLDER:
-            raise Fault(f"a file at {place}: the file refused was not left whole in its place")
-    elif not scratch:
+    if not scratch:
         if not kept:
             left = "left in its place" if at.is_file() else "gone"
             raise Fault(f"a file at {place}: it was not set aside whole; it is {left}")
@@ -49,7 +43,7 @@ def run(soak):
     scratch = set(folder_places(soak, "removed"))
     print(f"Files: {len(places)} places that the game makes a folder at, each a plain file")
     parallel(soak, lambda place: file_case(soak, place, place in scratch), places)
-    aside = [place for place in places if place not in scratch and place not in REFUSED]
+    aside = [place for place in places if place not in scratch]
     print(f"  every start went on, and every save was found again after a restart; {len(aside)} files were set aside "
-          f"whole and a folder made, {len(places) - len(aside)} were the game's scratch or refused: "
+          f"whole and a folder made, {len(places) - len(aside)} were the game's scratch: "
           + " ".join(sorted(set(places) - set(aside))))
