@@ -96,20 +96,24 @@ class Game:
         if measured:
             command = ["/usr/bin/time", "-f", "%M", "-o", str(self._peak), *command]
         Path(data).parent.mkdir(parents=True, exist_ok=True)
+        self._lock = threading.Lock()
+        self._ended = False
+        self.late = False
         with open(out, "wb") as output:
             # A group of its own, so that a signal meets the game and whatever measures it.
             self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=output, stderr=subprocess.STDOUT,
                                              process_group=0)
         with _games_lock:
             _games.add(self)
-        self._lock = threading.Lock()
-        self._ended = False
-        self.late = False
+            stopping = _stopping.is_set()
         try:
             self._process.stdin.write(script.encode() + b"\n")
             self._process.stdin.close()
         except BrokenPipeError:
             pass
+        # The soak began to end while this game started, perhaps after it had ended the others: it ends too.
+        if stopping:
+            self.kill()
 
     def running(self):
         """Whether the game plays on; one that ended is left for `wait` to reap."""

@@ -40,7 +40,7 @@ Settings LoadSettings(const IFileSystem& files, std::exception_ptr& damaged) {
 }
 
 // The logs' folder is made as the game's other folders are: what stands in its way is set aside, and the logs go on. A
-// folder that cannot be made leaves the logs to say so themselves, once.
+// folder that cannot be made is logged, each log then says once that it takes no entries, and the start goes on.
 std::string LogsFolder(IFileSystem& files) {
   const std::string folder = files.GameFolder() + "/logs";
   Guarded([&] { files.CreateFolder(folder); });

@@ -2,10 +2,11 @@
 
 The numbers are those that the game's reader lists of the played save (`brasswick-check --ranges SAVE`), a tag being
 the number that names a record's class; each in turn past 64 bits, 1e308, 0.5, 1e-320 and 4294967296.5: a start on it
-must keep the save, not set it aside, and warn of the member by its name. A key is written in another form by renaming it, its entry kept in its place; a map of number keys
-that the played save leaves empty is first given the entry "1": 1, which a map of numbers or of texts takes. The
-record's `Version` alone may set the save aside: read as 0 or 1, it is older than any save that can be brought up to
-date. The short form takes every 31st of each kind apart, so that the few keys and tags are met too."""
+must keep the save, not set it aside, and warn of the member by its name. A key is written in another form by renaming
+it, its entry kept in its place; a map of number keys that the played save leaves empty is first given the entry
+"1": 1, which a map of numbers or of texts takes. The record's `Version` alone may set the save aside: read as 0 or 1,
+it is older than any save that can be brought up to date. The short form takes every 31st of each kind apart, so that
+the few keys and tags are met too."""
 
 import json
 import shutil
