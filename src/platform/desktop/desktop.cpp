@@ -91,8 +91,8 @@ bool StartVideo(std::optional<sdl::Video>& video) {
 
 class SdlStartDisplay final : public IStartDisplay {
  public:
-  // Without one, SDL falls back to a driver that draws nowhere, and the game would play unseen, writing its save, until
-  // it is killed.
+  // Where no display answers, SDL falls back to a driver that draws nowhere; a game started there unasked would play
+  // unseen, writing its save, until it is killed.
   bool IsSeen() const override {
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     return !driver.empty() && driver != "offscreen" && driver != "dummy";
@@ -128,7 +128,8 @@ auto OfTheFolder(Step&& step) -> decltype(step()) {
 std::string WhyItEnded(const std::exception& reason) {
   if (dynamic_cast<const FolderInUse*>(&reason)) return reason.what();  // its text is for the player already
   if (const auto* folder = dynamic_cast<const UnusableFolder*>(&reason)) {
-    return fmt::format("Brasswick cannot start, as it cannot use its folder:\n{}\n\n{}", folder->Folder, folder->what());
+    return fmt::format("Brasswick cannot start, as it cannot use its folder:\n{}\n\n{}", folder->Folder,
+                       folder->what());
   }
   return fmt::format("Brasswick cannot start:\n{}", reason.what());
 }
