@@ -79,22 +79,68 @@ std::optional<std::string> Misread(std::span<char* const> arguments, const Deskt
   return std::nullopt;
 }
 
-// Without one, SDL falls back to a driver that draws nowhere, and the game would play unseen, writing its save, until
-// it is killed. The video subsystem is kept up in `video` for the window that follows.
-bool OpenDisplay(std::optional<sdl::Video>& video) {
+// Starts SDL's video subsystem and keeps it up in `video` for the window that follows; false when it cannot start.
+bool StartVideo(std::optional<sdl::Video>& video) {
   try {
     video.emplace();
+    return true;
   } catch (const std::exception&) {
     return false;
   }
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  return driver != "offscreen" && driver != "dummy";
 }
 
-// Tells the player, in a box of its own and on the standard error stream, why the game did not start.
-void Refuse(const std::exception& reason) {
-  std::cerr << reason.what() << '\n';
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brasswick", reason.what(), nullptr);
+class SdlStartDisplay final : public IStartDisplay {
+ public:
+  // Where no display answers, SDL falls back to a driver that draws nowhere; a game started there unasked would play
+  // unseen, writing its save, until it is killed.
+  bool IsSeen() const override {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+  }
+
+  void ShowBox(const std::string& text) override {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brasswick", text.c_str(), nullptr) != 0)
+      std::cerr << "No box could be drawn to say so: " << SDL_GetError() << '\n';
+  }
+};
+
+// The game's folder could not be made or held; the text is why.
+struct UnusableFolder : std::runtime_error {
+  UnusableFolder(std::string folder, const std::exception& reason)
+      : std::runtime_error(reason.what()), Folder(std::move(folder)) {}
+  std::string Folder;
+};
+
+// Runs one step of making or holding the game's folder. Whatever it throws is the folder's fault, but that another
+// program holds it.
+template <class Step>
+auto OfTheFolder(Step&& step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const FolderInUse&) {
+    throw;
+  } catch (const std::exception& reason) {
+    throw UnusableFolder(GameFolderToBe(), reason);
+  }
+}
+
+// What a start that ends says to the player.
+std::string WhyItEnded(const std::exception& reason) {
+  if (dynamic_cast<const FolderInUse*>(&reason)) return reason.what();  // its text is for the player already
+  if (const auto* folder = dynamic_cast<const UnusableFolder*>(&reason)) {
+    return fmt::format("Brasswick cannot start, as it cannot use its folder:\n{}\n\n{}", folder->Folder,
+                       folder->what());
+  }
+  return fmt::format("Brasswick cannot start:\n{}", reason.what());
+}
+
+// Every start that ends before the game plays ends here: it says why on the standard error stream, and in a box where
+// the player looks when there is a display to draw it on.
+int EndStart(const std::exception& reason, IStartDisplay* seen) {
+  const std::string why = WhyItEnded(reason);
+  std::cerr << why << '\n';
+  if (seen) seen->ShowBox(why);
+  return 1;
 }
 
 // Sleeps from one frame to the next. A late frame is not made up for.
@@ -129,8 +175,11 @@ class Desktop final : public IPlatform {
     if (_loudspeaker) container.BindInstance<IAudioOutput>(*_loudspeaker);
   }
 
-  void Run(const Program& program) {
-    Application application(*this, program);
+  // Puts the program together; it throws when the program cannot be.
+  void Start(const Program& program) { _application.emplace(*this, program); }
+
+  void Run() {
+    Application& application = *_application;
     WindowEvents events(_window, application);
     while (!events.CloseRequested() && !_signals.Requested() && !application.QuitRequested()) {
       _window.Measure();
@@ -171,8 +220,8 @@ class Desktop final : public IPlatform {
     painter.Present();
   }
 
-  Disk _disk{GameFolder()};
-  FolderLock _lock{_disk};  // before anything else that reads or writes the folder
+  Disk _disk = OfTheFolder([] { return Disk(GameFolder()); });
+  FolderLock _lock = OfTheFolder([&] { return FolderLock(_disk); });  // before anything else that reads or writes it
   QuitSignals _signals;
   SystemClock _clock;
   PreferencesFile _preferences{_disk};
@@ -184,11 +233,17 @@ class Desktop final : public IPlatform {
   std::optional<BackEndProcess> _backEnd = StartBackEnd();
   std::unique_ptr<Loudspeaker> _loudspeaker = Loudspeaker::Open();
   Pacer _pacer;
+  std::optional<Application> _application;  // the first to go, as the platform outlives it
 };
 
 }  // namespace
 
 int RunOnDesktop(std::span<char* const> arguments, const DesktopProgram& program) {
+  SdlStartDisplay display;
+  return RunOnDesktop(arguments, program, display);
+}
+
+int RunOnDesktop(std::span<char* const> arguments, const DesktopProgram& program, IStartDisplay& display) {
   const std::string_view command = program.Command;
   const auto hasHelp = [](std::string_view argument) { return argument == "--help" || argument == "-h"; };
   if (std::ranges::any_of(arguments, hasHelp)) {
@@ -200,24 +255,28 @@ int RunOnDesktop(std::span<char* const> arguments, const DesktopProgram& program
     return 2;
   }
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  std::optional<sdl::Video> display;
-  if (!chosen || !*chosen) {
-    if (!OpenDisplay(display)) {
-      std::cerr << fmt::format(
-          "{}: there is no display to open a window on. Start it on a desktop, or play without a display with "
-          "brasswick-drive; SDL_VIDEODRIVER chooses a video driver.\n",
-          command);
-      return 1;
-    }
+  std::optional<sdl::Video> video;
+  const bool seen = StartVideo(video) && display.IsSeen();
+  if (!seen && (!chosen || !*chosen)) {
+    std::cerr << fmt::format(
+        "{}: there is no display to open a window on. Start it on a desktop, or play without a display with "
+        "brasswick-drive; SDL_VIDEODRIVER chooses a video driver.\n",
+        command);
+    return 1;
   }
 
   const ConsoleLog console;
+  std::optional<Desktop> desktop;
   try {
-    Desktop().Run(program.Make(arguments.empty() ? "" : arguments.front()));
+    desktop.emplace();
+    desktop->Start(program.Make(arguments.empty() ? "" : arguments.front()));
+  } catch (const std::exception& reason) {
+    desktop.reset();  // Its window goes before the box comes.
+    return EndStart(reason, seen ? &display : nullptr);
+  }
+  try {
+    desktop->Run();
     return 0;
-  } catch (const FolderInUse& running) {
-    Refuse(running);
-    return 1;
   } catch (const std::exception& error) {
     Log::Error(error.what());
     return 1;
