@@ -239,8 +239,8 @@ TEST_P(SettingsOnScreen, ThePlayersIdStaysWholeAndTheNoticeKeepsClearOfIt) {
     game.Tap("CopyUserId");
     for (const double wait : {0.1, 0.7}) {
       game.Wait(wait);
-      const Rect notice = game.Find("MetaPausePanel/Copied")->Get<ui::RectTransform>().WorldBounds();
-      EXPECT_TRUE(notice.Intersection(label.GetRect().WorldBounds()).Empty()) << language;
+      const Rect notice = drive::InkArea(*game.Find("MetaPausePanel/Copied")).value();
+      EXPECT_FALSE(drive::Meet(notice, drive::InkArea(label.GetNode()).value())) << language;
     }
     Open("MetaPausePanel/Close");
   }
@@ -253,10 +253,10 @@ TEST_P(SettingsOnScreen, TheNoticeOfACopiedVersionKeepsClearOfTheId) {
   game.Tap("MetaSettingsPanel/Version");
   for (const double wait : {0.0, 0.1, 0.7}) {
     game.Wait(wait);
-    const Rect notice = game.Find("MetaSettingsPanel/Copied")->Get<ui::RectTransform>().WorldBounds();
+    const Rect notice = drive::InkArea(*game.Find("MetaSettingsPanel/Copied")).value();
     for (const char* text : {"MetaSettingsPanel/UserId", "MetaSettingsPanel/Version"}) {
-      const Rect words = game.Find(text)->Get<ui::RectTransform>().WorldBounds();
-      EXPECT_TRUE(notice.Intersection(words).Empty()) << text << " after " << wait << " s";
+      const Rect words = drive::InkArea(*game.Find(text)).value();
+      EXPECT_FALSE(drive::Meet(notice, words)) << text << " after " << wait << " s";
     }
   }
 }

@@ -32,8 +32,8 @@ void CopiedNotice::Copy(const std::string& text, const Node& source) {
   if (_copiedSequence) return;
   _device->SetClipboard(text);
 
-  // The notice rises from above what was copied, or from the nearest place where its way hides nothing that the
-  // settings show, so that it never hides the words it speaks of nor the buttons beside them.
+  // The notice rises from above what was copied, or from the nearest place in the settings where its way hides nothing
+  // that they show, so that it never hides the words it speaks of nor the buttons beside them.
   auto& label = GetNode().Get<ui::Label>();
   auto& rect = GetNode().Get<ui::RectTransform>();
   const Node& parent = *GetNode().Parent();
@@ -44,7 +44,8 @@ void CopiedNotice::Copy(const std::string& text, const Node& source) {
                         Vec2{notice.Center().x, notice.y});
   ui::RectTransform::RebuildLayouts();
   const Rect from = label.GetNode().WorldTransform().Bounds(label.Ink().value_or(rect.Bounds()));
-  kit::Float(GetNode(), {.Area = Rect{from.x, from.y, from.width, from.height + rise}});
+  kit::Float(GetNode(), {.Area = Rect{from.x, from.y, from.width, from.height + rise},
+                         .Within = parent.Get<ui::RectTransform>().WorldBounds()});
   _copiedSequence = Sequence(*this);
   _copiedSequence.Insert(0, tween::Fade(label, 1, FadeSeconds))
       .Insert(0, tween::LocalMoveY(label, Rise, Seconds).Relative())

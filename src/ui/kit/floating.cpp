@@ -48,13 +48,21 @@ bool Contains(Rect outer, Rect inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
+// What a place may hide: nothing; or frames alone (no words, pictures or controls); or all but words.
+enum class Hides { Nothing, NoPictures, NoWords };
+
 // A frame that holds the whole of it is the ground it lies on, as a dialog's card under a notice of the dialog: it
-// hides none of that. With `strict`, it hides nothing else at all; else no words, no pictures and no controls.
-bool StandsClear(Rect area, std::span<const Shown> content, float gap, bool strict) {
+// hides none of that.
+bool StandsClear(Rect area, std::span<const Shown> content, float gap, Hides level) {
   const Rect apart = Widened(area, gap);
   return std::ranges::none_of(content, [&](const Shown& other) {
     if (other.Area.Intersection(apart).Empty()) return false;
-    return other.Kind != Shown::Frame || (strict && !Contains(other.Area, apart));
+    switch (level) {
+      case Hides::Nothing: return other.Kind != Shown::Frame || !Contains(other.Area, apart);
+      case Hides::NoPictures: return other.Kind != Shown::Frame;
+      case Hides::NoWords: return other.Kind == Shown::Words;
+    }
+    return true;
   });
 }
 
@@ -128,7 +136,9 @@ bool Float(Node& floating, const FloatRule& rule) {
   if (!camera || !area) return false;
 
   const float unit = floating.Parent() ? floating.Parent()->WorldTransform().yAxis.Length() : 1;
-  const Rect screen = ui::Insets(theme::Margin * unit).Inside(camera->VisibleWorld());
+  const Rect visible = camera->VisibleWorld();
+  const Rect screen =
+      ui::Insets(theme::Margin * unit).Inside(rule.Within ? rule.Within->Intersection(visible) : visible);
   const float gap = ClearGap * unit, step = SearchStep * unit;
   std::vector<Vec2> rather(rule.Rather.begin(), rule.Rather.end());
   if (rather.empty()) rather.emplace_back();
@@ -140,9 +150,9 @@ bool Float(Node& floating, const FloatRule& rule) {
   };
   const std::vector<const Node*> apart{&floating, rule.Besides};
   const std::vector<Shown> content = ShownOnScreen(apart, &floating);
-  const auto firstClear = [&](std::span<const Vec2> shifts, bool strict) -> std::optional<Vec2> {
+  const auto firstClear = [&](std::span<const Vec2> shifts, Hides level) -> std::optional<Vec2> {
     const auto clear = std::ranges::find_if(
-        shifts, [&](Vec2 shift) { return onScreen(shift) && StandsClear(Moved(*area, shift), content, gap, strict); });
+        shifts, [&](Vec2 shift) { return onScreen(shift) && StandsClear(Moved(*area, shift), content, gap, level); });
     return clear == shifts.end() ? std::nullopt : std::optional(*clear);
   };
   // Every place a step apart from the first that the caller would have, that keeps it on the screen.
@@ -162,12 +172,14 @@ bool Float(Node& floating, const FloatRule& rule) {
     ui::RectTransform::RebuildLayouts();
   };
 
-  if (const auto shift = firstClear(rather, true)) return settle(*shift), true;
+  if (const auto shift = firstClear(rather, Hides::Nothing)) return settle(*shift), true;
   if (!rule.Anywhere) return false;
   const std::vector<Vec2> elsewhere = anywhere();
-  if (const auto shift = firstClear(elsewhere, true)) return settle(*shift), true;
-  if (const auto shift = firstClear(rather, false)) return settle(*shift), false;
-  if (const auto shift = firstClear(elsewhere, false)) return settle(*shift), false;
+  if (const auto shift = firstClear(elsewhere, Hides::Nothing)) return settle(*shift), true;
+  for (const Hides level : {Hides::NoPictures, Hides::NoWords}) {
+    if (const auto shift = firstClear(rather, level)) return settle(*shift), false;
+    if (const auto shift = firstClear(elsewhere, level)) return settle(*shift), false;
+  }
   const Vec2 first = rather.front();
   const Rect place = Moved(*area, first);
   settle(first +

@@ -41,6 +41,8 @@ struct FloatRule {
   // What it takes of the screen where it stands now, in the world, where that is more than what it draws (as the way
   // that a notice rises along).
   std::optional<Rect> Area;
+  // Where it stays, in the world, where that is less than the screen (as the dialog that a notice speaks for).
+  std::optional<Rect> Within;
 };
 
 // Marks what `Float` has placed.
@@ -48,7 +50,8 @@ class Floating final : public Component {};
 
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
 // failing that (with `Anywhere`) to the nearest one that is; where the screen has no such room at all, to the nearest
-// that hides no words, no pictures and no controls, and at last to the first place, kept on the screen. A frame that
+// that hides no words, no pictures and no controls, then to the nearest that hides no words, and at last to the first
+// place, kept on the screen. A frame that
 // holds the whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not hidden. From
 // then on it takes every tap that falls on it. Fill it first. False when it hides something.
 bool Float(Node& floating, const FloatRule& rule = {});
