@@ -164,16 +164,22 @@ TEST_P(ElixirsOnScreen, TheSlotsCardLiesClearOfTheDieAndATapOnItRollsNothing) {
   ASSERT_TRUE(tip);
   EXPECT_TRUE(Apart(Drawn(*tip), Drawn(*game.Find("DicePanel/Roll"))));
 
-  const std::string cell = Resolve<IGamePlayController>().CurrentCellID();
+  // Every touch on the card is the card's; and a finger on it beside the die, and in its middle, rolls nothing.
+  const Rect die = ui::Insets(-20).Inside(Drawn(*game.Find("DicePanel/Roll")));
+  std::vector<Vec2> taps{Drawn(*tip).Center()};
   const std::vector<Rect> pieces = ui::DrawnScreenPieces(*tip);
   for (const Rect& piece : pieces) {
     const Rect inside = ui::Insets(2).Inside(piece);
-    for (const Vec2 point : {inside.Min(), inside.Max(), Vec2{inside.x, inside.Max().y}, inside.Center()}) {
-      const Node* touched = ui::Canvas::HitTest(point);
-      EXPECT_TRUE(touched && touched->IsWithin(*tip)) << (touched ? touched->Path() : "nothing");
-      game.TapAt({point.x, Screen::Size().y - point.y});
+    for (float x = inside.x; x <= inside.Max().x; x += inside.width / 8) {
+      for (float y = inside.y; y <= inside.Max().y; y += inside.height / 4) {
+        const Node* touched = ui::Canvas::HitTest({x, y});
+        EXPECT_TRUE(touched && touched->IsWithin(*tip)) << (touched ? touched->Path() : "nothing");
+        if (die.Contains({x, y}) && taps.size() < 8) taps.push_back({x, y});
+      }
     }
   }
+  const std::string cell = Resolve<IGamePlayController>().CurrentCellID();
+  for (const Vec2 point : taps) game.TapAt({point.x, Screen::Size().y - point.y});
   game.Wait(1);
   EXPECT_EQ(Resolve<IGamePlayController>().CurrentCellID(), cell) << "the die rolled";
 }
