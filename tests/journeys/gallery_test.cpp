@@ -132,14 +132,21 @@ bool Apart(Rect a, Rect b) { return !drive::Meet({a.x - 1, a.y - 1, a.width + 2,
 
 bool Holds(Rect outer, Rect inner) { return outer.Intersection(inner) == inner; }
 
+struct Surroundings {
+  std::vector<std::pair<std::string, Rect>> Shows;
+  // The largest frame that holds it, where it stays, or else the screen.
+  Rect Room;
+};
+
 // All else that the scene shows, as the player sees it: words, pictures, frames and controls, in the order drawn. A
 // picture across the whole screen is the ground, and a frame that holds the whole of the thing is where it lies; a
 // dimming across the screen hides what it covers; a watermark is too faint to read. Nothing for a thing under a dimming
 // itself.
-std::optional<std::vector<std::pair<std::string, Rect>>> ShownAround(const Node& thing, Rect drawn) {
+std::optional<Surroundings> ShownAround(const Node& thing, Rect drawn) {
   constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
   const Rect screen = Rect::FromCorners({}, Screen::Size());
   std::vector<std::pair<std::string, Rect>> shows;
+  std::optional<Rect> ground;
   bool under = true, dimmed = false;
   drive::ForEachVisible([&](Node& node, int) {
     if (node.IsWithin(thing)) {
@@ -159,10 +166,12 @@ std::optional<std::vector<std::pair<std::string, Rect>>> ShownAround(const Node&
       dimmed |= !under;
     } else if (!(picture->IsSliced() && Holds(*area, drawn))) {
       shows.emplace_back(node.Path(), *area);
+    } else if (!ground || Holds(*area, *ground)) {
+      ground = *area;
     }
   });
   if (dimmed) return std::nullopt;
-  return shows;
+  return Surroundings{shows, ground.value_or(screen)};
 }
 
 // The cards, tooltips, tips and notices over the screen that draw something, and that no dimming covers.
@@ -180,11 +189,12 @@ std::vector<const Node*> FloatingThings() {
   return things;
 }
 
-// Whether the screen has a place for something of that size, well inside its edges, that stands well apart from all of
-// `shows`: where it has, a floating thing must hide nothing.
-bool HasRoomFor(Vec2 size, const std::vector<std::pair<std::string, Rect>>& shows) {
+// Whether its room has a place for something of that size, well inside its edges, that stands well apart from all that
+// it shows: where it has, a floating thing must hide nothing.
+bool HasRoomFor(Vec2 size, const Surroundings& around) {
   constexpr float Edge = 20, Clearance = 10, Step = 4;
-  const Rect room = ui::Insets(Edge).Inside(Rect::FromCorners({}, Screen::Size()));
+  const auto& shows = around.Shows;
+  const Rect room = ui::Insets(Edge).Inside(around.Room);
   for (float x = room.x; x + size.x <= room.Max().x; x += Step) {
     for (float y = room.y; y + size.y <= room.Max().y; y += Step) {
       const Rect place{x - Clearance, y - Clearance, size.x + 2 * Clearance, size.y + 2 * Clearance};
@@ -215,7 +225,7 @@ std::vector<std::string> FloatingThingsThatHideOrLetTapsThrough() {
     const auto shows = ShownAround(*thing, drawn);
     if (!Holds(screen, drawn)) found.push_back(thing->Path() + " leaves the screen");
     std::vector<std::string> hidden;
-    for (const auto& [what, area] : *shows) {
+    for (const auto& [what, area] : shows->Shows) {
       if (!Apart(drawn, area)) hidden.push_back(thing->Path() + " hides " + what);
     }
     if (!hidden.empty() && HasRoomFor(drawn.Size(), *shows)) found.insert(found.end(), hidden.begin(), hidden.end());

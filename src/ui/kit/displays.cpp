@@ -108,14 +108,17 @@ void TooltipView::PointAt(Rect worldArea) {
   const Vec2 ownCenter = GetRect().Bounds().Center();
   const float reach = std::max(0.f, half.x - TailClearance);
 
-  // The bubble and its tail, on one side of the target, in the world; and the moves along it.
-  const auto standOn = [&](float side) {
+  // Where the bubble stands on one side of the target, as near to it as the screen lets it.
+  const auto besideOn = [&](float side) {
     // A target beyond an edge of the screen still gets its bubble on the screen, as near to it as there is room.
     const float height = target.Center().y + side * (target.height / 2 + TailLength + TailGap + half.y);
-    const Vec2 center{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
-                      std::max(room.y + half.y, std::min(height, room.Max().y - half.y))};
+    return Vec2{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
+                std::max(room.y + half.y, std::min(height, room.Max().y - half.y))};
+  };
+  // The bubble and its tail there, in the world; and the moves along the target that keep the tail on it.
+  const auto standOn = [&](float side) {
+    const Vec2 center = besideOn(side);
     node.SetLocalPosition(center - ownCenter);
-    _tail->SetLocalScale({1, side});
     const Rect bubble{center.x - half.x, center.y - half.y - (side > 0 ? TailLength : 0), 2 * half.x,
                       2 * half.y + TailLength};
     std::vector<Vec2> along{{0, 0}};
@@ -139,12 +142,15 @@ void TooltipView::PointAt(Rect worldArea) {
     Float(node, {.Rather = along, .Area = area});
   }
 
-  // The tail shows only where the bubble stands beside its target, and points at it.
+  // The tail shows where the bubble stands beside its target, and points at it.
   const Vec2 center = node.LocalPosition() + ownCenter;
-  const float shownSide = center.y >= target.Center().y ? 1 : -1;
   const float offset = target.Center().x - center.x;
-  const float apart = shownSide > 0 ? center.y - half.y - target.Max().y : target.y - center.y - half.y;
-  SetActive(_tail, std::abs(offset) <= reach + 1 && std::abs(apart - TailLength - TailGap) <= 1);
+  const auto isBeside = [&](float shownSide) {
+    const Vec2 beside = besideOn(shownSide);
+    return std::abs(center.y - beside.y) <= 1 && (std::abs(center.x - beside.x) <= 1 || std::abs(offset) <= reach + 1);
+  };
+  const float shownSide = isBeside(1) ? 1 : -1;
+  SetActive(_tail, isBeside(shownSide));
   _tail->SetLocalPosition(ownCenter + Vec2{std::clamp(offset, -reach, reach), -shownSide * (half.y - TailOverlap)});
   _tail->SetLocalScale({1, shownSide});
 }
