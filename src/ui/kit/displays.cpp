@@ -135,11 +135,11 @@ void TooltipView::PointAt(Rect worldArea) {
   bool placed = false;
   for (const float tried : {side, -side}) {
     const auto [area, along] = standOn(tried);
-    if ((placed = Float(node, {.Rather = along, .Anywhere = false, .Area = area}))) break;
+    if ((placed = Float(node, {.Rather = along, .Anywhere = false, .Area = area, .Target = worldArea}))) break;
   }
   if (!placed) {
     const auto [area, along] = standOn(side);
-    Float(node, {.Rather = along, .Area = area});
+    Float(node, {.Rather = along, .Area = area, .Target = worldArea});
   }
 
   // The tail shows where the bubble stands beside its target, and points at it.

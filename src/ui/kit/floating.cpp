@@ -149,7 +149,8 @@ bool Float(Node& floating, const FloatRule& rule) {
            place.Max().y <= screen.Max().y;
   };
   const std::vector<const Node*> apart{&floating, rule.Besides};
-  const std::vector<Shown> content = ShownOnScreen(apart, &floating);
+  std::vector<Shown> content = ShownOnScreen(apart, &floating);
+  if (rule.Target) content.push_back({*rule.Target, Shown::Words});
   const auto firstClear = [&](std::span<const Vec2> shifts, Hides level) -> std::optional<Vec2> {
     const auto clear = std::ranges::find_if(
         shifts, [&](Vec2 shift) { return onScreen(shift) && StandsClear(Moved(*area, shift), content, gap, level); });

@@ -43,6 +43,8 @@ struct FloatRule {
   std::optional<Rect> Area;
   // Where it stays, in the world, where that is less than the screen (as the dialog that a notice speaks for).
   std::optional<Rect> Within;
+  // What it speaks of, in the world, which it never hides, wherever it goes.
+  std::optional<Rect> Target;
 };
 
 // Marks what `Float` has placed.
