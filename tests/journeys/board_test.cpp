@@ -244,7 +244,8 @@ TEST_F(BoardJourney, ATapOnTheGearsTeethOrItsWordRollsWhateverCellLiesBehind) {
   }
 }
 
-// Where a cell's card lies over the roll button, the card is what is seen and touched; it goes when a panel comes up.
+// The card of a cell beside the roll button stands clear of it, and is what a touch on it reaches; it goes when a panel
+// comes up.
 TEST_F(BoardJourney, ACellsCardIsReadOverTheHudUntilAPanelComesUp) {
   const Rect gear = ui::DrawnScreenArea(*game.Find("DicePanel/Roll")).value();
   // The camera goes only up and down, so the card is of the cell that lies nearest beside the button.
@@ -268,10 +269,12 @@ TEST_F(BoardJourney, ACellsCardIsReadOverTheHudUntilAPanelComesUp) {
   game.TapAt({beside.x, Screen::Size().y - beside.y});
   const Node* card = game.Find("CellTooltip");
   ASSERT_TRUE(card);
-  const Rect over = ScreenArea(*card).value().Intersection(gear);
-  ASSERT_FALSE(over.Empty());
-  const Node* seen = ui::Canvas::HitTest(over.Center());
-  EXPECT_TRUE(seen && seen->IsWithin(*card)) << (seen ? seen->Path() : "nothing");
+  const Rect drawn = ui::DrawnScreenArea(*card).value();
+  EXPECT_TRUE(drawn.Intersection(gear).Empty());
+  for (const Rect& piece : std::vector(ui::DrawnScreenPieces(*card))) {
+    const Node* seen = ui::Canvas::HitTest(piece.Center());
+    EXPECT_TRUE(seen && seen->IsWithin(*card)) << (seen ? seen->Path() : "nothing");
+  }
 
   Resolve<UI::ViewManager>().Show(UI::UiPanel::CorePausePanel);
   game.Step();

@@ -1,10 +1,16 @@
+#include "drive/board_steps.h"
 #include "drive/home_steps.h"
+#include "drive/sight.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "run/board/game_play_interface.h"
+#include "run/elixirs/elixirs_interfaces.h"
 #include "run_ui/elixirs/elixir_choice_window.h"
 #include "run_ui/stats/stats_popup_view.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/player/user_controller.h"
 #include "support/event_test.h"
+#include "ui/views/view_manager.h"
 
 namespace bw {
 namespace {
@@ -131,6 +137,71 @@ TEST_F(Elixirs, AFailureWhileChoosingLeavesAWayOut) {
   ExpectBoard();
   ExpectComplaint("ElixirSettingsModel");
 }
+
+struct WindowSize {
+  int width, height;
+};
+void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+
+// The screens on which the slots' card and the alchemist's result card were seen over the HUD.
+class ElixirsOnScreen : public JourneyTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  ElixirsOnScreen() : JourneyTest({.Width = GetParam().width, .Height = GetParam().height}) { drive::ReachDice(game); }
+
+  static Rect Drawn(const Node& node) { return ui::DrawnScreenArea(node).value(); }
+  static bool Apart(Rect a, Rect b) { return !drive::Meet({a.x - 1, a.y - 1, a.width + 2, a.height + 2}, b); }
+};
+
+// Seen with two elixirs active: the right slot's card lay over the die, and a tap on the card's cream there rolled it.
+TEST_P(ElixirsOnScreen, TheSlotsCardLiesClearOfTheDieAndATapOnItRollsNothing) {
+  auto& elixirs = Resolve<IElixirsController>();
+  for (const ElixirType type : {IncreaseHp, SkillsDouble}) elixirs.ActivateElixir(type, "elsewhere");
+  game.Tap("Elixir2");
+  const Node* tip = nullptr;
+  for (const Node* shown : game.FindAll("ElixirTip")) {
+    if (shown->ActiveInHierarchy()) tip = shown;
+  }
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(Apart(Drawn(*tip), Drawn(*game.Find("DicePanel/Roll"))));
+
+  // Every touch on the card is the card's; and a finger on it beside the die, and in its middle, rolls nothing.
+  const Rect die = ui::Insets(-20).Inside(Drawn(*game.Find("DicePanel/Roll")));
+  std::vector<Vec2> taps{Drawn(*tip).Center()};
+  const std::vector<Rect> pieces = ui::DrawnScreenPieces(*tip);
+  for (const Rect& piece : pieces) {
+    const Rect inside = ui::Insets(2).Inside(piece);
+    for (float x = inside.x; x <= inside.Max().x; x += inside.width / 8) {
+      for (float y = inside.y; y <= inside.Max().y; y += inside.height / 4) {
+        const Node* touched = ui::Canvas::HitTest({x, y});
+        EXPECT_TRUE(touched && touched->IsWithin(*tip)) << (touched ? touched->Path() : "nothing");
+        if (die.Contains({x, y}) && taps.size() < 8) taps.push_back({x, y});
+      }
+    }
+  }
+  const std::string cell = Resolve<IGamePlayController>().CurrentCellID();
+  for (const Vec2 point : taps) game.TapAt({point.x, Screen::Size().y - point.y});
+  game.Wait(1);
+  EXPECT_EQ(Resolve<IGamePlayController>().CurrentCellID(), cell) << "the die rolled";
+}
+
+// The result card lay over the hero's health bar, and "Tap to continue" stood on the slots' count of moves.
+TEST_P(ElixirsOnScreen, TheResultCardAndItsPromptHideNothingOfTheHud) {
+  StartEvent(game, "gold_or_exp");
+  game.Until("elixir_exp/Choice");
+  game.Tap("elixir_exp/Choice");
+  game.Until("ElixirChoiceWindow/Continue");
+  const auto& cards = Resolve<UI::ViewManager>().Get<UI::ElixirChoiceWindow>(Window::ElixirChoiceWindow)->CardViews();
+  const Rect result = Drawn(cards.back()->GetNode());
+  const Rect prompt = Drawn(*game.Find("ElixirChoiceWindow/Continue/Label"));
+  for (const char* hud : {"HealthBars/HealthBar", "CoreStatsPanel/Card", "Elixir1"}) {
+    EXPECT_TRUE(Apart(result, Drawn(*game.Find(hud)))) << hud;
+    EXPECT_TRUE(Apart(prompt, Drawn(*game.Find(hud)))) << hud;
+  }
+  EXPECT_TRUE(Apart(result, prompt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ElixirsOnScreen,
+                         testing::Values(WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{1000, 1100}));
 
 }  // namespace
 }  // namespace bw

@@ -3,8 +3,10 @@
 
 #include <regex>
 
+#include "drive/sight.h"
 #include "engine/events/signal_bus.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/canvas.h"
 #include "home_ui/settings/player_settings.h"
 #include "home_ui/settings/settings_panels.h"
 #include "home_ui/settings/settings_sheet.h"
@@ -237,8 +239,8 @@ TEST_P(SettingsOnScreen, ThePlayersIdStaysWholeAndTheNoticeKeepsClearOfIt) {
     game.Tap("CopyUserId");
     for (const double wait : {0.1, 0.7}) {
       game.Wait(wait);
-      const Rect notice = game.Find("MetaPausePanel/Copied")->Get<ui::RectTransform>().WorldBounds();
-      EXPECT_TRUE(notice.Intersection(label.GetRect().WorldBounds()).Empty()) << language;
+      const Rect notice = drive::InkArea(*game.Find("MetaPausePanel/Copied")).value();
+      EXPECT_FALSE(drive::Meet(notice, drive::InkArea(label.GetNode()).value())) << language;
     }
     Open("MetaPausePanel/Close");
   }
@@ -251,10 +253,25 @@ TEST_P(SettingsOnScreen, TheNoticeOfACopiedVersionKeepsClearOfTheId) {
   game.Tap("MetaSettingsPanel/Version");
   for (const double wait : {0.0, 0.1, 0.7}) {
     game.Wait(wait);
-    const Rect notice = game.Find("MetaSettingsPanel/Copied")->Get<ui::RectTransform>().WorldBounds();
+    const Rect notice = drive::InkArea(*game.Find("MetaSettingsPanel/Copied")).value();
     for (const char* text : {"MetaSettingsPanel/UserId", "MetaSettingsPanel/Version"}) {
-      const Rect words = game.Find(text)->Get<ui::RectTransform>().WorldBounds();
-      EXPECT_TRUE(notice.Intersection(words).Empty()) << text << " after " << wait << " s";
+      const Rect words = drive::InkArea(*game.Find(text)).value();
+      EXPECT_FALSE(drive::Meet(notice, words)) << text << " after " << wait << " s";
+    }
+  }
+}
+
+// "Copied!" was drawn over the Privacy and Terms buttons on every screen.
+TEST_P(SettingsOnScreen, TheNoticeOfACopiedIdLiesOverNoButton) {
+  Open("MetaSettingsButton/Settings");
+  game.Tap("CopyUserId");
+  for (const double wait : {0.1, 0.7}) {
+    game.Wait(wait);
+    const Rect notice = drive::InkArea(*game.Find("MetaPausePanel/Copied")).value();
+    for (const char* button :
+         {"MetaPausePanel/Privacy", "MetaPausePanel/Terms", "MetaPausePanel/Community", "MetaPausePanel/CopyUserId"}) {
+      EXPECT_FALSE(drive::Meet(notice, *ui::DrawnScreenArea(*game.Find(button))))
+          << button << " after " << wait << " s";
     }
   }
 }

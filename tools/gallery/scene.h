@@ -19,6 +19,8 @@ struct Scene {
   std::function<void(Driver&)> SetUp;
   bw::Program (*Program)() = ReleaseGame;
   bool Tutorials = false;
+  // It shows a card, a tooltip, a tip or a notice over the screen, and is looked at on every screen for it.
+  bool Floats = false;
 };
 
 // The scenes whose names contain any of the filters, or all of them for none; sorted by name.

@@ -11,6 +11,7 @@
 #include "state/locale/locale_controller.h"
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
+#include "ui/kit/floating.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_manager_interface.h"
 
@@ -31,30 +32,25 @@ void CopiedNotice::Copy(const std::string& text, const Node& source) {
   if (_copiedSequence) return;
   _device->SetClipboard(text);
 
-  // The notice rises from above what was copied, and past every text it would cover on its way, so that it never
-  // hides the words it speaks of nor those beside them.
+  // The notice rises from above what was copied, or from the nearest place in the settings where its way hides nothing
+  // that they show, so that it never hides the words it speaks of nor the buttons beside them.
   auto& label = GetNode().Get<ui::Label>();
+  auto& rect = GetNode().Get<ui::RectTransform>();
   const Node& parent = *GetNode().Parent();
   const float rise = (parent.ToWorld({0, Rise}) - parent.ToWorld({0, 0})).y;
   const Rect copied = source.Get<ui::RectTransform>().WorldBounds();
-  Rect notice = GetNode().Get<ui::RectTransform>().WorldBounds();
-  notice.x = copied.Center().x - notice.width / 2;
-  notice.y = copied.Max().y;
-  for (bool lifted = true; lifted;) {
-    lifted = false;
-    const Rect way{notice.x, notice.y, notice.width, notice.height + rise};
-    for (const Ref<Node>& words : _texts) {
-      const Rect covered = words->Get<ui::RectTransform>().WorldBounds();
-      if (!words->ActiveInHierarchy() || way.Intersection(covered).Empty()) continue;
-      notice.y = covered.Max().y;
-      lifted = true;
-    }
-  }
-  GetNode().SetPosition(notice.Center());
+  const Rect notice = rect.WorldBounds();
+  GetNode().SetPosition(GetNode().Position() + Vec2{copied.Center().x, copied.Max().y} -
+                        Vec2{notice.Center().x, notice.y});
+  ui::RectTransform::RebuildLayouts();
+  const Rect from = label.GetNode().WorldTransform().Bounds(label.Ink().value_or(rect.Bounds()));
+  kit::Float(GetNode(), {.Area = Rect{from.x, from.y, from.width, from.height + rise},
+                         .Within = parent.Get<ui::RectTransform>().WorldBounds()});
   _copiedSequence = Sequence(*this);
   _copiedSequence.Insert(0, tween::Fade(label, 1, FadeSeconds))
       .Insert(0, tween::LocalMoveY(label, Rise, Seconds).Relative())
-      .Insert(Seconds - FadeSeconds, tween::Fade(label, 0, FadeSeconds));
+      .Insert(Seconds - FadeSeconds, tween::Fade(label, 0, FadeSeconds))
+      .OnComplete([&rect] { rect.Touchable = false; });
 }
 
 void PlayerSettings::Wire(Scope& owner, const SettingsControls& controls) {
@@ -118,7 +114,6 @@ SettingsControls BuildSettingsControls(ui::Builder column) {
   controls.VersionText = kit::Text(column, {}, theme::Caption.WholeWords()).Named("Version");
   const auto copied = kit::Text(column, "settings_copied", theme::Subtitle.Colored(theme::Lime.WithAlpha(0)));
   controls.CopiedText = copied.Named("Copied").Size(500, 80).Around(ui::Bottom).Add<CopiedNotice>();
-  controls.CopiedText->KeepClearOf({controls.UserIdText->GetNode(), controls.VersionText->GetNode()});
   return controls;
 }
 

@@ -33,13 +33,10 @@ struct OfferedLanguage {
 inline constexpr OfferedLanguage OfferedLanguages[] = {
     {"en", "English_text"}, {"ja", "Japanese_text"}, {"pt", "Portuguese_text"}, {"es-MX", "Mexican_text"}};
 
-// Copies a text, and says so with a label that rises from above it and fades, clear of every text that may be copied.
+// Copies a text, and says so with a label that rises and fades where it hides nothing of the settings.
 class CopiedNotice final : public Component {
  public:
-  // The texts that may be copied: whichever is copied, the notice covers none of them on its way.
-  void KeepClearOf(std::vector<Ref<Node>> texts) { _texts = std::move(texts); }
-  // Shows above `source`, and above any of those texts that it would cover there. Does nothing while the last notice
-  // is still showing.
+  // Shows above `source`, or as near to there as it hides nothing. Does nothing while the last notice is still showing.
   void Copy(const std::string& text, const Node& source);
 
  private:
@@ -47,7 +44,6 @@ class CopiedNotice final : public Component {
 
   Inject<IDevice> _device;
   Sequence _copiedSequence;
-  std::vector<Ref<Node>> _texts;
 };
 
 struct SettingsControls {

@@ -10,7 +10,7 @@ namespace bw::UI {
 namespace {
 
 constexpr float FadeTime = 0.2f;
-constexpr float TurnSeconds = 0.25f, EdgeOn = 90, ResultScale = 1.2f;
+constexpr float TurnSeconds = 0.25f, EdgeOn = 90;
 
 }  // namespace
 
@@ -75,6 +75,8 @@ TurningCard::Face BuildCardFace(ui::Builder root, bool isResult) {
   TurningCard::Face parts;
   parts.canvasGroup = root.Size(470, 480).Around(ui::Center).Group();
   parts.turnAnim = root.Box("Flourish").Size(0).Around(ui::Center).Add<Rig>("card_flourish");
+  // Light that plays as the card turns: nothing that it hides or that a tap aims at.
+  parts.turnAnim->Decorative = true;
 
   // The press springs this inner node, which leaves the root free to be turned and scaled.
   const auto face = root.Box(isResult ? "Result" : "Choice");
@@ -105,7 +107,8 @@ CardTable BuildCardTable(ui::Builder window) {
 
   // The whole screen but the pause button's strip.
   const auto anywhere = window.Box("Continue").Fill({0, 160, 0, 0}).Tappable().Hidden();
-  kit::Text(anywhere, "TapToContinue_text", theme::Subtitle.Sized(48)).Size(600, 64).At(ui::Bottom, {0, 276});
+  table.tapToContinueText =
+      kit::Text(anywhere, "TapToContinue_text", theme::Subtitle.Sized(48)).Size(600, 64).At(ui::Bottom, {0, 276});
   table.tapToContinueButton = anywhere;
   return table;
 }

@@ -25,6 +25,9 @@ class ISoundManager;
 
 class TurningCard : public Component {
  public:
+  // How much larger a result stands than the offer it came from.
+  static constexpr float ResultScale = 1.2f;
+
   struct Face {
     Ref<ui::Label> headerText, descriptionText;
     Ref<ui::Image> headerBg, fader;
@@ -78,6 +81,8 @@ struct CardTable {
   Ref<Node> cards;
   Vec2 left, center, right;
   Ref<ui::Button> tapToContinueButton;
+  // Its words.
+  Ref<Node> tapToContinueText;
 };
 
 CardTable BuildCardTable(ui::Builder window);

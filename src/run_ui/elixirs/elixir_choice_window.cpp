@@ -8,6 +8,7 @@
 #include "run/level/models_controller.h"
 #include "run_ui/current_run.h"
 #include "state/locale/localization.h"
+#include "ui/kit/floating.h"
 #include "ui/kit/kit.h"
 #include "ui/views/view_manager.h"
 
@@ -98,15 +99,28 @@ void ElixirChoiceWindow::Drink(ElixirCardView& chosenCard) {
   const std::string& id = chosenCard.ElixirId();
   ElixirCardView& result = CreateElixirCard(id, _parts.resultCard, _parts.table.center);
   result.SetInteractable(false);
+  FloatResult(result);
   chosenCard.TurnIntoResult(result, _cardViews.front().Get() == &chosenCard).OnComplete([this] { Finish(); });
 
   _elixirsController->ActivateElixir(id, _gamePlayController->CurrentCellID());
   _gamePlayController->SendCustomStata({"elixir", "choose", Argument->Id, Join(Argument->List, ","), id});
 }
 
+// The result card is read over the run's HUD, at the size it turns to: the offers make way for it, and it hides
+// nothing else.
+void ElixirChoiceWindow::FloatResult(ElixirCardView& result) {
+  const auto drawn = kit::DrawnArea(result.GetNode());
+  if (!drawn) return;
+  const Vec2 pivot = result.GetNode().Position();
+  const Rect turned = Rect::FromCorners(pivot + (drawn->Min() - pivot) * TurningCard::ResultScale,
+                                        pivot + (drawn->Max() - pivot) * TurningCard::ResultScale);
+  kit::Float(result.GetNode(), {.Besides = _parts.table.cards.Get(), .Area = turned});
+}
+
 void ElixirChoiceWindow::Finish() {
   _isAnimating = false;
   SetActive(_parts.table.tapToContinueButton, true);
+  kit::Float(*_parts.table.tapToContinueText);
 }
 
 void ElixirChoiceWindow::OnTapToContinue() {

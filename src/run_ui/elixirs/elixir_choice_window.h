@@ -57,6 +57,7 @@ class ElixirChoiceWindow final : public BaseUIControllerOf<Ptr<Game::ElixirBundl
   void PrepareLinks() override;
   ElixirCardView& CreateElixirCard(const std::string& elixirId, const Prefab& cardTemplate, Vec2 place);
   void Drink(ElixirCardView& chosenCard);
+  void FloatResult(ElixirCardView& result);
   void Finish();
 
   Inject<IViewManager> _viewManager;

@@ -12,7 +12,6 @@ constexpr float TipHideDelay = 2;
 
 ElixirsPanel::Slot BuildSlot(ui::Builder row, ui::Builder screen, std::string name) {
   const auto slot = kit::Pressable(row.Image("elixir_socket").Named(std::move(name)).Size(124)).Hidden();
-  // Narrow enough to stay clear of the dice.
   const auto tip = kit::Tooltip(screen, 330).Named("ElixirTip").Hidden();
   return {.button = slot,
           .icon = slot.Image("elixir_gold").Named("Icon").Size(100).Around(ui::Center, {0, 4}),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/sprite.h"
 #include "engine/async/wait.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/camera.h"
@@ -10,8 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "tutorial/model/step_highlight.h"
 #include "tutorial/overlay/arrow_presenter.h"
@@ -22,8 +19,8 @@
 #include "tutorial/tutorial_contracts.h"
 #include "ui/input/custom_input_module.h"
 #include "ui/input/input_controller.h"
+#include "ui/kit/floating.h"
 #include "ui/kit/theme.h"
-#include "ui/views/base_ui_controller.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -37,16 +34,6 @@ constexpr float HandScale = 1.8f, ArrowScale = 1.5f;
 constexpr float ClearGap = theme::SmallGap / 2;
 // How much smaller a bubble gets at each try, where the screen has no room for it.
 constexpr float ShrinkStep = 0.02f;
-
-// A view on its way out, and all that is about to be destroyed, is as good as gone: it is told of as it starts to go,
-// and where it stood is free by the time anyone could read what would stand there.
-bool IsGoing(const Node& node) {
-  for (const Node* above = &node; above; above = above->Parent()) {
-    if (above->IsDoomed()) return true;
-    if (const auto* view = above->TryGet<UI::BaseUIController>(); view && view->HideInProcess) return true;
-  }
-  return false;
-}
 
 // Moves a node of the overlay up or down by `shift`, in the world.
 void ShiftBy(ui::RectTransform& rect, float shift) {
@@ -271,29 +258,9 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
 }
 
 std::vector<Rect> TutorialViewController::ScreenContent(bool withFrames) const {
-  std::vector<Rect> content;
-  const Camera* camera = Camera::Main();
-  if (!camera || _blackScreenTargetAlpha >= AlphaTolerance) return content;
-  const Affine toWorld = camera->View().Inverse();
-  ui::RectTransform::RebuildLayouts();
-  const auto shown = [&](const ui::Graphic& graphic) {
-    if (!graphic.Enabled() || graphic.Tint.a <= 0 || graphic.GetNode().IsWithin(GetNode()) ||
-        IsGoing(graphic.GetNode()))
-      return std::optional<Rect>{};
-    return ui::VisibleScreenRect(graphic.GetNode());
-  };
-  for (ui::Label* label : Stage::Root().FindAllInChildren<ui::Label>(Node::Search::ActiveOnly)) {
-    if (const auto ink = label->Ink(); ink && shown(*label))
-      content.push_back(label->GetNode().WorldTransform().Bounds(*ink));
-  }
-  // A sliced sprite is a frame, a card, a plate or a bar that holds the rest, and a whole one shows something; a shaded
-  // one is a field of colour over the scenery, which holds nothing.
-  for (ui::Image* image : Stage::Root().FindAllInChildren<ui::Image>(Node::Search::ActiveOnly)) {
-    const Sprite* picture = image->OverridePicture ? image->OverridePicture : image->Picture;
-    if (!picture || image->Shading || (!withFrames && picture->IsSliced())) continue;
-    if (const auto place = shown(*image)) content.push_back(toWorld.Bounds(*place));
-  }
-  return content;
+  if (_blackScreenTargetAlpha >= AlphaTolerance) return {};
+  const Node* overlay = &GetNode();
+  return kit::ScreenContent({&overlay, 1}, withFrames);
 }
 
 bool TutorialViewController::StandsClear(Rect area, std::span<const Rect> keepClear) const {

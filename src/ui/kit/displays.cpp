@@ -4,6 +4,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/floating.h"
 
 namespace bw::kit {
 namespace {
@@ -26,6 +27,8 @@ const RarityLook& LookOf(Game::Rarity rarity) { return RarityLooks.at(static_cas
 
 // The tail's sprite overlaps the bubble's outline, and stays clear of its round corners.
 constexpr float TailLength = 32, TailOverlap = 10, TailClearance = 64;
+// The tail points at its target from a little way off, so that the bubble hides none of it.
+constexpr float TailGap = theme::SmallGap;
 
 }  // namespace
 
@@ -91,27 +94,65 @@ void TooltipView::PointAt(const ui::RectTransform& target) {
   PointAt(target.WorldBounds());
 }
 
+// Above the target, or below it where there is no room above, and along it as far as the tail still reaches it; the
+// first of those places that hides nothing. Where none does, it floats to the nearest place that hides nothing, on the
+// side it would take.
 void TooltipView::PointAt(Rect worldArea) {
   ui::RectTransform::RebuildLayouts();
   Node& node = GetNode();
-  const Affine toParent = node.Parent()->WorldTransform().Inverse();
+  const Node& parent = *node.Parent();
+  const Affine toParent = parent.WorldTransform().Inverse();
   const Rect target = toParent.Bounds(worldArea);
   const Rect room = ui::Insets(theme::Margin).Inside(toParent.Bounds(Camera::Main()->VisibleWorld()));
   const Vec2 half = GetRect().Size() / 2;
-
-  const bool above = target.Max().y + TailLength + 2 * half.y <= room.Max().y;
-  const float side = above ? 1 : -1;
-  // A target beyond an edge of the screen still gets its bubble on the screen, as near to it as there is room.
-  const float height = target.Center().y + side * (target.height / 2 + TailLength + half.y);
-  const Vec2 center{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
-                    std::max(room.y + half.y, std::min(height, room.Max().y - half.y))};
   const Vec2 ownCenter = GetRect().Bounds().Center();
-  node.SetLocalPosition(center - ownCenter);
-
   const float reach = std::max(0.f, half.x - TailClearance);
-  const float tailX = std::clamp(target.Center().x - center.x, -reach, reach);
-  _tail->SetLocalPosition(ownCenter + Vec2{tailX, -side * (half.y - TailOverlap)});
-  _tail->SetLocalScale({1, side});
+
+  // Where the bubble stands on one side of the target, as near to it as the screen lets it.
+  const auto besideOn = [&](float side) {
+    // A target beyond an edge of the screen still gets its bubble on the screen, as near to it as there is room.
+    const float height = target.Center().y + side * (target.height / 2 + TailLength + TailGap + half.y);
+    return Vec2{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
+                std::max(room.y + half.y, std::min(height, room.Max().y - half.y))};
+  };
+  // The bubble and its tail there, in the world; and the moves along the target that keep the tail on it.
+  const auto standOn = [&](float side) {
+    const Vec2 center = besideOn(side);
+    node.SetLocalPosition(center - ownCenter);
+    const Rect bubble{center.x - half.x, center.y - half.y - (side > 0 ? TailLength : 0), 2 * half.x,
+                      2 * half.y + TailLength};
+    std::vector<Vec2> along{{0, 0}};
+    for (float by = theme::SmallGap; by <= 2 * reach; by += theme::SmallGap) {
+      for (const float move : {-by, by}) {
+        const float x = center.x + move;
+        if (x - half.x >= room.x && x + half.x <= room.Max().x && std::abs(target.Center().x - x) <= reach)
+          along.push_back(parent.ToWorld({move, 0}) - parent.ToWorld({0, 0}));
+      }
+    }
+    return std::pair(parent.WorldTransform().Bounds(bubble), along);
+  };
+  const float side = target.Max().y + TailLength + TailGap + 2 * half.y <= room.Max().y ? 1 : -1;
+  bool placed = false;
+  for (const float tried : {side, -side}) {
+    const auto [area, along] = standOn(tried);
+    if ((placed = Float(node, {.Rather = along, .Anywhere = false, .Area = area, .Target = worldArea}))) break;
+  }
+  if (!placed) {
+    const auto [area, along] = standOn(side);
+    Float(node, {.Rather = along, .Area = area, .Target = worldArea});
+  }
+
+  // The tail shows where the bubble stands beside its target, and points at it.
+  const Vec2 center = node.LocalPosition() + ownCenter;
+  const float offset = target.Center().x - center.x;
+  const auto isBeside = [&](float shownSide) {
+    const Vec2 beside = besideOn(shownSide);
+    return std::abs(center.y - beside.y) <= 1 && (std::abs(center.x - beside.x) <= 1 || std::abs(offset) <= reach + 1);
+  };
+  const float shownSide = isBeside(1) ? 1 : -1;
+  SetActive(_tail, isBeside(shownSide));
+  _tail->SetLocalPosition(ownCenter + Vec2{std::clamp(offset, -reach, reach), -shownSide * (half.y - TailOverlap)});
+  _tail->SetLocalScale({1, shownSide});
 }
 
 Builder Tooltip(Builder parent, float width) {

@@ -66,9 +66,9 @@ void ShowEvent(Driver& game) {
 const Rows<Scene> BoardScenes{
     {"board_start", ReachDice},
     {"board_move", ShowMove},
-    {"board_tooltip", ShowTooltip(6)},
-    {"board_tooltip_stat", ShowTooltip(2)},
-    {"board_tooltip_top", ShowTopTooltip},
+    {.Name = "board_tooltip", .SetUp = ShowTooltip(6), .Floats = true},
+    {.Name = "board_tooltip_stat", .SetUp = ShowTooltip(2), .Floats = true},
+    {.Name = "board_tooltip_top", .SetUp = ShowTopTooltip, .Floats = true},
     {"board_boss", ShowBoss},
     {"board_event", ShowEvent},
     {"board_landing_miniboss", ShowLanding(Game::CellEventType::MiniBoss)},

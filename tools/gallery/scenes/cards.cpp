@@ -50,9 +50,11 @@ void SkillBubble(Driver& game) {
 }
 
 const Rows<Scene> CardScenes{
-    {"cards_level_up", LevelUp},       {"cards_level_up_elixirs", LevelUpWithElixirs},
-    {"cards_start_skill", StartSkill}, {"cards_fight", FullHand},
-    {"cards_bubble", SkillBubble},
+    {"cards_level_up", LevelUp},
+    {"cards_level_up_elixirs", LevelUpWithElixirs},
+    {"cards_start_skill", StartSkill},
+    {"cards_fight", FullHand},
+    {.Name = "cards_bubble", .SetUp = SkillBubble, .Floats = true},
 };
 
 }  // namespace

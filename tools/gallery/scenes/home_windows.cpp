@@ -135,6 +135,14 @@ const Rows<Scene> HomeWindowScenes{
     {"window_chests", AfterTaps({"LevelRewards"})},
     {"window_settings", AfterTaps({"MetaSettingsButton/Settings"})},
     {"window_settings_language", AfterTaps({"MetaSettingsButton/Settings", "Language"})},
+    {.Name = "window_settings_copied",
+     .SetUp =
+         [](Driver& game) {
+           Veteran(game, {"MetaSettingsButton/Settings"});
+           game.Tap("CopyUserId");
+           game.Wait(0.4);
+         },
+     .Floats = true},
     {"window_info_chests", InfoPage(Game::MechanicType::Chests)},
     {"window_info_collection", InfoPage(Game::MechanicType::Collection)},
     {"window_info_quests", InfoPage(Game::MechanicType::DailyQuest)},

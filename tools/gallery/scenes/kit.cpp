@@ -108,15 +108,15 @@ void BuildDialog(Builder ui) {
   tip.Get<kit::TooltipView>().PointAt(cost.Find("Icon").GetRect());
 }
 
-Scene Showing(std::string name, void (*build)(Builder)) {
+Scene Showing(std::string name, void (*build)(Builder), bool floats = false) {
   const auto setUp = [build](Driver& game) {
     Stage::Build(*Stage::Root().Find("Canvas"), "Kit", [build](Node& root) { build(Builder(root).Fill()); });
     game.Wait(0.1f);
   };
-  return {std::move(name), setUp, BareCanvas};
+  return {.Name = std::move(name), .SetUp = setUp, .Program = BareCanvas, .Floats = floats};
 }
 
-const Rows<Scene> KitScenes{Showing("kit_page", BuildPage), Showing("kit_dialog", BuildDialog)};
+const Rows<Scene> KitScenes{Showing("kit_page", BuildPage), Showing("kit_dialog", BuildDialog, true)};
 
 }  // namespace
 }  // namespace bw::gallery

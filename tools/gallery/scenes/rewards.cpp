@@ -91,9 +91,14 @@ void ShowCard(Driver& game) {
 }
 
 const Rows<Scene> RewardScenes{
-    {"reward_window", ShowHaul},     {"reward_tooltip", ShowCurrencyTooltip}, {"reward_list_tooltip", ShowListTooltip},
-    {"reward_jackpot", ShowJackpot}, {"energy_panel", ShowEnergyPanel},       {"collection", ShowCollection},
-    {"collection_tree", ShowTree},   {"collection_card", ShowCard},
+    {"reward_window", ShowHaul},
+    {.Name = "reward_tooltip", .SetUp = ShowCurrencyTooltip, .Floats = true},
+    {.Name = "reward_list_tooltip", .SetUp = ShowListTooltip, .Floats = true},
+    {"reward_jackpot", ShowJackpot},
+    {"energy_panel", ShowEnergyPanel},
+    {"collection", ShowCollection},
+    {"collection_tree", ShowTree},
+    {.Name = "collection_card", .SetUp = ShowCard, .Floats = true},
 };
 
 }  // namespace

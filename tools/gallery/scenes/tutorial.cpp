@@ -9,12 +9,12 @@ using enum Game::MechanicType;
 // By then the hand has come, and the words stand.
 constexpr double Settled = 1.7;
 
-Scene InRun(const std::string& name, const std::string& step, double seconds = Settled) {
+Scene InRun(const std::string& name, const std::string& step, double seconds = Settled, bool floats = false) {
   const auto setUp = [=](Driver& game) {
     drive::ReachTutorialStep(game, step);
     game.Wait(seconds);
   };
-  return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true};
+  return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true, .Floats = floats};
 }
 
 Scene AtHome(const std::string& name, const std::string& step, const std::vector<Game::MechanicType>& features) {
@@ -29,7 +29,8 @@ Scene AtHome(const std::string& name, const std::string& step, const std::vector
 const Rows<Scene> TutorialScenes{
     InRun("dice", "coreDiceTutorial_0", 3),
     InRun("stat_tile", "coreStatsTutorial_0", 2.5),
-    InRun("stats", "coreStatsTutorial_1"),
+    // The lesson opens a stat's card.
+    InRun("stats", "coreStatsTutorial_1", Settled, true),
     InRun("fight", "coreEnemyTutorial_2"),
     InRun("rounds", "coreEnemyTutorial_3"),
     InRun("health", "coreEnemyTutorial_4"),

@@ -1,0 +1,192 @@
+#include "ui/kit/floating.h"
+
+#include <algorithm>
+
+#include "engine/assets/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "ui/kit/theme.h"
+#include "ui/views/base_ui_controller.h"
+
+namespace bw::kit {
+namespace {
+
+// What stands clear of something stands at least this far from it, and a place is looked for this many units apart,
+// in canvas units.
+constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
+// A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
+constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
+
+// A view on its way out, and all that is about to be destroyed, is as good as gone: it is told of as it starts to go,
+// and where it stood is free by the time anyone could read what would stand there.
+bool IsGoing(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (above->IsDoomed()) return true;
+    if (const auto* view = above->TryGet<UI::BaseUIController>(); view && view->HideInProcess) return true;
+  }
+  return false;
+}
+
+// On or in a button that may be pressed.
+bool IsControl(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (const auto* button = above->TryGet<ui::Button>(); button && button->IsInteractable())
+      return ui::IsInteractable(*above);
+  }
+  return false;
+}
+
+Rect Moved(Rect area, Vec2 by) { return {area.x + by.x, area.y + by.y, area.width, area.height}; }
+
+Rect Widened(Rect area, float by) { return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by}; }
+
+bool Contains(Rect outer, Rect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+// What a place may hide: nothing; or frames alone (no words, pictures or controls); or all but words.
+enum class Hides { Nothing, NoPictures, NoWords };
+
+// A frame that holds the whole of it is the ground it lies on, as a dialog's card under a notice of the dialog: it
+// hides none of that.
+bool StandsClear(Rect area, std::span<const Shown> content, float gap, Hides level) {
+  const Rect apart = Widened(area, gap);
+  return std::ranges::none_of(content, [&](const Shown& other) {
+    if (other.Area.Intersection(apart).Empty()) return false;
+    switch (level) {
+      case Hides::Nothing: return other.Kind != Shown::Frame || !Contains(other.Area, apart);
+      case Hides::NoPictures: return other.Kind != Shown::Frame;
+      case Hides::NoWords: return other.Kind == Shown::Words;
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over) {
+  std::vector<Shown> content;
+  const Camera* camera = Camera::Main();
+  if (!camera) return content;
+  const Affine toWorld = camera->View().Inverse();
+  const Rect screen = camera->VisibleWorld();
+  ui::RectTransform::RebuildLayouts();
+  bool before = over != nullptr;
+  for (ui::Graphic* graphic : Stage::Root().FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly)) {
+    const Node& node = graphic->GetNode();
+    if (over && node.IsWithin(*over)) before = false;
+    if (!graphic->Enabled() || graphic->Tint.a <= 0 || IsGoing(node) ||
+        std::ranges::any_of(apart, [&](const Node* other) { return other && node.IsWithin(*other); }))
+      continue;
+    const auto place = ui::VisibleScreenRect(node);
+    if (!place) continue;
+    if (auto* label = dynamic_cast<ui::Label*>(graphic)) {
+      if (const auto ink = label->Ink()) content.push_back({node.WorldTransform().Bounds(*ink), Shown::Words});
+      continue;
+    }
+    auto* image = dynamic_cast<ui::Image*>(graphic);
+    const Sprite* picture = image ? image->OverridePicture ? image->OverridePicture : image->Picture : nullptr;
+    // A shaded one is a field of colour over the scenery, which holds nothing.
+    if (!picture || image->Shading) continue;
+    const Rect area = toWorld.Bounds(*place);
+    if (over) {
+      // What lies under a floating thing across the whole screen is the ground it stands on, and what a dimming under
+      // it covers is not what the player reads: the dimming says so. A mark too faint to read is no more.
+      if (Contains(area, Widened(screen, -1))) {
+        if (before && graphic->Tint.a >= DimmingAlpha) content.clear();
+        continue;
+      }
+      if (graphic->Tint.a < FaintestMark) continue;
+    }
+    // A sliced sprite is a frame, a card, a plate or a bar that holds the rest, and a whole one shows something.
+    const Shown::Sort frame = IsControl(node) ? Shown::Control : Shown::Frame;
+    content.push_back({area, picture->IsSliced() ? frame : Shown::Picture});
+  }
+  return content;
+}
+
+std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames) {
+  std::vector<Rect> content;
+  for (const Shown& shown : ShownOnScreen(apart, nullptr)) {
+    if (withFrames || shown.Kind == Shown::Words || shown.Kind == Shown::Picture) content.push_back(shown.Area);
+  }
+  return content;
+}
+
+std::optional<Rect> DrawnArea(const Node& floating) {
+  const Camera* camera = Camera::Main();
+  const auto drawn = camera ? ui::DrawnScreenArea(floating) : std::nullopt;
+  if (!drawn) return std::nullopt;
+  return camera->View().Inverse().Bounds(*drawn);
+}
+
+// The places tried first are the caller's; then every place on the screen a step apart, nearest first; each time
+// first clear of all that the screen shows, then, where none is, clear of its words and pictures.
+bool Float(Node& floating, const FloatRule& rule) {
+  ui::RectTransform::RebuildLayouts();
+  auto& rect = floating.Get<ui::RectTransform>();
+  rect.Touchable = true;
+  floating.GetOrAdd<Floating>();
+  const Camera* camera = Camera::Main();
+  const std::optional<Rect> area = rule.Area ? rule.Area : DrawnArea(floating);
+  if (!camera || !area) return false;
+
+  const float unit = floating.Parent() ? floating.Parent()->WorldTransform().yAxis.Length() : 1;
+  const Rect visible = camera->VisibleWorld();
+  const Rect screen =
+      ui::Insets(theme::Margin * unit).Inside(rule.Within ? rule.Within->Intersection(visible) : visible);
+  const float gap = ClearGap * unit, step = SearchStep * unit;
+  std::vector<Vec2> rather(rule.Rather.begin(), rule.Rather.end());
+  if (rather.empty()) rather.emplace_back();
+
+  const auto onScreen = [&](Vec2 shift) {
+    const Rect place = Moved(*area, shift);
+    return place.x >= screen.x && place.y >= screen.y && place.Max().x <= screen.Max().x &&
+           place.Max().y <= screen.Max().y;
+  };
+  const std::vector<const Node*> apart{&floating, rule.Besides};
+  std::vector<Shown> content = ShownOnScreen(apart, &floating);
+  if (rule.Target) content.push_back({*rule.Target, Shown::Words});
+  const auto firstClear = [&](std::span<const Vec2> shifts, Hides level) -> std::optional<Vec2> {
+    const auto clear = std::ranges::find_if(
+        shifts, [&](Vec2 shift) { return onScreen(shift) && StandsClear(Moved(*area, shift), content, gap, level); });
+    return clear == shifts.end() ? std::nullopt : std::optional(*clear);
+  };
+  // Every place a step apart from the first that the caller would have, that keeps it on the screen.
+  const auto anywhere = [&] {
+    std::vector<Vec2> shifts;
+    const Vec2 from = rather.front();
+    const Vec2 low = screen.Min() - area->Min() - from, high = screen.Max() - area->Max() - from;
+    for (float x = std::ceil(low.x / step) * step; x <= high.x; x += step) {
+      for (float y = std::ceil(low.y / step) * step; y <= high.y; y += step) shifts.push_back(from + Vec2{x, y});
+    }
+    std::ranges::stable_sort(shifts, {}, [&](Vec2 shift) { return (shift - from).Length(); });
+    return shifts;
+  };
+  const auto settle = [&](Vec2 shift) {
+    const Node& parent = *floating.Parent();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + parent.ToLocal(shift) - parent.ToLocal({0, 0}));
+    ui::RectTransform::RebuildLayouts();
+  };
+
+  if (const auto shift = firstClear(rather, Hides::Nothing)) return settle(*shift), true;
+  if (!rule.Anywhere) return false;
+  const std::vector<Vec2> elsewhere = anywhere();
+  if (const auto shift = firstClear(elsewhere, Hides::Nothing)) return settle(*shift), true;
+  for (const Hides level : {Hides::NoPictures, Hides::NoWords}) {
+    if (const auto shift = firstClear(rather, level)) return settle(*shift), false;
+    if (const auto shift = firstClear(elsewhere, level)) return settle(*shift), false;
+  }
+  const Vec2 first = rather.front();
+  const Rect place = Moved(*area, first);
+  settle(first +
+         Vec2{std::clamp(0.f, screen.x - place.x, std::max(screen.x - place.x, screen.Max().x - place.Max().x)),
+              std::clamp(0.f, screen.y - place.y, std::max(screen.y - place.y, screen.Max().y - place.Max().y))});
+  return false;
+}
+
+}  // namespace bw::kit

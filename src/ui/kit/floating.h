@@ -1,0 +1,61 @@
+// Where a card, a tooltip, a tip or a notice that comes up over a screen may stand: where it hides nothing that the
+// screen shows, on the screen, and taking every tap on what it draws. The lessons' bubbles read the same list of what
+// the screen shows.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace bw::kit {
+
+// All that the screen shows of the game, in the world: the words and pictures of everything in sight, and,
+// `withFrames`, the frames, cards, plates and bars that hold them; not fields of colour over the scenery, nothing on or
+// below `apart`, and nothing of a view on its way out.
+std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames = true);
+
+// One thing that the screen shows, in the world.
+struct Shown {
+  Rect Area;
+  // A frame is one that holds the rest (a sliced sprite: a card, a plate, a bar); a control's is one that may be
+  // pressed.
+  enum Sort { Words, Picture, Frame, Control } Kind;
+};
+// The same things as `ScreenContent`, frames and all, each with its kind. Seen from a floating thing `over` the screen,
+// a picture across the whole screen is its ground and no more, and so is all that a dimming under it covers.
+std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over);
+
+// What a floating thing draws, in the world; nothing while it draws nothing.
+std::optional<Rect> DrawnArea(const Node& floating);
+
+struct FloatRule {
+  // Where it would rather stand, best first, as moves of the node in the world; none is where it stands.
+  std::span<const Vec2> Rather;
+  // Whether it may go anywhere else on the screen when none of those is clear, the nearest first. Without, it stays
+  // where it stands unless one of them is clear.
+  bool Anywhere = true;
+  // Nothing on or below it counts either, as the other cards of a table, which make way for the one that floats.
+  const Node* Besides = nullptr;
+  // What it takes of the screen where it stands now, in the world, where that is more than what it draws (as the way
+  // that a notice rises along).
+  std::optional<Rect> Area;
+  // Where it stays, in the world, where that is less than the screen (as the dialog that a notice speaks for).
+  std::optional<Rect> Within;
+  // What it speaks of, in the world, which it never hides, wherever it goes.
+  std::optional<Rect> Target;
+};
+
+// Marks what `Float` has placed.
+class Floating final : public Component {};
+
+// Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
+// failing that (with `Anywhere`) to the nearest one that is; where the screen has no such room at all, to the nearest
+// that hides no words, no pictures and no controls, then to the nearest that hides no words, and at last to the first
+// place, kept on the screen. A frame that
+// holds the whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not hidden. From
+// then on it takes every tap that falls on it. Fill it first. False when it hides something.
+bool Float(Node& floating, const FloatRule& rule = {});
+
+}  // namespace bw::kit
