@@ -116,6 +116,61 @@ TEST(Numbers, BesideTheirMaximumRoundAsHealthIsKept) {
   }
 }
 
+// In every unit that a maximum is shown in, a value one short of it reads below it, rounded down where rounding would
+// reach the maximum's text, or a step of the shown precision below where even that would; a full value reads the same.
+TEST(Numbers, ShortOfTheirMaximumReadBelowItInEveryUnit) {
+  struct Case {
+    float value, maximum;
+    const char* text;
+    int percent;
+  };
+  const Case cases[] = {
+      {499, 500, "499 / 500", 99},
+      {500, 500, "500 / 500", 100},
+      {1'048, 1'049, "999 / 1K", 99},
+      {1'460, 1'500, "1.4K / 1.5K", 97},
+      {1'499, 1'500, "1.4K / 1.5K", 99},
+      {1'500, 1'500, "1.5K / 1.5K", 100},
+      {1'419, 1'420, "1.3K / 1.4K", 99},
+      {9'999, 10'000, "9.9K / 10K", 99},
+      {10'000, 10'000, "10K / 10K", 100},
+      {10'499, 10'500, "9.9K / 10K", 99},
+      {38'700, 38'745, "37K / 38K", 99},
+      {38'744, 38'745, "37K / 38K", 99},
+      {38'745, 38'745, "38K / 38K", 100},
+      {37'999, 38'745, "37K / 38K", 98},
+      {999'999, 1'000'000, "999K / 1M", 99},
+      {1'020'000, 1'040'000, "999K / 1M", 98},
+      {1'499'999, 1'500'000, "1.4M / 1.5M", 99},
+      {1'500'000, 1'500'000, "1.5M / 1.5M", 100},
+      {1'999'999, 2'000'000, "1.9M / 2M", 99},
+      {1'200, 1'500, "1.2K / 1.5K", 80},
+      {1'510, 1'500, "1.5K / 1.5K", 101},
+  };
+  for (const auto& [value, maximum, text, percent] : cases) {
+    const DigitExtensions::OfMaximum shown(value, maximum);
+    EXPECT_EQ(shown.Text(" / "), text) << value << " of " << maximum;
+    EXPECT_EQ(shown.Percent(), percent) << value << " of " << maximum;
+  }
+}
+
+// What a shown amount reads as: 1.4K is 1,400.
+double ReadAs(const std::string& text) {
+  const double unit = text.ends_with('M') ? 1e6 : text.ends_with('K') ? 1e3 : 1;
+  return std::stod(text) * unit;
+}
+
+TEST(Numbers, OneShortOfAnyMaximumNeverReadsAsIt) {
+  for (double maximum = 2; maximum < 16e6; maximum = std::ceil(maximum * 1.002)) {
+    const auto whole = static_cast<float>(maximum);
+    const DigitExtensions::OfMaximum full(whole, whole), nearly(whole - 1, whole);
+    ASSERT_EQ(full.ValueText(), full.MaximumText()) << maximum;
+    ASSERT_EQ(full.Percent(), 100) << maximum;
+    ASSERT_LT(ReadAs(nearly.ValueText()), ReadAs(nearly.MaximumText())) << nearly.Text("/");
+    ASSERT_LT(nearly.Percent(), 100) << nearly.Text("/");
+  }
+}
+
 TEST(Texts, AreHashedAndShortened) {
   EXPECT_EQ(MD5::Digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(MD5::CreateMD5("aé語"), ToUpper(MD5::Digest("a??")));

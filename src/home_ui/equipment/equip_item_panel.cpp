@@ -174,8 +174,10 @@ void EquipItemPanel::ShowPrice() {
   const auto price = Argument->GetNextUpgradePrice();
   _parts.currencyImage->SetSprite(CurrencyIcon(price ? price->type : Core::CurrencyData::Types::Runes));
   if (!price) return _parts.itemPriceText->SetText(Localize("equipment_price_max"));
+  const Core::DigitExtensions::OfMaximum paid(static_cast<float>(Wallet().GetValue(price->type)),
+                                              static_cast<float>(price->Value()));
   _parts.itemPriceText->SetText(Format("<color={0}>{1}</color> /{2}", Argument->CanUpgrade ? "#56E931" : "#FF4265",
-                                       FormatNumber(Wallet().GetValue(price->type)), FormatNumber(price->Value())));
+                                       paid.ValueText(), paid.MaximumText()));
 }
 
 // A button that cannot be paid for only looks disabled: a tap on it tells the player what is missing.

@@ -20,6 +20,15 @@ std::string WithTenths(double value) {
   return rounded == std::floor(rounded) ? Whole(rounded) : fmt::format("{:.1f}", rounded);
 }
 
+// The amount cut down to the precision that FormatNumber shows it in, where it would round to the nearest.
+double CutDown(double amount) {
+  const double step = amount < Thousand      ? 1
+                      : amount < TenThousand ? Thousand / 10
+                      : amount < Million     ? Thousand
+                                             : Million / 10;
+  return std::floor(amount / step) * step;
+}
+
 // Health is kept whole by the same rounding, so a maximum and the value healed up to it agree.
 float WholeAmount(float amount) { return amount > 0 ? MathfExtensions::RoundMinOne(amount) : 0; }
 
@@ -40,6 +49,16 @@ DigitExtensions::OfMaximum::OfMaximum(float value, float maximum)
     : Value(WholeAmount(value)), Maximum(WholeAmount(maximum)) {
   const bool isShort = value < std::min(maximum, Maximum);
   if (isShort && Value >= Maximum && Maximum > 1) Value = Maximum - 1;
+}
+
+// A value short of its maximum that reads as the maximum's text is cut down to the precision shown (1,460 of 1,500 is
+// 1.4K, not 1.5K); where even that reads as the maximum (38,700 of 38,745), it reads one step of that precision below.
+std::string DigitExtensions::OfMaximum::ValueText() const {
+  const std::string shown = FormatNumber(Value);
+  if (Value >= Maximum || shown != MaximumText()) return shown;
+  const double down = CutDown(Value);
+  const std::string cut = FormatNumber(down);
+  return cut != MaximumText() ? cut : FormatNumber(CutDown(down - 1));
 }
 
 std::string DigitExtensions::OfMaximum::Text(std::string_view between) const {

@@ -20,11 +20,12 @@ std::string FormatNumber(Number number) {
 
 // An amount that the screen shows beside its maximum: as two numbers, a bar or a percentage. Both are rounded the one
 // way that health is kept whole (halves to even, nothing alive below 1), so that a value at its maximum shows the
-// maximum twice and 100%, and no other value does: a value short of it that would round up to it reads one below.
+// maximum twice and 100%, and no other value does: a value short of it that would round up to it reads one below, and
+// one whose text would be the maximum's (1,460 of 1,500 as 1.5K) reads below it in the unit shown (1.4K).
 struct OfMaximum {
   OfMaximum(float value, float maximum);
 
-  std::string ValueText() const { return FormatNumber(Value); }
+  std::string ValueText() const;
   std::string MaximumText() const { return FormatNumber(Maximum); }
   std::string Text(std::string_view between) const;
   // 1 for a value at its maximum, or for any value of a maximum of nothing.

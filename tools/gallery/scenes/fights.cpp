@@ -53,6 +53,14 @@ void HealedToFull(Driver& game) {
   game.Wait(0.5);
 }
 
+// A hero and an enemy a blow short of their maxima in thousands, which neither reads as.
+void NearlyFull(Driver& game) {
+  StagedFight fight(game);
+  fight.SetHeroStats({{MaxHealth, 1'500}, {CurrentHealth, 1'500}, {Damage, 45}});
+  fight.Begin({.Stats = {{MaxHealth, 38'745}, {Damage, 40}}});
+  PlayPast(game, fight.Run().BattleContext.OnEnemyTurnEnd, 0.5);
+}
+
 void Revival(Driver& game) {
   StagedFight fight(game);
   fight.SetHeroStats({{Revive, 1}, {ReviveMaxCount, 1}, {ReviveMaxHp, 0.5f}});
@@ -62,7 +70,7 @@ void Revival(Driver& game) {
 
 const Rows<Scene> FightScenes{
     {"fight_critical", CriticalHit}, {"fight_shot", Shot},           {"fight_ultimate", Ultimate},
-    {"fight_revive", Revival},       {"fight_healed", HealedToFull},
+    {"fight_revive", Revival},       {"fight_healed", HealedToFull}, {"fight_nearly_full", NearlyFull},
 };
 
 }  // namespace
