@@ -83,6 +83,6 @@ def run(soak):
           f"emptied and left out in an update ({len(cases)} updates)")
     files = shipped()
     parallel(soak, lambda case: check_case(soak, files, case[0], *case[1]), enumerate(cases))
-    print(f"  the check refused every one, naming it; the first of each declaration offered to the game")
+    print("  the check refused every one, naming it; the first of each declaration offered to the game")
     parallel(soak, lambda case: game_case(soak, files, *case), enumerate(firsts.values()))
     print("  every start played, and none installed it")
