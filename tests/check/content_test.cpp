@@ -3,10 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/finally.h"
 #include "engine/core/strings.h"
+#include "engine/json/json.h"
 #include "engine/text/text_layout.h"
 #include "net/soft_update/content_check.h"
 #include "platform/posix/disk.h"
@@ -296,6 +300,61 @@ TEST(ContentCheck, ReadsEveryFileOfAnUpdateAndNoTwoOfOneName) {
   EXPECT_THAT([&] { Core::ReadContentFolder(folder.Path()); },
               testing::ThrowsMessage<std::runtime_error>(
                   HasSubstr(R"(location1_enemies.json and location1_enemies.zip share the name "location1_enemies")")));
+}
+
+// The value at `path` in a file's tree ("Chests[3].Items"), which must be there.
+Json& ValueAt(Json& tree, std::string_view path) {
+  Json* at = &tree;
+  for (const std::string_view step : Split(path, '.')) {
+    const size_t bracket = std::min(step.find('['), step.size());
+    auto& members = std::get<Json::Object>(at->Value);
+    const auto member = std::ranges::find(members, step.substr(0, bracket), &Json::Member::Key);
+    if (member == members.end()) throw std::out_of_range(Format("no \"{0}\" in {1}", step, path));
+    at = &member->Value;
+    for (size_t open = bracket; open < step.size(); open = step.find('[', open + 1)) {
+      const auto index = ParseNumber<size_t>(step.substr(open + 1, step.find(']', open) - open - 1));
+      at = &std::get<Json::Array>(at->Value).at(index.value());
+    }
+  }
+  return *at;
+}
+
+// Takes the member at `path` out of its record.
+void LeaveOut(Json& tree, std::string_view path) {
+  const size_t dot = path.rfind('.');
+  Json& record = dot == std::string_view::npos ? tree : ValueAt(tree, path.substr(0, dot));
+  const std::string_view key = dot == std::string_view::npos ? path : path.substr(dot + 1);
+  std::erase_if(std::get<Json::Object>(record.Value), [&](const Json::Member& member) { return member.Key == key; });
+}
+
+// The place of a list as its declaration gives it, whatever the entries of the lists around it: "Chests[].Items".
+std::string DeclarationOf(const std::string& place) {
+  return std::regex_replace(place, std::regex(R"(\[\d+\])"), "[]");
+}
+
+// Every list that a draw picks from, as the content declares them beside their members: in an update of that one file,
+// emptied or left out, it is refused by the content check and by the check that an update meets in the game, by its
+// file and its key. The first place of each declaration stands for the others here; the soak's sweep takes them all.
+TEST(ContentCheck, RefusesEveryListThatADrawCannotFill) {
+  const std::vector<std::string> draws = ListDraws();
+  EXPECT_THAT(draws, IsSupersetOf({"cards: Cards", "cards: PlaceholderCards", "shop: CommonChest.Chests",
+                                   "chest_rewards: Chests[0].Items", "elixir_bundles: ElixirBundles[0].List"}));
+  std::set<std::string> declarations;
+  for (const std::string& place : draws) {
+    if (!declarations.insert(DeclarationOf(place)).second) continue;
+    SCOPED_TRACE(place);
+    const size_t colon = place.find(": ");
+    const std::string file = place.substr(0, colon), path = place.substr(colon + 2);
+    const Json shipped = Json::Parse(ReadTextAsset(file), file);
+    const auto refused = testing::Contains(testing::StartsWith(place + ": "));
+
+    Json emptied = shipped;
+    ValueAt(emptied, path) = Json{Json::Array{}};
+    EXPECT_THAT(Core::FindContentProblems({{file, emptied.Dump()}}), refused);
+    Json leftOut = shipped;
+    LeaveOut(leftOut, path);
+    EXPECT_THAT(FindProblems({{file, leftOut.Dump()}}), refused);
+  }
 }
 
 // Each number of the content is held to the range of its member, which the game's reader takes from the same place: a

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/json/deep_copy.h"
+#include "engine/json/drawn.h"
 #include "engine/json/serialize.h"
 
 namespace bw {
@@ -147,6 +148,55 @@ TEST(JsonTest, TheWatchHearsOfEveryNumberWithItsRangeAndWhatItStandsFor) {
                                  "gauge: Marks.1.5: \"1.5\" is no whole number and is read as 2",
                                  Format("gauge: Spare {0} map", Int), Format("gauge: Piece.Type {0} tag", Int),
                                  "gauge: Piece.Teeth 0 2147483647 whole"));
+}
+
+struct Peal {
+  int Weight = 0;
+  int WeightValue() const { return Weight; }
+  BW_RECORD(Weight);
+};
+struct Chime {
+  std::vector<int> Notes;
+  std::vector<Ptr<Peal>> Parts;
+  BW_RECORD(With<DrawnFrom<AtLeast<2>>>("Notes", Notes), With<DrawnFrom<SomeWeight>>("Parts", Parts));
+};
+struct Carillon {
+  std::vector<Chime> Chimes;
+  BW_RECORD(Chimes);
+};
+
+// A list that a draw picks from holds what the draw needs wherever it stands, written or left out, in a file written by
+// hand; the game's own records are read as they stand.
+TEST(JsonTest, AListThatADrawPicksFromIsRefusedWhenItCannotGiveWhatTheDrawNeeds) {
+  const auto refusal = [](std::string_view text) {
+    try {
+      FromJson<Carillon>(text, "bells");
+    } catch (const JsonError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  const struct {
+    const char* Text;
+    const char* Refusal;
+  } cases[] = {
+      {R"({"Chimes": [{"Notes": [1, 2], "Parts": [{"Weight": 1}]}]})", ""},
+      {R"({"Chimes": [{"Notes": [1], "Parts": [{"Weight": 1}]}]})",
+       "bells: Chimes[0].Notes: it holds fewer than 2, and a draw takes that many"},
+      {R"({"Chimes": [{"Notes": [1, 2], "Parts": [{"Weight": 0}]}, {}]})",
+       "bells: Chimes[0].Parts: none of it has a weight above 0, and a draw by weight picks from it"},
+      {R"({"Chimes": [{"Notes": [1, 2], "Parts": [{"Weight": 1}]}, {"Parts": [{"Weight": 1}]}]})",
+       "bells: Chimes[1].Notes: it holds fewer than 2, and a draw takes that many"},
+      {R"({"Chimes": [{"Notes": null, "Parts": [{"Weight": 1}]}]})",
+       "bells: Chimes[0].Notes: it holds fewer than 2, and a draw takes that many"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(refusal(text), expected) << text;
+
+  std::vector<std::string> heard;
+  const DrawWatch watch([&](const std::string& where) { heard.push_back(where); });
+  const auto saved = FromJson<Carillon>(R"({"Chimes": [{"Notes": [3]}]})", "state", JsonIn::Writer::Game);
+  EXPECT_THAT(saved.Chimes.at(0).Notes, ElementsAre(3));
+  EXPECT_THAT(heard, ElementsAre("state: Chimes[0].Notes", "state: Chimes[0].Parts"));
 }
 
 TEST(DeepCopyTest, KeepsAliasingAndCyclesAndDropsSubscribers) {

@@ -112,6 +112,30 @@ TEST_F(MiniGames, TheWheelGivesTheCardThatItStopsOn) {
   }
 }
 
+// The content is held to fill every cell, but a wheel that the deck gives fewer cards spins on those it has, and one
+// that it gives none ends as it opens, its cell done with.
+TEST_F(MiniGames, AWheelShortOfCardsSpinsOnThoseItHasAndOneWithNoneEnds) {
+  MiniGameSettings& wheel = Record("wheel").Settings;
+  wheel.CommonAmount = 2;
+  wheel.EpicAmount = 1;
+  wheel.LegendaryAmount = 0;
+  StartEvent(game, "wheel");
+  EXPECT_EQ(game.FindAll("Wheel/Skill").size(), 3u);
+  TapTwice("Spin");
+  game.Until("Prize");
+  const auto card = Nearest(game.FindAll("Wheel/Skill"), *game.Find("Selector")).Get<UI::CoreSkillItem>().Card();
+  EXPECT_EQ(Prize(), card->Id);
+  TapTwice("Take");
+  ExpectBoard();
+  EXPECT_EQ(HeldCards(), std::vector{card->Id});
+
+  wheel.CommonAmount = wheel.EpicAmount = 0;
+  StartEvent(game, "wheel");
+  EXPECT_FALSE(game.CanTap("Spin"));
+  ExpectBoard();
+  EXPECT_EQ(HeldCards(), std::vector{card->Id});
+}
+
 // A reel's window shows the cell that stands in it whole, badge and all, and not a sliver of the next.
 TEST_F(MiniGames, AReelShowsOneCellWholeAndNothingOfTheNext) {
   for (const char* event : {"gold_slots", "lucky_merchant"}) {

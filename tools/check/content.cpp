@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
+#include "engine/json/drawn.h"
 #include "engine/json/serialize.h"
 #include "progression/equipment/equip_config.h"
 #include "shell/startup/game_installer.h"
@@ -85,6 +86,10 @@ void Content::Read(const std::string& name, const std::function<void(const std::
       Numbers.push_back(NumberWatch::Line(in, range));
     }
   });
+  // A file that several islands share is read for each.
+  const DrawWatch draws([this](const std::string& where) {
+    if (std::ranges::find(Draws, where) == Draws.end()) Draws.push_back(where);
+  });
   if (!ExpectText(name, name, group)) return;
   const auto replaced = _overlay.find(name);
   Try(name, [&] { parse(replaced != _overlay.end() ? replaced->second : ReadTextAsset(name, group)); });
@@ -137,6 +142,12 @@ std::vector<std::string> ListNumbers() {
   Content content;
   HoldToEveryRule(content);
   return content.Numbers;
+}
+
+std::vector<std::string> ListDraws() {
+  Content content;
+  HoldToEveryRule(content);
+  return content.Draws;
 }
 
 }  // namespace bw::check

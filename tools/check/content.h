@@ -84,6 +84,8 @@ class Content {
   // Each number of the files that a soft update may replace, as it was read: "shop: Chests[2].Price 0 2147483647
   // whole", its place, its member's range and its kind (`NumberWatch::Line`).
   std::vector<std::string> Numbers;
+  // The place of each list that a draw picks from, as it was read: "cards: PlaceholderCards" (`DrawWatch`).
+  std::vector<std::string> Draws;
 
  private:
   void LoadConfiguration();
@@ -104,5 +106,7 @@ struct Rule {
 std::vector<std::string> FindProblems(const Overlay& overlay = {});
 // The `Numbers` of the shipped content.
 std::vector<std::string> ListNumbers();
+// The `Draws` of the shipped content.
+std::vector<std::string> ListDraws();
 
 }  // namespace bw::check

@@ -3,7 +3,8 @@
 // one. With --texts it holds the text files as written to how they write a break mark, and --marks shows where the
 // marks of a text file stand, for whoever writes them. --ranges lists every number of the files that an update may
 // replace, with the range that its member takes and its kind (real, whole, enum, the tag of a record's class, a map's
-// key, or the keys of a map); --ranges SAVE, those of a player's save as the game reads it.
+// key, or the keys of a map); --ranges SAVE, those of a player's save as the game reads it. --draws lists every list of
+// the content that a draw picks from.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) try {
   const CLI::Option* ranges =
       app.add_option("--ranges", save, "Lists every number of the content, or of this save, with its range, and ends")
           ->expected(0, 1);
+  bool draws = false;
+  app.add_flag("--draws", draws, "Lists every list of the content that a draw picks from, and ends");
   CLI11_PARSE(app, argc, argv);
 
   if (!marks.empty()) {
@@ -59,6 +62,10 @@ int main(int argc, char** argv) try {
     return 0;
   }
   if (ranges->count() > 0) return ListRanges(save);
+  if (draws) {
+    for (const std::string& place : bw::check::ListDraws()) fmt::print("{}\n", place);
+    return 0;
+  }
   const bw::check::Overlay overlay = update.empty() ? bw::check::Overlay{} : bw::Core::ReadContentFolder(update);
   std::vector<std::string> problems = bw::check::FindProblems(overlay);
   if (!texts.empty()) std::ranges::move(bw::check::FindRawBreakMarks(texts), std::back_inserter(problems));

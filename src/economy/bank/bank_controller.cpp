@@ -1,5 +1,7 @@
 #include "economy/bank/bank_controller.h"
 
+#include <map>
+
 #include "economy/rewards/reward_controller.h"
 #include "engine/core/random.h"
 #include "net/time/server_controller.h"
@@ -37,6 +39,16 @@ void Pick(Items& selection, Items pool) {
 }
 
 }  // namespace
+
+std::string FillsADaysSelection::Lacks(const std::vector<Ptr<BankItemModel>>& items) {
+  constexpr int KeyLots = ItemsBeforeTheKey - RecipePicks + 1;
+  std::map<InventoryItemType, int> lots;
+  for (const auto& item : items) {
+    for (const auto& held : item->Items) lots[held->Type()] += std::max(item->MaxLots, 0);
+  }
+  if (lots[InventoryItemType::Recipes] >= RecipePicks && lots[InventoryItemType::Keys] >= KeyLots) return {};
+  return Format("a day's selection draws {0} lots of recipes and {1} of keys from it", RecipePicks, KeyLots);
+}
 
 Items BankController::GetItems() {
   const bool isFirstDay = Data().LastUpdateTime == 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/rewards/reward.h"
+#include "engine/json/drawn.h"
 #include "state/config/inventory_items.h"
 
 namespace bw::Game {
@@ -57,6 +58,12 @@ struct LootBoxModel {
   BW_RECORD(Id, NameKey, DescriptionKey, KeyItem, Rarity, RarityDropRate, RarityGuaranteedDrop);
 };
 
+// A day's selection draws three lots of recipes, then any lots up to five, then a key; the two picks before the key
+// may both have been keys.
+struct FillsADaysSelection {
+  static std::string Lacks(const std::vector<Ptr<BankItemModel>>& items);
+};
+
 struct BankModel {
   std::vector<LootBoxModel> LootBoxes;
   std::vector<Ptr<BankItemModel>> Items;
@@ -66,7 +73,7 @@ struct BankModel {
   const BankGoods* GetGoodsByPackId(const std::string& packId) const { return FindGoods(&BankGoods::PackId, packId); }
   const BankGoods* GetGoodsById(const std::string& id) const { return FindGoods(&BankGoods::Id, id); }
 
-  BW_RECORD(LootBoxes, Items, FirstItems, Goods);
+  BW_RECORD(LootBoxes, With<DrawnFrom<FillsADaysSelection>>("Items", Items), FirstItems, Goods);
 
  private:
   const BankGoods* FindGoods(std::string BankGoods::* key, const std::string& value) const {

@@ -8,6 +8,7 @@
 #include "economy/rewards/reward.h"
 #include "engine/core/ordered_map.h"
 #include "engine/events/event.h"
+#include "engine/json/drawn.h"
 
 namespace bw::Game {
 
@@ -31,7 +32,7 @@ struct ShopChestModel {
   int GemX1Price = 0;
   int GemX10Price = 0;
 
-  BW_RECORD(GuaranteeNumber, Chests, GuaranteeChest, GemX1Price, GemX10Price);
+  BW_RECORD(GuaranteeNumber, With<DrawnFrom<SomeWeight>>("Chests", Chests), GuaranteeChest, GemX1Price, GemX10Price);
 };
 
 struct GemOfferData {
@@ -94,7 +95,7 @@ struct ChestRewardModel {
   std::string Id;
   std::vector<ChestRewardItemModel> Items;
 
-  BW_RECORD(Id, Items);
+  BW_RECORD(Id, With<DrawnFrom<SomeWeight>>("Items", Items));
 };
 
 struct ChestRewardsModel {

@@ -82,14 +82,19 @@ namespace detail {
 
 class MemberReader : public MemberVisitor<MemberReader> {
  public:
-  explicit MemberReader(const JsonIn& in) : _members(in.Members()), _taken(_members.size()) {}
+  explicit MemberReader(const JsonIn& in) : _record(in), _members(in.Members()), _taken(_members.size()) {}
 
   template <class T, Use use, class Converter>
   void Visit(const Field<T, use, Converter>& field) {
     if constexpr (use != Use::Neither) {
       [[maybe_unused]] const JsonIn* in = Take(field.Name);
       if constexpr (!std::is_void_v<Converter>) {
-        if (in) Converter::Read(*in, field.Value);
+        if (in) {
+          Converter::Read(*in, field.Value);
+        } else if constexpr (requires { Converter::Absent(_record, field.Name, field.Value); }) {
+          // A converter that holds the member to a rule (drawn.h) holds a member left out to it too.
+          Converter::Absent(_record, field.Name, field.Value);
+        }
       } else if constexpr (use == Use::Both) {
         if (in) ReadValue(*in, field.Value);
       }
@@ -101,6 +106,7 @@ class MemberReader : public MemberVisitor<MemberReader> {
   void ReportUnknownKeys() const;
 
  private:
+  const JsonIn& _record;
   std::vector<JsonIn> _members;
   std::vector<bool> _taken;
 };

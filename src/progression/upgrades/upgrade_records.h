@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/events/event.h"
+#include "engine/json/drawn.h"
 
 namespace bw::Game {
 
@@ -52,7 +53,7 @@ struct UpgradeCheckpointModel {
   int Level = 0;
   OrderedMap<VRRType, UpgradeCheckpointRewardModel> Rewards;
 
-  BW_RECORD(Level, Rewards);
+  BW_RECORD(Level, With<DrawnFrom<SomeWeight>>("Rewards", Rewards));
 };
 
 struct UpgradesModel {

@@ -1,12 +1,14 @@
 // The skill cards of the configuration files "cards" and "cards_location_weight".
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "abilities/characters/stat_name.h"
 #include "abilities/model/ability_components.h"
+#include "engine/json/drawn.h"
 #include "run/cards/card_enums.h"
 
 namespace bw::Game {
@@ -58,12 +60,27 @@ struct CardModel {
             ConditionLocations, Weight, Level, SkillId, Power, New, NewForStata, TagComponents);
 };
 
+// The rarities that offers, the wheel and the pedlar draw.
+inline constexpr std::array OfferedRarities{CardRarity::Common, CardRarity::Epic, CardRarity::Legendary};
+// The plain stat cards that an offer of that rarity falls back on, by id, once the deck has none of it left.
+const std::vector<std::string>& PlaceholderIds(CardRarity rarity);
+
+// An offer is of one rarity, any of those offered, and the wheel and the pedlar ask for each.
+struct OfEveryOfferedRarity {
+  static std::string Lacks(const std::vector<Ptr<CardModel>>& cards);
+};
+// Every stand-in that an offer names, of its rarity; the wheel and the pedlar fill up with them.
+struct HoldsEveryPlaceholder {
+  static std::string Lacks(const std::vector<Ptr<CardModel>>& cards);
+};
+
 struct CardsModel {
   std::vector<Ptr<CardModel>> Cards;
   // Plain stat cards, offered once the deck has run out.
   std::vector<Ptr<CardModel>> PlaceholderCards;
 
-  BW_RECORD(Cards, PlaceholderCards);
+  BW_RECORD(With<DrawnFrom<OfEveryOfferedRarity>>("Cards", Cards),
+            With<DrawnFrom<HoldsEveryPlaceholder>>("PlaceholderCards", PlaceholderCards));
 };
 
 struct SkillWeight {

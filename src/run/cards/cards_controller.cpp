@@ -121,12 +121,7 @@ Ptr<CardModel> CardsController::SelectCardForFirstShow(const Ids& excludedCardId
 }
 
 Ptr<CardModel> CardsController::TakePlaceholderCard(CardRarity rarity, const Ids& excludedCardIds) const {
-  static const OrderedMap<CardRarity, std::vector<std::string>> placeholders{
-      {CardRarity::Common, {"idDEF1", "idBaseAttack1", "idMAXHP1"}},
-      {CardRarity::Epic, {"idHugeDEF1", "idHugeBaseAttack1", "idHugeMAXHP1"}},
-      {CardRarity::Legendary, {"idSuperDEF1", "idSuperBaseAttack1", "idSuperMAXHP1"}},
-  };
-  std::vector<std::string> ids = placeholders.at(rarity);
+  std::vector<std::string> ids = PlaceholderIds(rarity);
   std::erase_if(ids, [&](const std::string& id) { return excludedCardIds.contains(id); });
   return ids.empty() ? nullptr : FindCard(_placeholderDeck, GetRandom(ids));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ptr.h"
+#include "engine/json/drawn.h"
 #include "engine/json/record.h"
 #include "run/cells/cell_types.h"
 
@@ -45,7 +46,7 @@ struct ElixirBundleModel : ICellProperty {
 
   std::vector<std::string> List;
 
-  BW_RECORD(Id, List, TopViews);
+  BW_RECORD(Id, With<DrawnFrom<AtLeast<Offers>>>("List", List), TopViews);
 };
 
 struct ElixirBundleModels {

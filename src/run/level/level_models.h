@@ -7,6 +7,7 @@
 #include "abilities/characters/character_enums.h"
 #include "abilities/characters/stat_name.h"
 #include "abilities/effects/projectile_type.h"
+#include "engine/json/drawn.h"
 #include "run/cells/cell_types.h"
 
 namespace bw::Game {
@@ -34,9 +35,10 @@ struct SeedModel {
 };
 
 struct FieldModel {
+  // A run is dealt one board of them.
   std::vector<Ptr<SeedModel>> Seeds;
 
-  BW_RECORD(Seeds);
+  BW_RECORD(With<DrawnFrom<AtLeast<>>>("Seeds", Seeds));
 };
 
 struct ChangeStatsModel : ICellProperty {

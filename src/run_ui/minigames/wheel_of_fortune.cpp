@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/async/wait.h"
+#include "engine/core/log.h"
 #include "run/cards/cards_controller.h"
 #include "run_ui/cards/skills_panel.h"
 #include "ui/kit/kit.h"
@@ -41,6 +42,12 @@ void WheelCellView::InitCell(Game::CardRarity rarity, const Sprite* picture) con
 Task<> WheelOfFortune::Show() {
   _parts.buttonRoll->Clicked.Subscribe(*this, &WheelOfFortune::OnRollClick);
   InitCells();
+  if (_cards.Elements.empty()) {
+    // Nothing to spin for: the cell is done with, as after a prize.
+    Log::Warning("[WheelOfFortune] The deck gave no card for the wheel");
+    _parts.buttonRoll->SetInteractable(false);
+    End();
+  }
   return BaseUIController::Show();
 }
 
@@ -48,7 +55,14 @@ void WheelOfFortune::InitCells() {
   const Game::MiniGameSettings& wheel = Settings();
   _cards = Deck().SelectCardsForWheel(wheel.CommonWeight, wheel.EpicWeight, wheel.LegendaryWeight, wheel.CommonAmount,
                                       wheel.EpicAmount, wheel.LegendaryAmount);
-  for (size_t index = 0; const auto& cell : _parts.cells) cell->InitCard(_cards.Elements.at(index++).Data);
+  // The content is held to fill every cell; a deck that gives fewer cards leaves the rest blank, never to be won.
+  for (size_t index = 0; const auto& cell : _parts.cells) {
+    if (index < _cards.Elements.size()) {
+      cell->InitCard(_cards.Elements[index++].Data);
+    } else {
+      cell->Disable();
+    }
+  }
 }
 
 bool WheelOfFortune::IsAvailable() const { return _parts.buttonRoll->Interactable(); }

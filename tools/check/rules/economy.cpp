@@ -51,9 +51,10 @@ void ExpectRewards(Content& content, const std::string& where, const RewardList&
   }
 }
 
+// The draw itself needs some weight (the member's declaration); an entry of none would never be drawn.
 void ExpectWeights(Content& content, const std::string& where, const auto& entries) {
   const bool positive = std::ranges::all_of(entries, [](const auto& entry) { return entry.Weight > 0; });
-  content.Expect(!entries.empty() && positive, where, "it needs entries, each with a positive weight");
+  content.Expect(positive, where, "each entry needs a positive weight");
 }
 
 void CheckRewardLooks(Content& content) {
@@ -124,13 +125,10 @@ void CheckUpgrades(Content& content) {
   }
   for (const UpgradeCheckpointModel& checkpoint : model.Checkpoints) {
     const std::string where = Format("upgrades: checkpoint {0}", checkpoint.Level);
-    int weight = 0;
     for (VRRType size : TiersUpTo(VRRType::Big)) {
-      if (!content.ExpectId(where, size, checkpoint.Rewards, "size")) continue;
-      ExpectRewards(content, where, checkpoint.Rewards.at(size).Reward.rewards);
-      weight += checkpoint.Rewards.at(size).Weight;
+      if (content.ExpectId(where, size, checkpoint.Rewards, "size"))
+        ExpectRewards(content, where, checkpoint.Rewards.at(size).Reward.rewards);
     }
-    content.Expect(weight > 0, where, "its weights must add up to more than 0");
   }
 }
 
@@ -303,17 +301,10 @@ void CheckOffers(Content& content) {
   }
 }
 
-// A day's last item is a key, and the two free picks before it may both have been keys.
 void CheckBank(Content& content) {
   const BankModel& bank = *content.Config.BankModel;
-  std::map<Core::InventoryItemType, int> lots;
-  for (const auto& item : bank.Items) {
-    content.ExpectTerm("bank: Items", item->NameKey);
-    for (const auto& held : item->Items) lots[held->Type()] += item->MaxLots;
-  }
+  for (const auto& item : bank.Items) content.ExpectTerm("bank: Items", item->NameKey);
   for (const auto& item : bank.FirstItems) content.ExpectTerm("bank: FirstItems", item->NameKey);
-  content.Expect(lots[Core::InventoryItemType::Recipes] >= 3 && lots[Core::InventoryItemType::Keys] >= 3, "bank: Items",
-                 "a day's selection needs three lots of recipes and three of keys");
 }
 
 const Rows<Rule> EconomyRules{

@@ -69,7 +69,6 @@ class Level {
     }
 
     const auto seeds = ReadFile<FieldModel>(_content, _config.FieldConfig).Seeds;
-    _content.Expect(!seeds.empty(), _config.FieldConfig, "there are no seeds");
     _content.ExpectUnique(_config.FieldConfig, seeds, &SeedModel::Seed);
     for (const auto& seed : seeds) CheckSeed(Format("{0}: seed {1}", _config.FieldConfig, seed->Seed), *seed);
   }
