@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -57,8 +58,9 @@ class EndedStart : public testing::Test {
   };
 
   // Runs the desktop in a child process, as a start is one life of the process, with the data home and video driver
-  // given and a display that is seen or not.
-  Ended Start(const fs::path& dataHome, const std::string& driver, bool seen) {
+  // given and a display that is seen or not; with nothing for `seen`, the display is SDL's own, with no display
+  // answering: no X, no Wayland and no console.
+  Ended Start(const fs::path& dataHome, const std::string& driver, std::optional<bool> seen) {
     const fs::path err = outputs.Path() / "err", boxes = outputs.Path() / "boxes";
     fs::remove(err), fs::remove(boxes);
     std::fflush(nullptr);  // so that the child has nothing of the test's own output to write again
@@ -68,9 +70,13 @@ class EndedStart : public testing::Test {
       setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
       setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+      unsetenv("DISPLAY"), unsetenv("WAYLAND_DISPLAY");
+      setenv("SDL_KMSDRM_DEVICE_INDEX", "99", 1);
       dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-      RecordingDisplay display(seen, boxes);
-      _exit(RunOnDesktop({}, Falling, display));  // Without the leak check: the graphics driver's caches go with it.
+      // Without the leak check: the graphics driver's caches go with it.
+      if (!seen) _exit(RunOnDesktop({}, Falling));
+      RecordingDisplay display(*seen, boxes);
+      _exit(RunOnDesktop({}, Falling, display));
     }
     Ended ended;
     int status = 0;
@@ -159,6 +165,20 @@ TEST_F(EndedStart, WithoutADisplayItSaysWhyOnTheErrorStreamOnly) {
   EXPECT_TRUE(ended.Boxes.empty()) << ended.Boxes.front();
   EXPECT_NE(ended.Err.find(folder.string() + "/\n"), std::string::npos) << ended.Err;
   EXPECT_NE(ended.Err.find("not a folder"), std::string::npos) << ended.Err;
+}
+
+// Each driver that SDL has and can start where no display answers draws nowhere, so the start tries no box there: the
+// error stream ends with the reason, and not with a box that could not be drawn.
+TEST_F(EndedStart, NoDriverThatStartsWithoutADisplayIsTakenForOne) {
+  std::ofstream(folder) << "a file";
+  ASSERT_GT(SDL_GetNumVideoDrivers(), 0);
+  for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+    const std::string driver = SDL_GetVideoDriver(index);
+    SCOPED_TRACE(driver);
+    const Ended ended = Start(data.Path(), driver, std::nullopt);
+    EXPECT_EQ(ended.Status, 1) << ended.Err;
+    EXPECT_TRUE(ended.Err.ends_with(folder.string() + ": not a folder: Not a directory\n")) << ended.Err;
+  }
 }
 
 }  // namespace

@@ -89,14 +89,17 @@ bool StartVideo(std::optional<sdl::Video>& video) {
   }
 }
 
+// SDL's drivers that draw nowhere: the one without a display, and the two that only stand in for one (`evdev` is the
+// stand-in that reads the keyboard and mouse from the kernel's devices).
+bool DrawsNowhere(std::string_view driver) {
+  return driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 class SdlStartDisplay final : public IStartDisplay {
  public:
   // Where no display answers, SDL falls back to a driver that draws nowhere; a game started there unasked would play
   // unseen, writing its save, until it is killed.
-  bool IsSeen() const override {
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return !driver.empty() && driver != "offscreen" && driver != "dummy";
-  }
+  bool IsSeen() const override { return !DrawsNowhere(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : ""); }
 
   void ShowBox(const std::string& text) override {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brasswick", text.c_str(), nullptr) != 0)
