@@ -58,8 +58,7 @@ class EndedStart : public testing::Test {
   };
 
   // Runs the desktop in a child process, as a start is one life of the process, with the data home and video driver
-  // given and a display that is seen or not; with nothing for `seen`, the display is SDL's own, with no display
-  // answering: no X, no Wayland and no console.
+  // given and a display that is seen or not; with nothing for `seen`, the display is SDL's own.
   Ended Start(const fs::path& dataHome, const std::string& driver, std::optional<bool> seen) {
     const fs::path err = outputs.Path() / "err", boxes = outputs.Path() / "boxes";
     fs::remove(err), fs::remove(boxes);
@@ -70,7 +69,8 @@ class EndedStart : public testing::Test {
       setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
       setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
-      unsetenv("DISPLAY"), unsetenv("WAYLAND_DISPLAY");
+      // No display answers: no X, no Wayland (whose socket lies in the runtime folder), no console of a graphics card.
+      unsetenv("DISPLAY"), unsetenv("WAYLAND_DISPLAY"), unsetenv("XDG_RUNTIME_DIR");
       setenv("SDL_KMSDRM_DEVICE_INDEX", "99", 1);
       dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
       // Without the leak check: the graphics driver's caches go with it.
