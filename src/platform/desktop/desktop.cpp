@@ -80,7 +80,11 @@ std::optional<std::string> Misread(std::span<char* const> arguments, const Deskt
 }
 
 // Starts SDL's video subsystem and keeps it up in `video` for the window that follows; false when it cannot start.
+// SDL takes no signal for itself, as it would the first two of `QuitSignals` where nobody had chosen to ignore them:
+// while the game plays they ask it to quit, and before and after it they end the program as they end any other, a
+// start whose box is open too.
 bool StartVideo(std::optional<sdl::Video>& video) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   try {
     video.emplace();
     return true;
