@@ -80,6 +80,7 @@ class EndedStart : public testing::Test {
       // No display answers: no X, no Wayland (whose socket lies in the runtime folder), no console of a graphics card.
       unsetenv("DISPLAY"), unsetenv("WAYLAND_DISPLAY"), unsetenv("XDG_RUNTIME_DIR");
       setenv("SDL_KMSDRM_DEVICE_INDEX", "99", 1);
+      for (const int each : {SIGINT, SIGTERM, SIGHUP}) signal(each, SIG_DFL);  // as a launcher starts it
       dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
       // Without the leak check: the graphics driver's caches go with it.
       if (!seen) _exit(RunOnDesktop({}, Falling));
