@@ -80,7 +80,11 @@ std::optional<std::string> Misread(std::span<char* const> arguments, const Deskt
 }
 
 // Starts SDL's video subsystem and keeps it up in `video` for the window that follows; false when it cannot start.
+// SDL takes no signal for itself, as it would the first two of `QuitSignals` where nobody had chosen to ignore them:
+// while the game plays they ask it to quit, and before and after it they end the program as they end any other, a
+// start whose box is open too.
 bool StartVideo(std::optional<sdl::Video>& video) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   try {
     video.emplace();
     return true;
@@ -89,14 +93,17 @@ bool StartVideo(std::optional<sdl::Video>& video) {
   }
 }
 
+// SDL's drivers that draw nowhere: the one without a display, and the two that only stand in for one (`evdev` is the
+// stand-in that reads the keyboard and mouse from the kernel's devices).
+bool DrawsNowhere(std::string_view driver) {
+  return driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 class SdlStartDisplay final : public IStartDisplay {
  public:
   // Where no display answers, SDL falls back to a driver that draws nowhere; a game started there unasked would play
   // unseen, writing its save, until it is killed.
-  bool IsSeen() const override {
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return !driver.empty() && driver != "offscreen" && driver != "dummy";
-  }
+  bool IsSeen() const override { return !DrawsNowhere(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : ""); }
 
   void ShowBox(const std::string& text) override {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brasswick", text.c_str(), nullptr) != 0)

@@ -1,7 +1,5 @@
 #include "platform/desktop/quit_signals.h"
 
-#include <SDL.h>
-
 #include <iterator>
 
 namespace bw {
@@ -14,8 +12,6 @@ extern "C" void RequestQuit(int) { requested = 1; }
 }  // namespace
 
 QuitSignals::QuitSignals() {
-  // SDL would take the first two for itself, and only where nobody had chosen to ignore them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   requested = 0;
   struct sigaction quit = {};
   quit.sa_handler = RequestQuit;
