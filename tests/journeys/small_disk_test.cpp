@@ -98,25 +98,29 @@ bool IsThePlayersOwn(const std::string& file) {
 }
 
 TEST_F(SmallDisk, WithTextsWaitingAndTheDiskNearlyFullEverySaveLands) {
+  // The log keeps the size that it reached until it is cut, so looking between runs is enough.
   const std::string log = game->Folder() / "database.bytes-wal";
   std::uintmax_t mostLog = 0;
-  game->CheckEachFrame([&] {
+  const auto lookAtTheLog = [&] {
     if (fs::exists(log)) mostLog = std::max(mostLog, fs::file_size(log));
-  });
+  };
   HandOverAnalytics(300);
   game->Wait(3);
   LeaveFree(DiskRoom::Reserve() + (256 << 10));
   for (int run = 0; run < 3; ++run) {
     HandOverAnalytics(500);
     drive::Bot(*game).Play(1);
+    lookAtTheLog();
   }
   EXPECT_EQ(Logged("Failed to save user state"), 0);
   EXPECT_GE(FreeBytes(), DiskRoom::Reserve() - (64 << 10));
   EXPECT_LE(mostLog, Core::SqLiteController::LogMostBytes) << "the analytics' log, at its largest";
   EXPECT_GE(Logged("new analytics texts are dropped"), 1);
 
-  // Below the save's room, nothing else in the folder grows.
+  // Below the save's room, nothing else in the folder grows, with the network back: the built-in back end logs each
+  // text that it takes.
   LeaveFree(DiskRoom::Reserve() / 2);
+  game->SetOffline(false);
   const auto before = Sizes();
   HandOverAnalytics(500);
   drive::Bot(*game).Play(1);
