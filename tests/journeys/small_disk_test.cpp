@@ -14,8 +14,8 @@
 #include "drive/bot.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/platform/folder_access.h"
 #include "engine/platform/disk_room.h"
+#include "engine/platform/folder_access.h"
 #include "platform/posix/temp_folder.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_database.h"
@@ -82,7 +82,8 @@ class SmallDisk : public testing::Test {
     return sizes;
   }
   int Logged(std::string_view what) const {
-    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) { return Contains(line, what); }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return Contains(line, what); }));
   }
 
   TempFolder folder;
