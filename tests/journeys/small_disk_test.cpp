@@ -17,10 +17,12 @@
 #include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
 #include "platform/posix/temp_folder.h"
+#include "net/soft_update/archive.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_database.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
+#include "support/host_test.h"
 
 namespace bw {
 namespace {
@@ -107,9 +109,9 @@ TEST_F(SmallDisk, WithTextsWaitingAndTheDiskNearlyFullEverySaveLands) {
   };
   HandOverAnalytics(300);
   game->Wait(3);
-  LeaveFree(DiskRoom::Reserve() + (256 << 10));
+  LeaveFree(DiskRoom::Reserve() + (1 << 20));
   for (int run = 0; run < 3; ++run) {
-    HandOverAnalytics(500);
+    HandOverAnalytics(2000);
     drive::Bot(*game).Play(1);
     lookAtTheLog();
   }
@@ -131,6 +133,17 @@ TEST_F(SmallDisk, WithTextsWaitingAndTheDiskNearlyFullEverySaveLands) {
   }
   EXPECT_EQ(Logged("Failed to save user state"), 0);
   EXPECT_THAT(lines, testing::Contains(HasSubstr("analytics texts were dropped while the disk was nearly full")));
+
+  // Nor does a pack or an update that arrives then unpack.
+  const fs::path pack = game->Folder() / "data/packs/late";
+  fs::create_directories(pack);
+  try {
+    Core::Archive::Unzip(Zip({{"sounds.json", std::string(16 << 10, ' ')}}), pack, Core::Archive::Layout::Folders,
+                         {.MostBytes = 1 << 20});
+    ADD_FAILURE() << "unpacked with no room beside the save";
+  } catch (const std::exception& error) {
+    EXPECT_TRUE(DiskRoom::IsFullDisk(error)) << error.what();
+  }
 }
 
 TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) {

@@ -25,19 +25,20 @@ enum Column { ColIdIndex, ColTypeIndex, ColDataIndex, ColHashIndex };
 constexpr const char* Preparation[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
-    "PRAGMA wal_autocheckpoint = 16",
-    "PRAGMA journal_size_limit = 65536",
+    "PRAGMA wal_autocheckpoint = 32",
+    "PRAGMA journal_size_limit = 131072",
     ("CREATE TABLE IF NOT EXISTS userTable"
      "(id INTEGER PRIMARY KEY AUTOINCREMENT, eventType TEXT, eventData TEXT, eventHash TEXT)"),
 };
 
-static_assert(16 * 4096 * 2 == SqLiteController::LogMostBytes);
+static_assert(32 * 4096 * 2 == SqLiteController::LogMostBytes);
 
 // A full queue lets this share of its bound go at once, so that it does not trim again at every text.
 constexpr std::int64_t TrimShare = 16;
 constexpr const char* TrimOldest = "DELETE FROM userTable WHERE id IN (SELECT id FROM userTable ORDER BY id LIMIT 32)";
 // Less free space than this is not worth rewriting the file for.
 constexpr std::int64_t FreeBytesWorthGivingBack = 256 << 10;
+constexpr const char* TruncateLog = "PRAGMA wal_checkpoint(TRUNCATE)";
 // What a row takes beyond its texts, as the log and then the file hold it: the pages that it touches.
 constexpr std::size_t RowOverheadBytes = 3 * 4096;
 
@@ -189,7 +190,7 @@ void SqLiteController::GiveBackFreeSpace() {
   // The rewrite holds the queue once more in the log until the fold, which a nearly full disk has no room for.
   if (!DiskRoom::LeavesRoomForSave(_path, fileBytes)) return;
   Statement(_connection.get(), "VACUUM").Step();
-  Statement(_connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)").Step();
+  Statement(_connection.get(), TruncateLog).Step();
 }
 
 void SqLiteController::OpenOrBeginAfresh() {
@@ -251,6 +252,9 @@ void SqLiteController::RemoveRow(std::int64_t pendingId) {
   const std::scoped_lock lock(_balanceLock);
   if (!Connection()) return;
   Statement(_connection.get(), "DELETE FROM userTable WHERE id = ?").Bind(1, pendingId).Step();
+  // A pass of deletes is a write each, and the log holds them until it is folded: with little room left on the disk,
+  // it is cut after each rather than at the end of the pass.
+  if (!DiskRoom::LeavesRoomForSave(_path, LogMostBytes)) Statement(_connection.get(), TruncateLog).Step();
   GiveBackFreeSpace();
 }
 
@@ -274,7 +278,7 @@ void SqLiteController::FoldLog() {
   const std::scoped_lock lock(_balanceLock);
   if (!Connection()) return;
   try {
-    Statement(_connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)").Step();
+    Statement(_connection.get(), TruncateLog).Step();
   } catch (const std::runtime_error& error) {
     if (_errorCallback) _errorCallback(error.what());
   }

@@ -58,7 +58,7 @@ class SqLiteController final : public IStatisticDatabase {
   static constexpr std::int64_t MostBytes = std::int64_t{16} << 20;
   // What the log may take of it: it is folded into the file at a mark of half this, and cut back to the mark after, so
   // that even a long pass of deletes, one write each, keeps it small; and it is cut to nothing after each batch.
-  static constexpr std::int64_t LogMostBytes = std::int64_t{128} << 10;
+  static constexpr std::int64_t LogMostBytes = std::int64_t{256} << 10;
 
   // `fileMostBytes` bounds the file's own pages.
   SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback,

@@ -10,6 +10,10 @@ StatisticOutbox::StatisticOutbox(IStatisticDatabase& database) : _database(datab
   _logger.Log("Events count from db: {0}", database.CountRows());
 }
 
+StatisticOutbox::~StatisticOutbox() {
+  if (_dropped > 0) _logger.LogWarn("{0} analytics texts were dropped while the disk was nearly full", _dropped);
+}
+
 // A text that cannot be stored is still posted from memory.
 void StatisticOutbox::Store(std::vector<EventData> batch) {
   if (batch.empty()) return;

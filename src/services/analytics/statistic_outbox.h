@@ -37,6 +37,9 @@ class StatisticOutbox {
   static constexpr int MostFailuresAPass = 8;
 
   explicit StatisticOutbox(IStatisticDatabase& database);
+  ~StatisticOutbox();
+  StatisticOutbox(const StatisticOutbox&) = delete;
+  StatisticOutbox& operator=(const StatisticOutbox&) = delete;
 
   // While the disk has no room beside the save's, new texts are dropped, those already queued kept, and the log counts
   // the dropped ones when there is room again.
