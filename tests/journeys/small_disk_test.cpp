@@ -16,8 +16,8 @@
 #include "engine/core/strings.h"
 #include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
-#include "platform/posix/temp_folder.h"
 #include "net/soft_update/archive.h"
+#include "platform/posix/temp_folder.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_database.h"
 #include "state/locale/localization.h"
@@ -127,9 +127,12 @@ TEST_F(SmallDisk, WithTextsWaitingAndTheDiskNearlyFullEverySaveLands) {
   const auto before = Sizes();
   HandOverAnalytics(500);
   drive::Bot(*game).Play(1);
+  // The queue's log may be caught holding one write, between the write and its cut.
+  constexpr std::uintmax_t OneWrite = 8 << 10;
   for (const auto& [file, size] : Sizes()) {
     if (IsThePlayersOwn(file)) continue;
-    EXPECT_LE(size, before.contains(file) ? before.at(file) : 0) << file << " grew with no room beside the save";
+    EXPECT_LE(size, (before.contains(file) ? before.at(file) : 0) + OneWrite)
+        << file << " grew with no room beside the save";
   }
   EXPECT_EQ(Logged("Failed to save user state"), 0);
   EXPECT_THAT(lines, testing::Contains(HasSubstr("analytics texts were dropped while the disk was nearly full")));
