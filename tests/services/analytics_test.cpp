@@ -118,6 +118,8 @@ struct CountedReads final : IStatisticDatabase {
     return Counted(Queue.GetRowsAfter(after, count));
   }
   std::int64_t CountRows() override { return Queue.CountRows(); }
+  bool HasRoomFor(std::size_t bytes) override { return Queue.HasRoomFor(bytes); }
+  void FoldLog() override { Queue.FoldLog(); }
   std::vector<DataBaseResult> Counted(std::vector<DataBaseResult> rows) {
     MostRowsRead = std::max(MostRowsRead, rows.size());
     return rows;

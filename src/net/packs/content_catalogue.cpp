@@ -10,6 +10,7 @@
 #include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "engine/json/serialize.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/folder_access.h"
 #include "engine/platform/housekeeping.h"
@@ -94,6 +95,7 @@ Task<> ContentCatalogue::Refresh(bool isOnline) {
   try {
     if (list) {
       _files->CreateFolder(CacheFolder());
+      DiskRoom::EnsureRoomForSave(listPath, list->size());
       _files->WriteAtomically(listPath, *list);
     }
     if (_files->FileExists(listPath)) AdoptList(_files->Read(listPath));

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/strings.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
 
 namespace bw::Core::Archive {
@@ -105,6 +106,7 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path, const Limits&
     if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
     unpacked += count;
     if (unpacked > limits.MostBytes) throw TooLarge(limits);
+    DiskRoom::EnsureRoomForSave(path, count);
     file.Write({buffer.data(), static_cast<std::size_t>(count)});
   }
 }

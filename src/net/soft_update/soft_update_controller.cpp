@@ -8,6 +8,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/json/serialize.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/folder_access.h"
 #include "engine/platform/housekeeping.h"
@@ -215,6 +216,7 @@ Task<std::string> SoftUpdateController::Install(const SoftUpdateJsonWrapper& man
       Archive::Unzip(archive, staged, Archive::Layout::Flat, limits);
       // Beside its files before they are listed, as the game will find it at the next start: a file of the archive's
       // name refuses the update here, and not after it has replaced what was installed.
+      DiskRoom::EnsureRoomForSave(staged, archive.size());
       WriteOwnerOnly(staged / name, archive);
       const ContentFiles texts = ReadUpdate(staged);
       RefuseIfFaulty(texts);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
 
 namespace bw {
@@ -33,12 +34,23 @@ void BoundedLog::Write(std::string_view entry) {
     const std::scoped_lock lock(_mutex);
     if (_quiet) return;
     try {
+      if (_dropped > 0) line = fmt::format("({} entries dropped while the disk was nearly full)\n{}", _dropped, line);
+      if (!DiskRoom::LeavesRoomForSave(_path, line.size())) {
+        ++_dropped;
+        return;
+      }
+      _dropped = 0;
       if (!_file) Open();
       if (_size + line.size() > _fileBytes) Rotate();
       _file->Write(line);
       _size += line.size();
       return;
     } catch (const std::exception& error) {
+      // A disk filled by others is no reason to stop for good.
+      if (DiskRoom::IsFullDisk(error)) {
+        ++_dropped;
+        return;
+      }
       _quiet = true;
       _file.reset();
       failure = error.what();

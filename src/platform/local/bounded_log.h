@@ -1,7 +1,8 @@
 // A text log that never outgrows its budget: when the file is full it becomes "<name>.old" and a new one begins.
 // An entry takes at most a sixteenth of the file, so that no single entry pushes the ones before it out. Any thread
 // may write. A log that cannot be opened, for anything in its place that is no file, says so once and then takes no
-// more entries: it is no reason to disturb the game.
+// more entries: it is no reason to disturb the game. Nor does it take the room on the disk that the save needs: while
+// there is none, entries are dropped, and the next that finds room says how many.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ class BoundedLog {
   std::optional<WrittenFile> _file;
   bool _quiet = false;
   std::uintmax_t _size = 0;
+  std::uintmax_t _dropped = 0;
 };
 
 }  // namespace bw

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/folder_access.h"
 #include "engine/platform/housekeeping.h"
@@ -20,23 +21,26 @@ enum Column { ColIdIndex, ColTypeIndex, ColDataIndex, ColHashIndex };
 
 // With a write-ahead log, a kill in the middle of a write leaves the file whole; "NORMAL" keeps that without waiting
 // for the disk at every insert. The log is folded into the file at a mark of half its share of the bound (in pages of
-// 4 KiB), and cut back to that mark after each fold.
+// 4 KiB), and cut back to that mark after each fold; the end of each batch of writes folds and cuts it whole.
 constexpr const char* Preparation[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
-    "PRAGMA wal_autocheckpoint = 256",
-    "PRAGMA journal_size_limit = 1048576",
+    "PRAGMA wal_autocheckpoint = 32",
+    "PRAGMA journal_size_limit = 131072",
     ("CREATE TABLE IF NOT EXISTS userTable"
      "(id INTEGER PRIMARY KEY AUTOINCREMENT, eventType TEXT, eventData TEXT, eventHash TEXT)"),
 };
 
-static_assert(256 * 4096 * 2 == SqLiteController::LogMostBytes);
+static_assert(32 * 4096 * 2 == SqLiteController::LogMostBytes);
 
 // A full queue lets this share of its bound go at once, so that it does not trim again at every text.
 constexpr std::int64_t TrimShare = 16;
 constexpr const char* TrimOldest = "DELETE FROM userTable WHERE id IN (SELECT id FROM userTable ORDER BY id LIMIT 32)";
 // Less free space than this is not worth rewriting the file for.
 constexpr std::int64_t FreeBytesWorthGivingBack = 256 << 10;
+constexpr const char* TruncateLog = "PRAGMA wal_checkpoint(TRUNCATE)";
+// What a row takes beyond its texts, as the log and then the file hold it: the pages that it touches.
+constexpr std::size_t RowOverheadBytes = 3 * 4096;
 
 // What SQLite says of a file that is not, or no longer, a whole database.
 struct DamagedFile : std::runtime_error {
@@ -181,9 +185,12 @@ void SqLiteController::GiveBackFreeSpace() {
   // A full queue stands a little past its bound, by the text that made it trim, and uses the room of those that went
   // again; it is not rewritten for that, as the rewrite goes through the log and holds the queue twice over on the
   // disk for a moment. A file that an older version let grow is.
-  if (!empty && PragmaValue("page_count") * pageBytes <= _fileMostBytes + FreeBytesWorthGivingBack) return;
+  const std::int64_t fileBytes = PragmaValue("page_count") * pageBytes;
+  if (!empty && fileBytes <= _fileMostBytes + FreeBytesWorthGivingBack) return;
+  // The rewrite holds the queue once more in the log until the fold, which a nearly full disk has no room for.
+  if (!DiskRoom::LeavesRoomForSave(_path, fileBytes)) return;
   Statement(_connection.get(), "VACUUM").Step();
-  Statement(_connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)").Step();
+  Statement(_connection.get(), TruncateLog).Step();
 }
 
 void SqLiteController::OpenOrBeginAfresh() {
@@ -245,6 +252,9 @@ void SqLiteController::RemoveRow(std::int64_t pendingId) {
   const std::scoped_lock lock(_balanceLock);
   if (!Connection()) return;
   Statement(_connection.get(), "DELETE FROM userTable WHERE id = ?").Bind(1, pendingId).Step();
+  // A pass of deletes is a write each, and the log holds them until it is folded: with little room left on the disk,
+  // it is cut after each rather than at the end of the pass.
+  if (!DiskRoom::LeavesRoomForSave(_path, LogMostBytes)) Statement(_connection.get(), TruncateLog).Step();
   GiveBackFreeSpace();
 }
 
@@ -257,6 +267,20 @@ std::int64_t SqLiteController::CountRows() {
   } catch (const std::runtime_error& error) {
     if (_errorCallback) _errorCallback(error.what());
     return 0;
+  }
+}
+
+bool SqLiteController::HasRoomFor(std::size_t bytes) {
+  return DiskRoom::LeavesRoomForSave(_path, bytes + RowOverheadBytes);
+}
+
+void SqLiteController::FoldLog() {
+  const std::scoped_lock lock(_balanceLock);
+  if (!Connection()) return;
+  try {
+    Statement(_connection.get(), TruncateLog).Step();
+  } catch (const std::runtime_error& error) {
+    if (_errorCallback) _errorCallback(error.what());
   }
 }
 

@@ -39,20 +39,26 @@ class IStatisticDatabase {
   // time.
   virtual std::vector<DataBaseResult> GetRowsAfter(std::int64_t afterId, int count) = 0;
   virtual std::int64_t CountRows() = 0;
+  // Whether a text of that many bytes may be stored and leave the disk the room that the save needs.
+  virtual bool HasRoomFor(std::size_t bytes) = 0;
+  // Folds the write-ahead log back into the file and cuts it to nothing: the end of a batch of writes.
+  virtual void FoldLog() = 0;
 };
 
 // The queue as one SQLite table, kept whole across a kill by its write-ahead log. A damaged file is set aside and a new
 // one begun, so that analytics go on storing; a file that cannot be made at all leaves a queue that holds nothing.
 // The file and its log hold at most `MostBytes` together: past that, the oldest texts give way to new ones, with one
-// warning a session.
+// warning a session. The log holds one batch at most, as it is folded back after each; and the file grows only while
+// the disk keeps the save's room free.
 class SqLiteController final : public IStatisticDatabase {
  public:
   using ErrorCallback = std::function<void(const std::string& message)>;
 
   static constexpr std::string_view UriPrefix = "URI=file:";
   static constexpr std::int64_t MostBytes = std::int64_t{16} << 20;
-  // What the log may take of it: it is folded into the file at a mark of half this, and cut back to the mark after.
-  static constexpr std::int64_t LogMostBytes = std::int64_t{2} << 20;
+  // What the log may take of it: it is folded into the file at a mark of half this, and cut back to the mark after, so
+  // that even a long pass of deletes, one write each, keeps it small; and it is cut to nothing after each batch.
+  static constexpr std::int64_t LogMostBytes = std::int64_t{256} << 10;
 
   // `fileMostBytes` bounds the file's own pages.
   SqLiteController(IFileSystem& files, std::string_view databaseUri, ErrorCallback errorCallback,
@@ -65,6 +71,8 @@ class SqLiteController final : public IStatisticDatabase {
   std::vector<DataBaseResult> GetAllRows() override;
   std::vector<DataBaseResult> GetRowsAfter(std::int64_t afterId, int count) override;
   std::int64_t CountRows() override;
+  bool HasRoomFor(std::size_t bytes) override;
+  void FoldLog() override;
 
  private:
   struct Closer {

@@ -10,10 +10,22 @@ StatisticOutbox::StatisticOutbox(IStatisticDatabase& database) : _database(datab
   _logger.Log("Events count from db: {0}", database.CountRows());
 }
 
+StatisticOutbox::~StatisticOutbox() {
+  if (_dropped > 0) _logger.LogWarn("{0} analytics texts were dropped while the disk was nearly full", _dropped);
+}
+
 // A text that cannot be stored is still posted from memory.
 void StatisticOutbox::Store(std::vector<EventData> batch) {
+  if (batch.empty()) return;
   for (EventData& added : batch) {
     try {
+      if (!_database.HasRoomFor(added.Type.size() + added.Data.size())) {
+        if (_dropped++ == 0) _logger.LogWarn("The disk is nearly full: new analytics texts are dropped");
+        continue;
+      }
+      if (_dropped > 0) {
+        _logger.LogWarn("{0} analytics texts were dropped while the disk was nearly full", std::exchange(_dropped, 0));
+      }
       added.Hash = MD5::CreateMD5(added.Data);
       if (_database.AddToDatabase(added.Type, added.Data, added.Hash)) continue;
       _unstoredBytes += added.Data.size();
@@ -26,6 +38,7 @@ void StatisticOutbox::Store(std::vector<EventData> batch) {
       _logger.LogWarn("Statistic loop add to database error: {0}", error.what());
     }
   }
+  _database.FoldLog();
 }
 
 void StatisticOutbox::SendDue(const Post& post, const std::stop_token& stop) {
@@ -43,6 +56,7 @@ void StatisticOutbox::SendDue(const Post& post, const std::stop_token& stop) {
 
   std::map<std::int64_t, int> delays;
   std::int64_t reached = 0;
+  bool removed = false;
   for (std::vector<DataBaseResult> page; due() && !(page = _database.GetRowsAfter(reached, PageRows)).empty();) {
     for (DataBaseResult& row : page) {
       if (!due()) break;
@@ -55,6 +69,7 @@ void StatisticOutbox::SendDue(const Post& post, const std::stop_token& stop) {
       if (send(event)) {
         try {
           _database.RemoveRow(row.PendingId);
+          removed = true;
         } catch (const std::exception& error) {
           _logger.LogWarn("Statistic loop send error: {0}", error.what());
         }
@@ -66,6 +81,7 @@ void StatisticOutbox::SendDue(const Post& post, const std::stop_token& stop) {
   // Those that this pass did not reach keep what they still sit out; those that are gone from the queue are forgotten.
   delays.insert(_delays.upper_bound(reached), _delays.end());
   _delays = std::move(delays);
+  if (removed) _database.FoldLog();
 
   for (auto event = _unstored.begin(); event != _unstored.end();) {
     if (!due() || !send(*event)) {

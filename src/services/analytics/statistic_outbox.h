@@ -37,7 +37,12 @@ class StatisticOutbox {
   static constexpr int MostFailuresAPass = 8;
 
   explicit StatisticOutbox(IStatisticDatabase& database);
+  ~StatisticOutbox();
+  StatisticOutbox(const StatisticOutbox&) = delete;
+  StatisticOutbox& operator=(const StatisticOutbox&) = delete;
 
+  // While the disk has no room beside the save's, new texts are dropped, those already queued kept, and the log counts
+  // the dropped ones when there is room again.
   void Store(std::vector<EventData> batch);
   // One pass: posts every text that is due, and forgets those that were taken.
   void SendDue(const Post& post, const std::stop_token& stop);
@@ -53,6 +58,8 @@ class StatisticOutbox {
   // Texts that the database could not store, posted from memory, and no more of them than the queue's bound.
   std::deque<EventData> _unstored;
   std::size_t _unstoredBytes = 0;
+  // Texts dropped for want of room since there was room last.
+  std::int64_t _dropped = 0;
 };
 
 }  // namespace bw::Core

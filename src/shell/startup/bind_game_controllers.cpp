@@ -46,6 +46,7 @@
 #include "services/ads/applovin_advertising_controller.h"
 #include "services/ads/engine_ads.h"
 #include "shell/popups/action_service.h"
+#include "shell/popups/full_disk_notice.h"
 #include "shell/popups/popup_controller.h"
 #include "shell/scenes/start_level_controller.h"
 #include "shell/startup/game_installer.h"
@@ -68,6 +69,7 @@ void BindPlayer(Container& container) {
   container.BindInterfacesAndSelf<EquipController>();
   container.BindInterfacesAndSelf<GachaController>();
   container.BindInterfacesAndSelf<PopupController>();
+  container.BindSelf<FullDiskNotice>().Eager();
 }
 
 void BindRun(Container& container) {

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/json/serialize.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/file_system.h"
 #include "net/api/locale_request_controller.h"
 #include "net/soft_update/content_check.h"
@@ -284,6 +285,7 @@ bool LocaleControllerBase::StoreDownload(const std::string& languageCode, const 
 
   CheckFolder();
   const std::string path = GetLanguageFilepath(languageCode);
+  DiskRoom::EnsureRoomForSave(path, bytes->size());
   _files->WriteAtomically(path, *bytes);
   Log::Info(Format("File {0} saved", path));
   MarkDownloaded(GetLanguageByCode(languageCode));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/platform/disk_room.h"
 #include "engine/platform/file_system.h"
 #include "shell/util/strings.h"
 
@@ -135,6 +136,7 @@ void SaveFile::Write(const std::string& state) const {
   }
   _files.Sync(_tempPath);
   _files.Rename(_tempPath, _statePath);
+  DiskRoom::NoteSaveBytes(state.size());
 }
 
 void SaveFile::SetAside() const {

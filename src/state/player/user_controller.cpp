@@ -3,6 +3,7 @@
 #include "engine/async/wait.h"
 #include "engine/core/finally.h"
 #include "engine/core/random.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/platform/preferences.h"
@@ -23,6 +24,8 @@ constexpr const char* DefaultRecord = "state";
 constexpr const char* FirstStartOverlay = "fill_state";
 // Saves from before 54.0.0 cannot be migrated.
 constexpr int OldestKeptVersion = 54'000'000;
+// How long a save that found the disk full waits before it is tried again, in real time.
+constexpr float SecondsBeforeTryingAgain = 2;
 
 // Damage that hits a key leaves good JSON, but a record that start-up or the home screen would fail on for ever.
 // Parts that a save may lack are made afresh, so only damage nulls them.
@@ -205,10 +208,26 @@ Task<> UserController::PerformSave() {
     // The saves behind this one are put off too, and nobody should wait for them.
     std::ranges::copy(std::exchange(_awaitingSave, {}), std::back_inserter(waiting));
     for (const auto& source : waiting) source.SetError(std::current_exception());
+    if (DiskRoom::IsFullDisk(error) && !DiskFull.Value()) {
+      DiskFull.Set(true);
+      SaveWhenThereIsRoom();
+    }
     throw;
   }
   _logger.Log("saving end from queue");
+  DiskFull.Set(false);
   for (const auto& source : waiting) source.SetResult();
+}
+
+// Tried again even when nothing else asks for a save, as the record in memory holds progress that the disk lacks.
+Task<> UserController::SaveWhenThereIsRoom() {
+  while (DiskFull.Value()) {
+    co_await DelayRealtime(SecondsBeforeTryingAgain);
+    try {
+      co_await SaveUserData();
+    } catch (const std::exception&) {  // logged by the save itself
+    }
+  }
 }
 
 }  // namespace bw::Core

@@ -6,6 +6,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/inject.h"
+#include "engine/events/observable.h"
 #include "shell/logging/logger.h"
 #include "state/player/user_data.h"
 
@@ -36,6 +37,10 @@ class IUserController {
     change();
     return SaveUserData();
   }
+
+  // True from a save that failed for want of disk space until one lands. Meanwhile the save is tried again every few
+  // seconds.
+  Observable<bool> DiskFull;
 
   // Steps of start-up: read the save or begin a new game, give a new game its test branch's overlay, and migrate.
   virtual void Init() = 0;
@@ -70,6 +75,7 @@ class UserController final : public Scoped, public IUserController {
   Task<> HandOver(Task<> queue, TaskSource<> asked);
   Task<> ProcessQueue();
   Task<> PerformSave();
+  Task<> SaveWhenThereIsRoom();
 
   Inject<IResourceManager> _resourceManager;
   LazyInject<ABTestController> _abTestController;

@@ -113,6 +113,13 @@ std::function<void(Driver&)> Survey(UI::Window step) {
   };
 }
 
+// The notice of a save that found the disk full, as the save's failure raises it.
+void DiskFull(Driver& game) {
+  drive::ReachHome(game);
+  Resolve<Core::IUserController>().DiskFull.Set(true);
+  game.Wait(0.5);
+}
+
 const Rows<Scene> HomeWindowScenes{
     {"window_unlock", Unlock},
     {"window_upgrades", AfterTaps({"UpgradesTab", "MaxHealthCard"})},
@@ -134,6 +141,7 @@ const Rows<Scene> HomeWindowScenes{
     {"window_stars_rewards", AfterTaps({"StarQuests", "AllRewards"})},
     {"window_chests", AfterTaps({"LevelRewards"})},
     {"window_settings", AfterTaps({"MetaSettingsButton/Settings"})},
+    {"notice_disk_full", DiskFull},
     {"window_settings_language", AfterTaps({"MetaSettingsButton/Settings", "Language"})},
     {.Name = "window_settings_copied",
      .SetUp =

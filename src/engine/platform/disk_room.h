@@ -1,0 +1,29 @@
+// The room on the disk that the save needs. The save may always write; everything else that the game writes (the
+// analytics queue, logs, caches, downloaded packs, updates and languages) asks here first and stores nothing while the
+// answer is no, so that nothing but the save ever takes the last of the disk. Any thread may call.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+
+namespace bw::DiskRoom {
+
+// Kept free for the save: this many saves of the largest size written so far, and never less than `LeastReserve`.
+inline constexpr std::uintmax_t ReservedSaves = 4;
+inline constexpr std::uintmax_t LeastReserve = 256 << 10;
+
+// The save tells its size after each write.
+void NoteSaveBytes(std::uintmax_t bytes);
+std::uintmax_t Reserve();
+
+// Whether `bytes` more written at `place` (a file or a folder, which need not be there yet) leave the reserve free on
+// its disk. A disk whose free space cannot be read is taken to have room, as the write itself will tell.
+bool LeavesRoomForSave(const std::filesystem::path& place, std::uintmax_t bytes);
+// The same, throwing the error of a full disk, naming the place, when they do not.
+void EnsureRoomForSave(const std::filesystem::path& place, std::uintmax_t bytes);
+
+// Whether the error says that the disk, or the player's share of it, is full.
+bool IsFullDisk(const std::exception& error);
+
+}  // namespace bw::DiskRoom

@@ -1,0 +1,191 @@
+// The whole game on a real file system of a few MiB: nothing that it writes beside the save takes the room that the
+// save needs, and a save that found the disk full lands once there is room again, without a restart.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "drive/bot.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/platform/disk_room.h"
+#include "engine/platform/folder_access.h"
+#include "net/soft_update/archive.h"
+#include "platform/posix/temp_folder.h"
+#include "services/analytics/statistic_actions_controller.h"
+#include "services/analytics/statistic_database.h"
+#include "state/locale/localization.h"
+#include "state/player/user_controller.h"
+#include "support/host_test.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr const char* SmallDiskSize = "size=4m";
+
+class SmallDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, SmallDiskSize) != 0) {
+      GTEST_SKIP() << "A small file system cannot be mounted here (" << std::strerror(errno)
+                   << "); these tests need to run as root";
+    }
+    mounted = true;
+    game.emplace(drive::Options{.Data = folder.Path() / "game", .Offline = true});
+    game->Wait(3);
+  }
+  void TearDown() override {
+    game.reset();
+    if (mounted) umount2(folder.Path().c_str(), MNT_DETACH);
+  }
+
+  std::uintmax_t FreeBytes() const { return fs::space(folder.Path()).available; }
+
+  // Takes all but `left` bytes of the free space, in a file of its own.
+  void LeaveFree(std::uintmax_t left) {
+    const std::uintmax_t free = FreeBytes();
+    ASSERT_GT(free, left);
+    const int file = open((folder.Path() / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    ASSERT_GE(file, 0);
+    EXPECT_EQ(posix_fallocate(file, 0, static_cast<off_t>(fs::file_size(folder.Path() / "filler") + free - left)), 0);
+    close(file);
+  }
+  // Writes until the disk takes no more.
+  void FillToTheLastByte() {
+    const int file = open((folder.Path() / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    ASSERT_GE(file, 0);
+    const std::string block(4096, 'x');
+    for (std::size_t bytes = block.size(); bytes > 0;) {
+      if (write(file, block.data(), bytes) < 0) bytes /= 2;
+    }
+    close(file);
+    ASSERT_EQ(FreeBytes(), 0u);
+  }
+  void Free() { fs::remove(folder.Path() / "filler"); }
+
+  static void HandOverAnalytics(int count) {
+    auto& actions = Resolve<Core::StatisticActionsController>();
+    for (int record = 0; record < count; ++record) actions.SendActionsEvent({.name1 = "drive", .action = "stored"});
+  }
+  // Every file of the game's folder, by its path inside it, with its size.
+  std::map<std::string, std::uintmax_t> Sizes() const {
+    std::map<std::string, std::uintmax_t> sizes;
+    for (const auto& entry : fs::recursive_directory_iterator(game->Folder()))
+      if (entry.is_regular_file()) sizes[fs::relative(entry.path(), game->Folder())] = entry.file_size();
+    return sizes;
+  }
+  int Logged(std::string_view what) const {
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return Contains(line, what); }));
+  }
+
+  TempFolder folder;
+  bool mounted = false;
+  std::vector<std::string> lines;
+  const LogSink sink{[this](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+  std::optional<drive::Driver> game;
+};
+
+// The save and the player's own records, written as the save is: the settings, the store's ledger, the device's id.
+bool IsThePlayersOwn(const std::string& file) {
+  return file.starts_with("files/") || file.starts_with("preferences.json");
+}
+
+TEST_F(SmallDisk, WithTextsWaitingAndTheDiskNearlyFullEverySaveLands) {
+  // The log keeps the size that it reached until it is cut, so looking between runs is enough.
+  const std::string log = game->Folder() / "database.bytes-wal";
+  std::uintmax_t mostLog = 0;
+  const auto lookAtTheLog = [&] {
+    if (fs::exists(log)) mostLog = std::max(mostLog, fs::file_size(log));
+  };
+  HandOverAnalytics(300);
+  game->Wait(3);
+  LeaveFree(DiskRoom::Reserve() + (1 << 20));
+  for (int run = 0; run < 3; ++run) {
+    HandOverAnalytics(2000);
+    drive::Bot(*game).Play(1);
+    lookAtTheLog();
+  }
+  EXPECT_EQ(Logged("Failed to save user state"), 0);
+  EXPECT_GE(FreeBytes(), DiskRoom::Reserve() - (64 << 10));
+  EXPECT_LE(mostLog, Core::SqLiteController::LogMostBytes) << "the analytics' log, at its largest";
+  EXPECT_GE(Logged("new analytics texts are dropped"), 1);
+
+  // Below the save's room, nothing else in the folder grows, with the network back: the built-in back end logs each
+  // text that it takes.
+  LeaveFree(DiskRoom::Reserve() / 2);
+  game->SetOffline(false);
+  const auto before = Sizes();
+  HandOverAnalytics(500);
+  drive::Bot(*game).Play(1);
+  // The queue's log may be caught holding one write, between the write and its cut.
+  constexpr std::uintmax_t OneWrite = 8 << 10;
+  for (const auto& [file, size] : Sizes()) {
+    if (IsThePlayersOwn(file)) continue;
+    EXPECT_LE(size, (before.contains(file) ? before.at(file) : 0) + OneWrite)
+        << file << " grew with no room beside the save";
+  }
+  EXPECT_EQ(Logged("Failed to save user state"), 0);
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("analytics texts were dropped while the disk was nearly full")));
+
+  // Nor does a pack or an update that arrives then unpack.
+  const fs::path pack = game->Folder() / "data/packs/late";
+  fs::create_directories(pack);
+  try {
+    Core::Archive::Unzip(Zip({{"sounds.json", std::string(16 << 10, ' ')}}), pack, Core::Archive::Layout::Folders,
+                         {.MostBytes = 1 << 20});
+    ADD_FAILURE() << "unpacked with no room beside the save";
+  } catch (const std::exception& error) {
+    EXPECT_TRUE(DiskRoom::IsFullDisk(error)) << error.what();
+  }
+}
+
+TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) {
+  auto& users = Resolve<Core::IUserController>();
+  const std::string notice = Core::Localize("DiskFull_text");
+  int told = 0;
+  bool shown = false;
+  game->CheckEachFrame([&] {
+    const bool now = game->IsVisible("TextPopup") && game->TextOf("TextPopup") == notice;
+    told += now && !shown;
+    shown = now;
+  });
+  const auto saved = [&] { return Contains(ReadRegularFile(game->Folder() / "files/state.json"), "4321"); };
+
+  FillToTheLastByte();
+  users.User().GameData->MaxTilesPassed = 4321;
+  users.SaveUserData();
+  game->Wait(10);
+  EXPECT_GE(Logged("Failed to save user state"), 2) << "tried again";
+  EXPECT_TRUE(users.DiskFull.Value());
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(saved());
+
+  Free();
+  game->Wait(5);
+  EXPECT_TRUE(saved());
+  EXPECT_FALSE(users.DiskFull.Value());
+  for (const std::string& error : game->TakeErrors()) EXPECT_THAT(error, HasSubstr("No space left on device"));
+
+  // Told again only at the next spell.
+  FillToTheLastByte();
+  users.User().GameData->MaxTilesPassed = 1234;
+  users.SaveUserData();
+  game->Wait(3);
+  EXPECT_EQ(told, 2);
+  Free();
+  game->Wait(5);
+  game->TakeErrors();
+}
+
+}  // namespace
+}  // namespace bw
