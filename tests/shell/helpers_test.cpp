@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "shell/device/screen_fit.h"
@@ -118,7 +120,9 @@ TEST(Numbers, BesideTheirMaximumRoundAsHealthIsKept) {
 
 // In every unit that a maximum is shown in, a value one short of it reads below it, rounded down where rounding would
 // reach the maximum's text, or a step of the shown precision below where even that would; a full value reads the same.
-TEST(Numbers, ShortOfTheirMaximumReadBelowItInEveryUnit) {
+// One over it reads above it in the same way, rounded up, with a percent above 100 however far over it is: a wallet a
+// little over a price does not read as the price.
+TEST(Numbers, NearTheirMaximumReadOnTheirSideOfItInEveryUnit) {
   struct Case {
     float value, maximum;
     const char* text;
@@ -145,12 +149,23 @@ TEST(Numbers, ShortOfTheirMaximumReadBelowItInEveryUnit) {
       {1'500'000, 1'500'000, "1.5M / 1.5M", 100},
       {1'999'999, 2'000'000, "1.9M / 2M", 99},
       {1'200, 1'500, "1.2K / 1.5K", 80},
-      {1'510, 1'500, "1.5K / 1.5K", 101},
+      {501, 500, "501 / 500", 101},
+      {1'050, 1'049, "1.1K / 1K", 101},
+      {1'504, 1'500, "1.6K / 1.5K", 101},
+      {1'470, 1'460, "1.6K / 1.5K", 101},
+      {2'000, 1'500, "2K / 1.5K", 133},
+      {10'001, 10'000, "11K / 10K", 101},
+      {38'746, 38'745, "39K / 38K", 101},
+      {999'999, 999'000, "1M / 999K", 101},
+      {1'000'001, 1'000'000, "1.1M / 1M", 101},
   };
   for (const auto& [value, maximum, text, percent] : cases) {
     const DigitExtensions::OfMaximum shown(value, maximum);
     EXPECT_EQ(shown.Text(" / "), text) << value << " of " << maximum;
     EXPECT_EQ(shown.Percent(), percent) << value << " of " << maximum;
+  }
+  for (const float far : {3e9f, 1e30f, std::numeric_limits<float>::infinity()}) {
+    EXPECT_EQ(DigitExtensions::OfMaximum(far, 30).Percent(), std::numeric_limits<int>::max()) << far;
   }
 }
 
@@ -160,14 +175,16 @@ double ReadAs(const std::string& text) {
   return std::stod(text) * unit;
 }
 
-TEST(Numbers, OneShortOfAnyMaximumNeverReadsAsIt) {
+TEST(Numbers, OneEitherSideOfAnyMaximumNeverReadsAsIt) {
   for (double maximum = 2; maximum < 16e6; maximum = std::ceil(maximum * 1.002)) {
     const auto whole = static_cast<float>(maximum);
-    const DigitExtensions::OfMaximum full(whole, whole), nearly(whole - 1, whole);
+    const DigitExtensions::OfMaximum full(whole, whole), nearly(whole - 1, whole), over(whole + 1, whole);
     ASSERT_EQ(full.ValueText(), full.MaximumText()) << maximum;
     ASSERT_EQ(full.Percent(), 100) << maximum;
     ASSERT_LT(ReadAs(nearly.ValueText()), ReadAs(nearly.MaximumText())) << nearly.Text("/");
     ASSERT_LT(nearly.Percent(), 100) << nearly.Text("/");
+    ASSERT_GT(ReadAs(over.ValueText()), ReadAs(over.MaximumText())) << over.Text("/");
+    ASSERT_GT(over.Percent(), 100) << over.Text("/");
   }
 }
 

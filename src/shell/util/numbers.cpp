@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -20,13 +21,13 @@ std::string WithTenths(double value) {
   return rounded == std::floor(rounded) ? Whole(rounded) : fmt::format("{:.1f}", rounded);
 }
 
-// The amount cut down to the precision that FormatNumber shows it in, where it would round to the nearest.
-double CutDown(double amount) {
+// The amount cut down or up to the precision that FormatNumber shows it in, where it would round to the nearest.
+double Cut(double amount, bool down) {
   const double step = amount < Thousand      ? 1
                       : amount < TenThousand ? Thousand / 10
                       : amount < Million     ? Thousand
                                              : Million / 10;
-  return std::floor(amount / step) * step;
+  return (down ? std::floor(amount / step) : std::ceil(amount / step)) * step;
 }
 
 // Health is kept whole by the same rounding, so a maximum and the value healed up to it agree.
@@ -53,12 +54,14 @@ DigitExtensions::OfMaximum::OfMaximum(float value, float maximum)
 
 // A value short of its maximum that reads as the maximum's text is cut down to the precision shown (1,460 of 1,500 is
 // 1.4K, not 1.5K); where even that reads as the maximum (38,700 of 38,745), it reads one step of that precision below.
+// One over its maximum is cut up the same way (1,504 of 1,500 is 1.6K).
 std::string DigitExtensions::OfMaximum::ValueText() const {
   const std::string shown = FormatNumber(Value);
-  if (Value >= Maximum || shown != MaximumText()) return shown;
-  const double down = CutDown(Value);
-  const std::string cut = FormatNumber(down);
-  return cut != MaximumText() ? cut : FormatNumber(CutDown(down - 1));
+  if (Value == Maximum || shown != MaximumText()) return shown;
+  const bool down = Value < Maximum;
+  const double cut = Cut(Value, down);
+  const std::string text = FormatNumber(cut);
+  return text != MaximumText() ? text : FormatNumber(Cut(down ? cut - 1 : cut + 1, down));
 }
 
 std::string DigitExtensions::OfMaximum::Text(std::string_view between) const {
@@ -67,10 +70,12 @@ std::string DigitExtensions::OfMaximum::Text(std::string_view between) const {
 
 float DigitExtensions::OfMaximum::Share() const { return Maximum > 0 ? Value / Maximum : 1; }
 
+// Bounded before it is made whole, so that a value far over its maximum reads as the most there is.
 int DigitExtensions::OfMaximum::Percent() const {
-  constexpr int Full = 100;
-  const int percent = static_cast<int>(std::nearbyint(Share() * Full));
-  if (Value >= Maximum) return std::max(percent, Full);
+  constexpr int Full = 100, Most = std::numeric_limits<int>::max();
+  if (Value == Maximum || Maximum <= 0) return Full;
+  const int percent = static_cast<int>(std::min(double{std::nearbyint(Share() * Full)}, double{Most}));
+  if (Value > Maximum) return std::max(percent, Full + 1);
   return Value > 0 ? std::clamp(percent, 1, Full - 1) : 0;
 }
 

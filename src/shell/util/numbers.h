@@ -21,7 +21,8 @@ std::string FormatNumber(Number number) {
 // An amount that the screen shows beside its maximum: as two numbers, a bar or a percentage. Both are rounded the one
 // way that health is kept whole (halves to even, nothing alive below 1), so that a value at its maximum shows the
 // maximum twice and 100%, and no other value does: a value short of it that would round up to it reads one below, and
-// one whose text would be the maximum's (1,460 of 1,500 as 1.5K) reads below it in the unit shown (1.4K).
+// one whose text would be the maximum's (1,460 of 1,500 as 1.5K) reads below it in the unit shown (1.4K), as one over
+// it reads above it (1,504 as 1.6K) with a percent above 100.
 struct OfMaximum {
   OfMaximum(float value, float maximum);
 
@@ -30,7 +31,7 @@ struct OfMaximum {
   std::string Text(std::string_view between) const;
   // 1 for a value at its maximum, or for any value of a maximum of nothing.
   float Share() const;
-  // 100 only at the maximum, 0 only at nothing.
+  // 100 only at the maximum (or of a maximum of nothing), 0 only at nothing.
   int Percent() const;
 
   float Value, Maximum;  // whole, and never below 0

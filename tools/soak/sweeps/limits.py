@@ -1,11 +1,12 @@
 """A played save with one number at an end of a 32- or 64-bit integer: no number comes out negative.
 
 From a played save, three runs on each. They must open no window without end (the bot fails when no run ends within an
-hour). A save that the game sets aside (one older than the oldest kept version, as a version below zero reads) must be
-among its set-aside copies byte for byte, and a new game must have begun, with a player of its own; a save that it
-keeps must keep its player. Then no number of the save may be below -1, the least that any marks "none", nor, in a
-save that was kept, negative where it was not before; a time zone's offset may be either. The short form takes every
-nineteenth save, an odd stride that meets all four ends."""
+hour). The record's `Version` alone may set the save aside: below zero it is older than any kept version, and such a
+save must be set aside, and every other kept. One set aside must be among its set-aside copies byte for byte, and a new
+game must have begun, with a player of its own; a save that is kept must keep its player. Then no number of the save
+may be below -1, the least that any marks "none", nor, in a save that was kept, negative where it was not before; a
+time zone's offset may be either. The short form takes every nineteenth save, an odd stride that meets all four
+ends."""
 
 import json
 import shutil
@@ -26,6 +27,9 @@ def limit_case(soak, save, n, path, end):
     must_play(soak, data, "bot 3", 2, data.parent / "out", f"{what}: the runs failed")
     copies = set_aside_copies(files, "state.json")
     set_aside = bool(copies)
+    if set_aside != (before["Version"] < 0):
+        raise Fault(f"{what}: " + ("the save was set aside, but its version is one that the game keeps" if set_aside
+                                   else "the save is older than any kept version, but was not set aside"))
     if set_aside and not any(copy.is_file() and copy.read_bytes() == damaged for copy in copies):
         raise Fault(f"{what}: the save was set aside, but no set-aside copy holds it whole: "
                     + ", ".join(copy.name for copy in copies))
