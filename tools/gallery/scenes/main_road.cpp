@@ -143,7 +143,7 @@ const Rows<Scene> MainRoadScenes{
     {"map_late", ShowLateHome},
     {"map_older_island", ShowOlderIsland},
     {"map_locked_island", ShowLockedIsland},
-    {"map_feature_tip", ShowFeatureTip},
+    {.Name = "map_feature_tip", .SetUp = ShowFeatureTip, .Floats = true},
     {"map_community", ShowCommunity},
     {"map_lost_connection", ShowAtHome(UiPanel::MetaLostConnectionPanel)},
     {"map_reload", ShowAtHome(UiPanel::MetaReloadPopup)},
