@@ -129,11 +129,11 @@ auto ShowAtHome(UiPanel view) {
 
 const Rows<Scene> MainRoadScenes{
     {"run_objective", ShowObjective},
-    {"run_stat_change", ShowStatChange},
+    {.Name = "run_stat_change", .SetUp = ShowStatChange, .Floats = true},
     {"run_versus", ShowVersus},
     {"run_fight_hud", ShowFightHud},
     {"run_fight_hint", ShowHints},
-    {"run_fight_reward", ShowFightReward},
+    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true},
     {"run_revive", ShowRevive},
     {"run_pause", ShowPause},
     {"run_pause_leave", ShowLeave},
