@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/sight.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -189,6 +190,19 @@ std::vector<const Node*> FloatingThings() {
   return things;
 }
 
+// A tooltip's bubble that the screen shows and that does not float, wherever it is built: each is a floating thing.
+std::vector<std::string> BubblesThatDoNotFloat() {
+  std::vector<std::string> found;
+  const Sprite* bubble = FindSprite("kit_tooltip");
+  for (const ui::Image* image : Stage::Root().FindAllInChildren<ui::Image>(Node::Search::ActiveOnly)) {
+    const Node& node = image->GetNode();
+    if (image->Picture == bubble && image->Enabled() && ui::VisibleScreenRect(node) &&
+        !node.FindInParents<kit::Floating>())
+      found.push_back(node.Path());
+  }
+  return found;
+}
+
 // Whether its room has a place for something of that size, well inside its edges, that stands well apart from all that
 // it shows: where it has, a floating thing must hide nothing.
 bool HasRoomFor(Vec2 size, const Surroundings& around) {
@@ -330,6 +344,7 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTexts
     EXPECT_THAT(LightThatTakesTouches(), testing::IsEmpty());
     EXPECT_THAT(FloatingThingsThatHideOrLetTapsThrough(), testing::IsEmpty());
     EXPECT_EQ(!FloatingThings().empty(), scene.Floats) << "Its flag says whether it shows a floating thing";
+    EXPECT_THAT(BubblesThatDoNotFloat(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
   }
 }

@@ -10,6 +10,7 @@
 #include "drive/turns.h"
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/label.h"
 #include "platform/local/sandbox_ads.h"
 #include "run/level/combat_records.h"
@@ -118,7 +119,8 @@ TEST_F(RunScreens, TheBubbleListsWhatChangedAndStaysOnTheScreen) {
   game.Wait(0.4);
   EXPECT_THAT(game.Tree(), testing::AllOf(testing::HasSubstr("Attack -5"), testing::HasSubstr("Max health +1.5K")));
   EXPECT_EQ(game.FindAll("Bubble/StatLine").size(), 2u);
-  EXPECT_NEAR(ui::VisibleScreenRect(*game.Find("Bubble"))->x, 10, 0.1);
+  const Rect bubble = ui::VisibleScreenRect(*game.Find("Bubble")).value();
+  EXPECT_EQ(bubble.Intersection(ui::Insets(10).Inside(Rect::FromCorners({}, Screen::Size()))), bubble);
   game.Wait(0.8);
   EXPECT_TRUE(show.Succeeded());
   EXPECT_FALSE(game.IsVisible("Bubble"));

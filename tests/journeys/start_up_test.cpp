@@ -342,7 +342,7 @@ TEST_F(AtHome, APopupGoesByItselfOrWithItsOwnerOrAtAPressElsewhere) {
 
   popups.ShowTextPopup("pressed");
   game.Wait(0.5);
-  game.TapAt({270, 600});
+  game.Tap("TextPopup");
   EXPECT_TRUE(game.IsVisible("TextPopup"));
   game.TapAt({2, 300});
   game.UntilGone("TextPopup", 0.1);

@@ -7,7 +7,6 @@
 #include "state/locale/locale_controller.h"
 #include "state/locale/localization.h"
 #include "state/locale/localized_label.h"
-#include "ui/camera/camera_manager.h"
 #include "ui/kit/kit.h"
 
 namespace bw::UI {
@@ -15,7 +14,6 @@ namespace {
 
 constexpr int StarsPerIsland = 3;
 constexpr float MinAlpha = 0.9f;
-constexpr float ScreenPadding = 10;
 constexpr float StarInterval = 0.15f;
 // Smaller than this, a name would no longer read; no shape of the game comes near it.
 constexpr float SmallestName = 0.6f;
@@ -140,19 +138,11 @@ Sequence LocationIslandItem::StarsAnimation(int stars) {
 
 void LocationIslandItem::MechanicClick(const IslandMechanicIcon& icon) {
   const Game::MechanicUnlockModel& mechanic = icon.MechanicUnlockModel;
-  Node& toolTip = *_parts.toolTip;
-  toolTip.SetPosition({icon.GetNode().Position().x, toolTip.Position().y});
   _parts.header->SetText(Localize(mechanic.LocaleKey));
   _parts.description->SetText(Localize(mechanic.DescriptionKey) + "\n<color=#4169E1>" + UnlockLine(mechanic) +
                               "</color>");
-  toolTip.SetActive(true);
-
-  ui::RectTransform& bubble = *_parts.bubbleBody;
-  const float height = bubble.AnchoredPosition().y;
-  bubble.SetAnchoredPosition({0, height});
-  ui::RectTransform::RebuildLayouts();
-  const float shift = _cameraManager->ShiftOntoScreen(bubble.WorldBounds(), ScreenPadding);
-  bubble.SetAnchoredPosition({shift / toolTip.WorldTransform().xAxis.x, height});
+  SetActive(_parts.toolTip, true);
+  _parts.toolTip->PointAt(icon.GetNode().Get<ui::RectTransform>());
 }
 
 std::string LocationIslandItem::UnlockLine(const Game::MechanicUnlockModel& mechanic) const {
@@ -193,13 +183,10 @@ void BuildMechanics(ui::Builder island, LocationIslandItem::Parts& parts) {
     kit::Pressable(icon.Background("").Size(104)).GetRect().TouchMargin = 8;
   });
 
-  const auto toolTip = island.Box("MechanicTip").Size(0).Around(ui::Center, {0, -270}).Hidden();
-  const auto bubble = toolTip.Column({.gap = theme::SmallGap, .padding = {36, 28, 36, 36}}).Background("kit_tooltip");
+  const auto toolTip = kit::Tooltip(island, 620).Named("MechanicTip").Hidden();
   parts.toolTip = toolTip;
-  parts.bubbleBody = bubble.Width(620).At(ui::Bottom, {0, 30});
-  parts.header = kit::Heading(bubble).Named("Name");
-  parts.description = bubble.Label("", theme::Body.Sized(38)).Named("Description");
-  toolTip.Image("kit_tooltip_tail").At(ui::Bottom);
+  parts.header = kit::Heading(toolTip).Named("Name");
+  parts.description = toolTip.Label("", theme::Body.Sized(38)).Named("Description");
 }
 
 }  // namespace

@@ -11,14 +11,13 @@
 #include "engine/ui/canvas.h"
 #include "progression/mechanics/mechanic_records.h"
 #include "state/config/conf_content.h"
+#include "ui/kit/displays.h"
 
 namespace bw::Core {
 class LocaleController;
 }
 
 namespace bw::UI {
-
-class CameraManager;
 
 // The island's name and, on the one being played towards, the best share of its path.
 class LocationNamePanel final : public Component {
@@ -77,8 +76,7 @@ class LocationIslandItem final : public Component, public ui::IPointerClickHandl
     std::vector<Star> stars;
     Ref<ui::CanvasGroup> mechanics;
     Prefab icon;
-    Ref<Node> toolTip;
-    Ref<ui::RectTransform> bubbleBody;
+    Ref<kit::TooltipView> toolTip;
     Ref<ui::Label> header, description;
   };
   struct State {
@@ -118,7 +116,6 @@ class LocationIslandItem final : public Component, public ui::IPointerClickHandl
   void MechanicClick(const IslandMechanicIcon& icon);
   std::string UnlockLine(const Game::MechanicUnlockModel& mechanic) const;
 
-  Inject<CameraManager> _cameraManager;
   Parts _parts;
   State _state;
   std::map<Game::MechanicType, Ref<IslandMechanicIcon>> _icons;

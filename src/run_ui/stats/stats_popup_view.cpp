@@ -6,7 +6,6 @@
 #include "run_ui/stats/stat_view.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
-#include "ui/camera/camera_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_manager_interface.h"
 
@@ -18,7 +17,6 @@ using Game::ElixirParameters;
 using Game::ElixirType;
 
 constexpr float IdleDelay = 0.4f, ScaleDuration = 0.3f;
-constexpr float ScreenPadding = 10;
 
 std::string Gain(const std::string& label, float value) { return label + " +" + FormatNumber(value); }
 
@@ -34,10 +32,11 @@ Task<> StatsPopupView::ShowAndHideAsync(Stats stats, float delay) {
   const Ref<ui::CanvasGroup> root = _parts.root;
   tween::KillOf(root->GetNode());
   root->Alpha = 1;
-  root->GetNode().SetLocalScale({1, 0});
+  root->GetNode().SetLocalScale({1, 1});
   const bool isGood = FillRows(stats);
   SetActive(root, true);
-  KeepBubbleOnScreen();
+  PlaceBubble();
+  root->GetNode().SetLocalScale({1, 0});
   _soundManager->PlayJingle(isGood ? AudioClipType::Jingle_Major_1 : AudioClipType::Jingle_Minor_1);
 
   co_await tween::ScaleY(root, 1, ScaleDuration).SetEase(Ease::OutCirc);
@@ -96,22 +95,16 @@ bool StatsPopupView::IsActive(ElixirType elixir) const {
   return _elixirsController && _elixirsController->IsActiveElixir(elixir);
 }
 
-void StatsPopupView::KeepBubbleOnScreen() {
+void StatsPopupView::PlaceBubble() {
   if (!_parts.bubble) return;
-  Node& bubble = _parts.bubble->GetNode();
-  const float height = bubble.LocalPosition().y;
-  bubble.SetLocalPosition({0, height});
-  ui::RectTransform::RebuildLayouts();
-  const float shift = _cameraManager->ShiftOntoScreen(_parts.bubble->WorldBounds(), ScreenPadding);
-  bubble.SetLocalPosition({shift / GetNode().WorldTransform().xAxis.x, height});
+  const Vec2 from = GetNode().Position();
+  _parts.bubble->PointAt(Rect{from.x, from.y, 0, 0});
 }
 
 ui::Builder StatsPopup(ui::Builder parent, bool dontShowText) {
   const auto popup = parent.Box("StatsPopup").Size(0).Around(ui::Center);
   const auto root = popup.Box("Speech").Group().Hidden();
-  const auto bubble = root.Column({.gap = 4, .padding = {40, 26, 40, 32}}).Named("Bubble").Background("kit_tooltip");
-  bubble.Fit().At(ui::Bottom, {0, 30});
-  root.Image("kit_tooltip_tail").At(ui::Bottom);
+  const auto bubble = kit::Tooltip(root, 0, {.gap = 4, .padding = {40, 26, 40, 32}}).Named("Bubble").Fit();
   popup.Add<StatsPopupView>(StatsPopupView::Parts{.root = root,
                                                   .bubble = bubble,
                                                   .attack = StatLine(bubble, "icon_sword"),

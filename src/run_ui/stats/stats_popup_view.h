@@ -6,6 +6,7 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/canvas.h"
 #include "run/elixirs/elixir_models.h"
+#include "ui/kit/displays.h"
 
 namespace bw::Game {
 class IElixirsController;
@@ -13,7 +14,6 @@ class IElixirsController;
 
 namespace bw::UI {
 
-class CameraManager;
 class ISoundManager;
 class StatView;
 
@@ -25,7 +25,7 @@ class StatsPopupView final : public Component {
   // The rows and the bubble may be absent.
   struct Parts {
     Ref<ui::CanvasGroup> root;
-    Ref<ui::RectTransform> bubble;
+    Ref<kit::TooltipView> bubble;
     Ref<StatView> attack, hp, defence, exp, coins;
     bool dontShowText = false;  // Experience and gold go by their icons alone.
   };
@@ -42,10 +42,10 @@ class StatsPopupView final : public Component {
   void FillEarning(StatView& row, float value, const char* term, Game::ElixirType elixir,
                    float Game::ElixirParameters::* coefficient) const;
   bool IsActive(Game::ElixirType elixir) const;
-  void KeepBubbleOnScreen();
+  // Points at where it rises from, from where it hides nothing.
+  void PlaceBubble();
 
   Inject<ISoundManager> _soundManager;
-  Inject<CameraManager> _cameraManager;
   LazyInject<Game::IElixirsController> _elixirsController;
   Parts _parts;
   int _shows = 0;

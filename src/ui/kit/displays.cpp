@@ -155,8 +155,8 @@ void TooltipView::PointAt(Rect worldArea) {
   _tail->SetLocalScale({1, shownSide});
 }
 
-Builder Tooltip(Builder parent, float width) {
-  const Builder bubble = parent.Column({.gap = theme::SmallGap, .padding = {36, 28, 36, 36}});
+Builder Tooltip(Builder parent, float width, ui::StackOptions column) {
+  const Builder bubble = parent.Column(column);
   bubble.Named("Tooltip").Background("kit_tooltip").Width(width).Around(ui::Center).Blocking();
   const Builder tail = bubble.Image("kit_tooltip_tail").Named("Tail").Around(ui::Bottom, {0, TailOverlap});
   bubble.Add<TooltipView>(tail.Pivot(ui::Top).GetNode());

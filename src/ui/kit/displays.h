@@ -53,6 +53,7 @@ class TooltipView final : public ui::WithRect<> {
   Ref<Node> _tail;
 };
 // A column; converts to a `TooltipView`.
-Builder Tooltip(Builder parent, float width = 640);
+Builder Tooltip(Builder parent, float width = 640,
+                ui::StackOptions column = {.gap = theme::SmallGap, .padding = {36, 28, 36, 36}});
 
 }  // namespace bw::kit

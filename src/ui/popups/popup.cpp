@@ -1,6 +1,7 @@
 #include "ui/popups/popup.h"
 
 #include "engine/ui/label.h"
+#include "ui/kit/floating.h"
 
 namespace bw::UI {
 namespace {
@@ -15,7 +16,9 @@ void Popup::Init(std::string title, std::string description) {
   Collapse();
 }
 
+// It grows in where it hides nothing that the screen shows, as near to where it was asked for as there is room.
 void Popup::Collapse() {
+  kit::Float(GetNode());
   _startScale = GetNode().LocalScale();
   GetNode().SetLocalScale(0);
 }

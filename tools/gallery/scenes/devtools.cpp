@@ -24,13 +24,16 @@ void OpenOldCheats(Driver& game) {
 }
 
 const Rows<Scene> DeveloperScenes{
-    {"dev_board",
-     [](Driver& game) {
-       drive::ReachDice(game);
-       drive::PlayMove(game);
-       game.Wait(0.5);
-     },
-     DevGame},
+    // The move ends on a stat's cell, whose bubble lists what it changed.
+    {.Name = "dev_board",
+     .SetUp =
+         [](Driver& game) {
+           drive::ReachDice(game);
+           drive::PlayMove(game);
+           game.Wait(0.5);
+         },
+     .Program = DevGame,
+     .Floats = true},
     {"dev_console", [](Driver& game) { OpenConsole(game, "System"); }, DevGame},
     {"dev_console_stats", [](Driver& game) { OpenConsole(game, "Stats"); }, DevGame},
     {"dev_old_cheats", OpenOldCheats, DevGame},

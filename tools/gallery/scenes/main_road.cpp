@@ -129,11 +129,11 @@ auto ShowAtHome(UiPanel view) {
 
 const Rows<Scene> MainRoadScenes{
     {"run_objective", ShowObjective},
-    {"run_stat_change", ShowStatChange},
+    {.Name = "run_stat_change", .SetUp = ShowStatChange, .Floats = true},
     {"run_versus", ShowVersus},
     {"run_fight_hud", ShowFightHud},
     {"run_fight_hint", ShowHints},
-    {"run_fight_reward", ShowFightReward},
+    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true},
     {"run_revive", ShowRevive},
     {"run_pause", ShowPause},
     {"run_pause_leave", ShowLeave},
@@ -143,7 +143,7 @@ const Rows<Scene> MainRoadScenes{
     {"map_late", ShowLateHome},
     {"map_older_island", ShowOlderIsland},
     {"map_locked_island", ShowLockedIsland},
-    {"map_feature_tip", ShowFeatureTip},
+    {.Name = "map_feature_tip", .SetUp = ShowFeatureTip, .Floats = true},
     {"map_community", ShowCommunity},
     {"map_lost_connection", ShowAtHome(UiPanel::MetaLostConnectionPanel)},
     {"map_reload", ShowAtHome(UiPanel::MetaReloadPopup)},

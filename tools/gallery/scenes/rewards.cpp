@@ -90,6 +90,15 @@ void ShowCard(Driver& game) {
   game.Wait(0.5);
 }
 
+// The word on a tree that is not open yet.
+void ShowLockedTree(Driver& game) {
+  ShowCollection(game);
+  for (const Node* locked : game.FindAll("Locked")) {
+    if (game.TryTap(*locked)) break;
+  }
+  game.Wait(0.5);
+}
+
 const Rows<Scene> RewardScenes{
     {"reward_window", ShowHaul},
     {.Name = "reward_tooltip", .SetUp = ShowCurrencyTooltip, .Floats = true},
@@ -98,6 +107,7 @@ const Rows<Scene> RewardScenes{
     {"energy_panel", ShowEnergyPanel},
     {"collection", ShowCollection},
     {"collection_tree", ShowTree},
+    {.Name = "collection_locked_tree", .SetUp = ShowLockedTree, .Floats = true},
     {.Name = "collection_card", .SetUp = ShowCard, .Floats = true},
 };
 
