@@ -294,5 +294,50 @@ TEST_F(Shop, TheBankKeepsADaysSelectionAndSellsForGold) {
   EXPECT_EQ(User().BankData->Items.size(), 6);
 }
 
+// The reader takes a catalogue only if every day's selection can be drawn from it, however the picks fall: an item
+// that holds recipes and keys may be drawn for its recipes, and items alike in name, price and lots share their lots.
+TEST_F(Shop, TheBankTakesACatalogueOnlyIfEveryDayCanBeDrawnFromIt) {
+  Begin();
+  auto& bank = Resolve<BankController>();
+  BankModel& catalogue = *Resolve<Core::IConfigsController>().SystemModel().BankModel;
+  const auto recipe = catalogue.Items.at(0)->Items.at(0), key = catalogue.Items.back()->Items.at(0);
+  ASSERT_EQ(recipe->Type(), Core::InventoryItemType::Recipes);
+  ASSERT_EQ(key->Type(), Core::InventoryItemType::Keys);
+  const auto lots = [](const char* name, std::vector<Ptr<Core::IInventoryItem>> held, int maxLots) {
+    auto item = Make<BankItemModel>();
+    item->NameKey = name;
+    item->Items = std::move(held);
+    item->Price = 100;
+    item->MaxLots = maxLots;
+    return item;
+  };
+  const struct {
+    const char* Name;
+    std::vector<Ptr<BankItemModel>> Items;
+    bool Fills;
+  } catalogues[] = {
+      {"shipped", catalogue.Items, true},
+      {"recipes and keys in one item", {lots("both", {recipe, key}, 3), lots("key", {key}, 1)}, false},
+      {"alike items share their lots", {lots("same", {recipe}, 3), lots("same", {key}, 3)}, false},
+      {"keys left over from the item of both",
+       {lots("recipe", {recipe}, 3), lots("both", {recipe, key}, 4), lots("key", {key}, 2)},
+       true},
+  };
+  bank.GetItems();
+  for (const auto& [name, items, fills] : catalogues) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FillsADaysSelection::Lacks(items).empty(), fills);
+    catalogue.Items = items;
+    for (int day = 0; day < 20; ++day) {
+      bank.CheatOffset += 24 * Hour * 1000;
+      if (fills) {
+        EXPECT_EQ(bank.GetItems().size(), 6);
+      } else {
+        EXPECT_THROW(bank.GetItems(), std::runtime_error);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bw::Game

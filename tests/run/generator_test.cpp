@@ -86,6 +86,24 @@ TEST_F(GeneratorTest, DropsTheRemainderAndUsesEveryChoiceBeforeRepeatingOne) {
   }
 }
 
+// A preset of no weight is never drawn, not even when it is the only choice left unused on the board.
+TEST_F(GeneratorTest, NeverDrawsAChoiceOfNoWeightThoughItAloneIsUnused) {
+  Configure(R"({
+    "Locations": [{"CellsCount": 9, "ChunksCount": 1}],
+    "ChunkCellWeights": [{"ChunkIndex": 0, "CellType": "Choice", "Weight": 1}],
+    "CellPresets": [{"CellPresetId": "a", "CellType": "Choice", "Weight": 1}, {"CellPresetId": "b", "CellType": "Choice", "Weight": 1},
+                    {"CellPresetId": "off", "CellType": "Choice", "Weight": 0}]})");
+  for (int seed = 0; seed < 20; ++seed) {
+    Random::Seed(seed);
+    std::vector<CellModel> cells;
+    ASSERT_NO_THROW(cells = generator.GenerateField(0).CellModels) << "seed " << seed;
+    for (size_t first = 1; first + 1 < cells.size(); first += 2) {
+      EXPECT_THAT((std::array{cells[first].EventIds[0], cells[first + 1].EventIds[0]}),
+                  testing::UnorderedElementsAre("a", "b"));
+    }
+  }
+}
+
 TEST_F(GeneratorTest, ScalesAnEnemyByItsPresetAndThenByItsCell) {
   Configure(R"({
     "EnemyCells": [{"CellPresetId": "ram", "MaxHealth": 100, "Protection": 4, "CritChance": 0.5, "Exp": 5, "Gold": 7, "CellModifier": 1.5,

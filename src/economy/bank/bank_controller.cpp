@@ -1,6 +1,7 @@
 #include "economy/bank/bank_controller.h"
 
 #include <map>
+#include <tuple>
 
 #include "economy/rewards/reward_controller.h"
 #include "engine/core/random.h"
@@ -19,35 +20,52 @@ using Items = BankController::Items;
 constexpr int RecipePicks = 3;
 constexpr int ItemsBeforeTheKey = 5;
 
+// Items alike in these share their lots.
+auto Identity(const Ptr<BankItemModel>& item) { return std::tie(item->NameKey, item->Price, item->MaxLots); }
+
+bool Holds(const BankItemModel& item, InventoryItemType type) {
+  return std::ranges::any_of(item.Items, [type](const auto& content) { return content->Type() == type; });
+}
+
 Items Containing(const Items& items, InventoryItemType type) {
   Items pool;
-  std::ranges::copy_if(items, std::back_inserter(pool), [type](const Ptr<BankItemModel>& item) {
-    return std::ranges::any_of(item->Items, [type](const auto& content) { return content->Type() == type; });
-  });
+  std::ranges::copy_if(items, std::back_inserter(pool),
+                       [type](const Ptr<BankItemModel>& item) { return Holds(*item, type); });
   return pool;
 }
 
 // Adds any item of the pool that the selection does not yet hold as often as it may.
 void Pick(Items& selection, Items pool) {
-  const auto identity = [](const Ptr<BankItemModel>& item) {
-    return std::tie(item->NameKey, item->Price, item->MaxLots);
-  };
   std::erase_if(
-      pool, [&](const auto& item) { return std::ranges::count(selection, identity(item), identity) >= item->MaxLots; });
+      pool, [&](const auto& item) { return std::ranges::count(selection, Identity(item), Identity) >= item->MaxLots; });
   if (pool.empty()) throw std::runtime_error("No more available items to choose from.");
   selection.push_back(pool.at(Random::Int(0, static_cast<int>(pool.size()))));
 }
 
 }  // namespace
 
+// However the picks fall: the recipes may all be drawn from items that hold keys too, and the free picks may all be
+// keys.
 std::string FillsADaysSelection::Lacks(const std::vector<Ptr<BankItemModel>>& items) {
   constexpr int KeyLots = ItemsBeforeTheKey - RecipePicks + 1;
-  std::map<InventoryItemType, int> lots;
+  struct Kinds {
+    int Lots = 0;
+    bool Recipes = false, Keys = false;
+  };
+  std::map<std::tuple<std::string, int, int>, Kinds> alike;
   for (const auto& item : items) {
-    for (const auto& held : item->Items) lots[held->Type()] += std::max(item->MaxLots, 0);
+    Kinds& kinds = alike[Identity(item)];
+    kinds.Lots = std::max(item->MaxLots, 0);
+    kinds.Recipes |= Holds(*item, InventoryItemType::Recipes);
+    kinds.Keys |= Holds(*item, InventoryItemType::Keys);
   }
-  if (lots[InventoryItemType::Recipes] >= RecipePicks && lots[InventoryItemType::Keys] >= KeyLots) return {};
-  return Format("a day's selection draws {0} lots of recipes and {1} of keys from it", RecipePicks, KeyLots);
+  int recipes = 0, keys = 0, both = 0;
+  for (const auto& [identity, kinds] : alike) {
+    if (kinds.Recipes) recipes += kinds.Lots;
+    if (kinds.Keys) (kinds.Recipes ? both : keys) += kinds.Lots;
+  }
+  if (recipes >= RecipePicks && keys + std::max(both - RecipePicks, 0) >= KeyLots) return {};
+  return Format("a day's selection draws {0} lots of recipes and then {1} of keys from it", RecipePicks, KeyLots);
 }
 
 Items BankController::GetItems() {

@@ -58,8 +58,9 @@ struct LootBoxModel {
   BW_RECORD(Id, NameKey, DescriptionKey, KeyItem, Rarity, RarityDropRate, RarityGuaranteedDrop);
 };
 
-// A day's selection draws three lots of recipes, then any lots up to five, then a key; the two picks before the key
-// may both have been keys.
+// A day's selection draws three lots of recipes, then any lots up to five, then a key; the recipes may have been drawn
+// from items that hold keys too, and the two picks before the key may both have been keys. Items alike in name, price
+// and lots share their lots.
 struct FillsADaysSelection {
   static std::string Lacks(const std::vector<Ptr<BankItemModel>>& items);
 };

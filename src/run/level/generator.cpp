@@ -123,13 +123,14 @@ Core::ConfCellPreset Generator::PresetOfTemplate(const Core::ConfCellFieldTempla
   return *named;
 }
 
-// No choice event comes again before all have been used.
+// No choice event comes again before all that can be drawn (those of some weight) have been used.
 Core::ConfCellPreset Generator::DrawPreset(int cellIndex, const Weights& weights) {
   const Core::ConfChunkCellWeight weight = GetCellByWeightByRules(cellIndex, weights);
   const std::vector<Core::ConfCellPreset> candidates = PresetsMatching(weight);
   if (weight.CellType == CellType::Choice) {
-    const auto fresh =
-        Where(candidates, [this](const auto& preset) { return !_usedChoices.contains(preset.CellPresetId); });
+    const auto fresh = Where(candidates, [this](const auto& preset) {
+      return preset.Weight > 0 && !_usedChoices.contains(preset.CellPresetId);
+    });
     if (!fresh.empty()) return GetWeightedRandom(fresh);
     _usedChoices.clear();
   }

@@ -79,7 +79,7 @@ def run(soak):
         firsts.setdefault(declaration(place), place)
     chosen = list(firsts.values()) if soak.short else places
     cases = [(place, form) for place in chosen for form in FORMS]
-    print(f"Lists that a draw picks from: {len(places)} of {len(firsts)} declarations; {len(chosen)} of them each "
+    print(f"Lists that a draw picks from: {len(places)} lists of {len(firsts)} declarations; {len(chosen)} of them each "
           f"emptied and left out in an update ({len(cases)} updates)")
     files = shipped()
     parallel(soak, lambda case: check_case(soak, files, case[0], *case[1]), enumerate(cases))
