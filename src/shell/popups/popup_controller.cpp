@@ -30,6 +30,7 @@ void PopupController::ShowTextPopup(const std::string& title, Vec2 offset, Scope
   const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
   auto& popup = Replace<UI::TextPopup>("TextPopup", middle + offset);
   popup.Init(title);
+  popup.Float();
   // Also when its tween is killed, as all are at a change of scene.
   popup.Show().OnKill([node = _popup] {
     if (node) node->Destroy();

@@ -1,6 +1,7 @@
 #include "ui/popups/popup.h"
 
 #include "engine/ui/label.h"
+#include "ui/kit/floating.h"
 
 namespace bw::UI {
 namespace {
@@ -18,6 +19,13 @@ void Popup::Init(std::string title, std::string description) {
 void Popup::Collapse() {
   _startScale = GetNode().LocalScale();
   GetNode().SetLocalScale(0);
+}
+
+void Popup::Float() {
+  const Vec2 collapsed = GetNode().LocalScale();
+  GetNode().SetLocalScale(_startScale);
+  kit::Float(GetNode());
+  GetNode().SetLocalScale(collapsed);
 }
 
 Sequence Popup::Show() {

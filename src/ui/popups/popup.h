@@ -22,6 +22,8 @@ class Popup : public Component {
   void Bind(Parts parts) { _parts = std::move(parts); }
 
   void Init(std::string title, std::string description);
+  // Moves it, as it stands at its full size, where it hides nothing that the screen shows.
+  void Float();
   Sequence Show();
 
  protected:
