@@ -342,7 +342,8 @@ TEST_F(AtHome, APopupGoesByItselfOrWithItsOwnerOrAtAPressElsewhere) {
 
   popups.ShowTextPopup("pressed");
   game.Wait(0.5);
-  game.TapAt({270, 600});
+  // On itself, wherever it found room.
+  EXPECT_TRUE(game.TryTap(*game.Find("TextPopup")));
   EXPECT_TRUE(game.IsVisible("TextPopup"));
   game.TapAt({2, 300});
   game.UntilGone("TextPopup", 0.1);
