@@ -2,6 +2,7 @@
 // save needs, and a save that found the disk full lands once there is room again, without a restart.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -35,6 +36,12 @@ constexpr const char* SmallDiskSize = "size=4m";
 class SmallDisk : public testing::Test {
  protected:
   void SetUp() override {
+    // In a mount table of the process's own when nothing else runs in it yet, so that a test that dies or is killed
+    // leaves no mount behind: the table goes with the process.
+    if (std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()) == 1 &&
+        unshare(CLONE_NEWNS) == 0) {
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    }
     if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, SmallDiskSize) != 0) {
       GTEST_SKIP() << "A small file system cannot be mounted here (" << std::strerror(errno)
                    << "); these tests need to run as root";
@@ -185,6 +192,43 @@ TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) 
   Free();
   game->Wait(5);
   game->TakeErrors();
+}
+
+TEST_F(SmallDisk, ASaveThatFailsAgainAfterOneLandedIsTriedAgainOnceAtATime) {
+  auto& users = Resolve<Core::IUserController>();
+  const auto failSave = [&](int tiles) {
+    FillToTheLastByte();
+    users.User().GameData->MaxTilesPassed = tiles;
+    users.SaveUserData();
+    game->Wait(0.5);
+    EXPECT_TRUE(users.DiskFull.Value());
+  };
+  failSave(4321);
+  // Lands while the first is waiting to try again.
+  Free();
+  users.SaveUserData();
+  game->Wait(0.5);
+  ASSERT_FALSE(users.DiskFull.Value());
+  failSave(1234);
+
+  const int before = Logged("Failed to save user state");
+  game->Wait(10);
+  EXPECT_LE(Logged("Failed to save user state") - before, 6) << "tried again every two seconds, by one at a time";
+  Free();
+  game->Wait(3);
+  EXPECT_FALSE(users.DiskFull.Value());
+  game->TakeErrors();
+}
+
+// A game that goes takes the sizes of its saves with it, so that the next one in the process keeps its own room.
+TEST(SaveRoom, GoesWithTheGame) {
+  const TempFolder folder;
+  std::optional<drive::Driver> game(std::in_place, drive::Options{.Data = folder.Path() / "game", .Offline = true});
+  game->Wait(1);
+  DiskRoom::NoteSaveBytes(std::uintmax_t{8} << 20);
+  ASSERT_GT(DiskRoom::Reserve(), DiskRoom::LeastReserve);
+  game.reset();
+  EXPECT_EQ(DiskRoom::Reserve(), DiskRoom::LeastReserve);
 }
 
 }  // namespace

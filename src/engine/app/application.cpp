@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/draw_scene.h"
 
@@ -18,7 +19,10 @@ void SavePreferences() {
 
 }  // namespace
 
-Application::ProcessState::~ProcessState() { ResetAssets(); }
+Application::ProcessState::~ProcessState() {
+  ResetAssets();
+  DiskRoom::ForgetSaveBytes();
+}
 
 Application::Application(IPlatform& platform, const Program& program) : _lifecycle(program.Version) {
   try {

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Only ever grows: a save that shrinks for a while will grow back.
+// Only ever grows while a game runs: a save that shrinks for a while will grow back.
 std::atomic<std::uintmax_t> LargestSave{0};
 
 // The place itself, or the nearest folder above it that is there.
@@ -29,6 +29,8 @@ void NoteSaveBytes(std::uintmax_t bytes) {
   while (bytes > largest && !LargestSave.compare_exchange_weak(largest, bytes)) {
   }
 }
+
+void ForgetSaveBytes() { LargestSave = 0; }
 
 std::uintmax_t Reserve() { return std::max(LeastReserve, ReservedSaves * LargestSave.load()); }
 

@@ -16,6 +16,8 @@ inline constexpr std::uintmax_t LeastReserve = 256 << 10;
 // The save tells its size after each write.
 void NoteSaveBytes(std::uintmax_t bytes);
 std::uintmax_t Reserve();
+// Forgets the sizes told, as the game that told them goes.
+void ForgetSaveBytes();
 
 // Whether `bytes` more written at `place` (a file or a folder, which need not be there yet) leave the reserve free on
 // its disk. A disk whose free space cannot be read is taken to have room, as the write itself will tell.

@@ -208,9 +208,9 @@ Task<> UserController::PerformSave() {
     // The saves behind this one are put off too, and nobody should wait for them.
     std::ranges::copy(std::exchange(_awaitingSave, {}), std::back_inserter(waiting));
     for (const auto& source : waiting) source.SetError(std::current_exception());
-    if (DiskRoom::IsFullDisk(error) && !DiskFull.Value()) {
+    if (DiskRoom::IsFullDisk(error)) {
       DiskFull.Set(true);
-      SaveWhenThereIsRoom();
+      if (!_isTryingAgain) SaveWhenThereIsRoom();
     }
     throw;
   }
@@ -220,7 +220,10 @@ Task<> UserController::PerformSave() {
 }
 
 // Tried again even when nothing else asks for a save, as the record in memory holds progress that the disk lacks.
+// One at a time: a save that lands while this waits, and another that fails after it, leave this one to go on.
 Task<> UserController::SaveWhenThereIsRoom() {
+  _isTryingAgain = true;
+  const Finally done([this] { _isTryingAgain = false; });
   while (DiskFull.Value()) {
     co_await DelayRealtime(SecondsBeforeTryingAgain);
     try {

@@ -88,6 +88,7 @@ class UserController final : public Scoped, public IUserController {
   bool _isFirstLoad = false;
   bool _stateLoaded = false;
   bool _isProcessingQueue = false;
+  bool _isTryingAgain = false;
   // Every save writes the record as it is when its turn comes, so the queue is only a count.
   int _queuedSaves = 0;
   bool _isChangingAtomically = false;

@@ -141,7 +141,7 @@ const Rows<Scene> HomeWindowScenes{
     {"window_stars_rewards", AfterTaps({"StarQuests", "AllRewards"})},
     {"window_chests", AfterTaps({"LevelRewards"})},
     {"window_settings", AfterTaps({"MetaSettingsButton/Settings"})},
-    {"notice_disk_full", DiskFull},
+    {.Name = "notice_disk_full", .SetUp = DiskFull, .Floats = true},
     {"window_settings_language", AfterTaps({"MetaSettingsButton/Settings", "Language"})},
     {.Name = "window_settings_copied",
      .SetUp =
