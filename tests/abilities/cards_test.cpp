@@ -56,6 +56,19 @@ TEST_F(Deck, OffersUnseenCardsFirstThenSeenOnesThenPlaceholders) {
   EXPECT_EQ(deck.SelectMultipleCards(1, 0, 0, 0).at(0)->Rarity, CardRarity::Legendary);
 }
 
+// Where the island gives the trees no weights, the cards' own decide: a card that weighs nothing is never drawn
+// beside one that weighs something, and weights at the top of their range add up without overflowing.
+TEST_F(Deck, DrawsByTheCardsOwnWeightsWhateverTheyWeigh) {
+  fight.Scene().SystemModel().CardsLocationWeightConfig = nullptr;
+  for (int draw = 0; draw < 40; ++draw) {
+    auto deck = DeckOf(R"({"Id": "top", "Weight": 2147483647}, {"Id": "also", "Weight": 2147483647},
+                          {"Id": "nothing", "Weight": 0})");
+    EXPECT_NE(deck.SelectMultipleCards(1, 1, 0, 0).at(0)->Id, "nothing");
+  }
+  auto weightless = DeckOf(R"({"Id": "a", "Weight": 0}, {"Id": "b", "Weight": 0})");
+  EXPECT_EQ(IdsOf(weightless.SelectMultipleCards(2, 1, 0, 0)), (Ids{"a", "b"}));
+}
+
 TEST_F(Deck, HoldsBackCardsWhoseConditionsAreNotMetAndScriptsTheFirstOffer) {
   auto deck = DeckOf(R"({"Id": "root", "Rarity": "Epic", "ForFirstShow": [0], "ForcedLocations": [0]},
     {"Id": "other", "Rarity": "Epic", "ForFirstShow": [0]}, {"Id": "twig", "ConditionCards": ["root"]},

@@ -7,6 +7,7 @@
 #include "run/cards/card_model.h"
 #include "run/cards/card_texts.h"
 #include "run/level/level_data.h"
+#include "shell/util/random_choice.h"
 #include "state/config/system_model.h"
 #include "state/player/user_data.h"
 #include "state/player/user_game_data.h"
@@ -33,16 +34,14 @@ Ptr<CardModel> FindCard(const Cards& cards, const std::string& id) {
   return found == cards.end() ? nullptr : *found;
 }
 
-// By the cards' own weights. Null for no cards.
+// By the cards' own weights, as every weighted choice of the game is made; any card alike where none weighs anything.
+// Null for no cards.
 Ptr<CardModel> WeightRandom(Cards cards) {
+  if (cards.empty()) return nullptr;
   Core::ListExtensions::Shuffle(cards);
-  int total = 0;
-  for (const auto& card : cards) total += card->Weight;
-  int left = Random::Int(0, total);
-  for (const auto& card : cards) {
-    if ((left -= card->Weight) <= 0) return card;
-  }
-  return nullptr;
+  const auto weight = [](const Ptr<CardModel>& card) { return std::max(card->Weight, 0); };
+  if (std::ranges::none_of(cards, weight)) return cards.front();
+  return Core::EnumerableExtensions::GetWeightedRandom(cards, weight);
 }
 
 // In the order in which the rarities first occur, each group shuffled.
