@@ -21,6 +21,7 @@
 #include "platform/posix/temp_folder.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_database.h"
+#include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
 #include "support/host_test.h"
@@ -53,6 +54,13 @@ class SmallDisk : public testing::Test {
   void TearDown() override {
     game.reset();
     if (mounted) umount2(folder.Path().c_str(), MNT_DETACH);
+  }
+
+  // Past the privacy dialog of the first start, until the first scene is up: a notice is told only over a scene.
+  void UntilTheFirstScene() {
+    game->Tap("Accept");
+    auto& scenes = Resolve<Core::ISceneFlowManager>();
+    game->Until([&] { return scenes.CurrentScene() != Core::Scene::NONE && !scenes.IsLoading(); }, "the first scene");
   }
 
   std::uintmax_t FreeBytes() const { return fs::space(folder.Path()).available; }
@@ -167,6 +175,7 @@ TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) 
     shown = now;
   });
   const auto saved = [&] { return Contains(ReadRegularFile(game->Folder() / "files/state.json"), "4321"); };
+  UntilTheFirstScene();
 
   FillToTheLastByte();
   users.User().GameData->MaxTilesPassed = 4321;
@@ -191,6 +200,64 @@ TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) 
   EXPECT_EQ(told, 2);
   Free();
   game->Wait(5);
+  game->TakeErrors();
+}
+
+// The notice that a change of scene takes away before the player could read it comes again once the next scene is up,
+// and only once: a save that fails just before the change, and one that fails while the next scene loads.
+TEST_F(SmallDisk, TheFullDiskNoticeThatAChangeOfSceneTookAwayIsToldInTheNextScene) {
+  auto& users = Resolve<Core::IUserController>();
+  auto& scenes = Resolve<Core::ISceneFlowManager>();
+  const std::string notice = Core::Localize("DiskFull_text");
+  int told = 0;
+  bool shown = false;
+  game->CheckEachFrame([&] {
+    const bool now = game->IsVisible("TextPopup") && game->TextOf("TextPopup") == notice;
+    told += now && !shown && !scenes.IsLoading();
+    shown = now;
+  });
+  const auto failSave = [&] {
+    FillToTheLastByte();
+    users.SaveUserData();
+    game->Until([&] { return users.DiskFull.Value(); }, "a save that found the disk full");
+  };
+  const auto switchScene = [&] {
+    const Core::Scene next = scenes.CurrentScene() == Core::Scene::Meta ? Core::Scene::Core : Core::Scene::Meta;
+    scenes.SwitchSceneAsync(next);
+    return next;
+  };
+  const auto untilUp = [&](Core::Scene scene) {
+    game->Until([&] { return scenes.CurrentScene() == scene && !scenes.IsLoading(); }, "the next scene");
+  };
+  UntilTheFirstScene();
+
+  for (const bool whileLoading : {false, true}) {
+    SCOPED_TRACE(whileLoading ? "failed while the next scene loads" : "failed just before a change of scene");
+    Core::Scene next = Core::Scene::NONE;
+    if (whileLoading) {
+      next = switchScene();
+      game->Until([&] { return scenes.IsLoading(); }, "the loader");
+      failSave();
+      ASSERT_TRUE(scenes.IsLoading());
+    } else {
+      failSave();
+      game->Until([&] { return shown; }, "the notice");
+      next = switchScene();
+    }
+    const int before = told;
+    untilUp(next);
+    game->Wait(4);
+    EXPECT_EQ(told - before, 1) << "told in the next scene";
+    EXPECT_FALSE(shown);
+
+    // Once told, a further change of scene in the same spell brings it no more.
+    untilUp(switchScene());
+    game->Wait(4);
+    EXPECT_EQ(told - before, 1);
+
+    Free();
+    game->Until([&] { return !users.DiskFull.Value(); }, "the save to land");
+  }
   game->TakeErrors();
 }
 
