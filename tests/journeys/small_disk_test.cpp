@@ -63,6 +63,14 @@ class SmallDisk : public testing::Test {
     game->Until([&] { return scenes.CurrentScene() != Core::Scene::NONE && !scenes.IsLoading(); }, "the first scene");
   }
 
+  // Counts in `told` each time the full-disk notice comes up over a scene.
+  void CountTheNotices() {
+    game->CheckEachFrame([this, notice = Core::Localize("DiskFull_text")] {
+      const bool now = game->IsVisible("TextPopup") && game->TextOf("TextPopup") == notice;
+      told += now && !shown && !Resolve<Core::ISceneFlowManager>().IsLoading();
+      shown = now;
+    });
+  }
   std::uintmax_t FreeBytes() const { return fs::space(folder.Path()).available; }
 
   // Takes all but `left` bytes of the free space, in a file of its own.
@@ -105,6 +113,9 @@ class SmallDisk : public testing::Test {
 
   TempFolder folder;
   bool mounted = false;
+  // The notice is on the screen.
+  bool shown = false;
+  int told = 0;
   std::vector<std::string> lines;
   const LogSink sink{[this](LogLevel, std::string_view line) { lines.emplace_back(line); }};
   std::optional<drive::Driver> game;
@@ -166,14 +177,7 @@ TEST_F(SmallDisk, WithTextsWaitingAndTheDiskNearlyFullEverySaveLands) {
 
 TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) {
   auto& users = Resolve<Core::IUserController>();
-  const std::string notice = Core::Localize("DiskFull_text");
-  int told = 0;
-  bool shown = false;
-  game->CheckEachFrame([&] {
-    const bool now = game->IsVisible("TextPopup") && game->TextOf("TextPopup") == notice;
-    told += now && !shown;
-    shown = now;
-  });
+  CountTheNotices();
   const auto saved = [&] { return Contains(ReadRegularFile(game->Folder() / "files/state.json"), "4321"); };
   UntilTheFirstScene();
 
@@ -208,14 +212,7 @@ TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) 
 TEST_F(SmallDisk, TheFullDiskNoticeThatAChangeOfSceneTookAwayIsToldInTheNextScene) {
   auto& users = Resolve<Core::IUserController>();
   auto& scenes = Resolve<Core::ISceneFlowManager>();
-  const std::string notice = Core::Localize("DiskFull_text");
-  int told = 0;
-  bool shown = false;
-  game->CheckEachFrame([&] {
-    const bool now = game->IsVisible("TextPopup") && game->TextOf("TextPopup") == notice;
-    told += now && !shown && !scenes.IsLoading();
-    shown = now;
-  });
+  CountTheNotices();
   const auto failSave = [&] {
     FillToTheLastByte();
     users.SaveUserData();
