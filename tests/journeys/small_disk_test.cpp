@@ -21,6 +21,7 @@
 #include "platform/posix/temp_folder.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_database.h"
+#include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
 #include "support/host_test.h"
@@ -55,6 +56,21 @@ class SmallDisk : public testing::Test {
     if (mounted) umount2(folder.Path().c_str(), MNT_DETACH);
   }
 
+  // Past the privacy dialog of the first start, until the first scene is up: a notice is told only over a scene.
+  void UntilTheFirstScene() {
+    game->Tap("Accept");
+    auto& scenes = Resolve<Core::ISceneFlowManager>();
+    game->Until([&] { return scenes.CurrentScene() != Core::Scene::NONE && !scenes.IsLoading(); }, "the first scene");
+  }
+
+  // Counts in `told` each time the full-disk notice comes up over a scene.
+  void CountTheNotices() {
+    game->CheckEachFrame([this, notice = Core::Localize("DiskFull_text")] {
+      const bool now = game->IsVisible("TextPopup") && game->TextOf("TextPopup") == notice;
+      told += now && !shown && !Resolve<Core::ISceneFlowManager>().IsLoading();
+      shown = now;
+    });
+  }
   std::uintmax_t FreeBytes() const { return fs::space(folder.Path()).available; }
 
   // Takes all but `left` bytes of the free space, in a file of its own.
@@ -97,6 +113,9 @@ class SmallDisk : public testing::Test {
 
   TempFolder folder;
   bool mounted = false;
+  // The notice is on the screen.
+  bool shown = false;
+  int told = 0;
   std::vector<std::string> lines;
   const LogSink sink{[this](LogLevel, std::string_view line) { lines.emplace_back(line); }};
   std::optional<drive::Driver> game;
@@ -158,15 +177,9 @@ TEST_F(SmallDisk, WithTextsWaitingAndTheDiskNearlyFullEverySaveLands) {
 
 TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) {
   auto& users = Resolve<Core::IUserController>();
-  const std::string notice = Core::Localize("DiskFull_text");
-  int told = 0;
-  bool shown = false;
-  game->CheckEachFrame([&] {
-    const bool now = game->IsVisible("TextPopup") && game->TextOf("TextPopup") == notice;
-    told += now && !shown;
-    shown = now;
-  });
+  CountTheNotices();
   const auto saved = [&] { return Contains(ReadRegularFile(game->Folder() / "files/state.json"), "4321"); };
+  UntilTheFirstScene();
 
   FillToTheLastByte();
   users.User().GameData->MaxTilesPassed = 4321;
@@ -191,6 +204,57 @@ TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) 
   EXPECT_EQ(told, 2);
   Free();
   game->Wait(5);
+  game->TakeErrors();
+}
+
+// The notice that a change of scene takes away before the player could read it comes again once the next scene is up,
+// and only once: a save that fails just before the change, and one that fails while the next scene loads.
+TEST_F(SmallDisk, TheFullDiskNoticeThatAChangeOfSceneTookAwayIsToldInTheNextScene) {
+  auto& users = Resolve<Core::IUserController>();
+  auto& scenes = Resolve<Core::ISceneFlowManager>();
+  CountTheNotices();
+  const auto failSave = [&] {
+    FillToTheLastByte();
+    users.SaveUserData();
+    game->Until([&] { return users.DiskFull.Value(); }, "a save that found the disk full");
+  };
+  const auto switchScene = [&] {
+    const Core::Scene next = scenes.CurrentScene() == Core::Scene::Meta ? Core::Scene::Core : Core::Scene::Meta;
+    scenes.SwitchSceneAsync(next);
+    return next;
+  };
+  const auto untilUp = [&](Core::Scene scene) {
+    game->Until([&] { return scenes.CurrentScene() == scene && !scenes.IsLoading(); }, "the next scene");
+  };
+  UntilTheFirstScene();
+
+  for (const bool whileLoading : {false, true}) {
+    SCOPED_TRACE(whileLoading ? "failed while the next scene loads" : "failed just before a change of scene");
+    Core::Scene next = Core::Scene::NONE;
+    if (whileLoading) {
+      next = switchScene();
+      game->Until([&] { return scenes.IsLoading(); }, "the loader");
+      failSave();
+      ASSERT_TRUE(scenes.IsLoading());
+    } else {
+      failSave();
+      game->Until([&] { return shown; }, "the notice");
+      next = switchScene();
+    }
+    const int before = told;
+    untilUp(next);
+    game->Wait(4);
+    EXPECT_EQ(told - before, 1) << "told in the next scene";
+    EXPECT_FALSE(shown);
+
+    // Once told, a further change of scene in the same spell brings it no more.
+    untilUp(switchScene());
+    game->Wait(4);
+    EXPECT_EQ(told - before, 1);
+
+    Free();
+    game->Until([&] { return !users.DiskFull.Value(); }, "the save to land");
+  }
   game->TakeErrors();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/popups/full_disk_notice.h"
 
 #include "shell/popups/popup_controller.h"
+#include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
 
@@ -8,8 +9,27 @@ namespace bw::Core {
 
 FullDiskNotice::FullDiskNotice() {
   _userController->DiskFull.Changed.Subscribe(*this, [this](bool full) {
-    if (full) Guarded([&] { _popupController->ShowTextPopup(Localize("DiskFull_text")); });
+    _untold = full;
+    Tell();
   });
+  _sceneFlowManager->LoaderHidden.Subscribe(*this, [this] {
+    _sceneUp = true;
+    Tell();
+  });
+  _sceneFlowManager->OnStartLoading.Subscribe(*this, [this](Scene) { _sceneUp = false; });
+}
+
+void FullDiskNotice::Tell() {
+  if (!_untold || !_sceneUp || _showing) return;
+  _showing = true;
+  const auto gone = [self = Ref<FullDiskNotice>(this)](bool seen) {
+    if (!self) return;
+    self->_showing = false;
+    if (seen) self->_untold = false;
+  };
+  if (!Guarded([&] { _popupController->ShowTextPopup(Localize("DiskFull_text"), {}, nullptr, gone); })) {
+    _showing = false;
+  }
 }
 
 }  // namespace bw::Core

@@ -26,13 +26,16 @@ Task<> DestroyWith(Scope&, Ref<Node> node) {
 
 PopupController::PopupController() { _input->Touched.Subscribe(*this, &PopupController::OnTouch); }
 
-void PopupController::ShowTextPopup(const std::string& title, Vec2 offset, Scope* lifetime) {
+void PopupController::ShowTextPopup(const std::string& title, Vec2 offset, Scope* lifetime,
+                                    std::function<void(bool seen)> gone) {
   const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
   auto& popup = Replace<UI::TextPopup>("TextPopup", middle + offset);
   popup.Init(title);
+  const auto seen = _seen = std::make_shared<bool>(false);
   // Also when its tween is killed, as all are at a change of scene.
-  popup.Show().OnKill([node = _popup] {
+  popup.Show().OnComplete([seen] { *seen = true; }).OnKill([node = _popup, seen, gone = std::move(gone)] {
     if (node) node->Destroy();
+    if (gone) gone(*seen);
   });
   if (lifetime) DestroyWith(*lifetime, _popup);
 }
@@ -57,6 +60,7 @@ template <class View>
 View& PopupController::Replace(const std::string& templateName, Vec2 position) {
   const Prefab* prefab = _resourceManager->GetPrefabByName(templateName, ResourceGroup::gui);
   if (!prefab) ThrowAbsent(templateName);
+  _seen = nullptr;
   CleanPopup();
   View& view = _viewManager->Instantiate<View>(*prefab, position, true);
   _popup = view.GetNode();
@@ -68,7 +72,9 @@ void PopupController::OnTouch(Touch touch) {
   // The very press that has just opened it does not count.
   if (touch.Phase != TouchPhase::Down || !_popup || _shownInFrame == Time::Frame()) return;
   const Node* hit = ui::Canvas::HitTest(touch.Position);
-  if (!hit || !hit->IsWithin(*_popup)) CleanPopup();
+  if (hit && hit->IsWithin(*_popup)) return;
+  if (_seen) *_seen = true;
+  CleanPopup();
 }
 
 }  // namespace bw::Core

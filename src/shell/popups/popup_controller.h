@@ -2,6 +2,8 @@
 // anywhere else removes it.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/inject.h"
@@ -24,8 +26,11 @@ class PopupController final : public Scoped {
  public:
   PopupController();
 
-  // At that offset from the middle of the screen. It goes by itself after a moment, or when `lifetime` ends.
-  void ShowTextPopup(const std::string& title, Vec2 offset = {}, Scope* lifetime = nullptr);
+  // At that offset from the middle of the screen. It goes by itself after a moment, or when `lifetime` ends. As it
+  // goes, `gone` hears whether the player has had it in front of them: it stayed its time or a press took it away,
+  // rather than a change of scene, `lifetime` or another popup.
+  void ShowTextPopup(const std::string& title, Vec2 offset = {}, Scope* lifetime = nullptr,
+                     std::function<void(bool seen)> gone = {});
   // At a position in the world.
   void ShowPopup(const std::string& title, const std::string& desc, Vec2 pos);
   void ShowRewardPopup(const Game::RewardModel& rewardModel, Vec2 pos);
@@ -42,6 +47,8 @@ class PopupController final : public Scoped {
   Inject<Input> _input;
 
   Ref<Node> _popup;
+  // Whether the player has had the text popup that stands in front of them; none for the other kinds.
+  std::shared_ptr<bool> _seen;
   int64_t _shownInFrame = 0;
 };
 
