@@ -13,7 +13,7 @@
 #include "progression/upgrades/upgrade_records.h"
 #include "progression/upgrades/upgrades_controller.h"
 #include "run_ui/stats/stat_view.h"
-#include "shell/util/numbers.h"
+#include "shell/util/display_names.h"
 #include "state/player/user_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/audio_clip_type.h"
@@ -28,9 +28,9 @@ using Game::StatName;
 
 constexpr float SecondsBeforeClosable = 1;
 
-void Fill(const LevelUpPanel::StatRow& row, float value, int bonus) {
-  row.oldText->SetText(Core::DigitExtensions::FormatNumber(value - static_cast<float>(bonus)));
-  row.newText->SetText(Core::DigitExtensions::FormatNumber(value));
+void Fill(const LevelUpPanel::StatRow& row, StatName stat, float value, int bonus) {
+  row.oldText->SetText(Core::StatsHelper::StatText(stat, value - static_cast<float>(bonus)));
+  row.newText->SetText(Core::StatsHelper::StatText(stat, value));
   row.bonusText->SetText(Format("+{0}", bonus));
 }
 
@@ -67,9 +67,9 @@ void LevelUpPanel::ShowStats() {
   const auto& stats = _statsController->GetAllStatsValues(_userController->User().CharacterData->BaseStatsData);
   const Game::UpgradeRankModel* model = _upgradesController->CurrentRankModel();
   const Game::UpgradeRankModel rank = model ? *model : Game::UpgradeRankModel{};
-  Fill(_parts.attack, stats.at(StatName::Damage), rank.AttackValue);
-  Fill(_parts.health, stats.at(StatName::MaxHealth), rank.HPValue);
-  Fill(_parts.defence, stats.at(StatName::Protection), rank.DefValue);
+  Fill(_parts.attack, StatName::Damage, stats.at(StatName::Damage), rank.AttackValue);
+  Fill(_parts.health, StatName::MaxHealth, stats.at(StatName::MaxHealth), rank.HPValue);
+  Fill(_parts.defence, StatName::Protection, stats.at(StatName::Protection), rank.DefValue);
 }
 
 void BuildLevelUpPanel(LevelUpPanel& view, ui::Builder& ui) {
