@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "abilities/characters/character_data.h"
 #include "abilities/characters/character_stats.h"
 #include "drive/sight.h"
@@ -36,14 +38,20 @@ constexpr StatName Shown[] = {StatName::Damage, StatName::Protection, StatName::
 const OrderedMap<StatName, float> Fractional{
     {StatName::Damage, 896.5f}, {StatName::Protection, 896.4f}, {StatName::MaxHealth, 662.5f}};
 
-// As the fight makes a stat whole: to the nearest, halves to the even neighbour.
-std::string ReadsAs(float value) { return FormatNumber(std::nearbyint(value)); }
+// As the fight makes a stat whole: to the nearest, halves to the even neighbour. The number format shortens it, or the
+// upgrades' frames count it in plain digits.
+std::set<std::string> ReadsAs(float value) {
+  const double whole = std::nearbyint(value);
+  return {FormatNumber(whole), fmt::format("{:.0f}", whole)};
+}
 
 // Every other way of making the value whole that reads otherwise.
 std::set<std::string> Misreadings(float value) {
-  std::set<std::string> wrong{FormatNumber(std::ceil(value)), FormatNumber(std::trunc(value)),
-                              FormatNumber(std::round(value))};
-  wrong.erase(ReadsAs(value));
+  std::set<std::string> wrong;
+  for (const double other : {std::ceil(value), std::trunc(value), std::round(value)}) {
+    if (other != std::nearbyint(value)) wrong.merge(ReadsAs(static_cast<float>(other)));
+  }
+  for (const std::string& right : ReadsAs(value)) wrong.erase(right);
   return wrong;
 }
 
@@ -92,7 +100,8 @@ class ShownStats : public HomeTest {
   // The screen shows the stat as it reads, and nowhere as it would read rounded another way.
   void ExpectRead(StatName stat, float value, const std::string& where) const {
     const auto readings = Readings(stat);
-    EXPECT_THAT(readings, Contains(ReadsAs(value))) << EnumName(stat) << " of " << value << " " << where;
+    EXPECT_THAT(readings, Contains(testing::AnyOfArray(ReadsAs(value))))
+        << EnumName(stat) << " of " << value << " " << where;
     for (const std::string& wrong : Misreadings(value)) {
       EXPECT_THAT(readings, Not(Contains(wrong))) << EnumName(stat) << " of " << value << " " << where;
     }
@@ -138,10 +147,29 @@ TEST_F(ShownStats, AStatReadsAlikeAtHomeInTheUpgradesOnTheBoardAndInAFight) {
   std::multiset<std::string> bars;
   for (const Node* bar : game.FindAll("HealthText")) bars.insert(bar->Get<ui::Label>().Text());
   const float health = fight.Hero()->GetStatValue(StatName::MaxHealth);
-  EXPECT_THAT(bars, Contains(ReadsAs(health))) << "the hero's bar in the fight";
+  EXPECT_THAT(bars, Contains(FormatNumber(std::nearbyint(health)))) << "the hero's bar in the fight";
   for (const StatName stat : {StatName::Protection, StatName::MaxHealth}) {
     ExpectRead(stat, fight.Hero()->GetStatValue(stat), "in the fight");
   }
+}
+
+// An epic item's bonuses multiply what a purchase adds to the stat, and the frame that counts it ends where the Equip
+// tab reads it.
+TEST_F(ShownStats, TheUpgradesFrameCountsToTheStatThatTheItemsBonusesMake) {
+  drive::ReachHome(game, 2, [](Core::UserData& user) {
+    drive::SetBalance(user, Currency::Hard, 100000);
+    user.GameData->EquipsData->Equips.clear();
+    drive::GiveItem(user, "waxed_tabard", Game::Rarity::Epic, 7).Active = true;
+  });
+  Open("UpgradesTab");
+  const float before = HomeStat(StatName::MaxHealth);
+  game.Tap("MaxHealthCard");
+  game.Wait(1.2);
+  const float after = HomeStat(StatName::MaxHealth);
+  ASSERT_GT(after - before, static_cast<float>(User().UpgradesData->HpValue)) << "the bonuses add to the purchase";
+  ExpectRead(StatName::MaxHealth, after, "in the upgrade's frame");
+  Open("EquipTab");
+  ExpectRead(StatName::MaxHealth, after, "in the Equip tab");
 }
 
 }  // namespace
