@@ -153,23 +153,46 @@ TEST_F(ShownStats, AStatReadsAlikeAtHomeInTheUpgradesOnTheBoardAndInAFight) {
   }
 }
 
-// An epic item's bonuses multiply what a purchase adds to the stat, and the frame that counts it ends where the Equip
-// tab reads it.
-TEST_F(ShownStats, TheUpgradesFrameCountsToTheStatThatTheItemsBonusesMake) {
+// Epic items' bonuses multiply what a purchase and a rank add to the stats. The frame that counts the last purchase of
+// a rank, and the rank-up after it, read the stats as the Equip tab reads them before and after.
+TEST_F(ShownStats, ThroughTheItemsBonusesTheUpgradesReadTheStatsAsTheEquipTabDoes) {
   drive::ReachHome(game, 2, [](Core::UserData& user) {
     drive::SetBalance(user, Currency::Hard, 100000);
+    Game::UpgradesData& progress = *user.UpgradesData;
+    progress.AttackLevel = 11;
+    progress.HpLevel = 10;
+    progress.DefLevel = 10;
+    progress.LastCollectedCheckpointChest = progress.TotalLevel();
     user.GameData->EquipsData->Equips.clear();
-    drive::GiveItem(user, "waxed_tabard", Game::Rarity::Epic, 7).Active = true;
+    for (const char* id : {"cog_hammer", "waxed_tabard", "kettle_helm"}) {
+      drive::GiveItem(user, id, Game::Rarity::Myth, 7).Active = true;
+    }
+    // Below a thousand, where the number format shows every unit.
+    user.CharacterData->Stat(StatName::MaxHealth).Set(200);
   });
   Open("UpgradesTab");
   const float before = HomeStat(StatName::MaxHealth);
+  const int64_t bought = User().UpgradesData->HpValue;
   game.Tap("MaxHealthCard");
   game.Wait(1.2);
   const float after = HomeStat(StatName::MaxHealth);
-  ASSERT_GT(after - before, static_cast<float>(User().UpgradesData->HpValue)) << "the bonuses add to the purchase";
+  ASSERT_GT(after - before, static_cast<float>(User().UpgradesData->HpValue - bought) + 1)
+      << "the bonuses add to the purchase";
   ExpectRead(StatName::MaxHealth, after, "in the upgrade's frame");
+
+  // The next purchase ends the rank, whose own bonus comes with it; the two stats that it did not buy read before it as
+  // they did.
+  OrderedMap<StatName, float> beforeRank;
+  for (const StatName stat : Shown) beforeRank[stat] = HomeStat(stat);
+  game.Tap("ProtectionCard");
+  game.Until("LevelUpPanel/Continue");
+  for (const StatName stat : Shown) ExpectRead(stat, HomeStat(stat), "in the rank-up, after it");
+  for (const StatName stat : {StatName::Damage, StatName::MaxHealth}) {
+    ExpectRead(stat, beforeRank.at(stat), "in the rank-up, before it");
+  }
+  Open("LevelUpPanel/Continue");
   Open("EquipTab");
-  ExpectRead(StatName::MaxHealth, after, "in the Equip tab");
+  for (const StatName stat : Shown) ExpectRead(stat, HomeStat(stat), "in the Equip tab");
 }
 
 }  // namespace
