@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "drive/bot.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/disk_room.h"
@@ -36,6 +37,8 @@ constexpr const char* SmallDiskSize = "size=4m";
 
 class SmallDisk : public testing::Test {
  protected:
+  explicit SmallDisk(const char* mountOptions = SmallDiskSize) : mountOptions(mountOptions) {}
+
   void SetUp() override {
     // In a mount table of the process's own when nothing else runs in it yet, so that a test that dies or is killed
     // leaves no mount behind: the table goes with the process.
@@ -43,12 +46,15 @@ class SmallDisk : public testing::Test {
         unshare(CLONE_NEWNS) == 0) {
       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
     }
-    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, SmallDiskSize) != 0) {
+    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, mountOptions) != 0) {
       GTEST_SKIP() << "A small file system cannot be mounted here (" << std::strerror(errno)
                    << "); these tests need to run as root";
     }
     mounted = true;
-    game.emplace(drive::Options{.Data = folder.Path() / "game", .Offline = true});
+    StartTheGame();
+  }
+  void StartTheGame() {
+    game.emplace(drive::Options{.Data = GameFolder(), .Offline = true});
     game->Wait(3);
   }
   void TearDown() override {
@@ -71,6 +77,7 @@ class SmallDisk : public testing::Test {
       shown = now;
     });
   }
+  fs::path GameFolder() const { return folder.Path() / "game"; }
   std::uintmax_t FreeBytes() const { return fs::space(folder.Path()).available; }
 
   // Takes all but `left` bytes of the free space, in a file of its own.
@@ -94,6 +101,28 @@ class SmallDisk : public testing::Test {
     ASSERT_EQ(FreeBytes(), 0u);
   }
   void Free() { fs::remove(folder.Path() / "filler"); }
+  // Takes all but `left` of the disk's free files, as empty ones.
+  void LeaveFreeFiles(int left) {
+    const fs::path fillers = folder.Path() / "fillers";
+    fs::create_directory(fillers);
+    std::vector<fs::path> made;
+    for (int file = 0;; ++file) {
+      const fs::path path = fillers / std::to_string(file);
+      const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+      if (descriptor < 0) break;
+      close(descriptor);
+      made.push_back(path);
+    }
+    ASSERT_GE(made.size(), static_cast<std::size_t>(left));
+    for (int file = 0; file < left; ++file) fs::remove(made[made.size() - 1 - file]);
+    ASSERT_EQ(FreeFiles(), static_cast<std::uintmax_t>(left));
+  }
+  void FreeTheFiles() { fs::remove_all(folder.Path() / "fillers"); }
+  std::uintmax_t FreeFiles() const {
+    struct statvfs disk{};
+    EXPECT_EQ(statvfs(folder.Path().c_str(), &disk), 0);
+    return disk.f_favail;
+  }
 
   static void HandOverAnalytics(int count) {
     auto& actions = Resolve<Core::StatisticActionsController>();
@@ -102,8 +131,8 @@ class SmallDisk : public testing::Test {
   // Every file of the game's folder, by its path inside it, with its size.
   std::map<std::string, std::uintmax_t> Sizes() const {
     std::map<std::string, std::uintmax_t> sizes;
-    for (const auto& entry : fs::recursive_directory_iterator(game->Folder()))
-      if (entry.is_regular_file()) sizes[fs::relative(entry.path(), game->Folder())] = entry.file_size();
+    for (const auto& entry : fs::recursive_directory_iterator(GameFolder()))
+      if (entry.is_regular_file()) sizes[fs::relative(entry.path(), GameFolder())] = entry.file_size();
     return sizes;
   }
   int Logged(std::string_view what) const {
@@ -111,6 +140,7 @@ class SmallDisk : public testing::Test {
         std::ranges::count_if(lines, [&](const std::string& line) { return Contains(line, what); }));
   }
 
+  const char* mountOptions;
   TempFolder folder;
   bool mounted = false;
   // The notice is on the screen.
@@ -282,6 +312,45 @@ TEST_F(SmallDisk, ASaveThatFailsAgainAfterOneLandedIsTriedAgainOnceAtATime) {
   game->Wait(3);
   EXPECT_FALSE(users.DiskFull.Value());
   game->TakeErrors();
+}
+
+class DiskOfFewFiles : public SmallDisk {
+ protected:
+  DiskOfFewFiles() : SmallDisk("size=16m,nr_inodes=200") {}
+};
+
+// A disk may run out of files with bytes to spare. Whatever the game makes beside the save, at the start or in a run,
+// leaves the save the files that it needs.
+TEST_F(DiskOfFewFiles, WithOneOrTwoFilesLeftEverySaveLandsFromTheStartOn) {
+  auto& users = Resolve<Core::IUserController>();
+  UntilTheFirstScene();
+  drive::Bot(*game).Play(1);
+  ASSERT_FALSE(users.DiskFull.Value());
+  for (const int left : {1, 2}) {
+    SCOPED_TRACE(Format("{0} free files", left));
+    game.reset();
+    LeaveFreeFiles(left);
+    const auto before = Sizes();
+    const int failed = Logged("Failed to save user state");
+    StartTheGame();
+    auto& started = Resolve<Core::IUserController>();
+    HandOverAnalytics(50);
+    drive::Bot(*game).Play(1);
+    started.User().GameData->MaxTilesPassed = 4321 + left;
+    started.SaveUserData();
+    game->Wait(3);
+
+    EXPECT_EQ(Logged("Failed to save user state") - failed, 0);
+    EXPECT_FALSE(started.DiskFull.Value());
+    EXPECT_THAT(ReadRegularFile(game->Folder() / "files/state.json"), HasSubstr(std::to_string(4321 + left)));
+    for (const auto& [file, size] : Sizes()) {
+      EXPECT_TRUE(before.contains(file) || IsThePlayersOwn(file))
+          << file << " was made with no files beside the save's";
+    }
+    game.reset();
+    FreeTheFiles();
+    StartTheGame();
+  }
 }
 
 // A game that goes takes the sizes of its saves with it, so that the next one in the process keeps its own room.

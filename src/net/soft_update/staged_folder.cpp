@@ -1,5 +1,6 @@
 #include "net/soft_update/staged_folder.h"
 
+#include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
 
 namespace bw::Core {
@@ -12,6 +13,7 @@ void ReplaceFolder(const fs::path& folder, const std::function<void(const fs::pa
   RemoveWhole(staged);
   RemoveWhole(retired);
   try {
+    DiskRoom::EnsureRoomForSave(staged, 0);
     CreateOwnerOnlyFolders(staged);
     fill(staged);
   } catch (...) {
