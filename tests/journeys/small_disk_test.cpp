@@ -238,8 +238,9 @@ TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) 
 }
 
 // The notice that a change of scene takes away before the player could read it comes again once the next scene is up,
-// and only once: a save that fails just before the change, and one that fails while the next scene loads.
-TEST_F(SmallDisk, TheFullDiskNoticeThatAChangeOfSceneTookAwayIsToldInTheNextScene) {
+// and only once there: a save that fails just before the change, and one that fails while the next scene loads. While
+// the saves keep failing, every further scene, a run's or home's, tells it once more.
+TEST_F(SmallDisk, TheFullDiskNoticeIsToldOnceInEachSceneWhileSavesFail) {
   auto& users = Resolve<Core::IUserController>();
   auto& scenes = Resolve<Core::ISceneFlowManager>();
   CountTheNotices();
@@ -277,10 +278,11 @@ TEST_F(SmallDisk, TheFullDiskNoticeThatAChangeOfSceneTookAwayIsToldInTheNextScen
     EXPECT_EQ(told - before, 1) << "told in the next scene";
     EXPECT_FALSE(shown);
 
-    // Once told, a further change of scene in the same spell brings it no more.
-    untilUp(switchScene());
-    game->Wait(4);
-    EXPECT_EQ(told - before, 1);
+    for (int scene = 2; scene <= 3; ++scene) {
+      untilUp(switchScene());
+      game->Wait(4);
+      EXPECT_EQ(told - before, scene) << "told again in a further scene";
+    }
 
     Free();
     game->Until([&] { return !users.DiskFull.Value(); }, "the save to land");
