@@ -19,9 +19,11 @@
 #include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
 #include "net/soft_update/archive.h"
+#include "platform/local/sandbox_store.h"
 #include "platform/posix/temp_folder.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_database.h"
+#include "services/purchases/purchase_service.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
@@ -313,6 +315,41 @@ TEST_F(SmallDisk, ASaveThatFailsAgainAfterOneLandedIsTriedAgainOnceAtATime) {
   Free();
   game->Wait(3);
   EXPECT_FALSE(users.DiskFull.Value());
+  game->TakeErrors();
+}
+
+// A store takes back what is never confirmed, and a purchase is confirmed once its goods are on the disk: with room for
+// the store's ledger but not for the save, once a later save lands, in the same session.
+TEST_F(SmallDisk, APurchaseWhoseSaveFoundTheDiskFullIsConfirmedOnceASaveLands) {
+  auto& purchases = Resolve<Core::IPurchaseService>();
+  auto& users = Resolve<Core::IUserController>();
+  std::vector<std::string> confirmed;
+  Scope scope;
+  Resolve<SandboxStore>().PurchaseConfirmed.Subscribe(
+      scope, [&](const Order& order) { confirmed.push_back(order.TransactionId); });
+  const auto ledger = [&] { return ReadRegularFile(game->Folder() / "store_orders.json"); };
+  UntilTheFirstScene();
+  game->Until([&] { return purchases.IsInitialized(); }, "the store");
+  game->Wait(3);  // for the first run to open, which takes the store's sheet away
+  // Two pages: one for the ledger, one for the preferences, none for a save of more.
+  constexpr std::uintmax_t RoomLeft = 8 << 10;
+  ASSERT_GT(fs::file_size(game->Folder() / "files/state.json"), RoomLeft);
+
+  purchases.BuyOne("bank_1");
+  game->Until([&] { return game->IsVisible("StoreSheet/Buy"); }, "the store's sheet");
+  LeaveFree(RoomLeft);
+  game->Tap("StoreSheet/Buy");
+  game->Wait(3);
+  ASSERT_TRUE(users.DiskFull.Value());
+  ASSERT_THAT(ledger(), HasSubstr("SANDBOX.")) << "the ledger had room";
+  EXPECT_THAT(confirmed, testing::IsEmpty()) << "confirmed before its goods were on the disk";
+
+  Free();
+  game->Wait(5);
+  EXPECT_FALSE(users.DiskFull.Value());
+  ASSERT_EQ(confirmed.size(), 1u);
+  EXPECT_THAT(ReadRegularFile(game->Folder() / "files/state.json"), HasSubstr(confirmed.front()));
+  EXPECT_THAT(ledger(), testing::Not(HasSubstr("SANDBOX.")));
   game->TakeErrors();
 }
 
