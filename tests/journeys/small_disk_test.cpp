@@ -55,8 +55,8 @@ class SmallDisk : public testing::Test {
     mounted = true;
     StartTheGame();
   }
-  void StartTheGame() {
-    game.emplace(drive::Options{.Data = GameFolder(), .Offline = true});
+  void StartTheGame(bool offline = true) {
+    game.emplace(drive::Options{.Data = GameFolder(), .Offline = offline});
     game->Wait(3);
   }
   void TearDown() override {
@@ -371,7 +371,8 @@ TEST_F(DiskOfFewFiles, WithOneOrTwoFilesLeftEverySaveLandsFromTheStartOn) {
     LeaveFreeFiles(left);
     const auto before = Sizes();
     const int failed = Logged("Failed to save user state");
-    StartTheGame();
+    // With the built-in back end, whose logs and answers the game would store too.
+    StartTheGame(false);
     auto& started = Resolve<Core::IUserController>();
     HandOverAnalytics(50);
     drive::Bot(*game).Play(1);
