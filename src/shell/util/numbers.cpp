@@ -39,8 +39,7 @@ Precision PrecisionOf(double amount) {
 // Every digit, with the thousands set apart: 12,345.
 std::string Grouped(double amount) {
   std::string digits = Whole(amount);
-  const size_t first = digits.front() == '-' ? 1 : 0;
-  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
   return digits;
 }
 
@@ -95,7 +94,7 @@ DigitExtensions::OfMaximum::Shown DigitExtensions::OfMaximum::Texts() const {
 }
 
 std::string DigitExtensions::OfMaximum::Text(std::string_view between) const {
-  Shown shown = Texts();
+  const Shown shown = Texts();
   return shown.Value + std::string(between) + shown.Maximum;
 }
 
