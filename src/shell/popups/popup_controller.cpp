@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "state/resources/resource_manager.h"
 #include "ui/camera/camera_manager.h"
+#include "ui/kit/floating.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/reward_popup.h"
 #include "ui/views/view_manager.h"
@@ -29,8 +30,19 @@ PopupController::PopupController() { _input->Touched.Subscribe(*this, &PopupCont
 void PopupController::ShowTextPopup(const std::string& title, Vec2 offset, Scope* lifetime,
                                     std::function<void(bool seen)> gone) {
   const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
-  auto& popup = Replace<UI::TextPopup>("TextPopup", middle + offset);
-  popup.Init(title);
+  ShowText(title, middle + offset, std::nullopt, lifetime, std::move(gone));
+}
+
+void PopupController::ShowTextPopupAbout(const std::string& title, const Node& about, Scope* lifetime) {
+  const std::optional<Rect> drawn = kit::DrawnArea(about);
+  const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
+  ShowText(title, middle, drawn ? drawn : about.Get<ui::RectTransform>().WorldBounds(), lifetime, {});
+}
+
+void PopupController::ShowText(const std::string& title, Vec2 position, std::optional<Rect> about, Scope* lifetime,
+                               std::function<void(bool seen)> gone) {
+  auto& popup = Replace<UI::TextPopup>("TextPopup", position);
+  popup.Init(title, about);
   const auto seen = _seen = std::make_shared<bool>(false);
   // Also when its tween is killed, as all are at a change of scene.
   popup.Show().OnComplete([seen] { *seen = true; }).OnKill([node = _popup, seen, gone = std::move(gone)] {

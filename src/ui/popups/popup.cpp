@@ -13,12 +13,16 @@ constexpr float StaySeconds = 2;
 void Popup::Init(std::string title, std::string description) {
   _parts.title->SetText(std::move(title));
   _parts.desc->SetText(std::move(description));
-  Collapse();
+  Place();
 }
 
-// It grows in where it hides nothing that the screen shows, as near to where it was asked for as there is room.
-void Popup::Collapse() {
-  kit::Float(GetNode());
+// It grows in where it hides nothing that the screen shows.
+void Popup::Place(std::optional<Rect> about) {
+  if (about) {
+    kit::FloatBeside(GetNode(), *about);
+  } else {
+    kit::Float(GetNode());
+  }
   _startScale = GetNode().LocalScale();
   GetNode().SetLocalScale(0);
 }
@@ -30,9 +34,9 @@ Sequence Popup::Show() {
       .Append(tween::Scale(*this, 0, PopupGrowSeconds).SetEase(Ease::InBack));
 }
 
-void TextPopup::Init(std::string text) {
+void TextPopup::Init(std::string text, std::optional<Rect> about) {
   _parts.desc->SetText(std::move(text));
-  Collapse();
+  Place(about);
 }
 
 }  // namespace bw::UI
