@@ -23,6 +23,17 @@ Task<> DestroyWith(Scope&, Ref<Node> node) {
   co_await WaitWhile([node] { return static_cast<bool>(node); });
 }
 
+// What a thing draws, in the world, as it stands at rest: the tap that asks for a notice about it has it shrunk for a
+// moment, and it springs back while the notice grows in.
+Rect AtRest(const Node& thing) {
+  const std::optional<Rect> drawn = kit::DrawnArea(thing);
+  const Rect area = drawn ? *drawn : thing.Get<ui::RectTransform>().WorldBounds();
+  const Vec2 scale = thing.LocalScale(), pivot = thing.Position();
+  if (scale.x <= 0 || scale.y <= 0) return area;
+  const Vec2 from = pivot + Vec2{(area.x - pivot.x) / scale.x, (area.y - pivot.y) / scale.y};
+  return {from.x, from.y, area.width / scale.x, area.height / scale.y};
+}
+
 }  // namespace
 
 PopupController::PopupController() { _input->Touched.Subscribe(*this, &PopupController::OnTouch); }
@@ -34,9 +45,8 @@ void PopupController::ShowTextPopup(const std::string& title, Vec2 offset, Scope
 }
 
 void PopupController::ShowTextPopupAbout(const std::string& title, const Node& about, Scope* lifetime) {
-  const std::optional<Rect> drawn = kit::DrawnArea(about);
   const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
-  ShowText(title, middle, drawn ? drawn : about.Get<ui::RectTransform>().WorldBounds(), lifetime, {});
+  ShowText(title, middle, AtRest(about), lifetime, {});
 }
 
 void PopupController::ShowText(const std::string& title, Vec2 position, std::optional<Rect> about, Scope* lifetime,

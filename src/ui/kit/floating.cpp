@@ -19,8 +19,8 @@ namespace {
 // in canvas units.
 constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
 // How far from what it speaks of a floating thing stands beside it, as a tooltip's tail holds it off; and how far at
-// most, in screen heights, so that it still reads as speaking of it.
-constexpr float BesideGap = theme::SmallGap, FarthestBeside = 0.1f;
+// most, in screen heights, so that it still reads as speaking of it: well within a tenth.
+constexpr float BesideGap = theme::SmallGap, FarthestBeside = 1.f / 12;
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
 
