@@ -16,7 +16,9 @@
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
 #include "support/full_disk.h"
+#include "tutorial/overlay/bubbles.h"
 #include "tutorial/overlay/tutorial_view_controller.h"
+#include "ui/kit/floating.h"
 
 namespace bw {
 namespace {
@@ -148,7 +150,7 @@ TEST(Notices, TheFullDiskNoticeOnTheBoardStandsWhollyOnTheScreen) {
 }
 
 // A first start on a full disk: the first lesson dims the screen while the notice is still up, and the notice stays
-// over the dimming, where a press on it is its own.
+// over the dimming, where a press on it is its own, and makes way for the lesson's words when they come.
 TEST(Notices, TheFullDiskNoticeStaysOverALessonsDimming) {
   Driver game({.Tutorials = true});
   game.Until("Accept");
@@ -164,6 +166,17 @@ TEST(Notices, TheFullDiskNoticeStaysOverALessonsDimming) {
   EXPECT_GT(DrawnAt(*notice), DrawnAt(*game.Find("BlackScreen"))) << "the dimming lies over the notice";
   const Node* pressed = ui::Canvas::HitTest(ui::DrawnScreenArea(*notice)->Center());
   EXPECT_TRUE(pressed && pressed->IsWithin(*notice)) << "a press on the notice is not its own";
+
+  // Once the lesson's words are up, the notice stands off them.
+  const auto bubbleUp = [] {
+    const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
+    return bubble && bubble->BubbleShown() ? bubble : nullptr;
+  };
+  game.Until([&] { return !game.IsVisible("TextPopup") || bubbleUp(); }, "the lesson's words or the notice to go", 3);
+  game.Step(2);
+  notice = game.Find("TextPopup");
+  ASSERT_TRUE(notice && bubbleUp()) << "the lesson spoke while the notice was up";
+  EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), bubbleUp()->Area())) << "the notice hides the lesson's words";
   full.reset();
   game.TakeErrors();
 }

@@ -154,7 +154,15 @@ bool FloatBeside(Node& floating, Rect target) {
   const float reach = visible.height * FarthestBeside + theme::Margin * unit;
   const Rect near{target.x - area->width - reach, target.y - area->height - reach,
                   target.width + 2 * (area->width + reach), target.height + 2 * (area->height + reach)};
-  return Float(floating, {.Rather = places, .Within = near, .Target = target});
+  if (Float(floating, {.Rather = places, .Within = near, .Target = target})) return true;
+  // Where nothing near it is clear, a clear place anywhere, nearest first; and where the screen has none, the place
+  // near it that hides the least.
+  auto& rect = floating.Get<ui::RectTransform>();
+  const Vec2 nearest = rect.AnchoredPosition();
+  if (Float(floating, {.Target = target})) return true;
+  rect.SetAnchoredPosition(nearest);
+  ui::RectTransform::RebuildLayouts();
+  return false;
 }
 
 // The places tried first are the caller's; then every place on the screen a step apart, nearest first; each time
