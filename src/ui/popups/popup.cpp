@@ -1,5 +1,7 @@
 #include "ui/popups/popup.h"
 
+#include <cmath>
+
 #include "engine/ui/label.h"
 #include "ui/kit/floating.h"
 
@@ -36,7 +38,17 @@ Sequence Popup::Show() {
 
 void TextPopup::Init(std::string text, std::optional<Rect> about) {
   _parts.desc->SetText(std::move(text));
+  if (about) FitToWords();
   Place(about);
+}
+
+// A notice about a thing is no wider than its words need, so that it finds room beside what it speaks of.
+void TextPopup::FitToWords() {
+  ui::RectTransform::RebuildLayouts();
+  auto& plate = GetNode().Get<ui::RectTransform>();
+  const float padding = plate.Size().x - _parts.desc->GetRect().Size().x;
+  const float needed = std::ceil(_parts.desc->GetRect().PreferredLength(ui::Axis::X)) + padding;
+  if (needed < plate.Size().x) plate.SetLength(ui::Axis::X, needed);
 }
 
 }  // namespace bw::UI

@@ -41,6 +41,9 @@ class Popup : public Component {
 class TextPopup final : public Popup {
  public:
   void Init(std::string text, std::optional<Rect> about = std::nullopt);
+
+ private:
+  void FitToWords();
 };
 
 // Marks where a popup should appear.
