@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/label.h"
+#include "home_ui/settings/player_settings.h"
 #include "platform/local/sandbox_ads.h"
 #include "run/level/combat_records.h"
 #include "run_ui/battle/battle_window.h"
@@ -100,6 +101,24 @@ TEST_F(RunScreens, AHeroHealedPastTheMaximumReadsItsMaximumTwice) {
   fight.Hero()->TakeDamage(blow);
   ASSERT_EQ(fight.Hero()->GetStatValue(CurrentHealth), 661.5f);
   expectShown("661 / 662", "99%", "struck at 662.5");
+}
+
+// Every digit of a maximum, with the thousands set apart as the language writes them.
+TEST_F(RunScreens, EveryDigitOfTheHealthIsGroupedAsTheLanguageWritesThousands) {
+  fight.Begin({.Stats = {{MaxHealth, 100000}, {Damage, 1}}});
+  const std::tuple<const char*, float, const char*> cases[] = {
+      {"en", 88'889, "88,888 / 88,889"},
+      {"ja", 88'889, "88,888 / 88,889"},
+      {"pt", 88'889, "88.888 / 88.889"},
+      {"es-MX", 88'889, "88,888 / 88,889"},
+  };
+  for (const auto& [language, maximum, health] : cases) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    fight.SetHeroStats({{MaxHealth, maximum}, {CurrentHealth, maximum}});
+    fight.SetHeroStats({{CurrentHealth, maximum - 1}});
+    game.Step();
+    EXPECT_EQ(game.TextOf("Health/Value"), health) << language;
+  }
 }
 
 TEST_F(RunScreens, ANewMoneyCounterCountsDownToNothing) {
