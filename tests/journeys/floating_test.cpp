@@ -163,8 +163,8 @@ TEST_P(Crowded, TheUpgradesTooltipsLieOverTheTopBarAndTakeTheirTaps) {
 }
 
 // Every cell's card, the cells under the track's bar at the top among them, keeps clear of the tile and the icon that
-// it explains, stays near them, and shows its tail where it stands beside them.
-TEST_P(Crowded, ACellsCardHidesNothingOfItsCellAndStaysBesideIt) {
+// it explains, and stays near them.
+TEST_P(Crowded, ACellsCardHidesNothingOfItsCellAndStaysNearIt) {
   drive::ReachDice(game);
   const Rect screen = Rect::FromCorners({}, Screen::Size());
   int shown = 0;
