@@ -202,7 +202,11 @@ void CoreSceneBehaviour::SetPause(bool value, bool showScreen) {
 
 void CoreSceneBehaviour::ShowChipTooltip(const CellView& cellView) {
   const CellLocales* texts = _levelData->CoreModel->CellLocales.Find(cellView.CellType());
-  if (texts) _parts.chipTooltip->Show(cellView.BubblePos(), texts->TitleKey, texts->DescriptionKey, texts->Color);
+  if (!texts) return;
+  // The card points at the cell from above its icon, and keeps clear of the tile and the icon on it.
+  const Vec2 above = cellView.BubblePos();
+  const Rect cell = cellView.TileArea().Union({above.x, above.y, 0, 0});
+  _parts.chipTooltip->Show(cell, texts->TitleKey, texts->DescriptionKey, texts->Color);
 }
 
 std::optional<TutorialPos> CoreSceneBehaviour::GetTutorialPos(const std::string& elementName) {

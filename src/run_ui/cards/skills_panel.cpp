@@ -1,7 +1,9 @@
 #include "run_ui/cards/skills_panel.h"
 
 #include "abilities/characters/character_controller.h"
+#include "abilities/characters/character_view.h"
 #include "battle/machine/battle_state_machine.h"
+#include "engine/rig/rig.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/tweens.h"
 #include "run/cards/card_model.h"
@@ -10,6 +12,7 @@
 #include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "ui/kit/kit.h"
+#include "ui/views/view_manager.h"
 
 namespace bw::UI {
 
@@ -33,17 +36,14 @@ void CoreSkillItem::Disable() {
   GetNode().SetActive(false);
 }
 
-void SkillSpeechBubble::Init(const CoreSkillItem& item, std::string nameText, std::string descText) {
+void SkillSpeechBubble::Init(const CoreSkillItem& item, std::string nameText, std::string descText,
+                             std::span<const Rect> fighters) {
   _parts.nameText->SetText(std::move(nameText));
   _parts.descText->SetText(std::move(descText));
   _parts.rarityImage->Tint = CardRarityLook::Of(item.Card()->Rarity).Tint;
   GetNode().SetActive(true);
-  // The fight above the item counts as part of it, so that the bubble opens below and hides nobody.
-  constexpr float AllTheWayUp = 4000;
   ui::RectTransform::RebuildLayouts();
-  Rect keptClear = item.GetNode().Get<ui::RectTransform>().WorldBounds();
-  keptClear.height = AllTheWayUp;
-  _parts.tooltip->PointAt(keptClear);
+  _parts.tooltip->PointAt(item.GetNode().Get<ui::RectTransform>(), fighters);
 }
 
 void SkillSpeechBubble::Show() {
@@ -54,12 +54,19 @@ void SkillSpeechBubble::Hide() {
   if (!_isPlaying && _isShow) Animate(false);
 }
 
+void SkillSpeechBubble::Close() {
+  _fade.Kill();
+  _scale.Kill();
+  _isPlaying = _isShow = false;
+  GetNode().SetActive(false);
+}
+
 void SkillSpeechBubble::Animate(bool show) {
   constexpr float Seconds = 0.15f;
   const float to = show ? 1 : 0, from = 1 - to;
   _isPlaying = true;
-  tween::Fade(*_parts.canvasGroup, to, Seconds).From(from);
-  tween::Scale(*this, to, Seconds).From({from, from}).OnComplete([=, this] {
+  _fade = tween::Fade(*_parts.canvasGroup, to, Seconds).From(from);
+  _scale = tween::Scale(*this, to, Seconds).From({from, from}).OnComplete([=, this] {
     _isPlaying = false;
     _isShow = show;
     GetNode().SetActive(show);
@@ -72,6 +79,10 @@ void SkillsPanel::OnCreate() {
   hero.TakeCard.Subscribe(*this, &SkillsPanel::TakeCard);
   hero.RemoveCard.Subscribe(*this, &SkillsPanel::RemoveCard);
   _eventSystem->Tapped.Subscribe(*this, [this] { HideBubble(); });
+  // A window that comes up over the fight, as the level-up after it, takes the bubble with it at once.
+  _viewManager->WindowShowing.Subscribe(*this, [this](Window) {
+    for (const auto& bubble : _bubbles) bubble->Close();
+  });
   for (const auto& item : _items) item->OnClick.Subscribe(*this, [this, item] { SkillClick(*item); });
   for (const auto& card : hero.HoldCards) TakeCard(card);
 }
@@ -101,9 +112,25 @@ void SkillsPanel::SkillClick(const CoreSkillItem& item) {
   if (free == _bubbles.end()) return;
   const CardModel& card = *item.Card();
   _activeBubble = *free;
-  _activeBubble->Init(item, Localize(card.NameLocale), _scene->CardsController().GetDescriptionLocale(card));
+  _activeBubble->Init(item, Localize(card.NameLocale), _scene->CardsController().GetDescriptionLocale(card),
+                      Fighters());
   _activeBubble->Show();
   _scene->RequireSystem<Game::BaseBattleSystem>().SendStata("read_skill", card.Id);
+}
+
+// Where the hero and his foes stand, in the world, as they stand now.
+std::vector<Rect> SkillsPanel::Fighters() const {
+  std::vector<Rect> areas;
+  const auto add = [&](const Game::IBaseCharacterController& fighter) {
+    const Ref<Game::BaseCharacter>& view = fighter.View();
+    if (Rig* figure = view ? view->SkeletonAnimation.Get() : nullptr; figure && figure->GetNode().ActiveInHierarchy()) {
+      if (const Rect area = figure->Area(); !area.Empty()) areas.push_back(area);
+    }
+  };
+  const Game::LevelData& run = _scene->LevelData();
+  if (run.LevelState.Character) add(*run.LevelState.Character);
+  for (const auto& enemy : run.EnemiesManager.Enemies) add(*enemy);
+  return areas;
 }
 
 void SkillsPanel::HideBubble() {

@@ -2,8 +2,10 @@
 // tap anywhere closes that.
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "run_ui/cards/card_emblem.h"
 #include "ui/views/base_ui_controller.h"
 
@@ -21,6 +23,8 @@ class EventSystem;
 }
 
 namespace bw::UI {
+
+class ViewManager;
 
 // One card of the rows. The mini-games show their prizes with it as well.
 class CoreSkillItem final : public Component {
@@ -56,15 +60,19 @@ class SkillSpeechBubble final : public Component {
   };
   explicit SkillSpeechBubble(Parts parts) : _parts(std::move(parts)) {}
 
-  void Init(const CoreSkillItem& item, std::string nameText, std::string descText);
+  // It hides none of the fighters, nor the other items.
+  void Init(const CoreSkillItem& item, std::string nameText, std::string descText, std::span<const Rect> fighters);
   void Show();
   void Hide();
+  // At once, however it moves.
+  void Close();
   bool IsShow() const { return _isShow; }
 
  private:
   void Animate(bool show);
 
   Parts _parts;
+  Tween _fade, _scale;
   bool _isShow = false;
   bool _isPlaying = false;
 };
@@ -83,9 +91,11 @@ class SkillsPanel final : public Component {
   Ref<CoreSkillItem> ItemOf(const Game::CardModel& card) const;
   void SkillClick(const CoreSkillItem& item);
   void HideBubble();
+  std::vector<Rect> Fighters() const;
 
   Inject<Core::ISceneFlowManager> _sceneFlowManager;
   Inject<ui::EventSystem> _eventSystem;
+  Inject<ViewManager> _viewManager;
   Ref<Game::BaseCoreSceneBehaviour> _scene;
   std::vector<Ref<CoreSkillItem>> _items;
   std::vector<Ref<SkillSpeechBubble>> _bubbles;

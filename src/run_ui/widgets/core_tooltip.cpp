@@ -12,13 +12,13 @@ constexpr Color DefaultColor = Color::Hex(0xdeb887);
 
 }  // namespace
 
-void CoreTooltip::Show(Vec2 target, const std::string& title, const std::string& description,
+void CoreTooltip::Show(Rect target, const std::string& title, const std::string& description,
                        const std::string& colorString) {
   _parts.title->SetText(Localize(title));
   _parts.description->SetText(Localize(description));
   for (ui::Image* image : _parts.bubble) image->Tint = ParseColor(colorString).value_or(DefaultColor);
   GetNode().SetActive(true);
-  GetNode().Get<kit::TooltipView>().PointAt(Rect{target.x, target.y, 0, 0});
+  GetNode().Get<kit::TooltipView>().PointAt(target);
 
   // Subscribing afresh keeps the touch that has brought the bubble up from also taking it away.
   _nextTouch.Dispose();

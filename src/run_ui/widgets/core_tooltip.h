@@ -19,8 +19,9 @@ class CoreTooltip final : public Component {
 
   explicit CoreTooltip(Parts parts) : _parts(std::move(parts)) {}
 
-  // Points at a place in the world. The texts are terms; a colour that cannot be read gives a sandy one.
-  void Show(Vec2 target, const std::string& title, const std::string& description, const std::string& colorString);
+  // Points at what it explains, in the world, and hides none of it. The texts are terms; a colour that cannot be read
+  // gives a sandy one.
+  void Show(Rect target, const std::string& title, const std::string& description, const std::string& colorString);
   void Hide();
 
  private:

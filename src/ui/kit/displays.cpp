@@ -89,15 +89,15 @@ Builder Tag(Builder parent, const Words& words, Color color) {
   return tag;
 }
 
-void TooltipView::PointAt(const ui::RectTransform& target) {
+void TooltipView::PointAt(const ui::RectTransform& target, std::span<const Rect> keep) {
   ui::RectTransform::RebuildLayouts();
-  PointAt(target.WorldBounds());
+  PointAt(target.WorldBounds(), keep);
 }
 
 // Above the target, or below it where there is no room above, and along it as far as the tail still reaches it; the
 // first of those places that hides nothing. Where none does, it floats to the nearest place that hides nothing, on the
 // side it would take.
-void TooltipView::PointAt(Rect worldArea) {
+void TooltipView::PointAt(Rect worldArea, std::span<const Rect> keep) {
   ui::RectTransform::RebuildLayouts();
   Node& node = GetNode();
   const Node& parent = *node.Parent();
@@ -135,11 +135,15 @@ void TooltipView::PointAt(Rect worldArea) {
   bool placed = false;
   for (const float tried : {side, -side}) {
     const auto [area, along] = standOn(tried);
-    if ((placed = Float(node, {.Rather = along, .Anywhere = false, .Area = area, .Target = worldArea}))) break;
+    if ((placed = Float(node, {.Rather = along, .Anywhere = false, .Area = area, .Target = worldArea, .Keep = keep})))
+      break;
   }
+  // Away from its target it shows no tail, and needs no room for one.
   if (!placed) {
-    const auto [area, along] = standOn(side);
-    Float(node, {.Rather = along, .Area = area, .Target = worldArea});
+    const auto along = standOn(side).second;
+    const Vec2 center = node.LocalPosition() + ownCenter;
+    const Rect bubble{center.x - half.x, center.y - half.y, 2 * half.x, 2 * half.y};
+    Float(node, {.Rather = along, .Area = parent.WorldTransform().Bounds(bubble), .Target = worldArea, .Keep = keep});
   }
 
   // The tail shows where the bubble stands beside its target, and points at it.

@@ -1,6 +1,8 @@
 // Widgets that show something: amounts, progress, items, notices and tooltips.
 #pragma once
 
+#include <span>
+
 #include "ui/kit/text.h"
 
 namespace bw::Game {
@@ -45,9 +47,10 @@ class TooltipView final : public ui::WithRect<> {
  public:
   explicit TooltipView(Node& tail) : _tail(tail) {}
 
-  // Goes above the target, or below it when there is no room, and stays on the screen. Fill it first.
-  void PointAt(const ui::RectTransform& target);
-  void PointAt(Rect worldArea);
+  // Goes above the target, or below it when there is no room, and stays on the screen; it hides neither the target nor
+  // what `keep` holds, in the world. Fill it first.
+  void PointAt(const ui::RectTransform& target, std::span<const Rect> keep = {});
+  void PointAt(Rect worldArea, std::span<const Rect> keep = {});
 
  private:
   Ref<Node> _tail;

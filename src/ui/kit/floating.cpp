@@ -1,6 +1,8 @@
 #include "ui/kit/floating.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
@@ -23,6 +25,8 @@ constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
 constexpr float BesideGap = theme::SmallGap, FarthestBeside = 1.f / 12;
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
+// Near what it speaks of is within this share of the screen's height of it.
+constexpr float NearShare = 10;
 
 // A view on its way out, and all that is about to be destroyed, is as good as gone: it is told of as it starts to go,
 // and where it stood is free by the time anyone could read what would stand there.
@@ -43,6 +47,15 @@ bool IsControl(const Node& node) {
   return false;
 }
 
+// Where a canvas draws what lies below it: later over earlier, and in tree order within one.
+std::pair<SortingLayer, int> DrawnAt(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (const auto* canvas = above->TryGet<ui::Canvas>(); canvas && canvas->Enabled())
+      return {canvas->SortingLayer, canvas->SortingOrder};
+  }
+  return {SortingLayer::Default, 0};
+}
+
 Rect Moved(Rect area, Vec2 by) { return {area.x + by.x, area.y + by.y, area.width, area.height}; }
 
 Rect Widened(Rect area, float by) { return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by}; }
@@ -51,25 +64,58 @@ bool Contains(Rect outer, Rect inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
-// What a place may hide: nothing; or frames alone (no words, pictures or controls); or all but words.
-enum class Hides { Nothing, NoPictures, NoWords };
+// What a place may hide, from the least that matters up: nothing but the frame that holds it; the edges of frames;
+// pictures too; words too. Nothing of a control, at any of them, and never what it speaks of.
+enum class Hides { Nothing, Frames, Pictures, Words };
+
+bool Meets(Rect a, Rect b) { return !a.Intersection(b).Empty(); }
 
 // A frame that holds the whole of it is the ground it lies on, as a dialog's card under a notice of the dialog: it
 // hides none of that.
-bool StandsClear(Rect area, std::span<const Shown> content, float gap, Hides level) {
+bool StandsClear(Rect area, std::span<const Shown> content, std::span<const Rect> kept, float gap, Hides level) {
   const Rect apart = Widened(area, gap);
+  if (std::ranges::any_of(kept, [&](Rect other) { return Meets(apart, other); })) return false;
   return std::ranges::none_of(content, [&](const Shown& other) {
-    if (other.Area.Intersection(apart).Empty()) return false;
+    if (!Meets(other.Area, apart)) return false;
+    if (other.OfControl) return true;
     switch (level) {
       case Hides::Nothing: return other.Kind != Shown::Frame || !Contains(other.Area, apart);
-      case Hides::NoPictures: return other.Kind != Shown::Frame;
-      case Hides::NoWords: return other.Kind == Shown::Words;
+      case Hides::Frames: return other.Kind != Shown::Frame;
+      case Hides::Pictures: return other.Kind == Shown::Words;
+      case Hides::Words: return false;
     }
     return true;
   });
 }
 
+// How far a place stands from what it speaks of: the room between their nearest edges.
+float Apart(Rect place, Rect target) {
+  const float x = std::max({0.f, target.x - place.Max().x, place.x - target.Max().x});
+  const float y = std::max({0.f, target.y - place.Max().y, place.y - target.Max().y});
+  return std::hypot(x, y);
+}
+
+// Marks the canvas that `Lift` gave a floating thing, which `LowerAll` may put down again.
+class Lifted final : public Component {};
+
+// Drawn, and touched, over the rest of the interface; the lessons and the loader alone stand over it. One that has a
+// canvas of its own already, as a popup drawn over a lesson's dimming, is drawn where that canvas puts it.
+void Lift(Node& floating) {
+  if (floating.TryGet<ui::Canvas>() && !floating.TryGet<Lifted>()) return;
+  floating.GetOrAdd<Lifted>();
+  auto& canvas = floating.GetOrAdd<ui::Canvas>();
+  canvas.SetEnabled(true);
+  canvas.SortingLayer = SortingLayer::UI;
+  canvas.SortingOrder = FloatingOrder;
+}
+
 }  // namespace
+
+void LowerAll() {
+  for (const Lifted* thing : Stage::Root().FindAllInChildren<Lifted>()) {
+    if (auto* canvas = thing->GetNode().TryGet<ui::Canvas>()) canvas->SetEnabled(false);
+  }
+}
 
 std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over) {
   std::vector<Shown> content;
@@ -79,6 +125,7 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
   const Rect screen = camera->VisibleWorld();
   ui::RectTransform::RebuildLayouts();
   bool before = over != nullptr;
+  const auto overAt = over ? DrawnAt(*over) : std::pair(SortingLayer::Default, 0);
   for (ui::Graphic* graphic : Stage::Root().FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly)) {
     const Node& node = graphic->GetNode();
     if (over && node.IsWithin(*over)) before = false;
@@ -88,7 +135,8 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
     const auto place = ui::VisibleScreenRect(node);
     if (!place) continue;
     if (auto* label = dynamic_cast<ui::Label*>(graphic)) {
-      if (const auto ink = label->Ink()) content.push_back({node.WorldTransform().Bounds(*ink), Shown::Words});
+      if (const auto ink = label->Ink())
+        content.push_back({node.WorldTransform().Bounds(*ink), Shown::Words, IsControl(node)});
       continue;
     }
     auto* image = dynamic_cast<ui::Image*>(graphic);
@@ -100,14 +148,15 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
       // What lies under a floating thing across the whole screen is the ground it stands on, and what a dimming under
       // it covers is not what the player reads: the dimming says so. A mark too faint to read is no more.
       if (Contains(area, Widened(screen, -1))) {
-        if (before && graphic->Tint.a >= DimmingAlpha) content.clear();
+        const auto at = DrawnAt(node);
+        if ((at < overAt || (at == overAt && before)) && graphic->Tint.a >= DimmingAlpha) content.clear();
         continue;
       }
       if (graphic->Tint.a < FaintestMark) continue;
     }
     // A sliced sprite is a frame, a card, a plate or a bar that holds the rest, and a whole one shows something.
-    const Shown::Sort frame = IsControl(node) ? Shown::Control : Shown::Frame;
-    content.push_back({area, picture->IsSliced() ? frame : Shown::Picture});
+    const bool control = IsControl(node);
+    content.push_back({area, !picture->IsSliced() ? Shown::Picture : control ? Shown::Control : Shown::Frame, control});
   }
   return content;
 }
@@ -165,13 +214,14 @@ bool FloatBeside(Node& floating, Rect target) {
   return false;
 }
 
-// The places tried first are the caller's; then every place on the screen a step apart, nearest first; each time
-// first clear of all that the screen shows, then, where none is, clear of its words and pictures.
+// The places tried first are the caller's; then every place on the screen a step apart, nearest to what it speaks of
+// first; each time first clear of all that the screen shows, then, where none is, hiding less that matters before more.
 bool Float(Node& floating, const FloatRule& rule) {
   ui::RectTransform::RebuildLayouts();
   auto& rect = floating.Get<ui::RectTransform>();
   rect.Touchable = true;
   floating.GetOrAdd<Floating>();
+  Lift(floating);
   const Camera* camera = Camera::Main();
   const std::optional<Rect> area = rule.Area ? rule.Area : DrawnArea(floating);
   if (!camera || !area) return false;
@@ -190,14 +240,17 @@ bool Float(Node& floating, const FloatRule& rule) {
            place.Max().y <= screen.Max().y;
   };
   const std::vector<const Node*> apart{&floating, rule.Besides};
-  std::vector<Shown> content = ShownOnScreen(apart, &floating);
-  if (rule.Target) content.push_back({*rule.Target, Shown::Words});
+  const std::vector<Shown> content = ShownOnScreen(apart, &floating);
+  std::vector<Rect> kept(rule.Keep.begin(), rule.Keep.end());
+  if (rule.Target) kept.push_back(*rule.Target);
   const auto firstClear = [&](std::span<const Vec2> shifts, Hides level) -> std::optional<Vec2> {
-    const auto clear = std::ranges::find_if(
-        shifts, [&](Vec2 shift) { return onScreen(shift) && StandsClear(Moved(*area, shift), content, gap, level); });
+    const auto clear = std::ranges::find_if(shifts, [&](Vec2 shift) {
+      return onScreen(shift) && StandsClear(Moved(*area, shift), content, kept, gap, level);
+    });
     return clear == shifts.end() ? std::nullopt : std::optional(*clear);
   };
-  // Every place a step apart from the first that the caller would have, that keeps it on the screen.
+  // Every place a step apart from the first that the caller would have, that keeps it on the screen: the nearest to
+  // what it speaks of first, or to that first place where it speaks of nothing in particular.
   const auto anywhere = [&] {
     std::vector<Vec2> shifts;
     const Vec2 from = rather.front();
@@ -206,6 +259,8 @@ bool Float(Node& floating, const FloatRule& rule) {
       for (float y = std::ceil(low.y / step) * step; y <= high.y; y += step) shifts.push_back(from + Vec2{x, y});
     }
     std::ranges::stable_sort(shifts, {}, [&](Vec2 shift) { return (shift - from).Length(); });
+    if (rule.Target)
+      std::ranges::stable_sort(shifts, {}, [&](Vec2 shift) { return Apart(Moved(*area, shift), *rule.Target); });
     return shifts;
   };
   const auto settle = [&](Vec2 shift) {
@@ -217,8 +272,18 @@ bool Float(Node& floating, const FloatRule& rule) {
   if (const auto shift = firstClear(rather, Hides::Nothing)) return settle(*shift), true;
   if (!rule.Anywhere) return false;
   const std::vector<Vec2> elsewhere = anywhere();
+  // What speaks of something stays beside it, or near it, where it need hide no more than the edge of a frame there.
+  if (rule.Target) {
+    const float near = visible.height / NearShare;
+    std::vector<Vec2> nearby;
+    std::ranges::copy_if(elsewhere, std::back_inserter(nearby),
+                         [&](Vec2 shift) { return Apart(Moved(*area, shift), *rule.Target) <= near; });
+    if (const auto shift = firstClear(nearby, Hides::Nothing)) return settle(*shift), true;
+    if (const auto shift = firstClear(rather, Hides::Frames)) return settle(*shift), false;
+    if (const auto shift = firstClear(nearby, Hides::Frames)) return settle(*shift), false;
+  }
   if (const auto shift = firstClear(elsewhere, Hides::Nothing)) return settle(*shift), true;
-  for (const Hides level : {Hides::NoPictures, Hides::NoWords}) {
+  for (const Hides level : {Hides::Frames, Hides::Pictures, Hides::Words}) {
     if (const auto shift = firstClear(rather, level)) return settle(*shift), false;
     if (const auto shift = firstClear(elsewhere, level)) return settle(*shift), false;
   }

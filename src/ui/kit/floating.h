@@ -22,6 +22,8 @@ struct Shown {
   // A frame is one that holds the rest (a sliced sprite: a card, a plate, a bar); a control's is one that may be
   // pressed.
   enum Sort { Words, Picture, Frame, Control } Kind;
+  // Whether it is of a control, words and pictures as well as frames.
+  bool OfControl = false;
 };
 // The same things as `ScreenContent`, frames and all, each with its kind. Seen from a floating thing `over` the screen,
 // a picture across the whole screen is its ground and no more, and so is all that a dimming under it covers.
@@ -43,8 +45,11 @@ struct FloatRule {
   std::optional<Rect> Area;
   // Where it stays, in the world, where that is less than the screen (as the dialog that a notice speaks for).
   std::optional<Rect> Within;
-  // What it speaks of, in the world, which it never hides, wherever it goes.
+  // What it speaks of, in the world, which it never hides, wherever it goes, and stays nearest to.
   std::optional<Rect> Target;
+  // What else it never hides, in the world, that the screen's list does not hold (as the fighters over a row of skills,
+  // which are figures).
+  std::span<const Rect> Keep;
 };
 
 // `Float` for one that speaks of something on the screen, `target` in the world, as a tooltip stands by what it points
@@ -54,15 +59,24 @@ struct FloatRule {
 // first.
 bool FloatBeside(Node& floating, Rect target);
 
+// What `Float` places is drawn on a canvas of its own at this order of the interface's layer, over every view and
+// panel, and takes the touches there first; the lessons, and the loader, stand over it.
+inline constexpr int FloatingOrder = 30000;
+
 // Marks what `Float` has placed.
 class Floating final : public Component {};
 
+// Puts every floating thing back among the rest of the interface, drawn and touched in tree order, as a window comes up
+// over them all; `Float` lifts one again.
+void LowerAll();
+
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
-// failing that (with `Anywhere`) to the nearest one that is; where the screen has no such room at all, to the nearest
-// that hides no words, no pictures and no controls, then to the nearest that hides no words, and at last to the first
-// place, kept on the screen. A frame that
-// holds the whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not hidden. From
-// then on it takes every tap that falls on it. Fill it first. False when it hides something.
+// failing that (with `Anywhere`) to the one nearest to its target that does (nearest to the first place, without a
+// target). Where the screen has no such room at all, it takes the nearest place that hides only the edges of frames,
+// then the nearest that hides no words, then any; none of those hides anything of a control, nor its target. At last
+// it keeps to the first place, on the screen. A frame that holds the whole of it, as a dialog's card holds a notice of
+// the dialog, is the ground it lies on and not hidden. From then on it is drawn over the rest of the interface and
+// takes every tap that falls on it. Fill it first. False when it hides something.
 bool Float(Node& floating, const FloatRule& rule = {});
 
 }  // namespace bw::kit

@@ -5,6 +5,7 @@
 #include "shell/logging/logger.h"
 #include "shell/scenes/scene_flow.h"
 #include "ui/camera/camera_manager.h"
+#include "ui/kit/floating.h"
 #include "ui/views/safe_area_component.h"
 #include "ui/views/view_manager.h"
 
@@ -47,6 +48,8 @@ Ref<BaseUIController> ViewManager::Show(UiPanel panel, Ref<Node> parent) {
   }
   if (!view) view = CreatePanel(panel, parent ? *parent : _safeArea->GetParentForPanel(panel));
   if (!view->ShowStarted) {
+    // What floats over the views below stays below the panel, as they do.
+    kit::LowerAll();
     view->Show();
     view->UpdateLock();
   }
@@ -62,6 +65,7 @@ Ref<BaseUIController> ViewManager::ShowPanelWith(UiPanel panel, std::any argumen
   }
   if (receiver) logger.LogWarn("WARNING!!! {0} dont call closedCallbackReceiver!", panel);
   BaseUIController& view = CreatePanel(panel, _safeArea->GetParentForPanel(panel));
+  kit::LowerAll();
   Guarded([&] { view.ShowWith(std::move(argument), std::move(receiver), Window::Empty); });
   view.UpdateLock();
   PanelShown(panel);

@@ -4,6 +4,7 @@
 #include "engine/async/wait.h"
 #include "engine/core/finally.h"
 #include "shell/logging/logger.h"
+#include "ui/kit/floating.h"
 #include "ui/views/safe_area_component.h"
 #include "ui/views/view_manager.h"
 
@@ -125,6 +126,8 @@ Task<Ref<BaseUIController>> ViewManager::OpenWindowView(WindowArguments request)
     SwitchPanelsTo(_viewConfig->GetNeededPanels(window), request.InstantHide, options.parent);
   }
   if (_viewConfig->WindowNeedsBack(window)) Show(UiPanel::BlockingBackground, ownContainer);
+  // What floats over the views below stays below the window, as they do.
+  kit::LowerAll();
   WindowShowing(window);
 
   BaseUIController& view = CreateView(EnumName(window), options.parent ? *options.parent : ownContainer);
