@@ -181,5 +181,47 @@ TEST(Notices, TheFullDiskNoticeStaysOverALessonsDimming) {
   game.TakeErrors();
 }
 
+// The lesson's words as they come up: they open sideways, and a notice beside their middle while they do is still over
+// them once they are open. The first game learns where they stand open; the second, the same game, has the notice
+// stand there at the same height, to one side of their middle, when they come.
+TEST(Notices, ANoticeMakesWayForTheLessonsWordsAsTheyStandOpen) {
+  const auto bubbleUp = [] {
+    const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
+    return bubble && bubble->BubbleShown() ? bubble : nullptr;
+  };
+  std::optional<Rect> open;
+  for (int run = 0; run < 2; ++run) {
+    Driver game({.Tutorials = true});
+    game.Until("Accept");
+    std::optional<FullDisk> full{std::in_place};
+    game.Tap("Accept");
+    Resolve<Core::IUserController>().DiskFull.Set(true);
+    game.Until("TextPopup");
+    game.Wait(0.6);
+    game.Until(
+        [&] {
+          if (Node* notice = game.Find("TextPopup"); notice && open && !bubbleUp()) {
+            const Rect area = *kit::DrawnArea(*notice);
+            notice->SetPosition(notice->Position() +
+                                Vec2{open->x + open->width / 5 - area.Max().x, open->Center().y - area.Center().y});
+          }
+          return !game.IsVisible("TextPopup") || bubbleUp();
+        },
+        "the lesson's words or the notice to go", 5);
+    // Open, and the notice not yet on its way out.
+    game.Wait(0.3);
+    const Node* notice = game.Find("TextPopup");
+    ASSERT_TRUE(notice && bubbleUp()) << "the lesson spoke while the notice was up";
+    if (!open) {
+      open = bubbleUp()->Area();
+    } else {
+      EXPECT_EQ(bubbleUp()->Area(), *open) << "the second game is not the first";
+      EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), *open)) << "the notice hides the lesson's words";
+    }
+    full.reset();
+    game.TakeErrors();
+  }
+}
+
 }  // namespace
 }  // namespace bw

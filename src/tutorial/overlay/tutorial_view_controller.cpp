@@ -273,7 +273,7 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
 void TutorialViewController::MakeWayForBubbleOnceUp() {
   if (_madeWayForBubble || !_bubbleWithoutCharacter || !_bubbleWithoutCharacter->BubbleShown()) return;
   _madeWayForBubble = true;
-  const Rect bubble = _bubbleWithoutCharacter->Area();
+  const Rect bubble = _bubbleWithoutCharacter->OpenArea();
   const float gap = ClearGap * MainCanvas().WorldTransform().yAxis.Length();
   const Rect apart{bubble.x - gap, bubble.y - gap, bubble.width + 2 * gap, bubble.height + 2 * gap};
   const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
