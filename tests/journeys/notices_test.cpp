@@ -8,9 +8,11 @@
 #include "drive/home_steps.h"
 #include "drive/sight.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
 #include "home_ui/collection/collection_views.h"
+#include "shell/popups/popup_controller.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
@@ -219,6 +221,46 @@ TEST(Notices, ANoticeMakesWayForTheLessonsWordsAsTheyStandOpen) {
       EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), *open)) << "the notice hides the lesson's words";
     }
     full.reset();
+    game.TakeErrors();
+  }
+}
+
+// A notice that has only just begun to grow in as the lesson's words come: it makes way for them as it stands grown.
+// The first game counts the frames until the words come and learns where they stand; in the second, the same game,
+// a notice is asked for there a few frames before they come.
+TEST(Notices, ANoticeGrowingInMakesWayForTheLessonsWordsAtItsFullSize) {
+  const auto bubbleUp = [] {
+    const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
+    return bubble && bubble->BubbleShown() ? bubble : nullptr;
+  };
+  int framesToWords = 0;
+  std::optional<Rect> open;
+  for (int run = 0; run < 2; ++run) {
+    Driver game({.Tutorials = true});
+    game.Until("Accept");
+    game.Tap("Accept");
+    int frame = 0;
+    game.Until(
+        [&] {
+          if (open && ++frame == framesToWords - 3) {
+            const Vec2 middle = Camera::Main()->ScreenToWorld(Screen::Size() / 2);
+            Resolve<Core::PopupController>().ShowTextPopup("Words in passing", open->Center() - middle);
+          }
+          if (!open) ++framesToWords;
+          return bubbleUp() != nullptr;
+        },
+        "the lesson's words", 5);
+    game.Wait(0.5);
+    ASSERT_TRUE(bubbleUp());
+    if (!open) {
+      open = bubbleUp()->Area();
+      continue;
+    }
+    EXPECT_EQ(bubbleUp()->Area(), *open) << "the second game is not the first";
+    const Node* notice = game.Find("TextPopup");
+    ASSERT_TRUE(notice) << "the notice went too soon";
+    EXPECT_EQ(game.TextOf("TextPopup"), "Words in passing");
+    EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), *open)) << "the notice hides the lesson's words";
     game.TakeErrors();
   }
 }

@@ -21,6 +21,7 @@
 #include "ui/input/input_controller.h"
 #include "ui/kit/floating.h"
 #include "ui/kit/theme.h"
+#include "ui/popups/popup.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -279,9 +280,13 @@ void TutorialViewController::MakeWayForBubbleOnceUp() {
   const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
   for (const kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
     Node& notice = thing->GetNode();
+    // As it stands grown, also where it has only begun to grow in.
+    const Vec2 scale = notice.LocalScale();
+    if (const auto* popup = notice.TryGet<UI::Popup>()) notice.SetLocalScale(popup->FullScale());
     const auto area = kit::DrawnArea(notice);
     if (area && DrawOrderOf(notice) > dimming && !area->Intersection(apart).Empty())
       kit::Float(notice, {.Target = bubble});
+    notice.SetLocalScale(scale);
   }
 }
 
