@@ -69,6 +69,12 @@ std::pair<SortingLayer, int> DrawnAt(const Node& node) {
   return {SortingLayer::Default, 0};
 }
 
+// The lesson's words, once they have begun to come up; none before.
+const Game::BubblePresenterWithoutCharacter* WordsUp() {
+  const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
+  return bubble && bubble->BubbleShown() ? bubble : nullptr;
+}
+
 struct Shape {
   int Width, Height;
   std::string Language = "English";
@@ -170,15 +176,11 @@ TEST(Notices, TheFullDiskNoticeStaysOverALessonsDimming) {
   EXPECT_TRUE(pressed && pressed->IsWithin(*notice)) << "a press on the notice is not its own";
 
   // Once the lesson's words are up, the notice stands off them.
-  const auto bubbleUp = [] {
-    const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
-    return bubble && bubble->BubbleShown() ? bubble : nullptr;
-  };
-  game.Until([&] { return !game.IsVisible("TextPopup") || bubbleUp(); }, "the lesson's words or the notice to go", 3);
+  game.Until([&] { return !game.IsVisible("TextPopup") || WordsUp(); }, "the lesson's words or the notice to go", 3);
   game.Step(2);
   notice = game.Find("TextPopup");
-  ASSERT_TRUE(notice && bubbleUp()) << "the lesson spoke while the notice was up";
-  EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), bubbleUp()->Area())) << "the notice hides the lesson's words";
+  ASSERT_TRUE(notice && WordsUp()) << "the lesson spoke while the notice was up";
+  EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), WordsUp()->Area())) << "the notice hides the lesson's words";
   full.reset();
   game.TakeErrors();
 }
@@ -187,10 +189,6 @@ TEST(Notices, TheFullDiskNoticeStaysOverALessonsDimming) {
 // them once they are open. The first game learns where they stand open; the second, the same game, has the notice
 // stand there at the same height, to one side of their middle, when they come.
 TEST(Notices, ANoticeMakesWayForTheLessonsWordsAsTheyStandOpen) {
-  const auto bubbleUp = [] {
-    const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
-    return bubble && bubble->BubbleShown() ? bubble : nullptr;
-  };
   std::optional<Rect> open;
   for (int run = 0; run < 2; ++run) {
     Driver game({.Tutorials = true});
@@ -202,22 +200,22 @@ TEST(Notices, ANoticeMakesWayForTheLessonsWordsAsTheyStandOpen) {
     game.Wait(0.6);
     game.Until(
         [&] {
-          if (Node* notice = game.Find("TextPopup"); notice && open && !bubbleUp()) {
+          if (Node* notice = game.Find("TextPopup"); notice && open && !WordsUp()) {
             const Rect area = *kit::DrawnArea(*notice);
             notice->SetPosition(notice->Position() +
                                 Vec2{open->x + open->width / 5 - area.Max().x, open->Center().y - area.Center().y});
           }
-          return !game.IsVisible("TextPopup") || bubbleUp();
+          return !game.IsVisible("TextPopup") || WordsUp();
         },
         "the lesson's words or the notice to go", 5);
     // Open, and the notice not yet on its way out.
     game.Wait(0.3);
     const Node* notice = game.Find("TextPopup");
-    ASSERT_TRUE(notice && bubbleUp()) << "the lesson spoke while the notice was up";
+    ASSERT_TRUE(notice && WordsUp()) << "the lesson spoke while the notice was up";
     if (!open) {
-      open = bubbleUp()->Area();
+      open = WordsUp()->Area();
     } else {
-      EXPECT_EQ(bubbleUp()->Area(), *open) << "the second game is not the first";
+      EXPECT_EQ(WordsUp()->Area(), *open) << "the second game is not the first";
       EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), *open)) << "the notice hides the lesson's words";
     }
     full.reset();
@@ -229,10 +227,6 @@ TEST(Notices, ANoticeMakesWayForTheLessonsWordsAsTheyStandOpen) {
 // The first game counts the frames until the words come and learns where they stand; in the second, the same game,
 // a notice is asked for there a few frames before they come.
 TEST(Notices, ANoticeGrowingInMakesWayForTheLessonsWordsAtItsFullSize) {
-  const auto bubbleUp = [] {
-    const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
-    return bubble && bubble->BubbleShown() ? bubble : nullptr;
-  };
   int framesToWords = 0;
   std::optional<Rect> open;
   for (int run = 0; run < 2; ++run) {
@@ -247,16 +241,16 @@ TEST(Notices, ANoticeGrowingInMakesWayForTheLessonsWordsAtItsFullSize) {
             Resolve<Core::PopupController>().ShowTextPopup("Words in passing", open->Center() - middle);
           }
           if (!open) ++framesToWords;
-          return bubbleUp() != nullptr;
+          return WordsUp() != nullptr;
         },
         "the lesson's words", 5);
     game.Wait(0.5);
-    ASSERT_TRUE(bubbleUp());
+    ASSERT_TRUE(WordsUp());
     if (!open) {
-      open = bubbleUp()->Area();
+      open = WordsUp()->Area();
       continue;
     }
-    EXPECT_EQ(bubbleUp()->Area(), *open) << "the second game is not the first";
+    EXPECT_EQ(WordsUp()->Area(), *open) << "the second game is not the first";
     const Node* notice = game.Find("TextPopup");
     ASSERT_TRUE(notice) << "the notice went too soon";
     EXPECT_EQ(game.TextOf("TextPopup"), "Words in passing");
