@@ -8,9 +8,11 @@
 #include "drive/home_steps.h"
 #include "drive/sight.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
 #include "home_ui/collection/collection_views.h"
+#include "shell/popups/popup_controller.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
@@ -65,6 +67,12 @@ std::pair<SortingLayer, int> DrawnAt(const Node& node) {
       return {canvas->SortingLayer, canvas->SortingOrder};
   }
   return {SortingLayer::Default, 0};
+}
+
+// The lesson's words, once they have begun to come up; none before.
+const Game::BubblePresenterWithoutCharacter* WordsUp() {
+  const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
+  return bubble && bubble->BubbleShown() ? bubble : nullptr;
 }
 
 struct Shape {
@@ -168,17 +176,87 @@ TEST(Notices, TheFullDiskNoticeStaysOverALessonsDimming) {
   EXPECT_TRUE(pressed && pressed->IsWithin(*notice)) << "a press on the notice is not its own";
 
   // Once the lesson's words are up, the notice stands off them.
-  const auto bubbleUp = [] {
-    const auto* bubble = Stage::Root().FindInChildren<Game::BubblePresenterWithoutCharacter>(Node::Search::ActiveOnly);
-    return bubble && bubble->BubbleShown() ? bubble : nullptr;
-  };
-  game.Until([&] { return !game.IsVisible("TextPopup") || bubbleUp(); }, "the lesson's words or the notice to go", 3);
+  game.Until([&] { return !game.IsVisible("TextPopup") || WordsUp(); }, "the lesson's words or the notice to go", 3);
   game.Step(2);
   notice = game.Find("TextPopup");
-  ASSERT_TRUE(notice && bubbleUp()) << "the lesson spoke while the notice was up";
-  EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), bubbleUp()->Area())) << "the notice hides the lesson's words";
+  ASSERT_TRUE(notice && WordsUp()) << "the lesson spoke while the notice was up";
+  EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), WordsUp()->Area())) << "the notice hides the lesson's words";
   full.reset();
   game.TakeErrors();
+}
+
+// The lesson's words as they come up: they open sideways, and a notice beside their middle while they do is still over
+// them once they are open. The first game learns where they stand open; the second, the same game, has the notice
+// stand there at the same height, to one side of their middle, when they come.
+TEST(Notices, ANoticeMakesWayForTheLessonsWordsAsTheyStandOpen) {
+  std::optional<Rect> open;
+  for (int run = 0; run < 2; ++run) {
+    Driver game({.Tutorials = true});
+    game.Until("Accept");
+    std::optional<FullDisk> full{std::in_place};
+    game.Tap("Accept");
+    Resolve<Core::IUserController>().DiskFull.Set(true);
+    game.Until("TextPopup");
+    game.Wait(0.6);
+    game.Until(
+        [&] {
+          if (Node* notice = game.Find("TextPopup"); notice && open && !WordsUp()) {
+            const Rect area = *kit::DrawnArea(*notice);
+            notice->SetPosition(notice->Position() +
+                                Vec2{open->x + open->width / 5 - area.Max().x, open->Center().y - area.Center().y});
+          }
+          return !game.IsVisible("TextPopup") || WordsUp();
+        },
+        "the lesson's words or the notice to go", 5);
+    // Open, and the notice not yet on its way out.
+    game.Wait(0.3);
+    const Node* notice = game.Find("TextPopup");
+    ASSERT_TRUE(notice && WordsUp()) << "the lesson spoke while the notice was up";
+    if (!open) {
+      open = WordsUp()->Area();
+    } else {
+      EXPECT_EQ(WordsUp()->Area(), *open) << "the second game is not the first";
+      EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), *open)) << "the notice hides the lesson's words";
+    }
+    full.reset();
+    game.TakeErrors();
+  }
+}
+
+// A notice that has only just begun to grow in as the lesson's words come: it makes way for them as it stands grown.
+// The first game counts the frames until the words come and learns where they stand; in the second, the same game,
+// a notice is asked for there a few frames before they come.
+TEST(Notices, ANoticeGrowingInMakesWayForTheLessonsWordsAtItsFullSize) {
+  int framesToWords = 0;
+  std::optional<Rect> open;
+  for (int run = 0; run < 2; ++run) {
+    Driver game({.Tutorials = true});
+    game.Until("Accept");
+    game.Tap("Accept");
+    int frame = 0;
+    game.Until(
+        [&] {
+          if (open && ++frame == framesToWords - 3) {
+            const Vec2 middle = Camera::Main()->ScreenToWorld(Screen::Size() / 2);
+            Resolve<Core::PopupController>().ShowTextPopup("Words in passing", open->Center() - middle);
+          }
+          if (!open) ++framesToWords;
+          return WordsUp() != nullptr;
+        },
+        "the lesson's words", 5);
+    game.Wait(0.5);
+    ASSERT_TRUE(WordsUp());
+    if (!open) {
+      open = WordsUp()->Area();
+      continue;
+    }
+    EXPECT_EQ(WordsUp()->Area(), *open) << "the second game is not the first";
+    const Node* notice = game.Find("TextPopup");
+    ASSERT_TRUE(notice) << "the notice went too soon";
+    EXPECT_EQ(game.TextOf("TextPopup"), "Words in passing");
+    EXPECT_FALSE(drive::Meet(*kit::DrawnArea(*notice), *open)) << "the notice hides the lesson's words";
+    game.TakeErrors();
+  }
 }
 
 }  // namespace

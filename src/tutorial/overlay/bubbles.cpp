@@ -83,6 +83,15 @@ Rect BubblePresenterWithoutCharacter::Area() const {
   return _current.group->GetNode().Get<ui::RectTransform>().WorldBounds();
 }
 
+Rect BubblePresenterWithoutCharacter::OpenArea() const {
+  Node& group = _current.group->GetNode();
+  const Vec2 scale = group.LocalScale();
+  group.SetLocalScale({1, scale.y});
+  const Rect open = Area();
+  group.SetLocalScale(scale);
+  return open;
+}
+
 float BubblePresenterWithoutCharacter::SmallestScale() const {
   return std::min(1.f, theme::SmallestText / _current.text->Format().Size);
 }

@@ -57,6 +57,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
   void ShowBubble(Vec2 position, const std::string& localeIdOrText, bool useAnchors, bool bigBubble);
   // In the world. It opens sideways, so only its height is sure while it does.
   Rect Area() const;
+  // The same as it stands once open, also while it opens.
+  Rect OpenArea() const;
   // Whether a touch on it stops there, rather than reaching what it covers.
   void StopTouches(bool stops);
   // The smallest it may be drawn at, where its words are still as large as the game's smallest text.

@@ -21,6 +21,7 @@
 #include "ui/input/input_controller.h"
 #include "ui/kit/floating.h"
 #include "ui/kit/theme.h"
+#include "ui/popups/popup.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::Game {
@@ -273,15 +274,19 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
 void TutorialViewController::MakeWayForBubbleOnceUp() {
   if (_madeWayForBubble || !_bubbleWithoutCharacter || !_bubbleWithoutCharacter->BubbleShown()) return;
   _madeWayForBubble = true;
-  const Rect bubble = _bubbleWithoutCharacter->Area();
+  const Rect bubble = _bubbleWithoutCharacter->OpenArea();
   const float gap = ClearGap * MainCanvas().WorldTransform().yAxis.Length();
   const Rect apart{bubble.x - gap, bubble.y - gap, bubble.width + 2 * gap, bubble.height + 2 * gap};
   const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
   for (const kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
     Node& notice = thing->GetNode();
+    // As it stands grown, also where it has only begun to grow in.
+    const Vec2 scale = notice.LocalScale();
+    if (const auto* popup = notice.TryGet<UI::Popup>()) notice.SetLocalScale(popup->FullScale());
     const auto area = kit::DrawnArea(notice);
     if (area && DrawOrderOf(notice) > dimming && !area->Intersection(apart).Empty())
       kit::Float(notice, {.Target = bubble});
+    notice.SetLocalScale(scale);
   }
 }
 

@@ -24,6 +24,8 @@ class Popup : public Component {
 
   void Init(std::string title, std::string description);
   Sequence Show();
+  // Its scale once grown in, also while it grows or shrinks.
+  Vec2 FullScale() const { return _startScale; }
 
  protected:
   // Every popup is placed here, at its full size and once its words are laid out, before it shrinks to grow in: beside
