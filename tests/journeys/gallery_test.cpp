@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gallery/contact_sheet.h"
+#include "gallery/floating_judge.h"
 #include "gallery/scene.h"
 #include "services/analytics/statistic_data.h"
 #include "shell/version_origin.h"
@@ -128,68 +129,6 @@ std::vector<std::string> LightThatTakesTouches() {
   return found;
 }
 
-// Whether two areas stand apart, rather than meet or touch.
-bool Apart(Rect a, Rect b) { return !drive::Meet({a.x - 1, a.y - 1, a.width + 2, a.height + 2}, b); }
-
-bool Holds(Rect outer, Rect inner) { return outer.Intersection(inner) == inner; }
-
-struct Surroundings {
-  std::vector<std::pair<std::string, Rect>> Shows;
-  // The largest frame that holds it, where it stays, or else the screen.
-  Rect Room;
-};
-
-// All else that the scene shows, as the player sees it: words, pictures, frames and controls, in the order drawn. A
-// picture across the whole screen is the ground, and a frame that holds the whole of the thing is where it lies; a
-// dimming across the screen hides what it covers; a watermark is too faint to read. Nothing for a thing under a dimming
-// itself.
-std::optional<Surroundings> ShownAround(const Node& thing, Rect drawn) {
-  constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
-  const Rect screen = Rect::FromCorners({}, Screen::Size());
-  std::vector<std::pair<std::string, Rect>> shows;
-  std::optional<Rect> ground;
-  bool under = true, dimmed = false;
-  drive::ForEachVisible([&](Node& node, int) {
-    if (node.IsWithin(thing)) {
-      under = false;
-      return;
-    }
-    const auto* label = node.TryGet<ui::Label>();
-    if (const auto ink = drive::InkArea(node); label && label->Enabled() && label->Tint.a > 0 && ink)
-      shows.emplace_back(node.Path() + " \"" + label->Text() + "\"", *ink);
-    const auto* image = node.TryGet<ui::Image>();
-    const Sprite* picture = image ? (image->OverridePicture ? image->OverridePicture : image->Picture) : nullptr;
-    const auto area = drive::ScreenArea(node);
-    if (!picture || !image->Enabled() || image->Shading || image->Tint.a < FaintestMark || !area) return;
-    if (Holds(*area, ui::Insets(1).Inside(screen))) {
-      if (image->Tint.a < DimmingAlpha) return;
-      if (under) shows.clear();
-      dimmed |= !under;
-    } else if (!(picture->IsSliced() && Holds(*area, drawn))) {
-      shows.emplace_back(node.Path(), *area);
-    } else if (!ground || Holds(*area, *ground)) {
-      ground = *area;
-    }
-  });
-  if (dimmed) return std::nullopt;
-  return Surroundings{shows, ground.value_or(screen)};
-}
-
-// The cards, tooltips, tips and notices over the screen that draw something, and that no dimming covers.
-std::vector<const Node*> FloatingThings() {
-  std::vector<const Node*> things;
-  for (const kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
-    const Node& node = thing->GetNode();
-    const auto draws = [](const ui::Graphic* graphic) {
-      return graphic->Enabled() && graphic->Tint.a > 0 && ui::VisibleScreenRect(graphic->GetNode());
-    };
-    if (std::ranges::any_of(node.FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly), draws) &&
-        ShownAround(node, *ui::DrawnScreenArea(node)))
-      things.push_back(&node);
-  }
-  return things;
-}
-
 // A tooltip's bubble that the screen shows and that does not float, wherever it is built: each is a floating thing.
 std::vector<std::string> BubblesThatDoNotFloat() {
   std::vector<std::string> found;
@@ -199,61 +138,6 @@ std::vector<std::string> BubblesThatDoNotFloat() {
     if (image->Picture == bubble && image->Enabled() && ui::VisibleScreenRect(node) &&
         !node.FindInParents<kit::Floating>())
       found.push_back(node.Path());
-  }
-  return found;
-}
-
-// Whether its room has a place for something of that size, well inside its edges, that stands well apart from all that
-// it shows: where it has, a floating thing must hide nothing.
-bool HasRoomFor(Vec2 size, const Surroundings& around) {
-  constexpr float Edge = 20, Clearance = 10, Step = 4;
-  const auto& shows = around.Shows;
-  const Rect room = ui::Insets(Edge).Inside(around.Room);
-  for (float x = room.x; x + size.x <= room.Max().x; x += Step) {
-    for (float y = room.y; y + size.y <= room.Max().y; y += Step) {
-      const Rect place{x - Clearance, y - Clearance, size.x + 2 * Clearance, size.y + 2 * Clearance};
-      if (std::ranges::none_of(shows, [&](const auto& shown) { return drive::Meet(place, shown.second); })) return true;
-    }
-  }
-  return false;
-}
-
-// A tap on a floating thing is its own, or, where it lies in a window that ends at a tap anywhere on it, the window's.
-bool TakesTheTap(const Node& thing, Rect drawn, const Node* touched) {
-  if (!touched) return false;
-  if (touched->IsWithin(thing)) return true;
-  const auto area = drive::ScreenArea(*touched);
-  for (const Node* view = &thing; view; view = view->Parent()) {
-    if (view->TryGet<UI::BaseUIController>()) return area && Holds(*area, drawn) && touched->IsWithin(*view);
-  }
-  return false;
-}
-
-// Each card, tooltip, tip and notice over the screen: where it leaves the screen, what it hides of all that the scene
-// shows where the screen has room for it to hide nothing, and where a tap on what it draws goes to anything else.
-std::vector<std::string> FloatingThingsThatHideOrLetTapsThrough() {
-  std::vector<std::string> found;
-  const Rect screen = Rect::FromCorners({}, Screen::Size());
-  for (const Node* thing : FloatingThings()) {
-    const Rect drawn = *ui::DrawnScreenArea(*thing);
-    const auto shows = ShownAround(*thing, drawn);
-    if (!Holds(screen, drawn)) found.push_back(thing->Path() + " leaves the screen");
-    std::vector<std::string> hidden;
-    for (const auto& [what, area] : shows->Shows) {
-      if (!Apart(drawn, area)) hidden.push_back(thing->Path() + " hides " + what);
-    }
-    if (!hidden.empty() && HasRoomFor(drawn.Size(), *shows)) found.insert(found.end(), hidden.begin(), hidden.end());
-    const std::vector<Rect> pieces = ui::DrawnScreenPieces(*thing);
-    for (const Rect& piece : pieces) {
-      const Rect inside = ui::Insets(std::min({2.f, piece.width / 4, piece.height / 4})).Inside(piece);
-      for (const Vec2 point : {inside.Min(), inside.Max(), Vec2{inside.x, inside.Max().y},
-                               Vec2{inside.Max().x, inside.y}, inside.Center()}) {
-        const Node* touched = ui::Canvas::HitTest(point);
-        if (TakesTheTap(*thing, drawn, touched)) continue;
-        found.push_back(thing->Path() + " lets a tap through to " + (touched ? touched->Path() : "nothing"));
-        break;
-      }
-    }
   }
   return found;
 }
@@ -342,20 +226,21 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTexts
     EXPECT_THAT(DrawingsOutsideTheirTapAreas(), testing::IsEmpty());
     EXPECT_THAT(CodesThatMayBreak(), testing::IsEmpty());
     EXPECT_THAT(LightThatTakesTouches(), testing::IsEmpty());
-    EXPECT_THAT(FloatingThingsThatHideOrLetTapsThrough(), testing::IsEmpty());
+    EXPECT_THAT(FloatingFaultsOf(scene, game), testing::IsEmpty());
     EXPECT_EQ(!FloatingThings().empty(), scene.Floats) << "Its flag says whether it shows a floating thing";
     EXPECT_THAT(BubblesThatDoNotFloat(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
   }
 }
 
-// Every card, tooltip, tip and notice lies where it hides nothing, on the screen, and takes the taps on it, on a
-// common phone and on a window wider than any; the shortest is seen above.
+// Every card, tooltip, tip, bubble and notice lies where it hides nothing, on the screen, by what it speaks of, under
+// nothing, and takes the taps on it, in every shape of screen; the short form of the soak's sweep, which judges every
+// scene so.
 TEST_P(Gallery, WhatFloatsOverAScreenHidesNothingAndTakesItsTaps) {
   int seen = 0;
   for (const Scene& scene : FindScenes()) {
     if (!scene.Floats) continue;
-    for (const auto [width, height] : {std::pair{540, 1200}, std::pair{1000, 1100}}) {
+    for (const auto [width, height] : ScreenShapes) {
       SCOPED_TRACE(scene.Name + " at " + std::to_string(width) + " x " + std::to_string(height));
       Driver game({.Program = scene.Program(),
                    .Width = width,
@@ -364,7 +249,7 @@ TEST_P(Gallery, WhatFloatsOverAScreenHidesNothingAndTakesItsTaps) {
                    .Language = GetParam()});
       EXPECT_NO_THROW(scene.SetUp(game));
       seen += static_cast<int>(FloatingThings().size());
-      EXPECT_THAT(FloatingThingsThatHideOrLetTapsThrough(), testing::IsEmpty());
+      EXPECT_THAT(FloatingFaultsOf(scene, game), testing::IsEmpty());
       EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
     }
   }

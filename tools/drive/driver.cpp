@@ -132,15 +132,28 @@ bool Driver::TryTap(std::string_view name) {
 
 bool Driver::TryTap(const Node& node) {
   const Aim aim = AimAt(node);
-  if (aim) TapScreen(aim.Position);
-  return static_cast<bool>(aim);
+  if (!aim) return false;
+  _tapped = node;
+  _tappedArea = ScreenArea(node).value_or(Rect{aim.Position.x, aim.Position.y, 0, 0});
+  TapScreen(aim.Position);
+  return true;
 }
 
 bool Driver::CanTap(std::string_view name) const {
   return std::ranges::any_of(FindAll(name), [](const Node* node) { return static_cast<bool>(AimAt(*node)); });
 }
 
-void Driver::TapAt(Vec2 point) { TapScreen(FromTopLeft(point)); }
+void Driver::TapAt(Vec2 point) {
+  const Vec2 position = FromTopLeft(point);
+  _tapped = nullptr;
+  _tappedArea = Rect{position.x, position.y, 0, 0};
+  TapScreen(position);
+}
+
+std::optional<Rect> Driver::LastTapped() const {
+  if (_tapped && _tapped->ActiveInHierarchy()) return ScreenArea(*_tapped);
+  return _tappedArea;
+}
 
 void Driver::TapScreen(Vec2 position) {
   App().Feed(Touch{TouchPhase::Down, position});
@@ -150,6 +163,8 @@ void Driver::TapScreen(Vec2 position) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
+  _tapped = nullptr;
+  _tappedArea = Rect{FromTopLeft(from).x, FromTopLeft(from).y, 0, 0};
   App().Feed(Touch{TouchPhase::Down, FromTopLeft(from)});
   for (int frame = 1; frame <= DragFrames; ++frame) {
     Step();
