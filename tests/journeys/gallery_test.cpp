@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/home_steps.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
@@ -14,6 +15,7 @@
 #include "gallery/floating_judge.h"
 #include "gallery/scene.h"
 #include "services/analytics/statistic_data.h"
+#include "shell/popups/popup_controller.h"
 #include "shell/version_origin.h"
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
@@ -264,6 +266,71 @@ TEST(Gallery, NoJapaneseLineEndsInsideAWordOnTheTallestScreen) {
     Driver game({.Program = scene.Program(), .Height = 1260, .Tutorials = scene.Tutorials, .Language = "Japanese"});
     EXPECT_NO_THROW(scene.SetUp(game));
     EXPECT_THAT(LinesThatEndInsideAWord(), testing::IsEmpty());
+  }
+}
+
+// Moves a node so that the middle of what it draws stands at that point of the screen.
+void MoveTo(Node& node, Vec2 screen) {
+  const Affine toWorld = Camera::Main()->View().Inverse();
+  const Vec2 from = toWorld.Apply(ui::DrawnScreenArea(node)->Center()), to = toWorld.Apply(screen);
+  const Node& parent = *node.Parent();
+  node.SetLocalPosition(node.LocalPosition() + parent.ToLocal(to) - parent.ToLocal(from));
+}
+
+Vec2 MiddleOf(const Driver& game, std::string_view name) { return drive::ScreenArea(*game.Find(name))->Center(); }
+
+// The judge knows a notice by what it is, wherever it was put and however full the screen: the home screen of the
+// shortest phone, where the notice has no room that hides nothing.
+TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayFromWhatItSpeaksOf) {
+  struct Case {
+    const char* Name;
+    std::function<void(Driver&, Node& notice)> Put;
+    // Of the notice's drawn area.
+    std::function<std::optional<Rect>(Rect)> SpeaksOf;
+    const char* Fault;  // None: no fault at all.
+  };
+  const auto nothing = [](Rect) { return std::optional<Rect>(); };
+  const auto stay = [](Driver&, Node&) {};
+  const Case cases[] = {
+      {"where the game put it", stay, nothing, nullptr},
+      {"over the play button", [](Driver& game, Node& notice) { MoveTo(notice, MiddleOf(game, "PlayButton/Start")); },
+       nothing, "hides Canvas/SafeArea/DefaultObjects/PlayButton/Start (a control)"},
+      {"half off the screen", [](Driver&, Node& notice) { MoveTo(notice, {0, Screen::Size().y / 2}); }, nothing,
+       "leaves the screen"},
+      {"under the wallet",
+       [](Driver& game, Node& notice) {
+         notice.SetSiblingIndex(0);
+         MoveTo(notice, MiddleOf(game, "MetaValuePanel/Pill"));
+       },
+       nothing, "lies under Canvas/SafeArea/TopObjects/MetaValuePanel"},
+      {"taking no taps, over the play button",
+       [](Driver& game, Node& notice) {
+         notice.Get<ui::RectTransform>().Touchable = false;
+         MoveTo(notice, MiddleOf(game, "PlayButton/Start"));
+       },
+       nothing, "lets a tap through to"},
+      {"over what it speaks of", stay,
+       [](Rect drawn) { return std::optional(Rect{drawn.Center().x, drawn.Center().y, 0, 0}); },
+       "hides what it speaks of"},
+      {"far from what it speaks of", stay, [](Rect) { return std::optional(Rect{0, 0, 1, 1}); },
+       "px away from what it speaks of"},
+  };
+  Driver game({.Width = 480, .Height = 854});
+  drive::ReachHome(game);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Resolve<Core::PopupController>().ShowTextPopup("Your device is full: progress is not being saved.");
+    game.Wait(0.5);
+    Node& notice = *game.Find("TextPopup");
+    test.Put(game, notice);
+    const auto faults = FloatingFaults(test.SpeaksOf(*ui::DrawnScreenArea(notice)));
+    if (test.Fault) {
+      EXPECT_THAT(faults,
+                  testing::Contains(testing::AllOf(testing::StartsWith("notice Canvas/SafeArea/TopObjects/TextPopup"),
+                                                   testing::HasSubstr(test.Fault))));
+    } else {
+      EXPECT_THAT(faults, testing::IsEmpty());
+    }
   }
 }
 
