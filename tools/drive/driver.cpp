@@ -151,8 +151,8 @@ void Driver::TapAt(Vec2 point) {
 }
 
 std::optional<Rect> Driver::LastTapped() const {
-  if (_tapped && _tapped->ActiveInHierarchy()) return ScreenArea(*_tapped);
-  return _tappedArea;
+  const auto area = _tapped && _tapped->ActiveInHierarchy() ? ScreenArea(*_tapped) : std::nullopt;
+  return area ? area : _tappedArea;
 }
 
 void Driver::TapScreen(Vec2 position) {

@@ -8,6 +8,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -93,7 +94,9 @@ std::vector<Node*> InDrawnOrder() {
   return drawn;
 }
 
+// A button that may be pressed, or a thing in the world that a tap finds, as a cell of the board.
 bool IsControl(const Node& node) {
+  if (const auto* collider = node.TryGet<Collider>()) return collider->Enabled();
   const auto* button = node.TryGet<ui::Button>();
   return button && button->IsInteractable() && ui::IsInteractable(node);
 }
