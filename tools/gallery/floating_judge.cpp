@@ -30,7 +30,7 @@ namespace {
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
 // What stands further than this share of the screen's height from what it speaks of stands away from it.
-constexpr float FarestShareOfHeight = 0.1f;
+constexpr float FarthestShareOfHeight = 0.1f;
 
 Rect TheScreen() { return Rect::FromCorners({}, Screen::Size()); }
 
@@ -263,7 +263,7 @@ std::vector<std::string> FloatingFaults(std::optional<Rect> speaksOf) {
     if (!speaksOf || kind == "lesson") continue;
     if (Covers(drawn, *speaksOf)) found.push_back(name + " hides what it speaks of");
     const float away = Distance(drawn, *speaksOf);
-    if (away > FarestShareOfHeight * screen.height) {
+    if (away > FarthestShareOfHeight * screen.height) {
       found.push_back(name + " stands " + std::to_string(static_cast<int>(away)) + " px away from what it speaks of");
     } else if (kind == "tooltip" && !ShowsItsTail(*thing)) {
       found.push_back(name + " stands beside what it speaks of without its tail");

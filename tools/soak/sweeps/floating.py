@@ -1,4 +1,4 @@
-"""Every scene of the gallery, in the four languages and every shape of screen that it judges: nothing floats amiss.
+"""Every scene of the gallery in the four languages and six shapes of screen: nothing floats amiss.
 
 The scenes come from the gallery's own list (`brasswick-gallery --list`), and the gallery's judge (`--judge`) finds
 every card, tooltip, tip, bubble and notice over each by what it is, and fails on one that leaves the screen, hides a
