@@ -7,6 +7,7 @@
 #include "drive/save_watch.h"
 #include "drive/sight.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/posix/temp_folder.h"
 #include "tutorial/tutorial_controller.h"
@@ -27,6 +28,12 @@ bool IsNamed(const Node& node, std::string_view name) {
   for (const Node* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent())
     if (IsNamed(*ancestor, name.substr(0, slash))) return true;
   return false;
+}
+
+// What the player sees of a node: what it draws, or else its rectangle.
+std::optional<Rect> SeenArea(const Node& node) {
+  const auto drawn = ui::DrawnScreenArea(node);
+  return drawn ? drawn : ScreenArea(node);
 }
 
 Headless& WithPreferences(Headless& platform, const Options& options) {
@@ -134,7 +141,7 @@ bool Driver::TryTap(const Node& node) {
   const Aim aim = AimAt(node);
   if (!aim) return false;
   _tapped = node;
-  _tappedArea = ScreenArea(node).value_or(Rect{aim.Position.x, aim.Position.y, 0, 0});
+  _tappedArea = SeenArea(node).value_or(Rect{aim.Position.x, aim.Position.y, 0, 0});
   TapScreen(aim.Position);
   return true;
 }
@@ -151,7 +158,7 @@ void Driver::TapAt(Vec2 point) {
 }
 
 std::optional<Rect> Driver::LastTapped() const {
-  const auto area = _tapped && _tapped->ActiveInHierarchy() ? ScreenArea(*_tapped) : std::nullopt;
+  const auto area = _tapped && _tapped->ActiveInHierarchy() ? SeenArea(*_tapped) : std::nullopt;
   return area ? area : _tappedArea;
 }
 

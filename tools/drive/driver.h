@@ -85,8 +85,9 @@ class Driver {
   void TapAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to);
   void Type(std::string text);
-  // Where the last tap or drag went, on the screen from the bottom left: the rectangle of what it was aimed at, where
-  // it still stands, or the point where it went down; nothing before the first.
+  // Where the last tap or drag went, on the screen from the bottom left: what the player sees of what it was aimed at
+  // (what that draws, or its rectangle), where it still stands, or the point where it went down; nothing before the
+  // first.
   std::optional<Rect> LastTapped() const;
 
   // Sight

@@ -195,7 +195,9 @@ const Rows<Scene> HomeWindowScenes{
            game.Tap("CopyUserId");
            game.Wait(0.4);
          },
-     .Floats = true},
+     .Floats = true,
+     // What was copied.
+     .SpeaksOf = "UserId"},
     {"window_info_chests", InfoPage(Game::MechanicType::Chests)},
     {"window_info_collection", InfoPage(Game::MechanicType::Collection)},
     {"window_info_quests", InfoPage(Game::MechanicType::DailyQuest)},
