@@ -140,7 +140,8 @@ const Rows<Scene> MainRoadScenes{
     {"run_versus", ShowVersus},
     {"run_fight_hud", ShowFightHud},
     {"run_fight_hint", ShowHints},
-    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true},
+    // What the fight won comes of itself, where the foe stood.
+    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true, .SpeaksOf = ""},
     {"run_revive", ShowRevive},
     {"run_pause", ShowPause},
     {"run_pause_leave", ShowLeave},
