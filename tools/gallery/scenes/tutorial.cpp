@@ -15,7 +15,8 @@ Scene InRun(const std::string& name, const std::string& step, double seconds = S
     drive::ReachTutorialStep(game, step);
     game.Wait(seconds);
   };
-  return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true, .Floats = floats};
+  // What floats came with the lesson, not with a tap of the player's.
+  return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true, .Floats = floats, .SpeaksOf = ""};
 }
 
 Scene AtHome(const std::string& name, const std::string& step, const std::vector<Game::MechanicType>& features) {
