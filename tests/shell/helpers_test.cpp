@@ -204,6 +204,17 @@ TEST(DisplayNames, EveryStatHasAnAnswerAndNothingElseDoes) {
   EXPECT_THROW(ColorHelper::GetRarityColor(Game::Rarity::None), std::out_of_range);
 }
 
+// Halves go to the even neighbour, as the fight makes a stat whole; a share reads as a whole percentage.
+TEST(DisplayNames, AStatReadsWholeWithHalvesToEven) {
+  using enum Game::StatName;
+  const std::tuple<Game::StatName, float, const char*> cases[] = {
+      {Protection, 896.4f, "896"}, {Protection, 896.5f, "896"}, {Damage, 897.5f, "898"},
+      {MaxHealth, 896.6f, "897"},  {Damage, -0.4f, "0"},        {MaxHealth, 1449.5f, "1.4K"},
+      {CritChance, 0.125f, "12%"}, {Evasion, 0.375f, "38%"},
+  };
+  for (const auto& [stat, value, text] : cases) EXPECT_EQ(StatsHelper::StatText(stat, value), text) << value;
+}
+
 TEST(Times, CountdownsDoNotWrapAndDaysBeginAtTheirHour) {
   using namespace TimeUtility;
   EXPECT_EQ(FormatMillisecondsToHoursMinSec(100 * MillisecondsInHour + 123'999), "100:02:03");

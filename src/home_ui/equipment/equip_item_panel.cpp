@@ -42,13 +42,11 @@ Game::StatValues StatsOf(const Game::EquipData& item) {
 void EquipStatItem::Init(Game::StatName stat, float value) {
   IconImage->SetSprite(StatIconOf(stat));
   NameText->SetText(Core::LocaleHelper::GetShortStatName(stat));
-  _needPercent = Core::StatsHelper::StatNeedPercent(stat);
+  _stat = stat;
   UpdateItem(value);
 }
 
-std::string EquipStatItem::Written(float value) const {
-  return _needPercent ? Format("{0}%", RoundToInt(value * 100)) : FormatNumber(value);
-}
+std::string EquipStatItem::Written(float value) const { return Core::StatsHelper::StatText(_stat, value); }
 
 void EquipBonusItem::Init(Game::Rarity rarity, const Game::EquipRarity& bonus, bool reached) {
   RarityImage->Tint = kit::ColorOf(rarity);

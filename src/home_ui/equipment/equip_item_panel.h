@@ -50,7 +50,7 @@ class EquipStatItem final : public Component {
   Ref<ui::Label> NameText, StatText, NewValueText;
 
  private:
-  bool _needPercent = false;
+  Game::StatName _stat{};
 };
 
 // A row with the bonus that the item gives from some rarity on.

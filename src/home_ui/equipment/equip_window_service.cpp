@@ -12,7 +12,7 @@
 #include "progression/stats/stats_controller.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "shell/popups/popup_controller.h"
-#include "shell/util/numbers.h"
+#include "shell/util/display_names.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
 #include "state/wallet/user_currency_data.h"
@@ -147,9 +147,9 @@ void EquipWindowService::UpdateStats(bool withAnimation) {
   _updateSeq.Kill();
   _updateSeq = Sequence(*_window);
   for (const auto& [stat, text] : _window->StatTexts) {
-    const float value = std::ceil(stats.at(stat));
+    const float value = Core::StatsHelper::Shown(stats.at(stat));
     const bool changed = std::exchange(_shownStats[stat], value) != value;
-    text->SetText(Core::DigitExtensions::FormatNumber(value));
+    text->SetText(Core::StatsHelper::StatText(stat, value));
     text->GetNode().SetLocalScale(1);
     if (withAnimation && changed)
       _updateSeq.Insert(SwellAt, Pop(text, 1.3f, 1.2f)).Insert(SettleAt, tween::Scale(text, 1, SettleSeconds));

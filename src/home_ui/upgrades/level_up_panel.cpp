@@ -13,6 +13,7 @@
 #include "progression/upgrades/upgrade_records.h"
 #include "progression/upgrades/upgrades_controller.h"
 #include "run_ui/stats/stat_view.h"
+#include "shell/util/display_names.h"
 #include "shell/util/numbers.h"
 #include "state/player/user_controller.h"
 #include "ui/kit/kit.h"
@@ -28,10 +29,12 @@ using Game::StatName;
 
 constexpr float SecondsBeforeClosable = 1;
 
-void Fill(const LevelUpPanel::StatRow& row, float value, int bonus) {
-  row.oldText->SetText(Core::DigitExtensions::FormatNumber(value - static_cast<float>(bonus)));
-  row.newText->SetText(Core::DigitExtensions::FormatNumber(value));
-  row.bonusText->SetText(Format("+{0}", bonus));
+// The gain is the difference of the two numbers as they read.
+void Fill(const LevelUpPanel::StatRow& row, StatName stat, float before, float after) {
+  using Core::StatsHelper::Shown;
+  row.oldText->SetText(Core::StatsHelper::StatText(stat, before));
+  row.newText->SetText(Core::StatsHelper::StatText(stat, after));
+  row.bonusText->SetText("+" + Core::DigitExtensions::FormatNumber(Shown(after) - Shown(before)));
 }
 
 LevelUpPanel::StatRow StatLine(ui::Builder parent, StatName stat) {
@@ -62,14 +65,29 @@ Task<> LevelUpPanel::Show() {
   });
 }
 
-// The stats already hold the new rank's bonus.
+// The stats already hold the new rank's bonus. The rank gave it to the base, which the items' bonuses multiply, so the
+// stats that the hero had before it are made the same way from the base without it.
 void LevelUpPanel::ShowStats() {
-  const auto& stats = _statsController->GetAllStatsValues(_userController->User().CharacterData->BaseStatsData);
+  const Game::StatTable& base = _userController->User().CharacterData->BaseStatsData;
+  const auto& stats = _statsController->GetAllStatsValues(base);
   const Game::UpgradeRankModel* model = _upgradesController->CurrentRankModel();
   const Game::UpgradeRankModel rank = model ? *model : Game::UpgradeRankModel{};
-  Fill(_parts.attack, stats.at(StatName::Damage), rank.AttackValue);
-  Fill(_parts.health, stats.at(StatName::MaxHealth), rank.HPValue);
-  Fill(_parts.defence, stats.at(StatName::Protection), rank.DefValue);
+  const std::pair<StatName, int> bonuses[] = {
+      {StatName::Damage, rank.AttackValue}, {StatName::MaxHealth, rank.HPValue}, {StatName::Protection, rank.DefValue}};
+
+  Game::StatTable withoutRank;
+  for (const auto& [stat, value] : base) withoutRank[stat] = Game::MakeStat(value->Value());
+  for (const auto& [stat, bonus] : bonuses) {
+    if (const auto* value = withoutRank.Find(stat)) (*value)->Set((*value)->Value() - static_cast<float>(bonus));
+  }
+  const Game::StatTable before = _statsController->GetAllStats(withoutRank);
+  const auto fill = [&](const StatRow& row, StatName stat) {
+    const auto* old = before.Find(stat);
+    Fill(row, stat, old ? (*old)->Value() : stats.at(stat), stats.at(stat));
+  };
+  fill(_parts.attack, StatName::Damage);
+  fill(_parts.health, StatName::MaxHealth);
+  fill(_parts.defence, StatName::Protection);
 }
 
 void BuildLevelUpPanel(LevelUpPanel& view, ui::Builder& ui) {

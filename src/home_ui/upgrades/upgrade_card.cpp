@@ -3,6 +3,7 @@
 #include "engine/async/loop.h"
 #include "engine/ui/tweens.h"
 #include "home_ui/hero/stat_look.h"
+#include "shell/util/display_names.h"
 #include "shell/util/numbers.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
@@ -14,7 +15,7 @@ namespace bw::UI {
 using Core::DigitExtensions::FormatNumber;
 
 void UpgradeCard::Setup(const Offer& offer) {
-  _parts.bonusText->SetText("+" + FormatNumber(offer.currentValue));
+  _parts.bonusText->SetText("+" + Core::StatsHelper::StatText(Stat, offer.currentValue));
   _parts.levelText->SetText(offer.level);
   _parts.priceText->SetText(FormatNumber(offer.price));
   _parts.priceText->Tint = offer.enoughMoney ? White : theme::Coral;
@@ -49,9 +50,11 @@ void UpgradeCard::Click() {
 
 void UpgradeFrame::Show(Game::StatName stat, float value, float gain) {
   constexpr float FadeSeconds = 0.1f, CountSeconds = 0.8f, LeaveAt = 1.2f;
-  const auto count = [this, value, gain](float done) {
-    _parts.statValue->SetText(std::to_string(RoundToLong(value + gain * done)));
-    _parts.statNewValue->SetText(std::to_string(RoundToLong(gain * (1 - done))));
+  // In plain digits, however large.
+  const auto digits = [](float stat) { return std::to_string(RoundToLong(Core::StatsHelper::Shown(stat))); };
+  const auto count = [this, value, gain, digits](float done) {
+    _parts.statValue->SetText(digits(value + gain * done));
+    _parts.statNewValue->SetText(digits(gain * (1 - done)));
   };
   _statSeq.Kill();
   _parts.statImage->SetSprite(StatIconOf(stat));

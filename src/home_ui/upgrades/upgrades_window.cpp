@@ -91,13 +91,15 @@ void UpgradesWindow::CardClicked(StatName stat) {
   }
 
   const float before = FinalValue(stat);
-  const auto gain = static_cast<float>(_upgradesController->IncreaseStatLevel(stat));
+  _upgradesController->IncreaseStatLevel(stat);
   UpdateCards();
   UpdateSlider();
   UpdateCheckpoints();
   SendPlusOne(stat);
-  FinalValue(stat);  // Rebuilds the stats, and so the power on the top bar.
-  _parts.upgradeFrames.at(_framesShown++ % _parts.upgradeFrames.size())->Show(stat, before, gain);
+  // Rebuilds the stats, and so the power on the top bar. The frame counts to the stat as every screen now reads it:
+  // the items' bonuses make more of what was bought.
+  const float after = FinalValue(stat);
+  _parts.upgradeFrames.at(_framesShown++ % _parts.upgradeFrames.size())->Show(stat, before, after - before);
   _userController->SaveUserData();
 }
 

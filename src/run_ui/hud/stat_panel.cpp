@@ -7,6 +7,7 @@
 #include "run_ui/current_run.h"
 #include "run_ui/elixirs/elixirs_panel.h"
 #include "run_ui/pause/core_pause_panel.h"
+#include "shell/util/display_names.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
 #include "ui/kit/kit.h"
@@ -14,8 +15,8 @@
 namespace bw::UI {
 namespace {
 
-using Core::DigitExtensions::FormatNumber;
 using Core::DigitExtensions::OfMaximum;
+using Core::StatsHelper::StatText;
 using Game::StatName;
 
 constexpr float BattleDrop = 1567;
@@ -42,8 +43,8 @@ void StatPanel::PrepareLinks() {
   _attack.shown = Stat(StatName::Damage);
   _defence.shown = Stat(StatName::Protection);
   _maxHp.shown = Stat(StatName::MaxHealth);
-  _parts.attack.text->SetText(FormatNumber(_attack.shown));
-  _parts.defence.text->SetText(FormatNumber(_defence.shown));
+  _parts.attack.text->SetText(StatText(StatName::Damage, _attack.shown));
+  _parts.defence.text->SetText(StatText(StatName::Protection, _defence.shown));
   CurrentHealthChanged();
 
   const Game::LevelState& state = _core->LevelData().LevelState;
@@ -75,15 +76,16 @@ void StatPanel::ModifierChanged(StatName stat) {
   if (stat == StatName::CurrentHealth) CurrentHealthChanged();
 }
 
-void StatPanel::DamageChanged() { CountTo(_attack, _parts.attack, Stat(StatName::Damage)); }
-void StatPanel::ProtectionChanged() { CountTo(_defence, _parts.defence, Stat(StatName::Protection)); }
+void StatPanel::DamageChanged() { CountTo(StatName::Damage, _attack, _parts.attack); }
+void StatPanel::ProtectionChanged() { CountTo(StatName::Protection, _defence, _parts.defence); }
 
-void StatPanel::CountTo(Counter& counter, const Gauge& gauge, float target) {
+void StatPanel::CountTo(StatName stat, Counter& counter, const Gauge& gauge) {
+  const float target = Stat(stat);
   // A pulse that is still on its way to another value has to be turned round.
   if (Approximately(target, counter.shown) && !counter.pulse) return;
-  const auto show = [&counter, text = gauge.text](float value) {
+  const auto show = [stat, &counter, text = gauge.text](float value) {
     counter.shown = value;
-    text->SetText(FormatNumber(TruncateToInt(value)));
+    text->SetText(StatText(stat, value));
   };
   counter.pulse.Kill();
   counter.pulse = Pulse(*this, gauge.slider, StatSwell);

@@ -57,7 +57,7 @@ class StatPanel final : public BaseUIController, public Game::ITutorialWindowTar
   void ModifierChanged(Game::StatName stat);
   void DamageChanged();
   void ProtectionChanged();
-  void CountTo(Counter& counter, const Gauge& gauge, float target);
+  void CountTo(Game::StatName stat, Counter& counter, const Gauge& gauge);
   void MaxHealthChanged(float value);
   void CurrentHealthChanged();
   void WriteHealth();

@@ -4,6 +4,7 @@
 #include "engine/ui/tweens.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run_ui/stats/stat_view.h"
+#include "shell/util/display_names.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
 #include "ui/kit/kit.h"
@@ -20,9 +21,11 @@ constexpr float IdleDelay = 0.4f, ScaleDuration = 0.3f;
 
 std::string Gain(const std::string& label, float value) { return label + " +" + FormatNumber(value); }
 
+// A change of a stat reads as the stat does.
 void FillChange(StatView& row, float value, const char* term) {
   const std::string label = Localize(term);
-  row.Init(value > 0 ? Gain(label, value) : label + " " + FormatNumber(value), value > 0);
+  const float shown = Core::StatsHelper::Shown(value);
+  row.Init(value > 0 ? Gain(label, shown) : label + " " + FormatNumber(shown), value > 0);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "shell/util/display_names.h"
 
+#include <cmath>
+
+#include "engine/core/format.h"
 #include "engine/core/ordered_map.h"
+#include "shell/util/numbers.h"
 #include "state/locale/localization.h"
 
 namespace bw::Core {
@@ -82,6 +86,14 @@ std::vector<std::string> LocaleHelper::Terms() {
 bool StatsHelper::StatNeedPercent(Game::StatName statName) {
   RequireStat(statName);
   return std::ranges::count(AbsoluteStats, statName) == 0;
+}
+
+// Adding zero turns the -0 that a small loss rounds to into 0.
+float StatsHelper::Shown(float value) { return std::nearbyint(value) + 0.f; }
+
+std::string StatsHelper::StatText(Game::StatName statName, float value) {
+  if (StatNeedPercent(statName)) return Format("{0}%", Shown(value * 100));
+  return DigitExtensions::FormatNumber(Shown(value));
 }
 
 }  // namespace bw::Core

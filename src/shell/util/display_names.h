@@ -26,6 +26,12 @@ std::vector<std::string> Terms();
 
 namespace StatsHelper {
 bool StatNeedPercent(Game::StatName statName);
+// A stat as the player reads it: whole, halves to the even neighbour, as the fight makes health and every change of a
+// stat whole. Every screen that shows a stat (or what an item or an upgrade adds to it) rounds it here, so that one
+// value reads alike wherever it is shown.
+float Shown(float value);
+// A share as a whole percentage ("12%"), any other stat as its shown value in the number format.
+std::string StatText(Game::StatName statName, float value);
 }  // namespace StatsHelper
 
 }  // namespace bw::Core
