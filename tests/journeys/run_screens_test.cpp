@@ -84,8 +84,9 @@ TEST_F(RunScreens, AHeroHealedPastTheMaximumReadsItsMaximumTwice) {
     EXPECT_THAT(bars, testing::Contains(health.substr(0, health.find(' ')))) << what;
   };
   const std::tuple<float, float, const char*, const char*> cases[] = {
-      {662.5f, 2000, "662 / 662", "100%"}, {737.5f, 2000, "738 / 738", "100%"}, {662.5f, -2, "660 / 662", "99%"},
-      {1000, -1, "999 / 1K", "99%"},       {1000, -999, "1 / 1K", "1%"},
+      {662.5f, 2000, "662 / 662", "100%"},    {737.5f, 2000, "738 / 738", "100%"}, {662.5f, -2, "660 / 662", "99%"},
+      {1000, -1, "999 / 1K", "99%"},          {1000, -999, "1 / 1K", "1%"},        {1'049, -1, "1,048 / 1,049", "99%"},
+      {11'999, -1, "11,998 / 11,999", "99%"},
   };
   for (const auto& [maximum, heal, health, percent] : cases) {
     fight.SetHeroStats({{MaxHealth, maximum}, {CurrentHealth, heal > 0 ? 300.f : maximum}});

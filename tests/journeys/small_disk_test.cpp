@@ -13,14 +13,17 @@
 #include <optional>
 
 #include "drive/bot.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
 #include "net/soft_update/archive.h"
+#include "platform/local/sandbox_store.h"
 #include "platform/posix/temp_folder.h"
 #include "services/analytics/statistic_actions_controller.h"
 #include "services/analytics/statistic_database.h"
+#include "services/purchases/purchase_service.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
@@ -36,6 +39,8 @@ constexpr const char* SmallDiskSize = "size=4m";
 
 class SmallDisk : public testing::Test {
  protected:
+  explicit SmallDisk(const char* mountOptions = SmallDiskSize) : mountOptions(mountOptions) {}
+
   void SetUp() override {
     // In a mount table of the process's own when nothing else runs in it yet, so that a test that dies or is killed
     // leaves no mount behind: the table goes with the process.
@@ -43,12 +48,15 @@ class SmallDisk : public testing::Test {
         unshare(CLONE_NEWNS) == 0) {
       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
     }
-    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, SmallDiskSize) != 0) {
+    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, mountOptions) != 0) {
       GTEST_SKIP() << "A small file system cannot be mounted here (" << std::strerror(errno)
                    << "); these tests need to run as root";
     }
     mounted = true;
-    game.emplace(drive::Options{.Data = folder.Path() / "game", .Offline = true});
+    StartTheGame();
+  }
+  void StartTheGame(bool offline = true) {
+    game.emplace(drive::Options{.Data = GameFolder(), .Offline = offline});
     game->Wait(3);
   }
   void TearDown() override {
@@ -71,6 +79,7 @@ class SmallDisk : public testing::Test {
       shown = now;
     });
   }
+  fs::path GameFolder() const { return folder.Path() / "game"; }
   std::uintmax_t FreeBytes() const { return fs::space(folder.Path()).available; }
 
   // Takes all but `left` bytes of the free space, in a file of its own.
@@ -94,6 +103,28 @@ class SmallDisk : public testing::Test {
     ASSERT_EQ(FreeBytes(), 0u);
   }
   void Free() { fs::remove(folder.Path() / "filler"); }
+  // Takes all but `left` of the disk's free files, as empty ones.
+  void LeaveFreeFiles(int left) {
+    const fs::path fillers = folder.Path() / "fillers";
+    fs::create_directory(fillers);
+    std::vector<fs::path> made;
+    for (int file = 0;; ++file) {
+      const fs::path path = fillers / std::to_string(file);
+      const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+      if (descriptor < 0) break;
+      close(descriptor);
+      made.push_back(path);
+    }
+    ASSERT_GE(made.size(), static_cast<std::size_t>(left));
+    for (int file = 0; file < left; ++file) fs::remove(made[made.size() - 1 - file]);
+    ASSERT_EQ(FreeFiles(), static_cast<std::uintmax_t>(left));
+  }
+  void FreeTheFiles() { fs::remove_all(folder.Path() / "fillers"); }
+  std::uintmax_t FreeFiles() const {
+    struct statvfs disk{};
+    EXPECT_EQ(statvfs(folder.Path().c_str(), &disk), 0);
+    return disk.f_favail;
+  }
 
   static void HandOverAnalytics(int count) {
     auto& actions = Resolve<Core::StatisticActionsController>();
@@ -102,8 +133,8 @@ class SmallDisk : public testing::Test {
   // Every file of the game's folder, by its path inside it, with its size.
   std::map<std::string, std::uintmax_t> Sizes() const {
     std::map<std::string, std::uintmax_t> sizes;
-    for (const auto& entry : fs::recursive_directory_iterator(game->Folder()))
-      if (entry.is_regular_file()) sizes[fs::relative(entry.path(), game->Folder())] = entry.file_size();
+    for (const auto& entry : fs::recursive_directory_iterator(GameFolder()))
+      if (entry.is_regular_file()) sizes[fs::relative(entry.path(), GameFolder())] = entry.file_size();
     return sizes;
   }
   int Logged(std::string_view what) const {
@@ -111,6 +142,7 @@ class SmallDisk : public testing::Test {
         std::ranges::count_if(lines, [&](const std::string& line) { return Contains(line, what); }));
   }
 
+  const char* mountOptions;
   TempFolder folder;
   bool mounted = false;
   // The notice is on the screen.
@@ -208,8 +240,9 @@ TEST_F(SmallDisk, ASaveThatFoundTheDiskFullLandsOnceThereIsRoomWithoutARestart) 
 }
 
 // The notice that a change of scene takes away before the player could read it comes again once the next scene is up,
-// and only once: a save that fails just before the change, and one that fails while the next scene loads.
-TEST_F(SmallDisk, TheFullDiskNoticeThatAChangeOfSceneTookAwayIsToldInTheNextScene) {
+// and only once there: a save that fails just before the change, and one that fails while the next scene loads. While
+// the saves keep failing, every further scene, a run's or home's, tells it once more.
+TEST_F(SmallDisk, TheFullDiskNoticeIsToldOnceInEachSceneWhileSavesFail) {
   auto& users = Resolve<Core::IUserController>();
   auto& scenes = Resolve<Core::ISceneFlowManager>();
   CountTheNotices();
@@ -247,10 +280,11 @@ TEST_F(SmallDisk, TheFullDiskNoticeThatAChangeOfSceneTookAwayIsToldInTheNextScen
     EXPECT_EQ(told - before, 1) << "told in the next scene";
     EXPECT_FALSE(shown);
 
-    // Once told, a further change of scene in the same spell brings it no more.
-    untilUp(switchScene());
-    game->Wait(4);
-    EXPECT_EQ(told - before, 1);
+    for (int scene = 2; scene <= 3; ++scene) {
+      untilUp(switchScene());
+      game->Wait(4);
+      EXPECT_EQ(told - before, scene) << "told again in a further scene";
+    }
 
     Free();
     game->Until([&] { return !users.DiskFull.Value(); }, "the save to land");
@@ -282,6 +316,81 @@ TEST_F(SmallDisk, ASaveThatFailsAgainAfterOneLandedIsTriedAgainOnceAtATime) {
   game->Wait(3);
   EXPECT_FALSE(users.DiskFull.Value());
   game->TakeErrors();
+}
+
+// A store takes back what is never confirmed, and a purchase is confirmed once its goods are on the disk: with room for
+// the store's ledger but not for the save, once a later save lands, in the same session.
+TEST_F(SmallDisk, APurchaseWhoseSaveFoundTheDiskFullIsConfirmedOnceASaveLands) {
+  auto& purchases = Resolve<Core::IPurchaseService>();
+  auto& users = Resolve<Core::IUserController>();
+  std::vector<std::string> confirmed;
+  Scope scope;
+  Resolve<SandboxStore>().PurchaseConfirmed.Subscribe(
+      scope, [&](const Order& order) { confirmed.push_back(order.TransactionId); });
+  const auto ledger = [&] { return ReadRegularFile(game->Folder() / "store_orders.json"); };
+  UntilTheFirstScene();
+  game->Until([&] { return purchases.IsInitialized(); }, "the store");
+  game->Wait(3);  // for the first run to open, which takes the store's sheet away
+  // Two pages: one for the ledger, one for the preferences, none for a save of more.
+  constexpr std::uintmax_t RoomLeft = 8 << 10;
+  ASSERT_GT(fs::file_size(game->Folder() / "files/state.json"), RoomLeft);
+
+  purchases.BuyOne("bank_1");
+  game->Until([&] { return game->IsVisible("StoreSheet/Buy"); }, "the store's sheet");
+  LeaveFree(RoomLeft);
+  game->Tap("StoreSheet/Buy");
+  game->Wait(3);
+  ASSERT_TRUE(users.DiskFull.Value());
+  ASSERT_THAT(ledger(), HasSubstr("SANDBOX.")) << "the ledger had room";
+  EXPECT_THAT(confirmed, testing::IsEmpty()) << "confirmed before its goods were on the disk";
+
+  Free();
+  game->Wait(5);
+  EXPECT_FALSE(users.DiskFull.Value());
+  ASSERT_EQ(confirmed.size(), 1u);
+  EXPECT_THAT(ReadRegularFile(game->Folder() / "files/state.json"), HasSubstr(confirmed.front()));
+  EXPECT_THAT(ledger(), testing::Not(HasSubstr("SANDBOX.")));
+  game->TakeErrors();
+}
+
+class DiskOfFewFiles : public SmallDisk {
+ protected:
+  DiskOfFewFiles() : SmallDisk("size=16m,nr_inodes=200") {}
+};
+
+// A disk may run out of files with bytes to spare. Whatever the game makes beside the save, at the start or in a run,
+// leaves the save the files that it needs.
+TEST_F(DiskOfFewFiles, WithOneOrTwoFilesLeftEverySaveLandsFromTheStartOn) {
+  auto& users = Resolve<Core::IUserController>();
+  UntilTheFirstScene();
+  drive::Bot(*game).Play(1);
+  ASSERT_FALSE(users.DiskFull.Value());
+  for (const int left : {1, 2}) {
+    SCOPED_TRACE(Format("{0} free files", left));
+    game.reset();
+    LeaveFreeFiles(left);
+    const auto before = Sizes();
+    const int failed = Logged("Failed to save user state");
+    // With the built-in back end, whose logs and answers the game would store too.
+    StartTheGame(false);
+    auto& started = Resolve<Core::IUserController>();
+    HandOverAnalytics(50);
+    drive::Bot(*game).Play(1);
+    started.User().GameData->MaxTilesPassed = 4321 + left;
+    started.SaveUserData();
+    game->Wait(3);
+
+    EXPECT_EQ(Logged("Failed to save user state") - failed, 0);
+    EXPECT_FALSE(started.DiskFull.Value());
+    EXPECT_THAT(ReadRegularFile(game->Folder() / "files/state.json"), HasSubstr(std::to_string(4321 + left)));
+    for (const auto& [file, size] : Sizes()) {
+      EXPECT_TRUE(before.contains(file) || IsThePlayersOwn(file))
+          << file << " was made with no files beside the save's";
+    }
+    game.reset();
+    FreeTheFiles();
+    StartTheGame();
+  }
 }
 
 // A game that goes takes the sizes of its saves with it, so that the next one in the process keeps its own room.

@@ -1,12 +1,16 @@
+#include <deque>
 #include <latch>
+#include <mutex>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/finally.h"
+#include "engine/platform/folder_access.h"
 #include "net/packs/content_catalogue.h"
 #include "net/packs/expansion_controller.h"
 #include "net/packs/expansion_records.h"
 #include "net/packs/levels_expansions_controller.h"
+#include "platform/posix/temp_folder.h"
 #include "shell/device/memory_checker.h"
 #include "state/config/configs_controller.h"
 #include "state/resources/group_resource_manager.h"
@@ -86,6 +90,41 @@ TEST_F(ContentPacksThreads, DownloadOneAtATimeLoadAndStayForTheNextStart) {
   Start();
   EXPECT_FALSE(Packs().IsPackDownloaded(location8));
   EXPECT_TRUE(Packs().IsPackDownloaded(location7));
+}
+
+// A copy of the cache as each step of a pack's unpacking begins is what a kill at that step would have left. The next
+// start finds the old pack or the new one, whole, or none, and nothing beside it.
+TEST_F(ContentPacksThreads, AStartClearsWhatAnUnpackingKilledAtAnyStepLeft) {
+  namespace fs = std::filesystem;
+  const fs::path cache = disk.PersistentDataFolder() + "/packs";
+  Await(Packs().DownloadsPacks({location8})->Task);
+  PublishList({{"location7", Pack("seven")}, {"location8", Pack("EIGHT")}});
+  Start();
+  std::mutex copying;
+  std::deque<TempFolder> remains;
+  TraceFolderUse([&](FolderUse, const fs::path& path) {
+    if (!path.lexically_relative(cache).string().starts_with("location8")) return;
+    const std::scoped_lock lock(copying);
+    fs::copy(cache, remains.emplace_back().Path() / "packs", fs::copy_options::recursive);
+  });
+  Await(Packs().DownloadsPacks({location8})->Task);
+  TraceFolderUse({});
+  ASSERT_EQ(ReadTextAsset("note", "location8"), "EIGHT");
+  ASSERT_GE(remains.size(), 6u);
+
+  for (const TempFolder& remain : remains) {
+    SCOPED_TRACE(Format("killed at step {0}", &remain - &remains.front()));
+    fs::remove_all(cache);
+    fs::copy(remain.Path() / "packs", cache, fs::copy_options::recursive);
+    Start();
+    for (const fs::path& path : ListFolder(cache)) {
+      EXPECT_FALSE(path.extension() == ".new" || path.extension() == ".old") << path;
+    }
+    if (fs::exists(cache / "location8")) {
+      EXPECT_THAT(ReadRegularFile(cache / "location8/note.json"), testing::AnyOf("eight", "EIGHT"));
+      EXPECT_TRUE(fs::exists(cache / "location8/index.json"));
+    }
+  }
 }
 
 TEST_F(ContentPacksThreads, AFailedDownloadIsNotLoadedAndIsTriedAgain) {

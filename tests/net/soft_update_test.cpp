@@ -1,9 +1,12 @@
+#include <deque>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 #include "check/content.h"
 #include "engine/assets/assets.h"
 #include "engine/core/finally.h"
+#include "engine/platform/folder_access.h"
 #include "net/soft_update/content_check.h"
 #include "net/soft_update/soft_update_controller.h"
 #include "shell/version_origin.h"
@@ -265,6 +268,37 @@ TEST_F(SoftUpdateThreads, AnUpdateWithTwoFilesOfOneNameIsRefusedWhole) {
   }
   EXPECT_EQ(std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "share the name"); }),
             5);
+}
+
+// A copy of the updates' folder as each step of an install begins is what a kill at that step would have left. The next
+// start finds the old update or the new one, whole, and nothing beside it.
+TEST_F(SoftUpdateThreads, AStartClearsWhatAnInstallKilledAtAnyStepLeft) {
+  namespace fs = std::filesystem;
+  const fs::path updatesFolder = disk.PersistentDataFolder() + "/updates";
+  const std::string second = Shipped("energy", 2);
+  Offer(2, Zip({{"energy.json", second}}));
+  std::mutex copying;
+  std::deque<TempFolder> remains;
+  TraceFolderUse([&](FolderUse, const fs::path& path) {
+    if (!path.lexically_relative(updatesFolder).string().starts_with("68000000")) return;
+    const std::scoped_lock lock(copying);
+    fs::copy(updatesFolder, remains.emplace_back().Path() / "updates", fs::copy_options::recursive);
+  });
+  Start();
+  TraceFolderUse({});
+  ASSERT_EQ(updates->Get("energy"), second);
+  ASSERT_GE(remains.size(), 6u);
+
+  for (const TempFolder& remain : remains) {
+    SCOPED_TRACE(Format("killed at step {0}", &remain - &remains.front()));
+    fs::remove_all(updatesFolder);
+    fs::copy(remain.Path() / "updates", updatesFolder, fs::copy_options::recursive);
+    Start(false);
+    EXPECT_EQ(disk.List(updatesFolder.string()), std::vector<std::string>{(updatesFolder / "68000000").string()});
+    const bool isNew = updates->Has("energy");
+    EXPECT_NE(isNew, updates->Has("shop")) << "the old update or the new, whole";
+    EXPECT_EQ(isNew ? updates->Get("energy") : updates->Get("shop"), isNew ? second : First);
+  }
 }
 
 // As an older version of the game may have left it, or as a damaged disk may.

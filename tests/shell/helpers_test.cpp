@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -118,11 +119,11 @@ TEST(Numbers, BesideTheirMaximumRoundAsHealthIsKept) {
   }
 }
 
-// In every unit that a maximum is shown in, a value one short of it reads below it, rounded down where rounding would
-// reach the maximum's text, or a step of the shown precision below where even that would; a full value reads the same.
-// One over it reads above it in the same way, rounded up, with a percent above 100 however far over it is: a wallet a
-// little over a price does not read as the price.
-TEST(Numbers, NearTheirMaximumReadOnTheirSideOfItInEveryUnit) {
+// Where a value and its maximum would read alike, both get more digits, as few as tell them apart, and every digit
+// where one of them needs it. No number reads further from its amount than its rounding: 11,998 of 11,999 is never
+// 10K / 11K, nor 1,504 of 1,500 1.6K. A value one short of its maximum reads below it, one over above it, with a
+// percent below or above 100 however close or far it is.
+TEST(Numbers, NearTheirMaximumReadWithMoreDigitsInEveryUnit) {
   struct Case {
     float value, maximum;
     const char* text;
@@ -131,37 +132,41 @@ TEST(Numbers, NearTheirMaximumReadOnTheirSideOfItInEveryUnit) {
   const Case cases[] = {
       {499, 500, "499 / 500", 99},
       {500, 500, "500 / 500", 100},
-      {1'048, 1'049, "999 / 1K", 99},
-      {1'460, 1'500, "1.4K / 1.5K", 97},
-      {1'499, 1'500, "1.4K / 1.5K", 99},
+      {1'048, 1'049, "1,048 / 1,049", 99},
+      {1'460, 1'500, "1.46K / 1.5K", 97},
+      {1'499, 1'500, "1,499 / 1,500", 99},
       {1'500, 1'500, "1.5K / 1.5K", 100},
-      {1'419, 1'420, "1.3K / 1.4K", 99},
-      {9'999, 10'000, "9.9K / 10K", 99},
+      {1'419, 1'420, "1,419 / 1,420", 99},
+      {1'200, 1'500, "1.2K / 1.5K", 80},
+      {9'999, 10'000, "9,999 / 10,000", 99},
+      {9'960, 10'040, "9.96K / 10K", 99},
       {10'000, 10'000, "10K / 10K", 100},
-      {10'499, 10'500, "9.9K / 10K", 99},
-      {38'700, 38'745, "37K / 38K", 99},
-      {38'744, 38'745, "37K / 38K", 99},
+      {10'499, 10'500, "10.4K / 10.5K", 99},
+      {11'998, 11'999, "11,998 / 11,999", 99},
+      {12'400, 12'500, "12.4K / 12.5K", 99},
+      {38'700, 38'745, "38.7K / 38.74K", 99},
+      {38'744, 38'745, "38,744 / 38,745", 99},
       {38'745, 38'745, "38K / 38K", 100},
       {37'999, 38'745, "37K / 38K", 98},
       {999'999, 1'000'000, "999K / 1M", 99},
-      {1'020'000, 1'040'000, "999K / 1M", 98},
-      {1'499'999, 1'500'000, "1.4M / 1.5M", 99},
+      {1'020'000, 1'040'000, "1.02M / 1.04M", 98},
+      {1'499'999, 1'500'000, "1,499,999 / 1,500,000", 99},
       {1'500'000, 1'500'000, "1.5M / 1.5M", 100},
-      {1'999'999, 2'000'000, "1.9M / 2M", 99},
-      {1'200, 1'500, "1.2K / 1.5K", 80},
+      {16'777'215, 16'777'216, "16,777,215 / 16,777,216", 99},
       {501, 500, "501 / 500", 101},
-      {1'050, 1'049, "1.1K / 1K", 101},
-      {1'504, 1'500, "1.6K / 1.5K", 101},
-      {1'470, 1'460, "1.6K / 1.5K", 101},
+      {1'050, 1'049, "1,050 / 1,049", 101},
+      {1'504, 1'500, "1,504 / 1,500", 101},
+      {1'470, 1'460, "1.47K / 1.46K", 101},
       {2'000, 1'500, "2K / 1.5K", 133},
-      {10'001, 10'000, "11K / 10K", 101},
-      {38'746, 38'745, "39K / 38K", 101},
-      {999'999, 999'000, "1M / 999K", 101},
-      {1'000'001, 1'000'000, "1.1M / 1M", 101},
+      {10'001, 10'000, "10,001 / 10,000", 101},
+      {38'746, 38'745, "38,746 / 38,745", 101},
+      {999'999, 999'000, "999.9K / 999K", 101},
+      {1'000'001, 1'000'000, "1,000,001 / 1,000,000", 101},
   };
   for (const auto& [value, maximum, text, percent] : cases) {
     const DigitExtensions::OfMaximum shown(value, maximum);
     EXPECT_EQ(shown.Text(" / "), text) << value << " of " << maximum;
+    EXPECT_EQ(shown.ValueText() + " / " + shown.MaximumText(), text) << value << " of " << maximum;
     EXPECT_EQ(shown.Percent(), percent) << value << " of " << maximum;
   }
   for (const float far : {3e9f, 1e30f, std::numeric_limits<float>::infinity()}) {
@@ -169,23 +174,62 @@ TEST(Numbers, NearTheirMaximumReadOnTheirSideOfItInEveryUnit) {
   }
 }
 
-// What a shown amount reads as: 1.4K is 1,400.
-double ReadAs(const std::string& text) {
-  const double unit = text.ends_with('M') ? 1e6 : text.ends_with('K') ? 1e3 : 1;
-  return std::stod(text) * unit;
+// What a shown amount reads as, and how finely, from the text alone: 1.4K is 1,400 to the hundred, as every amount
+// below 10K is written in tenths of a thousand; 12K is 12,000 cut down to the thousand, as every whole thousand from
+// 10K is; 1,460 is every digit.
+struct Reading {
+  double Amount, Step;
+  bool CutDown;
+};
+
+Reading ReadAs(std::string shown) {
+  std::erase(shown, ',');
+  const double unit = shown.ends_with('M') ? 1e6 : shown.ends_with('K') ? 1e3 : 1;
+  if (unit > 1) shown.pop_back();
+  const size_t point = shown.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
+  const double amount = std::nearbyint(std::stod(shown) * unit);
+  const bool cutDown = unit == 1e3 && amount >= 1e4;
+  const double coarsest = unit == 1 ? 1 : cutDown ? unit : unit / 10;
+  return {amount, std::min(coarsest, unit / std::pow(10, decimals)), cutDown};
 }
 
-TEST(Numbers, OneEitherSideOfAnyMaximumNeverReadsAsIt) {
-  for (double maximum = 2; maximum < 16e6; maximum = std::ceil(maximum * 1.002)) {
-    const auto whole = static_cast<float>(maximum);
-    const DigitExtensions::OfMaximum full(whole, whole), nearly(whole - 1, whole), over(whole + 1, whole);
-    ASSERT_EQ(full.ValueText(), full.MaximumText()) << maximum;
-    ASSERT_EQ(full.Percent(), 100) << maximum;
-    ASSERT_LT(ReadAs(nearly.ValueText()), ReadAs(nearly.MaximumText())) << nearly.Text("/");
-    ASSERT_LT(nearly.Percent(), 100) << nearly.Text("/");
-    ASSERT_GT(ReadAs(over.ValueText()), ReadAs(over.MaximumText())) << over.Text("/");
-    ASSERT_GT(over.Percent(), 100) << over.Text("/");
+// Half a step either way; where whole thousands are cut down, up to a step below the amount, and half a step above it
+// for an amount below 10K that rounds up to 10K.
+bool IsWithinItsRounding(const Reading& reading, double amount) {
+  const double off = amount - reading.Amount;
+  return reading.CutDown ? -reading.Step / 2 <= off && off < reading.Step : std::abs(off) <= reading.Step / 2;
+}
+
+// About three million pairs: every maximum up to the most that a float holds to the unit, with values at every
+// distance from it, one and a few either side and then further and further out.
+TEST(Numbers, BesideAnyMaximumReadWithinTheirRoundingAndApartUnlessFull) {
+  constexpr double Most = 16'777'216;
+  int64_t pairs = 0;
+  const auto check = [&](double value, double maximum) {
+    ++pairs;
+    const DigitExtensions::OfMaximum shown(static_cast<float>(value), static_cast<float>(maximum));
+    const std::string valueText = shown.ValueText(), maximumText = shown.MaximumText();
+    const Reading readValue = ReadAs(valueText), readMaximum = ReadAs(maximumText);
+    const int percent = shown.Percent();
+    const bool holds = IsWithinItsRounding(readValue, value) && IsWithinItsRounding(readMaximum, maximum) &&
+                       (value < maximum) == (readValue.Amount < readMaximum.Amount) &&
+                       (value > maximum) == (readValue.Amount > readMaximum.Amount) &&
+                       (value == maximum) == (valueText == maximumText) && (value == maximum) == (percent == 100) &&
+                       std::abs(percent - 100 * value / maximum) < 1;
+    return holds ? testing::AssertionSuccess()
+                 : testing::AssertionFailure() << value << " of " << maximum << " reads " << valueText << " / "
+                                               << maximumText << " " << percent << "%";
+  };
+  for (double maximum = 1; maximum <= Most; maximum = std::ceil(maximum * 1.002)) {
+    ASSERT_TRUE(check(maximum, maximum));
+    for (double off = 1; off <= maximum; off = std::max(off + 1, std::floor(off * 1.035))) {
+      if (off < maximum) ASSERT_TRUE(check(maximum - off, maximum));
+      if (maximum + off <= Most) ASSERT_TRUE(check(maximum + off, maximum));
+    }
   }
+  ASSERT_TRUE(check(Most - 1, Most));
+  EXPECT_GT(pairs, 2'500'000);
 }
 
 TEST(Texts, AreHashedAndShortened) {

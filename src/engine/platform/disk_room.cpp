@@ -1,5 +1,7 @@
 #include "engine/platform/disk_room.h"
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -34,15 +36,18 @@ void ForgetSaveBytes() { LargestSave = 0; }
 
 std::uintmax_t Reserve() { return std::max(LeastReserve, ReservedSaves * LargestSave.load()); }
 
-bool LeavesRoomForSave(const fs::path& place, std::uintmax_t bytes) {
-  std::error_code error;
-  const fs::space_info space = fs::space(Existing(place), error);
-  if (error) return true;
-  return space.available >= bytes && space.available - bytes >= Reserve();
+bool LeavesRoomForSave(const fs::path& place, std::uintmax_t bytes, std::uintmax_t files) {
+  struct statvfs disk{};
+  if (statvfs(Existing(place).c_str(), &disk) != 0) return true;
+  const std::uintmax_t freeBytes = std::uintmax_t{disk.f_bavail} * disk.f_frsize;
+  if (freeBytes < bytes || freeBytes - bytes < Reserve()) return false;
+  // A disk that counts no files has no limit to them.
+  const std::uintmax_t freeFiles = disk.f_favail;
+  return disk.f_files == 0 || (freeFiles >= files && freeFiles - files >= ReservedFiles);
 }
 
-void EnsureRoomForSave(const fs::path& place, std::uintmax_t bytes) {
-  if (!LeavesRoomForSave(place, bytes))
+void EnsureRoomForSave(const fs::path& place, std::uintmax_t bytes, std::uintmax_t files) {
+  if (!LeavesRoomForSave(place, bytes, files))
     throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                             place.string() + ": the room left on the disk is kept for the save");
 }

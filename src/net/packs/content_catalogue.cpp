@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
@@ -89,6 +90,10 @@ std::chrono::milliseconds PackLimit(std::int64_t size) {
 }  // namespace
 
 Task<> ContentCatalogue::Refresh(bool isOnline) {
+  if (!std::exchange(_clearedKilledInstalls, true)) {
+    Housekeep("clearing what a killed install of a content pack left",
+              [folder = CacheFolder()] { ClearKilledReplacements(folder); });
+  }
   const fs::path listPath = CacheFolder() / ListFile;
   std::optional<std::string> list;
   if (isOnline) list = co_await FetchList();

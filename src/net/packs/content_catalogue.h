@@ -42,7 +42,8 @@ struct RemotePack {
 
 class ContentCatalogue : public Scoped {
  public:
-  // Takes the list of packs from the host, or from the last start that could, and mounts those in the cache.
+  // Takes the list of packs from the host, or from the last start that could, and mounts those in the cache. The first
+  // time, it clears what an unpacking that was killed left in the cache.
   Task<> Refresh(bool isOnline);
 
   bool HasKey(const std::string& name) const;
@@ -71,6 +72,7 @@ class ContentCatalogue : public Scoped {
   Inject<IHttpTransport> _transport;
   Inject<Settings> _settings;
   std::map<std::string, RemotePack> _remotePacks;
+  bool _clearedKilledInstalls = false;
 };
 
 }  // namespace bw::Core

@@ -106,7 +106,7 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& path, const Limits&
     if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
     unpacked += count;
     if (unpacked > limits.MostBytes) throw TooLarge(limits);
-    DiskRoom::EnsureRoomForSave(path, count);
+    DiskRoom::EnsureRoomForSave(path, count, 0);
     file.Write({buffer.data(), static_cast<std::size_t>(count)});
   }
 }
@@ -142,6 +142,8 @@ void Unzip(std::string_view bytes, const fs::path& to, Layout layout, const Limi
     const fs::path name = storedName;
     hasUnsafeNames |= !StaysInside(name);
     if (!name.has_filename() || !StaysInside(name)) continue;
+    // The entry's file and, at the most, a folder for each step of its name.
+    DiskRoom::EnsureRoomForSave(to / name, 0, static_cast<std::uintmax_t>(std::distance(name.begin(), name.end())));
     if (layout == Layout::Folders) CreateOwnerOnlyFolders((to / name).parent_path());
     Extract(zip.get(), index, to / name, limits, unpacked);
     hasFiles = true;

@@ -107,6 +107,8 @@ std::unique_ptr<std::istream> SoftUpdateController::GetStream(const std::string&
 
 Task<> SoftUpdateController::InitAsync(bool hasInternet) {
   _logger.Log("soft");
+  Housekeep("clearing what a killed install of an update left",
+            [folder = UpdatesFolder()] { ClearKilledReplacements(folder); });
   if (hasInternet) co_await CheckAsync();
   CheckFiles();
   if (!_checkedInstalled) co_await SetAsideIfFaulty();

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -104,6 +106,9 @@ SqLiteController::SqLiteController(IFileSystem& files, std::string_view database
 // Opened at the first use rather than when made: the check reads the whole file, and the first use is on the sender's
 // thread, not the main one.
 sqlite3* SqLiteController::Connection() {
+  // The opening makes the file and its two logs where they are missing. On a disk with no files to spare beside the
+  // save's, the queue waits unopened, and the next use tries again.
+  if (!_opened && !HasRoomToOpen()) return nullptr;
   if (!_opened) {
     _opened = true;
     try {
@@ -114,6 +119,12 @@ sqlite3* SqLiteController::Connection() {
     }
   }
   return _connection.get();
+}
+
+bool SqLiteController::HasRoomToOpen() const {
+  const auto missing = std::ranges::count_if(std::array{_path, _path + "-wal", _path + "-shm"},
+                                             [&](const std::string& part) { return !_files.Exists(part); });
+  return missing == 0 || DiskRoom::LeavesRoomForSave(_path, 0, static_cast<std::uintmax_t>(missing));
 }
 
 void SqLiteController::Open() {

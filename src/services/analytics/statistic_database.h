@@ -81,6 +81,7 @@ class SqLiteController final : public IStatisticDatabase {
 
   // Opens the file at the first call; under `_balanceLock`.
   sqlite3* Connection();
+  bool HasRoomToOpen() const;
   void Open();
   void OpenOrBeginAfresh();
   std::int64_t PragmaValue(const char* name);

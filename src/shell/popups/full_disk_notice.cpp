@@ -12,8 +12,10 @@ FullDiskNotice::FullDiskNotice() {
     _untold = full;
     Tell();
   });
+  // A player who missed it in one scene would play on unsaved in the next without a word.
   _sceneFlowManager->LoaderHidden.Subscribe(*this, [this] {
     _sceneUp = true;
+    _untold |= _userController->DiskFull.Value();
     Tell();
   });
   _sceneFlowManager->OnStartLoading.Subscribe(*this, [this](Scene) { _sceneUp = false; });

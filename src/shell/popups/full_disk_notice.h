@@ -1,6 +1,6 @@
-// Tells the player, once a spell, that the disk is full and progress is not being saved: from a save that fails for
-// want of space until one lands. It counts as told once the player has had it in front of them; one that a change of
-// scene or another popup took away first comes again when the next scene is up.
+// Tells the player that the disk is full and progress is not being saved, from a save that fails for want of space
+// until one lands: once in each scene that comes up meanwhile. It counts as told once the player has had it in front of
+// them; one that another popup took away first comes again with the next scene.
 #pragma once
 
 #include "engine/core/inject.h"
@@ -23,7 +23,7 @@ class FullDiskNotice final : public Scoped {
   Inject<ISceneFlowManager> _sceneFlowManager;
   LazyInject<PopupController> _popupController;
 
-  // The spell of a full disk that the player has not yet been told of.
+  // The scene has not yet told the player of the full disk.
   bool _untold = false;
   // From the moment a scene's loader goes until the next change of scene begins.
   bool _sceneUp = false;

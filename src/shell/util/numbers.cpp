@@ -21,13 +21,42 @@ std::string WithTenths(double value) {
   return rounded == std::floor(rounded) ? Whole(rounded) : fmt::format("{:.1f}", rounded);
 }
 
-// The amount cut down or up to the precision that FormatNumber shows it in, where it would round to the nearest.
-double Cut(double amount, bool down) {
-  const double step = amount < Thousand      ? 1
-                      : amount < TenThousand ? Thousand / 10
-                      : amount < Million     ? Thousand
-                                             : Million / 10;
-  return (down ? std::floor(amount / step) : std::ceil(amount / step)) * step;
+// How FormatNumber writes an amount: in which unit, to which step, and whether it cuts down to the step or rounds to
+// the nearest.
+struct Precision {
+  double Unit, Step;
+  bool CutsDown;
+  const char* Suffix;
+};
+
+Precision PrecisionOf(double amount) {
+  if (amount < Thousand) return {1, 1, false, ""};
+  if (amount < TenThousand) return {Thousand, Thousand / 10, false, "K"};
+  if (amount < Million) return {Thousand, Thousand, true, "K"};
+  return {Million, Million / 10, false, "M"};
+}
+
+// Every digit, with the thousands set apart: 12,345.
+std::string Grouped(double amount) {
+  std::string digits = Whole(amount);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+// The step of the last digit when the amount has `finer` more digits than FormatNumber gives it.
+double StepWith(double amount, int finer) { return PrecisionOf(amount).Step / std::pow(10, finer); }
+
+// The amount with `finer` more digits than FormatNumber gives it, rounded as that unit is, and without the zeros that
+// end a fraction (1.5K, not 1.50K).
+std::string WithMoreDigits(double amount, int finer) {
+  const Precision precision = PrecisionOf(amount);
+  const double step = StepWith(amount, finer);
+  const double steps = precision.CutsDown ? std::floor(amount / step) : std::nearbyint(amount / step);
+  const int decimals = static_cast<int>(std::lround(std::log10(precision.Unit / step)));
+  std::string text = fmt::format("{:.{}f}", steps * step / precision.Unit, decimals);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text + precision.Suffix;
 }
 
 // Health is kept whole by the same rounding, so a maximum and the value healed up to it agree.
@@ -52,20 +81,21 @@ DigitExtensions::OfMaximum::OfMaximum(float value, float maximum)
   if (isShort && Value >= Maximum && Maximum > 1) Value = Maximum - 1;
 }
 
-// A value short of its maximum that reads as the maximum's text is cut down to the precision shown (1,460 of 1,500 is
-// 1.4K, not 1.5K); where even that reads as the maximum (38,700 of 38,745), it reads one step of that precision below.
-// One over its maximum is cut up the same way (1,504 of 1,500 is 1.6K).
-std::string DigitExtensions::OfMaximum::ValueText() const {
-  const std::string shown = FormatNumber(Value);
-  if (Value == Maximum || shown != MaximumText()) return shown;
-  const bool down = Value < Maximum;
-  const double cut = Cut(Value, down);
-  const std::string text = FormatNumber(cut);
-  return text != MaximumText() ? text : FormatNumber(Cut(down ? cut - 1 : cut + 1, down));
+// Each unit rounds the same way at every precision, and a higher unit never reads below a lower one, so the first
+// precision at which the two texts differ has the value read on its own side of the maximum. Two whole amounts differ
+// in every digit, and once one of them needs every digit both get them (9,999 / 10,000 rather than 9,999 / 10K).
+DigitExtensions::OfMaximum::Shown DigitExtensions::OfMaximum::Texts() const {
+  Shown shown{FormatNumber(Value), FormatNumber(Maximum)};
+  for (int finer = 1; Value != Maximum && shown.Value == shown.Maximum; ++finer) {
+    if (StepWith(Value, finer) <= 1 || StepWith(Maximum, finer) <= 1) return {Grouped(Value), Grouped(Maximum)};
+    shown = {WithMoreDigits(Value, finer), WithMoreDigits(Maximum, finer)};
+  }
+  return shown;
 }
 
 std::string DigitExtensions::OfMaximum::Text(std::string_view between) const {
-  return ValueText() + std::string(between) + MaximumText();
+  const Shown shown = Texts();
+  return shown.Value + std::string(between) + shown.Maximum;
 }
 
 float DigitExtensions::OfMaximum::Share() const { return Maximum > 0 ? Value / Maximum : 1; }

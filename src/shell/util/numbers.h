@@ -20,14 +20,14 @@ std::string FormatNumber(Number number) {
 
 // An amount that the screen shows beside its maximum: as two numbers, a bar or a percentage. Both are rounded the one
 // way that health is kept whole (halves to even, nothing alive below 1), so that a value at its maximum shows the
-// maximum twice and 100%, and no other value does: a value short of it that would round up to it reads one below, and
-// one whose text would be the maximum's (1,460 of 1,500 as 1.5K) reads below it in the unit shown (1.4K), as one over
-// it reads above it (1,504 as 1.6K) with a percent above 100.
+// maximum twice and 100%, and no other value does. Where the two would read alike, both are written with more digits,
+// as few as tell them apart and at most every digit (1,460 of 1,500 reads 1.46K / 1.5K, 11,998 of 11,999 reads
+// 11,998 / 11,999), so that neither number reads further from its own amount than the rounding of what it shows.
 struct OfMaximum {
   OfMaximum(float value, float maximum);
 
-  std::string ValueText() const;
-  std::string MaximumText() const { return FormatNumber(Maximum); }
+  std::string ValueText() const { return Texts().Value; }
+  std::string MaximumText() const { return Texts().Maximum; }
   std::string Text(std::string_view between) const;
   // 1 for a value at its maximum, or for any value of a maximum of nothing.
   float Share() const;
@@ -35,6 +35,12 @@ struct OfMaximum {
   int Percent() const;
 
   float Value, Maximum;  // whole, and never below 0
+
+ private:
+  struct Shown {
+    std::string Value, Maximum;
+  };
+  Shown Texts() const;
 };
 
 }  // namespace DigitExtensions

@@ -207,14 +207,18 @@ Task<> UserController::PerformSave() {
     _logger.Log("Failed to save user state: {0}", error.what());
     // The saves behind this one are put off too, and nobody should wait for them.
     std::ranges::copy(std::exchange(_awaitingSave, {}), std::back_inserter(waiting));
-    for (const auto& source : waiting) source.SetError(std::current_exception());
     if (DiskRoom::IsFullDisk(error)) {
+      // The save is tried again until one lands, and that one records their changes too.
+      std::ranges::copy(waiting, std::back_inserter(_awaitingRoom));
       DiskFull.Set(true);
       if (!_isTryingAgain) SaveWhenThereIsRoom();
+    } else {
+      for (const auto& source : waiting) source.SetError(std::current_exception());
     }
     throw;
   }
   _logger.Log("saving end from queue");
+  std::ranges::copy(std::exchange(_awaitingRoom, {}), std::back_inserter(waiting));
   DiskFull.Set(false);
   for (const auto& source : waiting) source.SetResult();
 }

@@ -32,7 +32,7 @@ class IUserController {
   // two flags change nothing.
   virtual Task<> SaveUserData(bool sendServer = false, bool addDelay = false) = 0;
   // Runs `change` at once. However often it asks for a save, no save holds only a part of it; the task ends when all
-  // of it is on the disk.
+  // of it is on the disk. A save that finds the disk full fails none of it: it ends with the first save that lands.
   virtual Task<> SaveAtomically(const std::function<void()>& change) {
     change();
     return SaveUserData();
@@ -94,6 +94,8 @@ class UserController final : public Scoped, public IUserController {
   bool _isChangingAtomically = false;
   // Those who wait for the next save to reach the disk.
   std::vector<TaskSource<>> _awaitingSave;
+  // Those whose save found the disk full, who wait for the next one that lands.
+  std::vector<TaskSource<>> _awaitingRoom;
   // The save asked for in this frame, which begins at its end.
   std::optional<TaskSource<>> _pendingSave;
 };
