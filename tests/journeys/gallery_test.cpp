@@ -236,13 +236,18 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTexts
 }
 
 // Every card, tooltip, tip, bubble and notice lies where it hides nothing, on the screen, by what it speaks of, under
-// nothing, and takes the taps on it, in every shape of screen; the short form of the soak's sweep, which judges every
-// scene so.
+// nothing, and takes the taps on it: each flagged scene in every shape of screen, the languages taking the shapes in
+// turn, so that the four together judge every pair of scene and shape once. The short form of the soak's sweep, which
+// judges every scene in every shape and language; the shortest phone is judged above in each.
 TEST_P(Gallery, WhatFloatsOverAScreenHidesNothingAndTakesItsTaps) {
-  int seen = 0;
+  const auto language = std::ranges::find(Languages, GetParam()) - Languages.begin();
+  int seen = 0, sceneIndex = 0;
   for (const Scene& scene : FindScenes()) {
     if (!scene.Floats) continue;
-    for (const auto [width, height] : ScreenShapes) {
+    ++sceneIndex;
+    for (size_t shape = 0; shape < ScreenShapes.size(); ++shape) {
+      if ((sceneIndex + shape) % Languages.size() != static_cast<size_t>(language)) continue;
+      const auto [width, height] = ScreenShapes[shape];
       SCOPED_TRACE(scene.Name + " at " + std::to_string(width) + " x " + std::to_string(height));
       Driver game({.Program = scene.Program(),
                    .Width = width,
