@@ -1,4 +1,8 @@
 #include "ui/templates.h"
+
+#include <limits>
+
+#include "engine/ui/canvas.h"
 #include "ui/consent/accept_policy.h"
 #include "ui/kit/kit.h"
 #include "ui/loader/loader_window.h"
@@ -22,10 +26,17 @@ void BuildAcceptPolicy(AcceptPolicy& view, ui::Builder& ui) {
   view.Bind({.button = kit::Button(dialog, "Consent_accept").Named("Accept").Width(520), .policyText = text});
 }
 
-// The root is the plate itself: a press that hits it leaves the popup alone.
+// Above all that a lesson draws, its dimming, words and pointers.
+constexpr int OverLessons = std::numeric_limits<int>::max();
+
+// The root is the plate itself: a press that hits it leaves the popup alone. It is drawn and pressed over a lesson's
+// dimming, which would leave it unread.
 void BuildPlate(ui::Builder& ui) {
   ui.Background(kit::SpriteOf(kit::Surface::Plate)).AsColumn({.gap = theme::SmallGap, .padding = {56, 44, 56, 50}});
   ui.Width(880).FitHeight().Blocking();
+  auto& over = ui.Add<ui::Canvas>();
+  over.SortingLayer = SortingLayer::Tutorial;
+  over.SortingOrder = OverLessons;
 }
 
 void BuildPopup(Popup& view, ui::Builder& ui) {

@@ -108,6 +108,10 @@ Canvas::Canvas(Camera& camera) : _camera(camera) {
 void Canvas::OnEnable() { enabledCanvases.push_back(this); }
 void Canvas::OnDisable() { std::erase(enabledCanvases, this); }
 
+void Canvas::FollowCameras() {
+  for (Canvas* canvas : enabledCanvases) canvas->CoverCamera();
+}
+
 void Canvas::CoverCamera() {
   if (!_camera) return;
   const Vec2 screen = Screen::Size();

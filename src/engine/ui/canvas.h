@@ -27,6 +27,10 @@ class Canvas final : public WithRect<Renderer> {
 
   // The touchable node that is topmost at a point of the screen, over all canvases; null for none.
   static Node* HitTest(Vec2 screen);
+  // Brings each canvas that covers a camera to where its camera stands now. The layout phase does so every frame, and
+  // so does every rebuild of the layouts, so that what is placed against a camera that has just moved, before that
+  // phase, is placed where the screen will show it.
+  static void FollowCameras();
 
   // Also governs the canvases inside it.
   bool ReceivesTouches = true;

@@ -5,6 +5,7 @@
 #include "engine/async/loop.h"
 #include "engine/core/finally.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 
 namespace bw::ui {
 namespace {
@@ -149,6 +150,7 @@ void RectTransform::InvalidateLayout() {
 }
 
 void RectTransform::RebuildLayouts() {
+  Canvas::FollowCameras();
   for (auto& roots = LayoutQueue::Current().Roots; !roots.empty();) {
     RectTransform* root = roots.front().Get();
     roots.pop_front();

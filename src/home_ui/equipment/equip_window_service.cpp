@@ -62,7 +62,8 @@ void EquipWindowService::OnMergeClick() {
 
 void EquipWindowService::OnSlotClick(EquipSlot slot) {
   if (const Item worn = Inventory().GetEquipped(slot)) return ItemClicked(worn);
-  _popupController->ShowTextPopup(Localize(EmptySlotTerms.at(slot)));
+  if (_window)
+    _popupController->ShowTextPopupAbout(Localize(EmptySlotTerms.at(slot)), _window->Slots.at(slot)->GetNode());
 }
 
 void EquipWindowService::ItemClicked(const Item& item) {

@@ -60,7 +60,7 @@ Game::RewardModel ChestPanelItem::ClaimRewardWithButton() {
 void ChestPanelItem::GetReward() {
   ReportTap();
   if (_state == State::Closed)
-    _popupController->ShowTextPopup(Localize("completeLocReward_text", Percent()), {}, &GetScope());
+    _popupController->ShowTextPopupAbout(Localize("completeLocReward_text", Percent()), GetNode(), &GetScope());
   if (_state != State::Ready) return;
 
   const Game::RewardModel rewards = ClaimRewardWithButton();

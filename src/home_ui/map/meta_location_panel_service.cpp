@@ -59,7 +59,8 @@ Task<> MetaLocationPanelService::Build(Scope& map) {
     auto& island = _view->VerticalSnapScroll->CreateItem<LocationIslandItem>(_view->LocationIslandItem);
     island.GetNode().SetName(Format("Island{0}", location.Index + 1));
     island.Init(StateOf(location), mechanics);
-    island.LockClick().Clicked.Subscribe(map, [this, index = location.Index] { OnLockedClick(index); });
+    ui::Button& lock = island.LockClick();
+    lock.Clicked.Subscribe(map, [this, index = location.Index, &lock] { OnLockedClick(index, lock.GetNode()); });
     _items.emplace_back(island);
   }
   co_await _view->VerticalSnapScroll->Init();
@@ -144,8 +145,9 @@ void MetaLocationPanelService::ReturnUpClick() {
   SetActive(_view->ReturnUpButton, false);
 }
 
-void MetaLocationPanelService::OnLockedClick(int worldNumber) {
-  if (worldNumber == _selectedIndex) _popupController->ShowTextPopup(Localize("LocationUnlock_text", worldNumber));
+void MetaLocationPanelService::OnLockedClick(int worldNumber, const Node& lock) {
+  if (worldNumber == _selectedIndex)
+    _popupController->ShowTextPopupAbout(Localize("LocationUnlock_text", worldNumber), lock);
 }
 
 void MetaLocationPanelService::SetAnimationState(bool value) {

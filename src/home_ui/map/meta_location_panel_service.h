@@ -60,7 +60,7 @@ class MetaLocationPanelService final : public Scoped {
   void ShowStartPanel(bool shown);
   void ReturnClick();
   void ReturnUpClick();
-  void OnLockedClick(int worldNumber);
+  void OnLockedClick(int worldNumber, const Node& lock);
   void ChangeSkin();
   void PutHeroOn(const LocationIslandItem& island);
   LocationIslandItem& CurrentIsland() const;

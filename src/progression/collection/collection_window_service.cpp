@@ -69,7 +69,7 @@ void CollectionWindowService::Init(UI::CollectionWindow& window) {
   window.InfoButton->Clicked.Subscribe(window, [this] { _infoService->ShowPage(MechanicType::Collection); });
   for (const auto& [tree, button] : window.Tabs) {
     button->Click->Clicked.Subscribe(window, [this, tree] { OnTabClick(tree); });
-    button->LockedClick->Clicked.Subscribe(window, [this, tree] { OnLockedTabClick(tree); });
+    button->LockedClick->Clicked.Subscribe(window, [this, tree, button] { OnLockedTabClick(tree, *button->Locked); });
   }
   RefreshTabButtons();
 
@@ -109,8 +109,9 @@ void CollectionWindowService::OnTabClick(CardTreeType tree) {
   SetupTab(tree);
 }
 
-void CollectionWindowService::OnLockedTabClick(CardTreeType tree) {
-  _popupController->ShowTextPopup(Localize("skillsCollection_tooltip_text", TreeOpenAtLevel(tree).value_or(0)));
+void CollectionWindowService::OnLockedTabClick(CardTreeType tree, const Node& lock) {
+  _popupController->ShowTextPopupAbout(Localize("skillsCollection_tooltip_text", TreeOpenAtLevel(tree).value_or(0)),
+                                       lock);
 }
 
 // The cards of one tree
@@ -139,8 +140,9 @@ void CollectionWindowService::SetupCardView(const Ptr<CardModel>& card, UI::Coll
   view.Face->Show(*card);
   view.SetRewardWaiting(canTriggerReward && HasReward(*card));
   SetActive(view.LockedLayout, !IsCollected(*card));
-  view.LockedButton->Clicked.Subscribe(view,
-                                       [this] { _popupController->ShowTextPopup(Localize("unlockSkillFirst_text")); });
+  view.LockedButton->Clicked.Subscribe(view, [this, &view] {
+    _popupController->ShowTextPopupAbout(Localize("unlockSkillFirst_text"), *view.LockedLayout);
+  });
   view.RewardButton->Clicked.Subscribe(view, [this, card, &view] {
     if (CollectReward(*card)) view.SetRewardWaiting(false);
   });

@@ -12,6 +12,9 @@
 #include "progression/collection/collection_records.h"
 #include "shell/logging/logger.h"
 
+namespace bw {
+class Node;
+}
 namespace bw::Core {
 class IConfigsController;
 class IUserController;
@@ -49,7 +52,7 @@ class CollectionWindowService : public Scoped, public UI::INotifiableController 
  private:
   void RefreshTabButtons();
   void OnTabClick(CardTreeType tree);
-  void OnLockedTabClick(CardTreeType tree);
+  void OnLockedTabClick(CardTreeType tree, const Node& lock);
 
   void SetupTab(CardTreeType tree);
   void SetupCardView(const Ptr<CardModel>& card, UI::CollectionSkillCard& view, bool canTriggerReward);

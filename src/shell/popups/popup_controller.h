@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/inject.h"
@@ -31,12 +32,16 @@ class PopupController final : public Scoped {
   // rather than a change of scene, `lifetime` or another popup.
   void ShowTextPopup(const std::string& title, Vec2 offset = {}, Scope* lifetime = nullptr,
                      std::function<void(bool seen)> gone = {});
+  // The same, about a thing on the screen: it stands beside `about`, as a tooltip stands by what it points at.
+  void ShowTextPopupAbout(const std::string& title, const Node& about, Scope* lifetime = nullptr);
   // At a position in the world.
   void ShowPopup(const std::string& title, const std::string& desc, Vec2 pos);
   void ShowRewardPopup(const Game::RewardModel& rewardModel, Vec2 pos);
   void CleanPopup();
 
  private:
+  void ShowText(const std::string& title, Vec2 position, std::optional<Rect> about, Scope* lifetime,
+                std::function<void(bool seen)> gone);
   template <class View>
   View& Replace(const std::string& templateName, Vec2 position);
   void OnTouch(Touch touch);

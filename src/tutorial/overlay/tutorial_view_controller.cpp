@@ -35,6 +35,15 @@ constexpr float ClearGap = theme::SmallGap / 2;
 // How much smaller a bubble gets at each try, where the screen has no room for it.
 constexpr float ShrinkStep = 0.02f;
 
+// The sorting layer and order that a node is drawn at: those of the nearest canvas on or above it.
+std::pair<SortingLayer, int> DrawOrderOf(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (const auto* canvas = above->TryGet<ui::Canvas>(); canvas && canvas->Enabled())
+      return {canvas->SortingLayer, canvas->SortingOrder};
+  }
+  return {SortingLayer::Default, 0};
+}
+
 // Moves a node of the overlay up or down by `shift`, in the world.
 void ShiftBy(ui::RectTransform& rect, float shift) {
   const Node& parent = *rect.GetNode().Parent();
@@ -74,6 +83,7 @@ void TutorialViewController::OnUpdate() {
   _parts.pointerParent->SetLocalScale(MainCanvas().LocalScale());
   LetBubbleStopTouches();
   PlaceTapToContinueOnceBubbleIsUp();
+  MakeWayForBubbleOnceUp();
 
   const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
   if (std::ranges::all_of(_activeGameObjects, isThere)) return;
@@ -254,7 +264,25 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
   _bubblePlace = _bubbleWithoutCharacter->GetNode().Get<ui::RectTransform>().AnchoredPosition();
   _bubbleClearOfScreen = clearOfScreen && useAnchors;
   if (_bubbleClearOfScreen) KeepBubbleClear();
+  _madeWayForBubble = false;
   LetBubbleStopTouches();
+}
+
+// A passing notice is drawn over the dimming, and one that came before the lesson moves off the lesson's words once
+// they are up.
+void TutorialViewController::MakeWayForBubbleOnceUp() {
+  if (_madeWayForBubble || !_bubbleWithoutCharacter || !_bubbleWithoutCharacter->BubbleShown()) return;
+  _madeWayForBubble = true;
+  const Rect bubble = _bubbleWithoutCharacter->Area();
+  const float gap = ClearGap * MainCanvas().WorldTransform().yAxis.Length();
+  const Rect apart{bubble.x - gap, bubble.y - gap, bubble.width + 2 * gap, bubble.height + 2 * gap};
+  const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
+  for (const kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
+    Node& notice = thing->GetNode();
+    const auto area = kit::DrawnArea(notice);
+    if (area && DrawOrderOf(notice) > dimming && !area->Intersection(apart).Empty())
+      kit::Float(notice, {.Target = bubble});
+  }
 }
 
 std::vector<Rect> TutorialViewController::ScreenContent(bool withFrames) const {

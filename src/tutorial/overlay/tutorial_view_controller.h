@@ -110,6 +110,7 @@ class TutorialViewController final : public Component {
   // dimming, nothing.
   std::vector<Rect> ScreenContent(bool withFrames = true) const;
   void KeepBubbleClear();
+  void MakeWayForBubbleOnceUp();
   void KeepClearOfWhatCame();
   // Whether `area` stands a little apart from every one of `keepClear`, neither over it nor touching it.
   bool StandsClear(Rect area, std::span<const Rect> keepClear) const;
@@ -131,6 +132,7 @@ class TutorialViewController final : public Component {
 
   Tween _blackScreenFade;
   float _blackScreenTargetAlpha = 0;
+  bool _madeWayForBubble = true;
   Vec2 _tapToContinuePlace;
   bool _isTapToContinuePlaced = true;
   // It waits, unseen, for the bubble that it goes with.

@@ -18,6 +18,9 @@ namespace {
 // What stands clear of something stands at least this far from it, and a place is looked for this many units apart,
 // in canvas units.
 constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
+// How far from what it speaks of a floating thing stands beside it, as a tooltip's tail holds it off; and how far at
+// most, in screen heights, so that it still reads as speaking of it: well within a tenth.
+constexpr float BesideGap = theme::SmallGap, FarthestBeside = 1.f / 12;
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
 
@@ -122,6 +125,44 @@ std::optional<Rect> DrawnArea(const Node& floating) {
   const auto drawn = camera ? ui::DrawnScreenArea(floating) : std::nullopt;
   if (!drawn) return std::nullopt;
   return camera->View().Inverse().Bounds(*drawn);
+}
+
+bool FloatBeside(Node& floating, Rect target) {
+  ui::RectTransform::RebuildLayouts();
+  const Camera* camera = Camera::Main();
+  const std::optional<Rect> area = DrawnArea(floating);
+  if (!camera || !area) return Float(floating, {.Target = target});
+  const float unit = floating.Parent() ? floating.Parent()->WorldTransform().yAxis.Length() : 1;
+  const Rect visible = camera->VisibleWorld();
+  const Rect screen = ui::Insets(theme::Margin * unit).Inside(visible);
+  const float gap = BesideGap * unit;
+  // As near to the middle of the target along that axis as the screen lets it.
+  const auto along = [](float middle, float half, float low, float high) {
+    return std::max(low + half, std::min(middle, high - half)) - half;
+  };
+  const Vec2 half = area->Size() / 2, middle = target.Center();
+  const float x = along(middle.x, half.x, screen.x, screen.Max().x);
+  const float y = along(middle.y, half.y, screen.y, screen.Max().y);
+  const std::vector<Vec2> corners{{x, target.Max().y + gap},
+                                  {x, target.y - gap - area->height},
+                                  {target.Max().x + gap, y},
+                                  {target.x - gap - area->width, y}};
+  std::vector<Vec2> places;
+  for (const Vec2 corner : corners) places.push_back(corner - area->Min());
+  std::ranges::stable_partition(places, [&](Vec2 shift) { return Contains(screen, Moved(*area, shift)); });
+  // Wherever it goes, within reach of the target: `Float` keeps its margin inside this too.
+  const float reach = visible.height * FarthestBeside + theme::Margin * unit;
+  const Rect near{target.x - area->width - reach, target.y - area->height - reach,
+                  target.width + 2 * (area->width + reach), target.height + 2 * (area->height + reach)};
+  if (Float(floating, {.Rather = places, .Within = near, .Target = target})) return true;
+  // Where nothing near it is clear, a clear place anywhere, nearest first; and where the screen has none, the place
+  // near it that hides the least.
+  auto& rect = floating.Get<ui::RectTransform>();
+  const Vec2 nearest = rect.AnchoredPosition();
+  if (Float(floating, {.Target = target})) return true;
+  rect.SetAnchoredPosition(nearest);
+  ui::RectTransform::RebuildLayouts();
+  return false;
 }
 
 // The places tried first are the caller's; then every place on the screen a step apart, nearest first; each time

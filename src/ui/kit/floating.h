@@ -47,6 +47,13 @@ struct FloatRule {
   std::optional<Rect> Target;
 };
 
+// `Float` for one that speaks of something on the screen, `target` in the world, as a tooltip stands by what it points
+// at: above it, or below, or on either side, each beside it and as near to its middle as the screen lets it; where none
+// of those is clear, the nearest place that is within a tenth of the screen's height of it; failing that the nearest
+// clear place anywhere; and where the screen has none, the place near it that hides the least. Never over it. Fill it
+// first.
+bool FloatBeside(Node& floating, Rect target);
+
 // Marks what `Float` has placed.
 class Floating final : public Component {};
 

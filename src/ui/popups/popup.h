@@ -1,6 +1,7 @@
 // Small notices that tell the player something in passing. The popup controller places them and keeps one at a time.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -25,7 +26,10 @@ class Popup : public Component {
   Sequence Show();
 
  protected:
-  void Collapse();
+  // Every popup is placed here, at its full size and once its words are laid out, before it shrinks to grow in: beside
+  // what it speaks of, `about` in the world, as a tooltip stands by what it points at and never over it; or, speaking
+  // of nothing, wholly on the screen, as near to where it was put as there is room.
+  void Place(std::optional<Rect> about = std::nullopt);
 
   Parts _parts;
 
@@ -36,7 +40,10 @@ class Popup : public Component {
 // A popup with a description alone.
 class TextPopup final : public Popup {
  public:
-  void Init(std::string text);
+  void Init(std::string text, std::optional<Rect> about = std::nullopt);
+
+ private:
+  void FitToWords();
 };
 
 // Marks where a popup should appear.
