@@ -304,6 +304,8 @@ TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayF
        "leaves the screen"},
       {"under the wallet",
        [](Driver& game, Node& notice) {
+         // Back among the panels, in tree order, as a notice would lie without its own canvas.
+         if (auto* canvas = notice.TryGet<ui::Canvas>()) canvas->SetEnabled(false);
          notice.SetSiblingIndex(0);
          MoveTo(notice, MiddleOf(game, "MetaValuePanel/Pill"));
        },
