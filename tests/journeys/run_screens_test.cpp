@@ -7,11 +7,13 @@
 #include "battle/outcome/exp_controller.h"
 #include "drive/board_steps.h"
 #include "drive/home_steps.h"
+#include "drive/sight.h"
 #include "drive/turns.h"
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/label.h"
+#include "home_ui/settings/player_settings.h"
 #include "platform/local/sandbox_ads.h"
 #include "run/level/combat_records.h"
 #include "run_ui/battle/battle_window.h"
@@ -100,6 +102,34 @@ TEST_F(RunScreens, AHeroHealedPastTheMaximumReadsItsMaximumTwice) {
   fight.Hero()->TakeDamage(blow);
   ASSERT_EQ(fight.Hero()->GetStatValue(CurrentHealth), 661.5f);
   expectShown("661 / 662", "99%", "struck at 662.5");
+}
+
+// Every digit of a maximum, with the thousands set apart as the language writes them, stays on one line and clear of
+// the percent beside it, up to maxima far above the shipped ones.
+TEST_F(RunScreens, EveryDigitOfTheHealthIsGroupedAsTheLanguageWritesThousandsAndFitsBesideItsPercent) {
+  fight.Begin({.Stats = {{MaxHealth, 100000}, {Damage, 1}}});
+  const std::tuple<const char*, float, const char*> cases[] = {
+      {"en", 88'889, "88,888 / 88,889"},          {"ja", 88'889, "88,888 / 88,889"},
+      {"pt", 88'889, "88.888 / 88.889"},          {"es-MX", 88'889, "88,888 / 88,889"},
+      {"en", 999'999, "999,998 / 999,999"},       {"ja", 999'999, "999,998 / 999,999"},
+      {"pt", 999'999, "999.998 / 999.999"},       {"es-MX", 999'999, "999,998 / 999,999"},
+      {"pt", 9'999'999, "9.999.998 / 9.999.999"},
+  };
+  for (const auto& [language, maximum, health] : cases) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    fight.SetHeroStats({{MaxHealth, maximum}, {CurrentHealth, maximum}});
+    fight.SetHeroStats({{CurrentHealth, maximum - 1}});
+    game.Step();
+    EXPECT_EQ(game.TextOf("Health/Value"), health) << language;
+    ASSERT_EQ(game.TextOf("Health/Percent"), "99%") << language;
+    const Node& value = *game.Find("Health/Value");
+    const std::vector<GlyphQuad>& quads = value.Get<ui::Label>().Quads();
+    ASSERT_FALSE(quads.empty()) << health;
+    EXPECT_EQ(quads.front().Center().y, quads.back().Center().y) << health << " breaks into two lines";
+    const auto valueInk = drive::InkArea(value), percentInk = drive::InkArea(*game.Find("Health/Percent"));
+    ASSERT_TRUE(valueInk && percentInk) << health;
+    EXPECT_FALSE(drive::Meet(*valueInk, *percentInk)) << health << " runs into its percent";
+  }
 }
 
 TEST_F(RunScreens, ANewMoneyCounterCountsDownToNothing) {

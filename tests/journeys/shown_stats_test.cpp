@@ -153,6 +153,33 @@ TEST_F(ShownStats, AStatReadsAlikeAtHomeInTheUpgradesOnTheBoardAndInAFight) {
   }
 }
 
+// An upgrade's frame starts from the stat as the Equip tab read it, and its gain is the difference of the two readings,
+// where the gain made whole by itself (23.3 from 482.2 to 505.5) reads one less: the two numbers add up to the one that
+// the frame ends on.
+TEST_F(ShownStats, AnUpgradesFrameStartsAndGainsAsTheStatReads) {
+  drive::ReachHome(game, 2, [](Core::UserData& user) {
+    drive::SetBalance(user, Currency::Hard, 100000);
+    user.GameData->EquipsData->Equips.clear();
+    drive::GiveItem(user, "waxed_tabard", Game::Rarity::Myth, 7).Active = true;
+    user.CharacterData->Stat(StatName::MaxHealth).Set(200);
+  });
+  Open("UpgradesTab");
+  const float before = HomeStat(StatName::MaxHealth);
+  game.Tap("MaxHealthCard");
+  const float after = HomeStat(StatName::MaxHealth);
+  const float gain = std::nearbyint(after) - std::nearbyint(before);
+  ASSERT_NE(std::nearbyint(after - before), gain) << "the fixture's purchase reads the same either way";
+
+  // The frame that the purchase took, as it fades in and before it counts.
+  std::vector<std::string> frame;
+  for (const Node* shown : game.FindAll("Frame")) {
+    std::vector<std::string> texts;
+    for (const ui::Label* label : shown->FindAllInChildren<ui::Label>()) texts.push_back(label->Text());
+    if (!texts.empty() && !texts.front().empty() && texts.front() != "0") frame = texts;
+  }
+  EXPECT_THAT(frame, testing::ElementsAre(fmt::format("{:.0f}", std::nearbyint(before)), fmt::format("{:.0f}", gain)));
+}
+
 // Epic items' bonuses multiply what a purchase and a rank add to the stats. The frame that counts the last purchase of
 // a rank, and the rank-up after it, read the stats as the Equip tab reads them before and after.
 TEST_F(ShownStats, ThroughTheItemsBonusesTheUpgradesReadTheStatsAsTheEquipTabDoes) {

@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "drive/bot.h"
+#include "engine/core/finally.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -371,6 +373,17 @@ TEST_F(DiskOfFewFiles, WithOneOrTwoFilesLeftEverySaveLandsFromTheStartOn) {
     LeaveFreeFiles(left);
     const auto before = Sizes();
     const int failed = Logged("Failed to save user state");
+    // Every file and folder that the game's one way of writing goes to make, whether or not it is there afterwards.
+    std::mutex making;
+    std::vector<std::string> made;
+    TraceFolderUse([&, inside = fs::canonical(GameFolder())](FolderUse use, const fs::path& path) {
+      if (use != FolderUse::Written && use != FolderUse::Made) return;
+      std::error_code error;
+      if (fs::exists(fs::symlink_status(path, error))) return;
+      const std::scoped_lock lock(making);
+      made.push_back(fs::weakly_canonical(path, error).lexically_relative(inside).string());
+    });
+    const Finally untrace([] { TraceFolderUse({}); });
     // With the built-in back end, whose logs and answers the game would store too.
     StartTheGame(false);
     auto& started = Resolve<Core::IUserController>();
@@ -386,6 +399,11 @@ TEST_F(DiskOfFewFiles, WithOneOrTwoFilesLeftEverySaveLandsFromTheStartOn) {
     for (const auto& [file, size] : Sizes()) {
       EXPECT_TRUE(before.contains(file) || IsThePlayersOwn(file))
           << file << " was made with no files beside the save's";
+    }
+    {
+      const std::scoped_lock lock(making);
+      for (const std::string& file : made)
+        EXPECT_TRUE(IsThePlayersOwn(file)) << file << " was to be made with no files beside the save's";
     }
     game.reset();
     FreeTheFiles();

@@ -2,9 +2,15 @@
 #include <latch>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/finally.h"
+#include "engine/platform/disk_room.h"
 #include "engine/platform/folder_access.h"
 #include "net/packs/content_catalogue.h"
 #include "net/packs/expansion_controller.h"
@@ -124,6 +130,42 @@ TEST_F(ContentPacksThreads, AStartClearsWhatAnUnpackingKilledAtAnyStepLeft) {
       EXPECT_THAT(ReadRegularFile(cache / "location8/note.json"), testing::AnyOf("eight", "EIGHT"));
       EXPECT_TRUE(fs::exists(cache / "location8/index.json"));
     }
+  }
+}
+
+// On a disk that runs out of files before bytes, a pack installs only where all that it makes, the mark of its edition
+// too, leaves the save its files; otherwise it is refused whole.
+TEST_F(ContentPacksThreads, APackLeavesTheSaveItsFilesWithItsMarkOfEdition) {
+  namespace fs = std::filesystem;
+  const fs::path cache = disk.PersistentDataFolder() + "/packs";
+  const auto freeFiles = [&] {
+    struct statvfs space{};
+    EXPECT_EQ(statvfs(cache.c_str(), &space), 0);
+    return static_cast<std::uintmax_t>(space.f_favail);
+  };
+  // The staged folder, the pack's two files and the mark: one short of them, and just enough.
+  for (const auto& [left, installs] :
+       {std::pair{DiskRoom::ReservedFiles + 3, false}, {DiskRoom::ReservedFiles + 4, true}}) {
+    SCOPED_TRACE(Format("{0} free files", left));
+    fs::create_directories(cache);
+    if (mount("tmpfs", cache.c_str(), "tmpfs", 0, "size=4m,nr_inodes=64") != 0)
+      GTEST_SKIP() << "A small file system cannot be mounted here: " << std::strerror(errno);
+    const Finally unmount([&] {
+      ResetAssets();
+      umount2(cache.c_str(), MNT_DETACH);
+    });
+    Start();
+    fs::create_directory(cache / "fillers");
+    for (int file = 0; freeFiles() > left; ++file)
+      close(open((cache / "fillers" / std::to_string(file)).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+    ASSERT_EQ(freeFiles(), left);
+
+    const auto download = Resolve<ContentCatalogue>().StartDownload("location8");
+    Until([&] { return download->IsDone; });
+    EXPECT_EQ(download->Succeeded(), installs) << download->Error.value_or("");
+    EXPECT_GE(freeFiles(), DiskRoom::ReservedFiles) << "files taken from the save's";
+    EXPECT_EQ(Resolve<ContentCatalogue>().GetDownloadSize("location8") == 0, installs);
+    EXPECT_FALSE(fs::exists(cache / "location8.new"));
   }
 }
 

@@ -31,10 +31,9 @@ constexpr float SecondsBeforeClosable = 1;
 
 // The gain is the difference of the two numbers as they read.
 void Fill(const LevelUpPanel::StatRow& row, StatName stat, float before, float after) {
-  using Core::StatsHelper::Shown;
   row.oldText->SetText(Core::StatsHelper::StatText(stat, before));
   row.newText->SetText(Core::StatsHelper::StatText(stat, after));
-  row.bonusText->SetText("+" + Core::DigitExtensions::FormatNumber(Shown(after) - Shown(before)));
+  row.bonusText->SetText("+" + Core::DigitExtensions::FormatNumber(Core::StatsHelper::ShownGain(before, after)));
 }
 
 LevelUpPanel::StatRow StatLine(ui::Builder parent, StatName stat) {

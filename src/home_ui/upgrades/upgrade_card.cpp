@@ -50,11 +50,13 @@ void UpgradeCard::Click() {
 
 void UpgradeFrame::Show(Game::StatName stat, float value, float gain) {
   constexpr float FadeSeconds = 0.1f, CountSeconds = 0.8f, LeaveAt = 1.2f;
-  // In plain digits, however large.
-  const auto digits = [](float stat) { return std::to_string(RoundToLong(Core::StatsHelper::Shown(stat))); };
-  const auto count = [this, value, gain, digits](float done) {
-    _parts.statValue->SetText(digits(value + gain * done));
-    _parts.statNewValue->SetText(digits(gain * (1 - done)));
+  // It counts between the two values as they read, so that the one it starts from and the gain add up to the one it
+  // ends on; in plain digits, however large.
+  const float from = Core::StatsHelper::Shown(value), by = Core::StatsHelper::ShownGain(value, value + gain);
+  const auto digits = [](float stat) { return std::to_string(RoundToLong(stat)); };
+  const auto count = [this, from, by, digits](float done) {
+    _parts.statValue->SetText(digits(from + by * done));
+    _parts.statNewValue->SetText(digits(by * (1 - done)));
   };
   _statSeq.Kill();
   _parts.statImage->SetSprite(StatIconOf(stat));

@@ -179,6 +179,9 @@ Task<> ContentCatalogue::Download(RemotePack pack, Ptr<PackDownload> download) {
       ReplaceFolder(folder, [&](const fs::path& staged) {
         Archive::Unzip(archive, staged, Archive::Layout::Folders, limits);
         ExpectSoundPack(staged);
+        // The mark is written once the pack is mounted; its room is kept now, while a refusal still leaves the old
+        // pack in place.
+        DiskRoom::EnsureRoomForSave(staged / CrcFile, crc.size());
       });
     });
     Assets().Mount(folder);

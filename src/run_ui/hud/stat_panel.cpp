@@ -26,6 +26,8 @@ constexpr float StatSwell = 1.5f, LevelSwell = 1.2f;
 constexpr float ExpSeconds = 0.3f;
 // A living hero's bar never looks empty.
 constexpr float SmallestHealthShare = 0.1f;
+// From either end of the health bar to its text: the room that the widest percent (100%) takes, and a gap.
+constexpr float HealthInset = 150;
 
 Sequence Pulse(Scope& owner, const Ref<ui::Slider>& bar, float swell) {
   Sequence pulse(owner);
@@ -166,6 +168,12 @@ void BuildStatPanel(StatPanel& view, ui::Builder& ui) {
                          .defence = gauge("Defence", "icon_shield", theme::Brass, {230, 66}, {354, -38})};
   const ui::Builder health = parts.hp.slider->GetNode();
   parts.hpPercent = health.Label("", theme::SmallNumber.Aligned(ui::Right)).Named("Percent").Fill({0, 0, 24, 0});
+  // The health stays in the middle of the bar, clear of the percent on the right by as much room on the left, and
+  // shrinks on its one line rather than run into the percent: every digit of a five-figure maximum is wider than that.
+  ui::Builder(parts.hp.text->GetNode()).Fill({HealthInset, -8});
+  TextFormat oneLine = parts.hp.text->Format();
+  oneLine.Wrap = false;
+  parts.hp.text->SetFormat(oneLine);
 
   parts.expAttractor = parts.exp.slider->GetNode().Add<ParticleAttractor>();
   parts.expParticleSystem = ui.Box("ExpParticles").Size(0).Around(ui::Center).Add<ParticleSystem>("fly_experience");

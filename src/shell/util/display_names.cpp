@@ -91,6 +91,8 @@ bool StatsHelper::StatNeedPercent(Game::StatName statName) {
 // Adding zero turns the -0 that a small loss rounds to into 0.
 float StatsHelper::Shown(float value) { return std::nearbyint(value) + 0.f; }
 
+float StatsHelper::ShownGain(float before, float after) { return Shown(after) - Shown(before); }
+
 std::string StatsHelper::StatText(Game::StatName statName, float value) {
   if (StatNeedPercent(statName)) return Format("{0}%", Shown(value * 100));
   return DigitExtensions::FormatNumber(Shown(value));

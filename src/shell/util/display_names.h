@@ -30,6 +30,9 @@ bool StatNeedPercent(Game::StatName statName);
 // stat whole. Every screen that shows a stat (or what an item or an upgrade adds to it) rounds it here, so that one
 // value reads alike wherever it is shown.
 float Shown(float value);
+// What a change from one value of a stat to another adds as the player reads it: the difference of the two values as
+// they read, so that a value, its gain and the value after it add up wherever they are shown together.
+float ShownGain(float before, float after);
 // A share as a whole percentage ("12%"), any other stat as its shown value in the number format.
 std::string StatText(Game::StatName statName, float value);
 }  // namespace StatsHelper

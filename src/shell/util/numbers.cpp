@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "state/locale/localization.h"
+
 namespace bw::Core {
 namespace {
 
@@ -36,10 +38,12 @@ Precision PrecisionOf(double amount) {
   return {Million, Million / 10, false, "M"};
 }
 
-// Every digit, with the thousands set apart: 12,345.
+// Every digit, with the thousands set apart as the player's language writes them: 12,345 in English, 12.345 in
+// Portuguese. A comma where no texts are loaded yet.
 std::string Grouped(double amount) {
+  const std::string separator = Core::TryLocalize("number_thousands_separator").value_or(",");
   std::string digits = Whole(amount);
-  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, separator);
   return digits;
 }
 

@@ -1,6 +1,7 @@
 // The player's texts, by term. An unknown term is logged as a warning and shown as it stands.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ inline namespace LocalizationExtensions {
 void SetLocaleController(LocaleController& controller);
 
 std::string Localize(std::string_view key);
+// Nothing, and no warning, for an unknown term or before any texts are loaded.
+std::optional<std::string> TryLocalize(std::string_view key);
 
 // Fills the text's {0}, {1}... with the arguments.
 template <class First, class... Rest>
