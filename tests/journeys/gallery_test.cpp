@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/home_steps.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gallery/contact_sheet.h"
+#include "gallery/floating_judge.h"
 #include "gallery/scene.h"
 #include "services/analytics/statistic_data.h"
+#include "shell/popups/popup_controller.h"
 #include "shell/version_origin.h"
 #include "state/player/user_controller.h"
 #include "state/player/user_data.h"
@@ -128,68 +131,6 @@ std::vector<std::string> LightThatTakesTouches() {
   return found;
 }
 
-// Whether two areas stand apart, rather than meet or touch.
-bool Apart(Rect a, Rect b) { return !drive::Meet({a.x - 1, a.y - 1, a.width + 2, a.height + 2}, b); }
-
-bool Holds(Rect outer, Rect inner) { return outer.Intersection(inner) == inner; }
-
-struct Surroundings {
-  std::vector<std::pair<std::string, Rect>> Shows;
-  // The largest frame that holds it, where it stays, or else the screen.
-  Rect Room;
-};
-
-// All else that the scene shows, as the player sees it: words, pictures, frames and controls, in the order drawn. A
-// picture across the whole screen is the ground, and a frame that holds the whole of the thing is where it lies; a
-// dimming across the screen hides what it covers; a watermark is too faint to read. Nothing for a thing under a dimming
-// itself.
-std::optional<Surroundings> ShownAround(const Node& thing, Rect drawn) {
-  constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
-  const Rect screen = Rect::FromCorners({}, Screen::Size());
-  std::vector<std::pair<std::string, Rect>> shows;
-  std::optional<Rect> ground;
-  bool under = true, dimmed = false;
-  drive::ForEachVisible([&](Node& node, int) {
-    if (node.IsWithin(thing)) {
-      under = false;
-      return;
-    }
-    const auto* label = node.TryGet<ui::Label>();
-    if (const auto ink = drive::InkArea(node); label && label->Enabled() && label->Tint.a > 0 && ink)
-      shows.emplace_back(node.Path() + " \"" + label->Text() + "\"", *ink);
-    const auto* image = node.TryGet<ui::Image>();
-    const Sprite* picture = image ? (image->OverridePicture ? image->OverridePicture : image->Picture) : nullptr;
-    const auto area = drive::ScreenArea(node);
-    if (!picture || !image->Enabled() || image->Shading || image->Tint.a < FaintestMark || !area) return;
-    if (Holds(*area, ui::Insets(1).Inside(screen))) {
-      if (image->Tint.a < DimmingAlpha) return;
-      if (under) shows.clear();
-      dimmed |= !under;
-    } else if (!(picture->IsSliced() && Holds(*area, drawn))) {
-      shows.emplace_back(node.Path(), *area);
-    } else if (!ground || Holds(*area, *ground)) {
-      ground = *area;
-    }
-  });
-  if (dimmed) return std::nullopt;
-  return Surroundings{shows, ground.value_or(screen)};
-}
-
-// The cards, tooltips, tips and notices over the screen that draw something, and that no dimming covers.
-std::vector<const Node*> FloatingThings() {
-  std::vector<const Node*> things;
-  for (const kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
-    const Node& node = thing->GetNode();
-    const auto draws = [](const ui::Graphic* graphic) {
-      return graphic->Enabled() && graphic->Tint.a > 0 && ui::VisibleScreenRect(graphic->GetNode());
-    };
-    if (std::ranges::any_of(node.FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly), draws) &&
-        ShownAround(node, *ui::DrawnScreenArea(node)))
-      things.push_back(&node);
-  }
-  return things;
-}
-
 // A tooltip's bubble that the screen shows and that does not float, wherever it is built: each is a floating thing.
 std::vector<std::string> BubblesThatDoNotFloat() {
   std::vector<std::string> found;
@@ -199,61 +140,6 @@ std::vector<std::string> BubblesThatDoNotFloat() {
     if (image->Picture == bubble && image->Enabled() && ui::VisibleScreenRect(node) &&
         !node.FindInParents<kit::Floating>())
       found.push_back(node.Path());
-  }
-  return found;
-}
-
-// Whether its room has a place for something of that size, well inside its edges, that stands well apart from all that
-// it shows: where it has, a floating thing must hide nothing.
-bool HasRoomFor(Vec2 size, const Surroundings& around) {
-  constexpr float Edge = 20, Clearance = 10, Step = 4;
-  const auto& shows = around.Shows;
-  const Rect room = ui::Insets(Edge).Inside(around.Room);
-  for (float x = room.x; x + size.x <= room.Max().x; x += Step) {
-    for (float y = room.y; y + size.y <= room.Max().y; y += Step) {
-      const Rect place{x - Clearance, y - Clearance, size.x + 2 * Clearance, size.y + 2 * Clearance};
-      if (std::ranges::none_of(shows, [&](const auto& shown) { return drive::Meet(place, shown.second); })) return true;
-    }
-  }
-  return false;
-}
-
-// A tap on a floating thing is its own, or, where it lies in a window that ends at a tap anywhere on it, the window's.
-bool TakesTheTap(const Node& thing, Rect drawn, const Node* touched) {
-  if (!touched) return false;
-  if (touched->IsWithin(thing)) return true;
-  const auto area = drive::ScreenArea(*touched);
-  for (const Node* view = &thing; view; view = view->Parent()) {
-    if (view->TryGet<UI::BaseUIController>()) return area && Holds(*area, drawn) && touched->IsWithin(*view);
-  }
-  return false;
-}
-
-// Each card, tooltip, tip and notice over the screen: where it leaves the screen, what it hides of all that the scene
-// shows where the screen has room for it to hide nothing, and where a tap on what it draws goes to anything else.
-std::vector<std::string> FloatingThingsThatHideOrLetTapsThrough() {
-  std::vector<std::string> found;
-  const Rect screen = Rect::FromCorners({}, Screen::Size());
-  for (const Node* thing : FloatingThings()) {
-    const Rect drawn = *ui::DrawnScreenArea(*thing);
-    const auto shows = ShownAround(*thing, drawn);
-    if (!Holds(screen, drawn)) found.push_back(thing->Path() + " leaves the screen");
-    std::vector<std::string> hidden;
-    for (const auto& [what, area] : shows->Shows) {
-      if (!Apart(drawn, area)) hidden.push_back(thing->Path() + " hides " + what);
-    }
-    if (!hidden.empty() && HasRoomFor(drawn.Size(), *shows)) found.insert(found.end(), hidden.begin(), hidden.end());
-    const std::vector<Rect> pieces = ui::DrawnScreenPieces(*thing);
-    for (const Rect& piece : pieces) {
-      const Rect inside = ui::Insets(std::min({2.f, piece.width / 4, piece.height / 4})).Inside(piece);
-      for (const Vec2 point : {inside.Min(), inside.Max(), Vec2{inside.x, inside.Max().y},
-                               Vec2{inside.Max().x, inside.y}, inside.Center()}) {
-        const Node* touched = ui::Canvas::HitTest(point);
-        if (TakesTheTap(*thing, drawn, touched)) continue;
-        found.push_back(thing->Path() + " lets a tap through to " + (touched ? touched->Path() : "nothing"));
-        break;
-      }
-    }
   }
   return found;
 }
@@ -342,20 +228,26 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTexts
     EXPECT_THAT(DrawingsOutsideTheirTapAreas(), testing::IsEmpty());
     EXPECT_THAT(CodesThatMayBreak(), testing::IsEmpty());
     EXPECT_THAT(LightThatTakesTouches(), testing::IsEmpty());
-    EXPECT_THAT(FloatingThingsThatHideOrLetTapsThrough(), testing::IsEmpty());
+    EXPECT_THAT(FloatingFaultsOf(scene, game), testing::IsEmpty());
     EXPECT_EQ(!FloatingThings().empty(), scene.Floats) << "Its flag says whether it shows a floating thing";
     EXPECT_THAT(BubblesThatDoNotFloat(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
   }
 }
 
-// Every card, tooltip, tip and notice lies where it hides nothing, on the screen, and takes the taps on it, on a
-// common phone and on a window wider than any; the shortest is seen above.
+// Every card, tooltip, tip, bubble and notice lies where it hides nothing, on the screen, by what it speaks of, under
+// nothing, and takes the taps on it: each flagged scene in every shape of screen, the languages taking the shapes in
+// turn, so that the four together judge every pair of scene and shape once. The short form of the soak's sweep, which
+// judges every scene in every shape and language; the shortest phone is judged above in each.
 TEST_P(Gallery, WhatFloatsOverAScreenHidesNothingAndTakesItsTaps) {
-  int seen = 0;
+  const auto language = std::ranges::find(Languages, GetParam()) - Languages.begin();
+  int seen = 0, sceneIndex = 0;
   for (const Scene& scene : FindScenes()) {
     if (!scene.Floats) continue;
-    for (const auto [width, height] : {std::pair{540, 1200}, std::pair{1000, 1100}}) {
+    ++sceneIndex;
+    for (size_t shape = 0; shape < ScreenShapes.size(); ++shape) {
+      if ((sceneIndex + shape) % Languages.size() != static_cast<size_t>(language)) continue;
+      const auto [width, height] = ScreenShapes[shape];
       SCOPED_TRACE(scene.Name + " at " + std::to_string(width) + " x " + std::to_string(height));
       Driver game({.Program = scene.Program(),
                    .Width = width,
@@ -364,7 +256,7 @@ TEST_P(Gallery, WhatFloatsOverAScreenHidesNothingAndTakesItsTaps) {
                    .Language = GetParam()});
       EXPECT_NO_THROW(scene.SetUp(game));
       seen += static_cast<int>(FloatingThings().size());
-      EXPECT_THAT(FloatingThingsThatHideOrLetTapsThrough(), testing::IsEmpty());
+      EXPECT_THAT(FloatingFaultsOf(scene, game), testing::IsEmpty());
       EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
     }
   }
@@ -379,6 +271,73 @@ TEST(Gallery, NoJapaneseLineEndsInsideAWordOnTheTallestScreen) {
     Driver game({.Program = scene.Program(), .Height = 1260, .Tutorials = scene.Tutorials, .Language = "Japanese"});
     EXPECT_NO_THROW(scene.SetUp(game));
     EXPECT_THAT(LinesThatEndInsideAWord(), testing::IsEmpty());
+  }
+}
+
+// Moves a node so that the middle of what it draws stands at that point of the screen.
+void MoveTo(Node& node, Vec2 screen) {
+  const Affine toWorld = Camera::Main()->View().Inverse();
+  const Vec2 from = toWorld.Apply(ui::DrawnScreenArea(node)->Center()), to = toWorld.Apply(screen);
+  const Node& parent = *node.Parent();
+  node.SetLocalPosition(node.LocalPosition() + parent.ToLocal(to) - parent.ToLocal(from));
+}
+
+Vec2 MiddleOf(const Driver& game, std::string_view name) { return drive::ScreenArea(*game.Find(name))->Center(); }
+
+// The judge knows a notice by what it is, wherever it was put and however full the screen: the home screen of the
+// shortest phone, where the notice has no room that hides nothing.
+TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayFromWhatItSpeaksOf) {
+  struct Case {
+    const char* Name;
+    std::function<void(Driver&, Node& notice)> Put;
+    // Of the notice's drawn area.
+    std::function<std::optional<Rect>(Rect)> SpeaksOf;
+    const char* Fault;  // None: no fault at all.
+  };
+  const auto nothing = [](Rect) { return std::optional<Rect>(); };
+  const auto stay = [](Driver&, Node&) {};
+  const Case cases[] = {
+      {"where the game put it", stay, nothing, nullptr},
+      {"over the play button", [](Driver& game, Node& notice) { MoveTo(notice, MiddleOf(game, "PlayButton/Start")); },
+       nothing, "hides Canvas/SafeArea/DefaultObjects/PlayButton/Start (a control)"},
+      {"half off the screen", [](Driver&, Node& notice) { MoveTo(notice, {0, Screen::Size().y / 2}); }, nothing,
+       "leaves the screen"},
+      {"under the wallet",
+       [](Driver& game, Node& notice) {
+         // Back among the panels, in tree order, as a notice would lie without its own canvas.
+         if (auto* canvas = notice.TryGet<ui::Canvas>()) canvas->SetEnabled(false);
+         notice.SetSiblingIndex(0);
+         MoveTo(notice, MiddleOf(game, "MetaValuePanel/Pill"));
+       },
+       nothing, "lies under Canvas/SafeArea/TopObjects/MetaValuePanel"},
+      {"taking no taps, over the play button",
+       [](Driver& game, Node& notice) {
+         notice.Get<ui::RectTransform>().Touchable = false;
+         MoveTo(notice, MiddleOf(game, "PlayButton/Start"));
+       },
+       nothing, "lets a tap through to"},
+      {"over what it speaks of", stay,
+       [](Rect drawn) { return std::optional(Rect{drawn.Center().x, drawn.Center().y, 0, 0}); },
+       "hides what it speaks of"},
+      {"far from what it speaks of", stay, [](Rect) { return std::optional(Rect{0, 0, 1, 1}); },
+       "px away from what it speaks of"},
+  };
+  Driver game({.Width = 480, .Height = 854});
+  drive::ReachHome(game);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Resolve<Core::PopupController>().ShowTextPopup("Your device is full: progress is not being saved.");
+    game.Wait(0.5);
+    Node& notice = *game.Find("TextPopup");
+    test.Put(game, notice);
+    const auto faults = FloatingFaults(test.SpeaksOf(*ui::DrawnScreenArea(notice)));
+    if (test.Fault) {
+      EXPECT_THAT(faults,
+                  testing::Contains(testing::AllOf(testing::StartsWith("notice Canvas/SafeArea/TopObjects/TextPopup"),
+                                                   testing::HasSubstr(test.Fault))));
+    } else {
+      EXPECT_THAT(faults, testing::IsEmpty());
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "drive/save_watch.h"
 #include "drive/sight.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/posix/temp_folder.h"
 #include "tutorial/tutorial_controller.h"
@@ -27,6 +28,12 @@ bool IsNamed(const Node& node, std::string_view name) {
   for (const Node* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent())
     if (IsNamed(*ancestor, name.substr(0, slash))) return true;
   return false;
+}
+
+// What the player sees of a node: what it draws, or else its rectangle.
+std::optional<Rect> SeenArea(const Node& node) {
+  const auto drawn = ui::DrawnScreenArea(node);
+  return drawn ? drawn : ScreenArea(node);
 }
 
 Headless& WithPreferences(Headless& platform, const Options& options) {
@@ -132,15 +139,28 @@ bool Driver::TryTap(std::string_view name) {
 
 bool Driver::TryTap(const Node& node) {
   const Aim aim = AimAt(node);
-  if (aim) TapScreen(aim.Position);
-  return static_cast<bool>(aim);
+  if (!aim) return false;
+  _tapped = node;
+  _tappedArea = SeenArea(node).value_or(Rect{aim.Position.x, aim.Position.y, 0, 0});
+  TapScreen(aim.Position);
+  return true;
 }
 
 bool Driver::CanTap(std::string_view name) const {
   return std::ranges::any_of(FindAll(name), [](const Node* node) { return static_cast<bool>(AimAt(*node)); });
 }
 
-void Driver::TapAt(Vec2 point) { TapScreen(FromTopLeft(point)); }
+void Driver::TapAt(Vec2 point) {
+  const Vec2 position = FromTopLeft(point);
+  _tapped = nullptr;
+  _tappedArea = Rect{position.x, position.y, 0, 0};
+  TapScreen(position);
+}
+
+std::optional<Rect> Driver::LastTapped() const {
+  const auto area = _tapped && _tapped->ActiveInHierarchy() ? SeenArea(*_tapped) : std::nullopt;
+  return area ? area : _tappedArea;
+}
 
 void Driver::TapScreen(Vec2 position) {
   App().Feed(Touch{TouchPhase::Down, position});
@@ -150,6 +170,8 @@ void Driver::TapScreen(Vec2 position) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
+  _tapped = nullptr;
+  _tappedArea = Rect{FromTopLeft(from).x, FromTopLeft(from).y, 0, 0};
   App().Feed(Touch{TouchPhase::Down, FromTopLeft(from)});
   for (int frame = 1; frame <= DragFrames; ++frame) {
     Step();

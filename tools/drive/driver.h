@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "app/programs.h"
+#include "engine/core/ref.h"
+#include "engine/scene/node.h"
 
 namespace bw {
 class HeadlessDevice;
@@ -82,6 +85,10 @@ class Driver {
   void TapAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to);
   void Type(std::string text);
+  // Where the last tap or drag went, on the screen from the bottom left: what the player sees of what it was aimed at
+  // (what that draws, or its rectangle), where it still stands, or the point where it went down; nothing before the
+  // first.
+  std::optional<Rect> LastTapped() const;
 
   // Sight
 
@@ -123,6 +130,8 @@ class Driver {
   std::unique_ptr<Surroundings> _surroundings;
   std::unique_ptr<Life> _life;
   std::unique_ptr<SaveWatch> _watch;
+  Ref<const Node> _tapped;
+  std::optional<Rect> _tappedArea;
   int64_t _frames = 0;
   std::function<void()> _eachFrame;
 };

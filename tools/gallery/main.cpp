@@ -20,6 +20,9 @@ struct Request {
   // In place of the two shapes, one of exactly this height.
   int Height = 0;
   std::string Language = "English";
+  // In place of pictures, the faults of what floats over each scene, in every shape unless a height is given.
+  bool Judge = false;
+  bool List = false;
 };
 
 // A scene that goes wrong is shot all the same: the picture usually shows why.
@@ -41,6 +44,41 @@ bool Shoot(const Scene& scene, const Request& request, int height, const fs::pat
   fmt::print("{} ({} draw calls)\n", file.string(), game.BuildFrame().Batches().size());
   if (!failure.empty()) fmt::print(stderr, "{} failed: {}\n", scene.Name, failure);
   return failure.empty();
+}
+
+// Each fault as a line of its own that names the scene, the shape and the language; false for any.
+bool Judge(const Scene& scene, const Request& request, Shape shape) {
+  std::vector<std::string> faults;
+  try {
+    Driver game({.Program = scene.Program(),
+                 .Width = shape.Width,
+                 .Height = shape.Height,
+                 .Tutorials = scene.Tutorials,
+                 .Language = request.Language});
+    scene.SetUp(game);
+    faults = FloatingFaultsOf(scene, game);
+    for (const std::string& error : game.TakeErrors()) faults.push_back("logged " + error);
+  } catch (const std::exception& error) {
+    faults.push_back(std::string("failed: ") + error.what());
+  }
+  for (const std::string& fault : faults)
+    fmt::print("{} at {} x {} in {}: {}\n", scene.Name, shape.Width, shape.Height, request.Language, fault);
+  std::fflush(stdout);
+  return faults.empty();
+}
+
+bool JudgeAll(const Request& request) {
+  const std::vector<Scene> scenes = FindScenes(request.Filters);
+  if (scenes.empty()) throw std::runtime_error("No scene has such a name");
+  bool sound = true;
+  for (const Scene& scene : scenes) {
+    if (request.Height > 0) {
+      sound &= Judge(scene, request, {request.Width, request.Height});
+      continue;
+    }
+    for (const Shape shape : ScreenShapes) sound &= Judge(scene, request, shape);
+  }
+  return sound;
 }
 
 bool ShootAll(const Request& request) {
@@ -77,7 +115,16 @@ int main(int argc, char** argv) try {
   app.add_option("--height", request.Height, "In pixels: one picture of this size in place of the two shapes")
       ->check(CLI::Range(90, 4800));
   app.add_option("--language", request.Language, "English, Japanese, Portuguese or Spanish");
+  app.add_flag("--judge", request.Judge,
+               "No pictures: print each fault of what floats over each scene, in every shape of screen that the "
+               "scenes are judged on, or at --width and --height where a height is given; fail for any");
+  app.add_flag("--list", request.List, "Only print the names of the scenes, one a line");
   CLI11_PARSE(app, argc, argv);
+  if (request.List) {
+    for (const auto& scene : bw::gallery::FindScenes(request.Filters)) fmt::print("{}\n", scene.Name);
+    return 0;
+  }
+  if (request.Judge) return bw::gallery::JudgeAll(request) ? 0 : 1;
   return bw::gallery::ShootAll(request) ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

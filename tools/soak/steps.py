@@ -37,6 +37,7 @@ class Soak:
         self.drive = str(bin / "brasswick-drive")
         self.check = str(bin / "brasswick-check")
         self.game = str(bin / "brasswick")
+        self.gallery = str(bin / "brasswick-gallery")
         self.played_lock = threading.Lock()
 
     def sized(self, short, long):

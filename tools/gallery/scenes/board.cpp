@@ -6,6 +6,7 @@
 #include "run/cells/cell_effects.h"
 #include "run/scene/base_core_scene_behaviour.h"
 #include "shell/scenes/scene_flow.h"
+#include "state/player/user_controller.h"
 
 namespace bw::gallery {
 namespace {
@@ -32,6 +33,13 @@ void ShowTopTooltip(Driver& game) {
   ReachDice(game);
   game.TapAt(PointOfCell(HighestFreeCell()));
   game.Until("CellTooltip");
+}
+
+// The notice of a save that found the disk full, as the save's failure raises it in a run.
+void ShowDiskFull(Driver& game) {
+  ReachDice(game);
+  Resolve<Core::IUserController>().DiskFull.Set(true);
+  game.Wait(0.5);
 }
 
 void ShowBoss(Driver& game) {
@@ -69,6 +77,7 @@ const Rows<Scene> BoardScenes{
     {.Name = "board_tooltip", .SetUp = ShowTooltip(6), .Floats = true},
     {.Name = "board_tooltip_stat", .SetUp = ShowTooltip(2), .Floats = true},
     {.Name = "board_tooltip_top", .SetUp = ShowTopTooltip, .Floats = true},
+    {.Name = "notice_disk_full_board", .SetUp = ShowDiskFull, .Floats = true, .SpeaksOf = ""},
     {"board_boss", ShowBoss},
     {"board_event", ShowEvent},
     {"board_landing_miniboss", ShowLanding(Game::CellEventType::MiniBoss)},

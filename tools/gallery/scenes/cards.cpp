@@ -49,12 +49,22 @@ void SkillBubble(Driver& game) {
   game.Wait(0.4);
 }
 
+// Two rows of skills, and the bubble of the last of the lower one, which comes up by the speed buttons.
+void LowSkillBubble(Driver& game) {
+  FullHand(game);
+  Resolve<UI::ViewManager>().Show(UI::UiPanel::SpeedButton);
+  game.Wait(0.5);
+  game.TryTap(*game.FindAll("CoreSkillsPanel/Skill").back());
+  game.Wait(0.4);
+}
+
 const Rows<Scene> CardScenes{
     {"cards_level_up", LevelUp},
     {"cards_level_up_elixirs", LevelUpWithElixirs},
     {"cards_start_skill", StartSkill},
     {"cards_fight", FullHand},
     {.Name = "cards_bubble", .SetUp = SkillBubble, .Floats = true},
+    {.Name = "cards_bubble_low", .SetUp = LowSkillBubble, .Floats = true},
 };
 
 }  // namespace

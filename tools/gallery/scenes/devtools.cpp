@@ -33,7 +33,8 @@ const Rows<Scene> DeveloperScenes{
            game.Wait(0.5);
          },
      .Program = DevGame,
-     .Floats = true},
+     .Floats = true,
+     .SpeaksOf = "PlayerPin"},
     {"dev_console", [](Driver& game) { OpenConsole(game, "System"); }, DevGame},
     {"dev_console_stats", [](Driver& game) { OpenConsole(game, "Stats"); }, DevGame},
     {"dev_old_cheats", OpenOldCheats, DevGame},

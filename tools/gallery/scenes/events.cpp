@@ -73,7 +73,11 @@ const Rows<Scene> EventScenes{
     {"event_parcel", OpenTheParcel},
     {"event_level_up", LearnALevelAtRest},
     {"event_elixirs", Visit{"gold_or_exp"}},
-    {.Name = "event_elixir_drunk", .SetUp = Visit{"gold_or_exp", {"elixir_exp/Choice"}}, .Floats = true},
+    // The card that was chosen turns to tell what it did: it speaks of nothing else.
+    {.Name = "event_elixir_drunk",
+     .SetUp = Visit{"gold_or_exp", {"elixir_exp/Choice"}},
+     .Floats = true,
+     .SpeaksOf = ""},
     {.Name = "event_elixir_slots",
      .SetUp = Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}},
      .Floats = true},

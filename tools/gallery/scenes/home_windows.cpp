@@ -120,6 +120,47 @@ void DiskFull(Driver& game) {
   game.Wait(0.5);
 }
 
+// The word on the weapon's slot, with no weapon worn.
+void EmptySlot(Driver& game) {
+  Veteran(game, {});
+  for (const auto& item : Resolve<Core::IUserController>().User().GameData->EquipsData->Equips) {
+    if (item->Id == "cog_hammer") item->Active = false;
+  }
+  OpenByTap(game, "EquipTab");
+  game.Tap("WeaponSlot");
+  game.Wait(0.5);
+}
+
+// What the rank after this one is, as a tap on its medal tells.
+void NextRank(Driver& game) {
+  Veteran(game, {"UpgradesTab"});
+  game.Tap("NextRank");
+  game.Wait(0.5);
+}
+
+// What the last chest of the rank's track holds, as a tap on it tells while it is locked.
+void CheckpointChest(Driver& game) {
+  Veteran(game, {"UpgradesTab"});
+  const std::vector<Node*> chests = game.FindAll("Checkpoint/Chest");
+  game.TryTap(*chests.at(chests.size() - 1));
+  game.Wait(0.5);
+}
+
+// The word on an island's chest that is still closed.
+void ClosedChest(Driver& game) {
+  Veteran(game, {});
+  auto& claimed = Resolve<Core::IUserController>().User().GameData->LocationsRewards;
+  for (int location = 0; location < 4; ++location) {
+    for (int reward = 0; reward < 3; ++reward) claimed.push_back({location, reward});
+  }
+  OpenByTap(game, "LevelRewards");
+  for (int number = 6; number >= 1 && !game.IsVisible("TextPopup"); --number) {
+    game.TryTap("ChestPanel/Chest" + std::to_string(number));
+    game.Step();
+  }
+  game.Wait(0.5);
+}
+
 const Rows<Scene> HomeWindowScenes{
     {"window_unlock", Unlock},
     {"window_upgrades", AfterTaps({"UpgradesTab", "MaxHealthCard"})},
@@ -141,7 +182,11 @@ const Rows<Scene> HomeWindowScenes{
     {"window_stars_rewards", AfterTaps({"StarQuests", "AllRewards"})},
     {"window_chests", AfterTaps({"LevelRewards"})},
     {"window_settings", AfterTaps({"MetaSettingsButton/Settings"})},
-    {.Name = "notice_disk_full", .SetUp = DiskFull, .Floats = true},
+    {.Name = "notice_disk_full", .SetUp = DiskFull, .Floats = true, .SpeaksOf = ""},
+    {.Name = "notice_empty_slot", .SetUp = EmptySlot, .Floats = true},
+    {.Name = "notice_closed_chest", .SetUp = ClosedChest, .Floats = true},
+    {.Name = "window_upgrades_next_rank", .SetUp = NextRank, .Floats = true},
+    {.Name = "reward_list_tooltip", .SetUp = CheckpointChest, .Floats = true},
     {"window_settings_language", AfterTaps({"MetaSettingsButton/Settings", "Language"})},
     {.Name = "window_settings_copied",
      .SetUp =
@@ -150,7 +195,9 @@ const Rows<Scene> HomeWindowScenes{
            game.Tap("CopyUserId");
            game.Wait(0.4);
          },
-     .Floats = true},
+     .Floats = true,
+     // What was copied.
+     .SpeaksOf = "UserId"},
     {"window_info_chests", InfoPage(Game::MechanicType::Chests)},
     {"window_info_collection", InfoPage(Game::MechanicType::Collection)},
     {"window_info_quests", InfoPage(Game::MechanicType::DailyQuest)},

@@ -107,6 +107,13 @@ void ShowLockedIsland(Driver& game) {
   SwipeMap(game, 1);
 }
 
+// The word on the lock of the next island.
+void ShowLockedIslandNotice(Driver& game) {
+  ShowLockedIsland(game);
+  game.Tap("Lock");
+  game.Wait(0.5);
+}
+
 void ShowFeatureTip(Driver& game) {
   ReachHome(game);
   game.Tap("Island2/UnlocksElixirs");
@@ -129,11 +136,12 @@ auto ShowAtHome(UiPanel view) {
 
 const Rows<Scene> MainRoadScenes{
     {"run_objective", ShowObjective},
-    {.Name = "run_stat_change", .SetUp = ShowStatChange, .Floats = true},
+    {.Name = "run_stat_change", .SetUp = ShowStatChange, .Floats = true, .SpeaksOf = "PlayerPin"},
     {"run_versus", ShowVersus},
     {"run_fight_hud", ShowFightHud},
     {"run_fight_hint", ShowHints},
-    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true},
+    // What the fight won comes of itself, where the foe stood.
+    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true, .SpeaksOf = ""},
     {"run_revive", ShowRevive},
     {"run_pause", ShowPause},
     {"run_pause_leave", ShowLeave},
@@ -143,6 +151,7 @@ const Rows<Scene> MainRoadScenes{
     {"map_late", ShowLateHome},
     {"map_older_island", ShowOlderIsland},
     {"map_locked_island", ShowLockedIsland},
+    {.Name = "notice_locked_island", .SetUp = ShowLockedIslandNotice, .Floats = true},
     {.Name = "map_feature_tip", .SetUp = ShowFeatureTip, .Floats = true},
     {"map_community", ShowCommunity},
     {"map_lost_connection", ShowAtHome(UiPanel::MetaLostConnectionPanel)},

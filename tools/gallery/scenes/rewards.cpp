@@ -1,7 +1,6 @@
 // The reward windows and their tooltips, the energy panel and the card collection.
 #include "drive/board_steps.h"
 #include "economy/rewards/reward_controller.h"
-#include "economy/rewards/reward_tooltips_controller.h"
 #include "engine/json/serialize.h"
 #include "gallery/scene.h"
 #include "progression/collection/collection_records.h"
@@ -31,17 +30,6 @@ void ShowHaul(Driver& game) {
 void ShowCurrencyTooltip(Driver& game) {
   ShowHaul(game);
   game.TryTap(*game.FindAll("RewardWindow/Tile").at(3));
-  game.Wait(0.5);
-}
-
-void ShowListTooltip(Driver& game) {
-  ReachDice(game);
-  Resolve<UI::ViewManager>().Show(UI::Window::CollectionWindow, {.forceOpen = true});
-  game.Wait(1);
-  RewardModel contents = FromJson<RewardModel>(Haul);
-  contents.rewards.resize(3);
-  Resolve<RewardTooltipsController>().ShowMultipleResourcesTooltip(contents, *game.Find("CollectionWindow/Info"),
-                                                                   "Upgrade Chest", "Holds up to three of these.");
   game.Wait(0.5);
 }
 
@@ -90,6 +78,15 @@ void ShowCard(Driver& game) {
   game.Wait(0.5);
 }
 
+// The word on a card of an open tree that has not been found yet.
+void ShowLockedCard(Driver& game) {
+  ShowTree(game);
+  for (const Node* locked : game.FindAll("Card/Locked")) {
+    if (game.TryTap(*locked)) break;
+  }
+  game.Wait(0.5);
+}
+
 // The word on a tree that is not open yet.
 void ShowLockedTree(Driver& game) {
   ShowCollection(game);
@@ -102,13 +99,13 @@ void ShowLockedTree(Driver& game) {
 const Rows<Scene> RewardScenes{
     {"reward_window", ShowHaul},
     {.Name = "reward_tooltip", .SetUp = ShowCurrencyTooltip, .Floats = true},
-    {.Name = "reward_list_tooltip", .SetUp = ShowListTooltip, .Floats = true},
     {"reward_jackpot", ShowJackpot},
     {"energy_panel", ShowEnergyPanel},
     {"collection", ShowCollection},
     {"collection_tree", ShowTree},
     {.Name = "collection_locked_tree", .SetUp = ShowLockedTree, .Floats = true},
     {.Name = "collection_card", .SetUp = ShowCard, .Floats = true},
+    {.Name = "collection_locked_card", .SetUp = ShowLockedCard, .Floats = true},
 };
 
 }  // namespace

@@ -9,12 +9,14 @@ using enum Game::MechanicType;
 // By then the hand has come, and the words stand.
 constexpr double Settled = 1.7;
 
-Scene InRun(const std::string& name, const std::string& step, double seconds = Settled, bool floats = false) {
+// A lesson speaks in a bubble, but for those that only point.
+Scene InRun(const std::string& name, const std::string& step, double seconds = Settled, bool floats = true) {
   const auto setUp = [=](Driver& game) {
     drive::ReachTutorialStep(game, step);
     game.Wait(seconds);
   };
-  return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true, .Floats = floats};
+  // What floats came with the lesson, not with a tap of the player's.
+  return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true, .Floats = floats, .SpeaksOf = ""};
 }
 
 Scene AtHome(const std::string& name, const std::string& step, const std::vector<Game::MechanicType>& features) {
@@ -30,10 +32,10 @@ const Rows<Scene> TutorialScenes{
     InRun("dice", "coreDiceTutorial_0", 3),
     InRun("stat_tile", "coreStatsTutorial_0", 2.5),
     // The lesson opens a stat's card.
-    InRun("stats", "coreStatsTutorial_1", Settled, true),
+    InRun("stats", "coreStatsTutorial_1"),
     InRun("fight", "coreEnemyTutorial_2"),
-    InRun("rounds", "coreEnemyTutorial_3"),
-    InRun("health", "coreEnemyTutorial_4"),
+    InRun("rounds", "coreEnemyTutorial_3", Settled, false),
+    InRun("health", "coreEnemyTutorial_4", Settled, false),
     InRun("choice", "coreChoiceTutorial_2", 2.5),
     InRun("rest", "coreHealTutorial_2", 2.5),
     InRun("mini_game", "coreMiniGameTutorial_2", 2.5),
