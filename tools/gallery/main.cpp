@@ -55,8 +55,7 @@ bool Shoot(const Scene& scene, const Request& request, int height, const fs::pat
 // Each fault as a line of its own that names the scene, the shape and the language, and those of the list of faults
 // not yet mended that still fall, marked so; false for any other, and for a listed one that no longer falls. Where a
 // list is being written anew, every fault of what floats goes into it, as a line of it.
-bool Judge(const Scene& scene, const Request& request, Shape shape, std::string_view language,
-           std::vector<std::string>* list) {
+bool Judge(const Scene& scene, Shape shape, std::string_view language, std::vector<std::string>* list) {
   Verdict verdict;
   std::vector<std::string> errors;
   try {
@@ -100,10 +99,10 @@ bool JudgeAll(const Request& request) {
   for (const Scene& scene : scenes)
     for (const std::string_view language : languages) {
       if (request.Height > 0) {
-        sound &= Judge(scene, request, {request.Width, request.Height}, language, writing);
+        sound &= Judge(scene, {request.Width, request.Height}, language, writing);
         continue;
       }
-      for (const Shape shape : ScreenShapes) sound &= Judge(scene, request, shape, language, writing);
+      for (const Shape shape : ScreenShapes) sound &= Judge(scene, shape, language, writing);
     }
   if (writing) {
     std::ranges::sort(list);
