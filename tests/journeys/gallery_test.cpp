@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "drive/home_steps.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/floating_judge.h"
+#include "gallery/not_yet_mended.h"
 #include "gallery/scene.h"
 #include "services/analytics/statistic_data.h"
 #include "shell/popups/popup_controller.h"
@@ -214,6 +217,12 @@ std::vector<std::string> CodesThatMayBreak() {
   return texts;
 }
 
+// The faults that fail, having told those that are listed as not yet mended.
+std::vector<std::string> Judged(const Verdict& verdict) {
+  for (const std::string& line : verdict.NotYetMended) std::printf("not yet mended: %s\n", line.c_str());
+  return verdict.Faults;
+}
+
 class Gallery : public testing::TestWithParam<std::string> {};
 
 // On the shortest screen, where room is scarcest. A control takes a tap on all that it draws.
@@ -228,7 +237,7 @@ TEST_P(Gallery, EverySceneIsReachedWithoutAnErrorWithinTheDrawCallBudgetItsTexts
     EXPECT_THAT(DrawingsOutsideTheirTapAreas(), testing::IsEmpty());
     EXPECT_THAT(CodesThatMayBreak(), testing::IsEmpty());
     EXPECT_THAT(LightThatTakesTouches(), testing::IsEmpty());
-    EXPECT_THAT(FloatingFaultsOf(scene, game), testing::IsEmpty());
+    EXPECT_THAT(Judged(JudgeFloating(scene, game, {540, 960}, GetParam())), testing::IsEmpty());
     EXPECT_EQ(!FloatingThings().empty(), scene.Floats) << "Its flag says whether it shows a floating thing";
     EXPECT_THAT(BubblesThatDoNotFloat(), testing::IsEmpty());
     EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
@@ -256,7 +265,7 @@ TEST_P(Gallery, WhatFloatsOverAScreenHidesNothingAndTakesItsTaps) {
                    .Language = GetParam()});
       EXPECT_NO_THROW(scene.SetUp(game));
       seen += static_cast<int>(FloatingThings().size());
-      EXPECT_THAT(FloatingFaultsOf(scene, game), testing::IsEmpty());
+      EXPECT_THAT(Judged(JudgeFloating(scene, game, ScreenShapes[shape], GetParam())), testing::IsEmpty());
       EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
     }
   }
@@ -339,6 +348,43 @@ TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayF
       EXPECT_THAT(faults, testing::IsEmpty());
     }
   }
+}
+
+// A listed fault that still falls passes, however far it now stands and in whatever words what it hides is written; a
+// listed one that no longer falls fails until its line is taken out; any other fails. Only the lines of the judging
+// count, and a file that is not there lists nothing.
+TEST(FaultsNotYetMended, PassListedFaultsThatStillFallAndFailThoseGoneAndAnyOther) {
+  const Judging judging{"board_tooltip", {480, 854}, "Portuguese"};
+  const std::string at = "board_tooltip at 480 x 854 in Portuguese: ";
+  const std::filesystem::path file = testing::TempDir() + "/not_yet_mended.txt";
+  std::ofstream(file) << "# Known.\n\n"
+                      << at << "tooltip T hides Cells/Cell7/Chip (a control)\n"
+                      << at << "tooltip T hides Cells/Cell8/Label\n"
+                      << at << "tooltip T stands away from what it speaks of\n"
+                      << at << "tooltip T lies under TopObjects/Wallet\n"
+                      << "board_tooltip at 540 x 960 in Portuguese: tooltip T lies under TopObjects/Wallet\n"
+                      << "board_tooltip at 480 x 854 in English: tooltip T lies under TopObjects/Wallet\n"
+                      << "board_tooltip_low at 480 x 854 in Portuguese: tooltip T lies under TopObjects/Wallet\n";
+  const std::vector<std::string> list = ReadList(file);
+  ASSERT_EQ(list.size(), 7u);
+  EXPECT_THAT(ReadList(testing::TempDir() + "/no_such_list.txt"), testing::IsEmpty());
+
+  const Verdict verdict =
+      Weigh(judging,
+            {"tooltip T hides Cells/Cell7/Chip (a control)", "tooltip T hides Cells/Cell8/Label \"Dano\"",
+             "tooltip T stands 212 px away from what it speaks of", "notice N leaves the screen"},
+            list);
+  EXPECT_THAT(verdict.NotYetMended, testing::ElementsAre(at + "tooltip T hides Cells/Cell7/Chip (a control)",
+                                                         at + "tooltip T hides Cells/Cell8/Label \"Dano\"",
+                                                         at + "tooltip T stands 212 px away from what it speaks of"));
+  EXPECT_THAT(verdict.Faults,
+              testing::UnorderedElementsAre(
+                  at + "notice N leaves the screen",
+                  testing::AllOf(testing::StartsWith(at + "mended"), testing::HasSubstr("take its line out"),
+                                 testing::EndsWith(": tooltip T lies under TopObjects/Wallet"))));
+  // Nothing falls: every listed line of the judging asks to be taken out, and no other.
+  EXPECT_EQ(Weigh(judging, {}, list).Faults.size(), 4u);
+  EXPECT_THAT(Weigh({"board_boss", {480, 854}, "Portuguese"}, {}, list).Faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Gallery, testing::Values("English", "Japanese", "Portuguese", "Spanish"),

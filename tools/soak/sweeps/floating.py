@@ -3,7 +3,8 @@
 The scenes come from the gallery's own list (`brasswick-gallery --list`), and the gallery's judge (`--judge`) finds
 every card, tooltip, tip, bubble and notice over each by what it is, and fails on one that leaves the screen, hides a
 control or another item's words or pictures, hides what it speaks of or stands away from it, lies under anything or
-lets a tap through. The short form judges each scene in one language, the four in turn."""
+lets a tap through. A fault listed as not yet mended is told and passes, and a listed one that no longer falls fails
+(the gallery weighs them). The short form judges each scene in one language, the four in turn."""
 
 import subprocess
 
@@ -33,6 +34,7 @@ def judge(soak, scene, language):
         raise Fault("\n".join(faults))
     if done.returncode != 0 and not done.stdout.strip():
         raise Fault(f"{scene} in {language}: the gallery ended with status {done.returncode}:\n{done.stderr[-2000:]}")
+    return sum(line.startswith("not yet mended: " + scene + " at ") for line in done.stdout.splitlines())
 
 
 def run(soak):
@@ -43,5 +45,5 @@ def run(soak):
         cases = [(name, language) for name in names for language in LANGUAGES]
     print(f"What floats over the gallery's scenes: {len(names)} scenes, {len(cases)} of them in a language, each in "
           "every shape of screen")
-    parallel(soak, lambda case: judge(soak, *case), cases)
-    print("  nothing floats amiss")
+    known = sum(parallel(soak, lambda case: judge(soak, *case), cases))
+    print(f"  nothing floats amiss but {known} faults listed as not yet mended" if known else "  nothing floats amiss")
