@@ -6,6 +6,7 @@ control or another item's words or pictures, hides what it speaks of or stands a
 lets a tap through. A fault listed as not yet mended is told and passes, and a listed one that no longer falls fails
 (the gallery weighs them). The short form judges each scene in one language, the four in turn."""
 
+import re
 import subprocess
 
 from steps import Fault, parallel
@@ -13,6 +14,8 @@ from steps import Fault, parallel
 PROGRAMS = ("brasswick-gallery",)
 LANGUAGES = ("English", "Japanese", "Portuguese", "Spanish")
 SCENE_SECONDS = 600
+# A fault that the judge found, of any scene: "scene at W x H in Language: …".
+JUDGED = re.compile(r"^\S+ at \d+ x \d+ in \w+: ")
 
 
 def scenes(soak):
@@ -32,7 +35,8 @@ def judge(soak, scene, language):
     faults = [line for line in done.stdout.splitlines() if line.startswith(scene + " at ")]
     if faults:
         raise Fault("\n".join(faults))
-    if done.returncode != 0 and not done.stdout.strip():
+    # It fails for the faults of the other scenes that the name finds too; failing without any, it broke down.
+    if done.returncode != 0 and not any(JUDGED.match(line) for line in done.stdout.splitlines()):
         raise Fault(f"{scene} in {language}: the gallery ended with status {done.returncode}:\n{done.stderr[-2000:]}")
     return sum(line.startswith("not yet mended: " + scene + " at ") for line in done.stdout.splitlines())
 
