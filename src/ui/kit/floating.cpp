@@ -99,25 +99,69 @@ float Apart(Rect place, Rect target) {
   return std::hypot(x, y);
 }
 
-// Marks the canvas that `Lift` gave a floating thing, which `LowerAll` may put down again.
-class Lifted final : public Component {};
+bool IsLiftedCanvas(const ui::Canvas& canvas) {
+  return canvas.SortingLayer == SortingLayer::UI && canvas.SortingOrder == FloatingOrder;
+}
+
+// Where a node is drawn among the rest: by the canvas that holds it, and then by its place in the tree.
+bool DrawnBefore(const Node& node, const Node& other) {
+  const auto at = DrawnAt(node), otherAt = DrawnAt(other);
+  if (at != otherAt) return at < otherAt;
+  std::vector<const Node*> path, otherPath;
+  for (const Node* above = &node; above; above = above->Parent()) path.insert(path.begin(), above);
+  for (const Node* above = &other; above; above = above->Parent()) otherPath.insert(otherPath.begin(), above);
+  const auto [mine, theirs] = std::ranges::mismatch(path, otherPath);
+  if (mine == path.end() || theirs == otherPath.end()) return mine == path.end();
+  return (*mine)->SiblingIndex() < (*theirs)->SiblingIndex();
+}
+
+// Marks the canvas that `Lift` gave a floating thing. It stands over the rest of the interface but for as long as a
+// view that came up over it stands, and lies among the rest, in tree order, meanwhile. A lesson's highlight that takes
+// the canvas over has it as the highlight wants it until it gives it back.
+class Lifted final : public Component {
+ public:
+  void LowerUnder(Node& view) {
+    _under.emplace_back(view);
+    Apply();
+  }
+  void Raise() {
+    _under.clear();
+    Apply();
+  }
+
+ private:
+  void OnLateUpdate() override {
+    std::erase_if(_under, [](const Ref<Node>& view) { return !view || !view->ActiveInHierarchy(); });
+    Apply();
+  }
+
+  void Apply() {
+    auto* canvas = GetNode().TryGet<ui::Canvas>();
+    if (canvas && IsLiftedCanvas(*canvas) && canvas->Enabled() != _under.empty()) canvas->SetEnabled(_under.empty());
+  }
+
+  std::vector<Ref<Node>> _under;
+};
 
 // Drawn, and touched, over the rest of the interface; the lessons and the loader alone stand over it. One that has a
-// canvas of its own already, as a popup drawn over a lesson's dimming, is drawn where that canvas puts it.
+// canvas of its own already, as a popup drawn over a lesson's dimming, is drawn where that canvas puts it, and so is
+// one that a lesson's highlight holds.
 void Lift(Node& floating) {
-  if (floating.TryGet<ui::Canvas>() && !floating.TryGet<Lifted>()) return;
-  floating.GetOrAdd<Lifted>();
+  if (const auto* own = floating.TryGet<ui::Canvas>();
+      own && (!floating.TryGet<Lifted>() || (own->Enabled() && !IsLiftedCanvas(*own))))
+    return;
   auto& canvas = floating.GetOrAdd<ui::Canvas>();
-  canvas.SetEnabled(true);
   canvas.SortingLayer = SortingLayer::UI;
   canvas.SortingOrder = FloatingOrder;
+  floating.GetOrAdd<Lifted>().Raise();
 }
 
 }  // namespace
 
-void LowerAll() {
-  for (const Lifted* thing : Stage::Root().FindAllInChildren<Lifted>()) {
-    if (auto* canvas = thing->GetNode().TryGet<ui::Canvas>()) canvas->SetEnabled(false);
+void LowerUnder(Node& view) {
+  for (Lifted* thing : Stage::Root().FindAllInChildren<Lifted>()) {
+    Node& node = thing->GetNode();
+    if (!node.IsWithin(view) && node.Parent() && DrawnBefore(*node.Parent(), view)) thing->LowerUnder(view);
   }
 }
 

@@ -66,9 +66,10 @@ inline constexpr int FloatingOrder = 30000;
 // Marks what `Float` has placed.
 class Floating final : public Component {};
 
-// Puts every floating thing back among the rest of the interface, drawn and touched in tree order, as a window comes up
-// over them all; `Float` lifts one again.
-void LowerAll();
+// As a window or panel comes up: puts every floating thing that it is drawn over back among the rest of the interface,
+// drawn and touched in tree order, for as long as the view stands; then each stands over everything again. `Float`
+// lifts one at once.
+void LowerUnder(Node& view);
 
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
 // failing that (with `Anywhere`) to the one nearest to its target that does (nearest to the first place, without a
