@@ -98,7 +98,7 @@ void BuildDialog(Builder ui) {
   }
   kit::Field(dialog, Raw("Tell us more"));
   kit::Divider(dialog);
-  const auto cost = SetText(kit::Amount(dialog, "Energy"), "5");
+  const auto cost = SetText(kit::Amount(dialog, "Energy"), "5").Named("Cost");
   const auto row = dialog.Row({.gap = theme::Gap});
   kit::Button(row, Raw("Stay"), kit::Quiet);
   kit::Button(row, Raw("Leave"), kit::Danger);
@@ -108,15 +108,20 @@ void BuildDialog(Builder ui) {
   tip.Get<kit::TooltipView>().PointAt(cost.Find("Icon").GetRect());
 }
 
-Scene Showing(std::string name, void (*build)(Builder), bool floats = false) {
+// What floats over it speaks of the node of that name.
+Scene Showing(std::string name, void (*build)(Builder), std::optional<std::string> floatsBy = std::nullopt) {
   const auto setUp = [build](Driver& game) {
     Stage::Build(*Stage::Root().Find("Canvas"), "Kit", [build](Node& root) { build(Builder(root).Fill()); });
     game.Wait(0.1f);
   };
-  return {.Name = std::move(name), .SetUp = setUp, .Program = BareCanvas, .Floats = floats};
+  return {.Name = std::move(name),
+          .SetUp = setUp,
+          .Program = BareCanvas,
+          .Floats = floatsBy.has_value(),
+          .SpeaksOf = std::move(floatsBy)};
 }
 
-const Rows<Scene> KitScenes{Showing("kit_page", BuildPage), Showing("kit_dialog", BuildDialog, true)};
+const Rows<Scene> KitScenes{Showing("kit_page", BuildPage), Showing("kit_dialog", BuildDialog, "Cost/Icon")};
 
 }  // namespace
 }  // namespace bw::gallery
