@@ -5,6 +5,7 @@
 #include "ui/fonts/font_db.h"
 #include "ui/input/custom_input_module.h"
 #include "ui/input/input_manager.h"
+#include "ui/kit/floating.h"
 #include "ui/popups/popup.h"
 #include "ui/views/ui_pool.h"
 #include "ui/widgets/animated_click_button.h"
@@ -96,6 +97,25 @@ TEST_F(WidgetsTest, TheGateLetsOnlyMarkedThingsThroughUntilEverySourceAgrees) {
   gate.SetInputEnabled(InputSource::Tutorial, true);
   Drag({}, {0, 300});
   EXPECT_LT(list.Get<ui::ScrollView>().NormalizedPosition(), 1);
+}
+
+// A view that comes up over a floating card puts it under itself for as long as it stands; one drawn under the card's
+// own view leaves it over everything.
+TEST_F(WidgetsTest, AFloatingCardLiesUnderAViewThatComesUpOverItOnlyWhileItStands) {
+  Node& under = Screen().Box().GetNode();
+  Node& card = Screen().Box().Box().Size(100).GetNode();
+  kit::Float(card);
+  const ui::Canvas& lift = card.Get<ui::Canvas>();
+  kit::LowerUnder(under);
+  Step();
+  EXPECT_TRUE(lift.Enabled());
+  Node& over = Screen().Box().GetNode();
+  kit::LowerUnder(over);
+  Step();
+  EXPECT_FALSE(lift.Enabled());
+  over.SetActive(false);
+  Step();
+  EXPECT_TRUE(lift.Enabled());
 }
 
 TEST_F(WidgetsTest, AHoldRepeatsOnlyAfterHalfASecond) {
