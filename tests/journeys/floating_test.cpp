@@ -17,7 +17,9 @@
 #include "run/cards/card_model.h"
 #include "run/cards/cards_controller.h"
 #include "run/views/cell_view.h"
+#include "shell/popups/popup_controller.h"
 #include "support/journey_test.h"
+#include "ui/kit/floating.h"
 #include "ui/views/view_manager.h"
 
 namespace bw {
@@ -123,6 +125,20 @@ TEST_P(CrowdedFight, ASkillsBubbleHidesNoControlNorFighterAndTakesItsOwnTaps) {
       EXPECT_FALSE(game.IsVisible("CoreSkillsPanel/Bubble"));
     }
   }
+}
+
+// A notice put down over the hero moves off him, and off his foe: a figure is what the screen shows, as a picture is.
+TEST_P(CrowdedFight, ANoticeMovesOffTheFighters) {
+  Begin({"idFireWeapon1"});
+  Resolve<Core::PopupController>().ShowTextPopup("Hi");
+  game.Wait(0.5);
+  Node& notice = *game.Find("TextPopup");
+  const Affine toWorld = Camera::Main()->View().Inverse();
+  const Vec2 by = toWorld.Apply(Fighters().front().Center()) - toWorld.Apply(Drawn(notice).Center());
+  notice.SetLocalPosition(notice.LocalPosition() + notice.Parent()->ToLocal(by) - notice.Parent()->ToLocal({0, 0}));
+  ASSERT_TRUE(Meet(Drawn(notice), Fighters().front()));
+  kit::Float(notice);
+  for (const Rect& fighter : Fighters()) EXPECT_FALSE(Meet(Drawn(notice), fighter));
 }
 
 // The level-up that ends a fight comes over a bubble that is still open: the bubble goes with the fight.
