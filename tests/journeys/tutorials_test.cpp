@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gallery/floating_judge.h"
 #include "platform/headless/headless.h"
 #include "progression/equipment/equip_data.h"
 #include "run/cards/cards_controller.h"
@@ -326,6 +327,8 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
             << name << " lets a touch through to " << (touched ? touched->Path() : "nothing");
       }
     }
+    // What floats over the step, the lesson's words among it, judged as every scene of the gallery is.
+    for (const std::string& fault : gallery::FloatingFaults(std::nullopt)) ADD_FAILURE() << fault;
     if (const Node* prompt = game.Find("TapToContinue")) {
       const Rect area = *drive::ScreenArea(*prompt);
       EXPECT_EQ(area.Intersection(screen), area);
@@ -344,6 +347,9 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TallestPhone, TutorialsOnScreen, testing::Values(WindowSize{540, 1260}));
+// The shortest phone, and those between, where the fight's row of skills comes closest to a lesson's words.
+INSTANTIATE_TEST_SUITE_P(OtherPhones, TutorialsOnScreen,
+                         testing::Values(WindowSize{480, 854}, WindowSize{600, 1300}, WindowSize{720, 1280}));
 // The words of every language, on the shortest phone, a common one and a window wider than any.
 std::vector<WindowSize> EveryLanguageOnThreeScreens() {
   std::vector<WindowSize> sizes;

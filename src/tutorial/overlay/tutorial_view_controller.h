@@ -109,6 +109,11 @@ class TutorialViewController final : public Component {
   // `withFrames`, the frames, cards, plates and bars that hold them; not those of a view on its way out. Under the
   // dimming, nothing.
   std::vector<Rect> ScreenContent(bool withFrames = true) const;
+  // What a bubble keeps clear of, in the world: where the game is in full view, every control, and for a lone bubble
+  // all that the screen shows too; under the dimming, all of that which shows through its openings.
+  std::vector<Rect> InSight(bool withFrames = true) const;
+  // Every card and tooltip that is drawn under the dimming goes.
+  void PutAwayCards() const;
   void KeepBubbleClear();
   void MakeWayForBubbleOnceUp();
   void KeepClearOfWhatCame();
@@ -139,6 +144,8 @@ class TutorialViewController final : public Component {
   bool _tapToContinueWaits = false;
   // The bubble speaks of what the screen shows, and it and the prompt hide nothing of it.
   bool _bubbleClearOfScreen = false;
+  // The bubble stands on the canvas, and moves off what is in sight.
+  bool _bubbleKeepsClear = false;
   // Where the step put the bubble, before it kept clear.
   Vec2 _bubblePlace;
   Task<> _pendingPointers, _pendingClear;
