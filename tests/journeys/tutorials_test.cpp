@@ -20,6 +20,7 @@
 #include "progression/equipment/equip_data.h"
 #include "run/cards/cards_controller.h"
 #include "run_ui/current_run.h"
+#include "run_ui/stats/stats_popup_view.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
@@ -105,6 +106,37 @@ TEST_F(Tutorials, OneThatWaitsForACellEndsWhenTheRunIsLeft) {
 
   Resolve<Core::ISceneFlowManager>().SwitchSceneAsync(Core::Scene::Meta);
   game.Until("OpenIconWindow");
+}
+
+// The gain over the pin at the tile that a lesson speaks of goes while the lesson dims the screen, and the pin shows
+// its next gain as ever.
+TEST_F(Tutorials, AGainPutAwayWhileALessonDimsTheScreenShowsAgainOnceItHasGone) {
+  constexpr const char* Gain = "PlayerPin/StatsPopup/Bubble";
+  game.Until("Tutorial");
+  drive::ReachTutorialStep(game, "coreStatsTutorial_0");
+  const auto& overlay = *Resolve<TutorialController>().TutorialViewController;
+  Ref<Node> gain;
+  bool dimmed = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Step();
+    dimmed |= !overlay.BlackScreenNotShown();
+    if (!gain && game.IsVisible(Gain)) gain = *game.Find(Gain);
+    ASSERT_FALSE(dimmed && game.IsVisible(Gain)) << "under the dimming";
+  }
+  ASSERT_TRUE(dimmed);
+  ASSERT_TRUE(gain) << "The tile showed no gain";
+
+  // Once the lesson has gone, the pin's next gain shows as ever.
+  while (TutorialStep().starts_with("coreStatsTutorial")) {
+    drive::FollowTutorial(game);
+    game.Wait(1);
+  }
+  game.Wait(1);
+  ASSERT_TRUE(overlay.BlackScreenNotShown());
+  ASSERT_TRUE(gain) << "The run has ended";
+  game.Find("PlayerPin/StatsPopup")->Get<UI::StatsPopupView>().ShowAndHideAsync({{"Damage", 5.f}});
+  game.Step(20);
+  EXPECT_EQ(game.Find(Gain), gain.Get());
 }
 
 // Seen on the first island's first Gatekeeper: its words stand over the fight with the input open, a card choice came

@@ -86,6 +86,7 @@ void TutorialViewController::OnUpdate() {
   LetBubbleStopTouches();
   PlaceTapToContinueOnceBubbleIsUp();
   MakeWayForBubbleOnceUp();
+  HandBackCards();
   if (_blackScreenTargetAlpha >= AlphaTolerance) PutAwayCards();
 
   const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
@@ -145,12 +146,27 @@ bool TutorialViewController::BlackScreenNotShown() const {
 // the gain of the tile that the knight stopped on, and a step that dims the screen speaks of something else: it would
 // lie under the dimming, over what that dims and under the lesson's pointers, so the lesson keeps it away for as long
 // as the dimming is up. A notice is no card: it stands over the dimming, and makes way for the lesson's words.
-void TutorialViewController::PutAwayCards() const {
+void TutorialViewController::PutAwayCards() {
   const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
   for (kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
     Node& card = thing->GetNode();
-    if (card.TryGet<kit::TooltipView>() && DrawOrderOf(card) < dimming) card.SetActive(false);
+    if (!card.TryGet<kit::TooltipView>() || DrawOrderOf(card) >= dimming) continue;
+    card.SetActive(false);
+    _putAway.push_back(card);
   }
+}
+
+// One that its owner shows by showing what holds it, as the gain over the pin, is ready again once its owner has put
+// that away in turn, though not for a whole screen that goes; one that its owner shows itself is its owner's again
+// once shown.
+void TutorialViewController::HandBackCards() {
+  std::erase_if(_putAway, [](const Ref<Node>& card) {
+    if (!card || card->ActiveSelf()) return true;
+    const Node& holder = *card->Parent();
+    if (holder.ActiveSelf() || !holder.Parent() || !holder.Parent()->ActiveInHierarchy()) return false;
+    card->SetActive(true);
+    return true;
+  });
 }
 
 void TutorialViewController::FadeBlackScreen(float alpha, float duration, float delay) {

@@ -113,7 +113,8 @@ class TutorialViewController final : public Component {
   // all that the screen shows too; under the dimming, all of that which shows through its openings.
   std::vector<Rect> InSight(bool withFrames = true) const;
   // Every card and tooltip that is drawn under the dimming goes.
-  void PutAwayCards() const;
+  void PutAwayCards();
+  void HandBackCards();
   void KeepBubbleClear();
   void MakeWayForBubbleOnceUp();
   void KeepClearOfWhatCame();
@@ -163,6 +164,8 @@ class TutorialViewController final : public Component {
   std::vector<Ref<Node>> _objectsFromUiCanvas;
   // Those that must stay alive and active.
   std::vector<Ref<Node>> _activeGameObjects;
+  // What the lesson put out of sight, until its owner may show it again.
+  std::vector<Ref<Node>> _putAway;
 };
 
 // Destroys a node when its farewell has played.
