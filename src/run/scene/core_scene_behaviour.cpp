@@ -203,15 +203,10 @@ void CoreSceneBehaviour::SetPause(bool value, bool showScreen) {
 void CoreSceneBehaviour::ShowChipTooltip(const CellView& cellView) {
   const CellLocales* texts = _levelData->CoreModel->CellLocales.Find(cellView.CellType());
   if (!texts) return;
-  // The card points at the cell from above its icon, and keeps clear of the tile and the icon on it, and of every
-  // cell that a tap would find, each a control of the board.
+  // The card points at the cell from above its icon, and keeps clear of the tile and the icon on it.
   const Vec2 above = cellView.BubblePos();
   const Rect cell = cellView.TileArea().Union({above.x, above.y, 0, 0});
-  std::vector<Rect> cells;
-  for (const auto& [id, point] : _fieldViewController->CellPoints()) {
-    if (const Ref<CellView>& view = point->View()) cells.push_back(view->TouchArea());
-  }
-  _parts.chipTooltip->Show(cell, cells, texts->TitleKey, texts->DescriptionKey, texts->Color);
+  _parts.chipTooltip->Show(cell, texts->TitleKey, texts->DescriptionKey, texts->Color);
 }
 
 std::optional<TutorialPos> CoreSceneBehaviour::GetTutorialPos(const std::string& elementName) {

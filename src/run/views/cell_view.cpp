@@ -1,7 +1,6 @@
 #include "run/views/cell_view.h"
 
 #include "engine/async/wait.h"
-#include "engine/render/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
@@ -42,8 +41,6 @@ void CellView::InitDefault() {
 }
 
 Rect CellView::TileArea() const { return _parts.view->GetNode().WorldTransform().Bounds(_parts.view->Bounds()); }
-
-Rect CellView::TouchArea() const { return GetNode().WorldTransform().Bounds(GetNode().Get<Collider>().Area); }
 
 bool CellView::IsPassed() const { return _parts.viewPassed->GetNode().ActiveSelf(); }
 

@@ -35,9 +35,8 @@ class CellView : public Component {
   // Both in the world.
   Vec2 PinPosition() const { return _parts.pinRefPoint->Position(); }
   Vec2 BubblePos() const { return _parts.bubblePos->Position(); }
-  // What its tile covers, and what a tap on it finds, in the world.
+  // What its tile covers, in the world.
   Rect TileArea() const;
-  Rect TouchArea() const;
   // Which tooltip explains it.
   Game::CellType CellType() const { return _parts.cellType; }
   bool IsPassed() const;

@@ -1,7 +1,6 @@
 // The bubble that explains a cell of the board. The next touch, wherever it falls, takes it away.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,23 +15,17 @@ class CoreTooltip final : public Component {
     Ref<ui::Label> title, description;
     // All that takes the cell's colour.
     std::vector<ui::Image*> bubble;
-    // Shown where the card stands beside what it explains.
-    Ref<Node> tail;
   };
 
   explicit CoreTooltip(Parts parts) : _parts(std::move(parts)) {}
 
-  // Points at what it explains, in the world, and hides none of it nor of what `keep` holds (the board's cells). It
-  // keeps its width where that leaves it room beside the target, and narrows, its words on more lines, where only a
-  // narrower card has room there. The texts are terms; a colour that cannot be read gives a sandy one.
-  void Show(Rect target, std::span<const Rect> keep, const std::string& title, const std::string& description,
-            const std::string& colorString);
+  // Points at what it explains, in the world, and hides none of it nor any cell of the board. It keeps its width where
+  // that leaves it room beside the target, and narrows, its words on more lines, where only a narrower card has room
+  // there. The texts are terms; a colour that cannot be read gives a sandy one.
+  void Show(Rect target, const std::string& title, const std::string& description, const std::string& colorString);
   void Hide();
 
  private:
-  // Whether it found a place beside the target at its width, with its tail on it.
-  bool StandBeside(Rect target, std::span<const Rect> keep);
-
   Parts _parts;
   Subscription _nextTouch;
 };
