@@ -1,5 +1,8 @@
 #include "run_ui/stats/stats_popup_view.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/async/wait.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/tweens.h"
@@ -105,8 +108,11 @@ void StatsPopupView::PlaceBubble() {
   const Vec2 from = GetNode().Position();
   const Rect point{from.x, from.y, 0, 0};
   // Beside its figure, over the board, it keeps clear of the cells around the pin, each a control.
-  if (!Figure || !StandBeside(_parts.bubble->GetNode(), Figure->Area(), WorldTouchAreas()))
-    _parts.bubble->PointAt(point);
+  const bool beside =
+      Figure && std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
+        return StandBeside(_parts.bubble->GetNode(), Figure->Area(), WorldTouchAreas(), reach);
+      });
+  if (!beside) _parts.bubble->PointAt(point);
 }
 
 ui::Builder StatsPopup(ui::Builder parent, bool dontShowText) {

@@ -13,28 +13,28 @@ namespace bw::UI {
 namespace {
 
 constexpr Color DefaultColor = Color::Hex(0xdeb887);
-// The widths that the card may take, widest first: the first is the card as a player knows it. A board's cells stand
-// close, and beside many of them only a narrower card, its words on more lines, finds a place.
-constexpr std::array<float, 5> Widths{600, 520, 440, 380, 320};
 
 }  // namespace
 
-void CoreTooltip::Show(Rect target, const std::string& title, const std::string& description,
+void CoreTooltip::Show(Rect target, Vec2 middle, const std::string& title, const std::string& description,
                        const std::string& colorString) {
   _parts.title->SetText(Localize(title));
   _parts.description->SetText(Localize(description));
   for (ui::Image* image : _parts.bubble) image->Tint = ParseColor(colorString).value_or(DefaultColor);
   GetNode().SetActive(true);
-  // The widest card that stands beside its target with its tail on it; where none has room, the card as it is known
+  // The widest card that stands beside its target with its tail on it; or else the widest that stands further along
+  // one of its sides, or off to one side near it, its tail towards it. Where none has room, the card as it is known
   // goes where the tooltip would put it.
   auto& rect = GetNode().Get<ui::RectTransform>();
   const std::vector<Rect> cells = WorldTouchAreas();
-  const bool beside = std::ranges::any_of(Widths, [&](float width) {
-    rect.SetLength(ui::Axis::X, width);
-    return StandBeside(GetNode(), target, cells);
+  _beside = std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
+    return std::ranges::any_of(CoreTooltip::Widths, [&](float width) {
+      rect.SetLength(ui::Axis::X, width);
+      return StandBeside(GetNode(), target, cells, reach, middle);
+    });
   });
-  if (!beside) {
-    rect.SetLength(ui::Axis::X, Widths.front());
+  if (!_beside) {
+    rect.SetLength(ui::Axis::X, CoreTooltip::Widths.front());
     GetNode().Get<kit::TooltipView>().PointAt(target);
   }
 
