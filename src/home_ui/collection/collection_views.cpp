@@ -7,6 +7,7 @@
 #include "run/cards/card_names.h"
 #include "shell/util/numbers.h"
 #include "ui/kit/displays.h"
+#include "ui/kit/room.h"
 
 namespace bw::UI {
 
@@ -40,7 +41,10 @@ CollectionSkillCard& CollectionSkillPopup::InstantiateCombiningElement() const {
 }
 
 void CollectionTooltip::ShowAt(Node& card) {
+  // How far a tooltip's tail holds it off what it points at, and a little more.
+  constexpr float TailReach = 48;
   GetNode().SetActive(true);
+  kit::MakeRoomUnder(GetNode(), card, TailReach);
   GetNode().Get<kit::TooltipView>().PointAt(card.Get<ui::RectTransform>());
 }
 

@@ -4,11 +4,24 @@
 
 #include "engine/ui/label.h"
 #include "ui/kit/floating.h"
+#include "ui/kit/room.h"
+#include "ui/kit/theme.h"
 
 namespace bw::UI {
 namespace {
 
 constexpr float StaySeconds = 2;
+
+// What a thing draws, in the world, as it stands at rest: the tap that asks for a notice about it has it shrunk for a
+// moment, and it springs back while the notice grows in.
+Rect AtRest(const Node& thing) {
+  const std::optional<Rect> drawn = kit::DrawnArea(thing);
+  const Rect area = drawn ? *drawn : thing.Get<ui::RectTransform>().WorldBounds();
+  const Vec2 scale = thing.LocalScale(), pivot = thing.Position();
+  if (scale.x <= 0 || scale.y <= 0) return area;
+  const Vec2 from = pivot + Vec2{(area.x - pivot.x) / scale.x, (area.y - pivot.y) / scale.y};
+  return {from.x, from.y, area.width / scale.x, area.height / scale.y};
+}
 
 }  // namespace
 
@@ -40,6 +53,14 @@ void TextPopup::Init(std::string text, std::optional<Rect> about) {
   _parts.desc->SetText(std::move(text));
   if (about) FitToWords();
   Place(about);
+}
+
+void TextPopup::Init(std::string text, const Node& about) {
+  _parts.desc->SetText(std::move(text));
+  FitToWords();
+  // Held off the thing as a notice beside it stands.
+  kit::MakeRoomUnder(GetNode(), about, theme::SmallGap);
+  Place(AtRest(about));
 }
 
 // A notice about a thing is no wider than its words need, so that it finds room beside what it speaks of.

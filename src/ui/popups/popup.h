@@ -43,6 +43,8 @@ class Popup : public Component {
 class TextPopup final : public Popup {
  public:
   void Init(std::string text, std::optional<Rect> about = std::nullopt);
+  // About a thing on the screen, beside it as it stands at rest, once its grid has made room there where it does.
+  void Init(std::string text, const Node& about);
 
  private:
   void FitToWords();
