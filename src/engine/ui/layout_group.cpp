@@ -101,7 +101,7 @@ float GridLayout::PreferredLength(Axis axis) {
   const bool flexible = _options.columns <= 0 && _options.rows <= 0;
   const int columns = flexible ? CeilToInt(std::sqrt(items)) : Columns(items);
   const int rows = _options.rows > 0 ? _options.rows : DivideUp(items, Columns(items));
-  const float band = axis == Axis::Y ? BandWithin(rows) : 0;
+  const float band = axis == Axis::Y && rows > 0 ? BandAbove(rows - 1) : 0;
   return Span(axis, axis == Axis::X ? columns : rows) + band + Along(_options.padding.Total(), axis);
 }
 
@@ -111,19 +111,19 @@ void GridLayout::Arrange(Axis axis) {
   const int columns = Columns(count);
   const int inFullRows = count / columns * columns;
   const int cells = axis == Axis::X ? std::min(columns, count) : DivideUp(count, columns);
-  const float band = axis == Axis::Y ? BandWithin(cells) : 0;
+  const float band = axis == Axis::Y && cells > 0 ? BandAbove(cells - 1) : 0;
   const float start = StartOf(axis, Span(axis, cells) + band, _options.padding, _options.align);
 
   for (int i = 0; i < count; ++i) {
     auto place = static_cast<float>(axis == Axis::X ? i % columns : i / columns);
     if (axis == Axis::X && inFullRows > 0 && i >= inFullRows) place += IndentOfShortRow(columns - count % columns);
-    const float below = axis == Axis::Y ? BandWithin(i / columns) : 0;
-    items[i]->Place(axis, start + below + place * Along(_options.cell + _options.gap, axis),
+    const float above = axis == Axis::Y ? BandAbove(i / columns) : 0;
+    items[i]->Place(axis, start + above + place * Along(_options.cell + _options.gap, axis),
                     Along(_options.cell, axis));
   }
 }
 
-void GridLayout::OpenBandUnder(int row, float length) {
+void GridLayout::OpenBandAbove(int row, float length) {
   if (row == _bandRow && length == _bandLength) return;
   _bandRow = row;
   _bandLength = std::max(0.f, length);

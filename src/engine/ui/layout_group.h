@@ -74,9 +74,9 @@ class GridLayout : public LayoutGroup {
   float PreferredLength(Axis axis) override;
   void Arrange(Axis axis) override;
 
-  // A band of that length under one row, the rows after it moved down by as much, as a list opens under what was
-  // tapped; a length of 0 closes it. There is one band at a time.
-  void OpenBandUnder(int row, float length);
+  // A band of that length over one row, that row and those after it moved down by as much, as a list opens by what
+  // was tapped; a length of 0 closes it. There is one band at a time.
+  void OpenBandAbove(int row, float length);
   // The row that one of its items stands in; none for a node that is no item of it.
   std::optional<int> RowOf(const Node& item) const;
 
@@ -87,8 +87,8 @@ class GridLayout : public LayoutGroup {
  private:
   int Columns(int items) const;
   float Span(Axis axis, int cells) const;
-  // What the band adds to the first `rows` rows.
-  float BandWithin(int rows) const { return rows > _bandRow ? _bandLength : 0; }
+  // How far the band moves a row down; what it adds to a grid of that many rows is how far it moves the row after.
+  float BandAbove(int row) const { return row >= _bandRow ? _bandLength : 0; }
 
   GridOptions _options;
   int _bandRow = 0;

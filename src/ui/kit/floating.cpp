@@ -141,22 +141,19 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
     }
     auto* image = dynamic_cast<ui::Image*>(graphic);
     const Sprite* picture = image ? image->OverridePicture ? image->OverridePicture : image->Picture : nullptr;
-    if (!picture) continue;
+    // A shaded one is a field of colour over the scenery, which holds nothing.
+    if (!picture || image->Shading) continue;
     const Rect area = toWorld.Bounds(*place);
     if (over) {
       // What lies under a floating thing across the whole screen is the ground it stands on, and what a dimming under
-      // it covers is not what the player reads: the dimming says so, and so does the backdrop of a panel that comes
-      // over a window, a field of colour. A mark too faint to read is no more.
+      // it covers is not what the player reads: the dimming says so. A mark too faint to read is no more.
       if (Contains(area, Widened(screen, -1))) {
         const auto at = DrawnAt(node);
-        const float shaded = image->Shading ? std::min(image->Shading->From.a, image->Shading->To.a) : 1;
-        if ((at < overAt || (at == overAt && before)) && graphic->Tint.a * shaded >= DimmingAlpha) content.clear();
+        if ((at < overAt || (at == overAt && before)) && graphic->Tint.a >= DimmingAlpha) content.clear();
         continue;
       }
       if (graphic->Tint.a < FaintestMark) continue;
     }
-    // A shaded one is a field of colour over the scenery, which holds nothing.
-    if (image->Shading) continue;
     // A sliced sprite is a frame, a card, a plate or a bar that holds the rest, and a whole one shows something.
     const bool control = IsControl(node);
     content.push_back({area, !picture->IsSliced() ? Shown::Picture : control ? Shown::Control : Shown::Frame, control});
