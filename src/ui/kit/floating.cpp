@@ -234,9 +234,7 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
 std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames) {
   std::vector<Rect> content;
   for (const Shown& shown : ShownOnScreen(apart, nullptr)) {
-    const bool shows =
-        withFrames ? shown.Kind != Shown::Figure : shown.Kind == Shown::Words || shown.Kind == Shown::Picture;
-    if (shows) content.push_back(shown.Area);
+    if (withFrames || shown.Kind != Shown::Frame) content.push_back(shown.Area);
   }
   return content;
 }

@@ -11,10 +11,9 @@
 
 namespace bw::kit {
 
-// All that the screen shows of the game, in the world: the words and pictures of everything in sight, and,
+// All that the screen shows of the game, in the world: the words, pictures and figures of everything in sight, and,
 // `withFrames`, the frames, cards, plates and bars that hold them; not fields of colour over the scenery, nothing on or
-// below `apart`, and nothing of a view on its way out. Not the figures either: a lesson's words may stand over the hero
-// that they speak to, as over the scenery.
+// below `apart`, and nothing of a view on its way out.
 std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames = true);
 
 // One thing that the screen shows, in the world.
