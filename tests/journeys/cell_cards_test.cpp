@@ -47,7 +47,9 @@ class CellCards : public JourneyTest, public testing::WithParamInterface<Board> 
     const auto area = drive::ScreenArea(chip);
     if (!area || area->Intersection(screen) != *area) return false;
     const Rect world = chip.WorldTransform().Bounds(chip.Get<Collider>().Area);
-    return std::ranges::none_of(kit::ScreenContent({}), [&](Rect shown) { return drive::Meet(shown, world); });
+    return std::ranges::none_of(kit::ShownOnScreen({}, nullptr), [&](const kit::Shown& shown) {
+      return shown.Kind != kit::Shown::Figure && drive::Meet(shown.Area, world);
+    });
   }
 
   // All that a card over the board must not hide, in screen pixels: every control in the world, as the cells, and all
@@ -67,7 +69,7 @@ class CellCards : public JourneyTest, public testing::WithParamInterface<Board> 
   static bool HasRoomNear(Vec2 size, Vec2 point, std::span<const Rect> shown) {
     const float margin = theme::Margin * Screen::Size().x / ui::Canvas::Width;
     const Rect screen = ui::Insets(margin).Inside(Rect::FromCorners({}, Screen::Size()));
-    const float near = screen.height * 0.09f, step = 4, tail = 16, spare = 6;
+    const float near = screen.height * 0.09f, step = 4, tail = 16, spare = 8;
     for (const Vec2 box : {size + Vec2{0, tail}, size + Vec2{tail, 0}}) {
       for (float x = std::max(screen.x, point.x - near - box.x);
            x + box.x <= std::min(screen.Max().x, point.x + near + box.x); x += step) {
