@@ -47,7 +47,9 @@ class CellCards : public JourneyTest, public testing::WithParamInterface<Board> 
     const auto area = drive::ScreenArea(chip);
     if (!area || area->Intersection(screen) != *area) return false;
     const Rect world = chip.WorldTransform().Bounds(chip.Get<Collider>().Area);
-    return std::ranges::none_of(kit::ScreenContent({}), [&](Rect shown) { return drive::Meet(shown, world); });
+    return std::ranges::none_of(kit::ShownOnScreen({}, nullptr), [&](const kit::Shown& shown) {
+      return shown.Kind != kit::Shown::Figure && drive::Meet(shown.Area, world);
+    });
   }
 
   // All that a card over the board must not hide, in screen pixels: every control in the world, as the cells, and all
@@ -61,13 +63,13 @@ class CellCards : public JourneyTest, public testing::WithParamInterface<Board> 
     return shown;
   }
 
-  // Whether the screen has a clear place of that size, with room for a tail on one side of it, well within a tenth of
-  // its height of `point` and the interface's margin from its edges: the judge's own measure, asked of the screen
-  // alone.
+  // Whether the screen has a clear place of that size, with room for a tail on one side of it and a little to spare all
+  // round, well within a tenth of its height of `point` and the interface's margin from its edges: the judge's own
+  // measure, asked of the screen alone.
   static bool HasRoomNear(Vec2 size, Vec2 point, std::span<const Rect> shown) {
     const float margin = theme::Margin * Screen::Size().x / ui::Canvas::Width;
     const Rect screen = ui::Insets(margin).Inside(Rect::FromCorners({}, Screen::Size()));
-    const float near = screen.height * 0.09f, step = 4, tail = 16;
+    const float near = screen.height * 0.09f, step = 4, tail = 16, spare = 8;
     for (const Vec2 box : {size + Vec2{0, tail}, size + Vec2{tail, 0}}) {
       for (float x = std::max(screen.x, point.x - near - box.x);
            x + box.x <= std::min(screen.Max().x, point.x + near + box.x); x += step) {
@@ -77,7 +79,8 @@ class CellCards : public JourneyTest, public testing::WithParamInterface<Board> 
           const float dx = std::max({0.f, x - point.x, point.x - place.Max().x});
           const float dy = std::max({0.f, y - point.y, point.y - place.Max().y});
           if (place.Contains(point) || std::hypot(dx, dy) > near) continue;
-          if (std::ranges::none_of(shown, [&](Rect other) { return drive::Meet(ui::Insets(-1).Inside(place), other); }))
+          if (std::ranges::none_of(shown,
+                                   [&](Rect other) { return drive::Meet(ui::Insets(-spare).Inside(place), other); }))
             return true;
         }
       }
