@@ -6,6 +6,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -65,8 +66,9 @@ bool Contains(Rect outer, Rect inner) {
 }
 
 // What a place may hide, from the least that matters up: nothing but the frame that holds it; the edges of frames;
-// pictures too; words too. Nothing of a control, at any of them, and never what it speaks of.
-enum class Hides { Nothing, Frames, Pictures, Words };
+// the cells of the board too, which lie on its ground and are still seen and touched around it; pictures too; words
+// too. Nothing of a control of the interface, at any of them, and never what it speaks of.
+enum class Hides { Nothing, Frames, Board, Pictures, Words };
 
 bool Meets(Rect a, Rect b) { return !a.Intersection(b).Empty(); }
 
@@ -77,10 +79,12 @@ bool StandsClear(Rect area, std::span<const Shown> content, std::span<const Rect
   if (std::ranges::any_of(kept, [&](Rect other) { return Meets(apart, other); })) return false;
   return std::ranges::none_of(content, [&](const Shown& other) {
     if (!Meets(other.Area, apart)) return false;
+    if (other.InWorld) return level < Hides::Board;
     if (other.OfControl) return true;
     switch (level) {
       case Hides::Nothing: return other.Kind != Shown::Frame || !Contains(other.Area, apart);
-      case Hides::Frames: return other.Kind != Shown::Frame;
+      case Hides::Frames:
+      case Hides::Board: return other.Kind != Shown::Frame;
       case Hides::Pictures: return other.Kind == Shown::Words;
       case Hides::Words: return false;
     }
@@ -126,6 +130,16 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
   ui::RectTransform::RebuildLayouts();
   bool before = over != nullptr;
   const auto overAt = over ? DrawnAt(*over) : std::pair(SortingLayer::Default, 0);
+  // Seen from a floating thing, what a tap finds in the world, as a cell of the board, is a control too, but for a
+  // catch of taps across the whole screen. The world is drawn under the interface, so a dimming covers it as well.
+  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
+    const Node& node = collider->GetNode();
+    if (!over || !collider->Enabled() || !camera->Draws(node.Layer()) || IsGoing(node) ||
+        std::ranges::any_of(apart, [&](const Node* other) { return other && node.IsWithin(*other); }))
+      continue;
+    const Rect area = node.WorldTransform().Bounds(collider->Area);
+    if (Meets(area, screen) && !Contains(area, screen)) content.push_back({area, Shown::Control, true, true});
+  }
   for (ui::Graphic* graphic : Stage::Root().FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly)) {
     const Node& node = graphic->GetNode();
     if (over && node.IsWithin(*over)) before = false;
@@ -271,8 +285,13 @@ bool Float(Node& floating, const FloatRule& rule) {
 
   if (const auto shift = firstClear(rather, Hides::Nothing)) return settle(*shift), true;
   if (!rule.Anywhere) return false;
+  // Where its caller would have it beside what it speaks of, the cells of the board that it hides are still seen
+  // around it, as a tooltip's tail still points at its target: that hides less that matters than standing away.
+  if (rule.Target)
+    if (const auto shift = firstClear(rather, Hides::Board)) return settle(*shift), false;
   const std::vector<Vec2> elsewhere = anywhere();
-  // What speaks of something stays beside it, or near it, where it need hide no more than the edge of a frame there.
+  // What speaks of something stays beside it, or near it, where it need hide no more than the edge of a frame, or
+  // failing that the cells of the board, there.
   if (rule.Target) {
     const float near = visible.height / NearShare;
     std::vector<Vec2> nearby;
@@ -281,9 +300,10 @@ bool Float(Node& floating, const FloatRule& rule) {
     if (const auto shift = firstClear(nearby, Hides::Nothing)) return settle(*shift), true;
     if (const auto shift = firstClear(rather, Hides::Frames)) return settle(*shift), false;
     if (const auto shift = firstClear(nearby, Hides::Frames)) return settle(*shift), false;
+    if (const auto shift = firstClear(nearby, Hides::Board)) return settle(*shift), false;
   }
   if (const auto shift = firstClear(elsewhere, Hides::Nothing)) return settle(*shift), true;
-  for (const Hides level : {Hides::Frames, Hides::Pictures, Hides::Words}) {
+  for (const Hides level : {Hides::Frames, Hides::Board, Hides::Pictures, Hides::Words}) {
     if (const auto shift = firstClear(rather, level)) return settle(*shift), false;
     if (const auto shift = firstClear(elsewhere, level)) return settle(*shift), false;
   }

@@ -24,9 +24,12 @@ struct Shown {
   enum Sort { Words, Picture, Frame, Control } Kind;
   // Whether it is of a control, words and pictures as well as frames.
   bool OfControl = false;
+  // Whether it lies in the world under the interface, as a cell of the board.
+  bool InWorld = false;
 };
 // The same things as `ScreenContent`, frames and all, each with its kind. Seen from a floating thing `over` the screen,
-// a picture across the whole screen is its ground and no more, and so is all that a dimming under it covers.
+// what a tap finds in the world (a cell of the board) is a control as well; a picture across the whole screen is its
+// ground and no more, and so is all that a dimming under it covers.
 std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over);
 
 // What a floating thing draws, in the world; nothing while it draws nothing.
@@ -72,11 +75,13 @@ void LowerAll();
 
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
 // failing that (with `Anywhere`) to the one nearest to its target that does (nearest to the first place, without a
-// target). Where the screen has no such room at all, it takes the nearest place that hides only the edges of frames,
-// then the nearest that hides no words, then any; none of those hides anything of a control, nor its target. At last
-// it keeps to the first place, on the screen. A frame that holds the whole of it, as a dialog's card holds a notice of
-// the dialog, is the ground it lies on and not hidden. From then on it is drawn over the rest of the interface and
-// takes every tap that falls on it. Fill it first. False when it hides something.
+// target); one that speaks of something takes the first of its places that hides no more than cells of the board
+// before it goes elsewhere. Where the screen has no such room at all, it takes the nearest place that hides only the
+// edges of frames, then the nearest that hides no more than cells of the board besides, then the nearest that hides no
+// words, then any; none of those hides anything of a control of the interface, nor its target. At last it keeps to the
+// first place, on the screen. A frame that holds the whole of it, as a dialog's card holds a notice of the dialog, is
+// the ground it lies on and not hidden. From then on it is drawn over the rest of the interface and takes every tap
+// that falls on it. Fill it first. False when it hides something.
 bool Float(Node& floating, const FloatRule& rule = {});
 
 }  // namespace bw::kit

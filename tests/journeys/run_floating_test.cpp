@@ -1,0 +1,68 @@
+// What floats over a run's screens, wherever the run puts it, judged as the player sees it by the gallery's judge of
+// what floats, from what the screen shows.
+#include <gmock/gmock.h>
+
+#include "drive/board_steps.h"
+#include "engine/core/enum.h"
+#include "engine/render/camera.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/canvas.h"
+#include "gallery/floating_judge.h"
+#include "run/board/game_play_interface.h"
+#include "run/elixirs/elixirs_interfaces.h"
+#include "run/views/player_pin_view.h"
+#include "support/journey_test.h"
+
+namespace bw {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Shape {
+  int Width, Height;
+  std::string Language = "English";
+};
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.Width << " x " << shape.Height << " in " << shape.Language;
+}
+
+class RunFloating : public JourneyTest, public testing::WithParamInterface<Shape> {
+ protected:
+  RunFloating()
+      : JourneyTest({.Width = GetParam().Width, .Height = GetParam().Height, .Language = GetParam().Language}) {
+    drive::ReachDice(game);
+  }
+
+  static Game::IGamePlayController& Board() { return Resolve<Game::IGamePlayController>(); }
+
+  // The hero's figure, in screen pixels.
+  static Rect Hero() { return Camera::Main()->View().Bounds(Board().PlayerPinView()->SkeletonAnimation->Area()); }
+};
+
+// Every elixir in either slot, as a tap on the slot shows its tip: the tip stood over the hero's cell and the next,
+// which are controls of the board as much as a button is.
+TEST_P(RunFloating, AnElixirsTipInEitherSlotHidesNoCell) {
+  const std::vector<Game::ElixirType> elixirs = EnumValues<Game::ElixirType>();
+  auto& controller = Resolve<Game::IElixirsController>();
+  for (size_t first = 0; first < elixirs.size(); ++first) {
+    controller.ResetElixirs();
+    for (const Game::ElixirType type : {elixirs[first], elixirs[(first + 1) % elixirs.size()]})
+      controller.ActivateElixir(type, "elsewhere");
+    for (const char* slot : {"Elixir1", "Elixir2"}) {
+      SCOPED_TRACE(std::string(slot) + " with " + std::string(EnumName(elixirs[first])) + " first");
+      game.Tap(slot);
+      game.Wait(0.3);
+      EXPECT_THAT(gallery::FloatingFaults(ui::DrawnScreenArea(*game.Find(slot))), Each(Not(HasSubstr("/Cells/"))));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RunFloating,
+                         testing::Values(Shape{480, 854}, Shape{540, 960}, Shape{540, 1200, "Japanese"},
+                                         Shape{600, 1300, "Spanish"}, Shape{720, 1280, "Portuguese"},
+                                         Shape{1000, 1100}));
+
+}  // namespace
+}  // namespace bw
