@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/board_steps.h"
+#include "drive/event_steps.h"
+#include "drive/staged_fight.h"
 #include "engine/core/enum.h"
 #include "engine/render/camera.h"
 #include "engine/rig/rig.h"
@@ -11,13 +13,16 @@
 #include "run/board/game_play_interface.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/views/player_pin_view.h"
+#include "state/player/user_controller.h"
 #include "support/journey_test.h"
+#include "ui/views/view_manager.h"
 
 namespace bw {
 namespace {
 
 using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 struct Shape {
@@ -41,6 +46,9 @@ class RunFloating : public JourneyTest, public testing::WithParamInterface<Shape
   static Rect Hero() { return Camera::Main()->View().Bounds(Board().PlayerPinView()->SkeletonAnimation->Area()); }
 };
 
+// The words of the notice in Japanese hold a phrase wider than any clear room that the board leaves.
+class RunNotice : public RunFloating {};
+
 // Every elixir in either slot, as a tap on the slot shows its tip: the tip stood over the hero's cell and the next,
 // which are controls of the board as much as a button is.
 TEST_P(RunFloating, AnElixirsTipInEitherSlotHidesNoCell) {
@@ -58,6 +66,38 @@ TEST_P(RunFloating, AnElixirsTipInEitherSlotHidesNoCell) {
     }
   }
 }
+
+// The full-disk notice, told again as a save fails anew, over the screens that a run shows: the board, a choice, the
+// pause, and a fight. It speaks of nothing there, and stood mid-screen over the board's cells.
+TEST_P(RunNotice, TheFullDiskNoticeOverTheScreensOfARunHidesNothing) {
+  std::optional<drive::StagedFight> fight;
+  const std::vector<std::pair<std::string, std::function<void()>>> screens{
+      {"the board", [] {}},
+      {"a choice", [&] { drive::StartEvent(game, "bonfire"); }},
+      {"the pause", [] { Resolve<UI::ViewManager>().Show(UI::UiPanel::CorePausePanel); }},
+      {"a fight", [&] { fight.emplace(game).Begin({.ViewType = "old_millhelm"}); }},
+  };
+  auto& disk = Resolve<Core::IUserController>().DiskFull;
+  for (const auto& [screen, reach] : screens) {
+    SCOPED_TRACE(screen);
+    if (screen != "the board") {
+      drive::ReachDice(game);
+      reach();
+      game.Wait(1);
+    }
+    disk.Set(false);
+    disk.Set(true);
+    game.Until("TextPopup", 2);
+    game.Wait(0.6);
+    EXPECT_THAT(gallery::FloatingFaults(std::nullopt), IsEmpty());
+    game.UntilGone("TextPopup", 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RunNotice,
+                         testing::Values(Shape{480, 854}, Shape{540, 960, "Spanish"}, Shape{540, 1200},
+                                         Shape{600, 1300, "Portuguese"}, Shape{720, 1280},
+                                         Shape{1000, 1100, "Spanish"}));
 
 INSTANTIATE_TEST_SUITE_P(Phones, RunFloating,
                          testing::Values(Shape{480, 854}, Shape{540, 960}, Shape{540, 1200, "Japanese"},

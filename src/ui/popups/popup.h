@@ -30,12 +30,15 @@ class Popup : public Component {
  protected:
   // Every popup is placed here, at its full size and once its words are laid out, before it shrinks to grow in: beside
   // what it speaks of, `about` in the world, as a tooltip stands by what it points at and never over it; or, speaking
-  // of nothing, wholly on the screen, as near to where it was put as there is room.
+  // of nothing, wholly on the screen, as near to where it was put as there is room, narrower where only that finds it.
   void Place(std::optional<Rect> about = std::nullopt);
 
   Parts _parts;
 
  private:
+  void FloatNarrower();
+  bool KeepsItsLetters();
+
   Vec2 _startScale{1, 1};
 };
 
