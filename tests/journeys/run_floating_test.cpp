@@ -2,17 +2,16 @@
 // what floats, from what the screen shows.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+
 #include "drive/board_steps.h"
 #include "drive/event_steps.h"
 #include "drive/staged_fight.h"
 #include "engine/core/enum.h"
-#include "engine/render/camera.h"
-#include "engine/rig/rig.h"
 #include "engine/ui/canvas.h"
 #include "gallery/floating_judge.h"
-#include "run/board/game_play_interface.h"
 #include "run/elixirs/elixirs_interfaces.h"
-#include "run/views/player_pin_view.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
 #include "ui/views/view_manager.h"
@@ -39,14 +38,10 @@ class RunFloating : public JourneyTest, public testing::WithParamInterface<Shape
       : JourneyTest({.Width = GetParam().Width, .Height = GetParam().Height, .Language = GetParam().Language}) {
     drive::ReachDice(game);
   }
-
-  static Game::IGamePlayController& Board() { return Resolve<Game::IGamePlayController>(); }
-
-  // The hero's figure, in screen pixels.
-  static Rect Hero() { return Camera::Main()->View().Bounds(Board().PlayerPinView()->SkeletonAnimation->Area()); }
 };
 
-// The words of the notice in Japanese hold a phrase wider than any clear room that the board leaves.
+// The notice in the languages whose words find room beside the board's cells. In Japanese one phrase of it is wider
+// than any clear room that the board leaves, and it still stands mid-screen there.
 class RunNotice : public RunFloating {};
 
 // Every elixir in either slot, as a tap on the slot shows its tip: the tip stood over the hero's cell and the next,
@@ -68,7 +63,8 @@ TEST_P(RunFloating, AnElixirsTipInEitherSlotHidesNoCell) {
 }
 
 // The full-disk notice, told again as a save fails anew, over the screens that a run shows: the board, a choice, the
-// pause, and a fight. It speaks of nothing there, and stood mid-screen over the board's cells.
+// pause, and a fight. It speaks of nothing there, and stood mid-screen over the board's cells. (Over a mini-game's
+// wheel, which fills the screen, it still lies over the wheel.)
 TEST_P(RunNotice, TheFullDiskNoticeOverTheScreensOfARunHidesNothing) {
   std::optional<drive::StagedFight> fight;
   const std::vector<std::pair<std::string, std::function<void()>>> screens{

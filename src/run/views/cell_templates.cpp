@@ -6,7 +6,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/prefab.h"
-#include "run/board/field_view_controller.h"
 #include "run/views/cell_view.h"
 #include "run/views/floating_animation.h"
 #include "run/views/player_pin_view.h"
@@ -103,10 +102,7 @@ auto EnemyCell(std::string look, CellType cellType) {
 }
 
 void BuildPin(Node& root) {
-  // The bubble over the hero's head points down at this, high enough that its tail clears the touch area of the cell
-  // two steps up the path, which a tap would ask about.
-  constexpr float SpeechClearance = 6;
-  constexpr float PinSpeechHeight = TouchArea.Max().y + 2 * FieldViewController::Layout{}.Step.y + SpeechClearance;
+  constexpr float PinSpeechHeight = 230;
   Node& figure = root.AddChild("Figure");
   figure.SetLocalScale(PinScale);
   auto& pin = root.Add<PlayerPinView>();

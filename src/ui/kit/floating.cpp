@@ -65,10 +65,10 @@ bool Contains(Rect outer, Rect inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
-// What a place may hide, from the least that matters up: nothing but the frame that holds it; the edges of frames;
-// the cells of the board too, which lie on its ground and are still seen and touched around it; pictures too; words
-// too. Nothing of a control of the interface, at any of them, and never what it speaks of.
-enum class Hides { Nothing, Frames, Board, Pictures, Words };
+// What a place may hide, from the least that matters up: nothing but the frame that holds it; that, or cells of the
+// board, which lie on its ground and are still seen and touched around it; the edges of frames; those and cells of the
+// board; pictures too; words too. Nothing of a control of the interface, at any of them, and never what it speaks of.
+enum class Hides { Nothing, Cells, Frames, Board, Pictures, Words };
 
 bool Meets(Rect a, Rect b) { return !a.Intersection(b).Empty(); }
 
@@ -79,10 +79,11 @@ bool StandsClear(Rect area, std::span<const Shown> content, std::span<const Rect
   if (std::ranges::any_of(kept, [&](Rect other) { return Meets(apart, other); })) return false;
   return std::ranges::none_of(content, [&](const Shown& other) {
     if (!Meets(other.Area, apart)) return false;
-    if (other.InWorld) return level < Hides::Board;
+    if (other.InWorld) return level == Hides::Nothing || level == Hides::Frames;
     if (other.OfControl) return true;
     switch (level) {
-      case Hides::Nothing: return other.Kind != Shown::Frame || !Contains(other.Area, apart);
+      case Hides::Nothing:
+      case Hides::Cells: return other.Kind != Shown::Frame || !Contains(other.Area, apart);
       case Hides::Frames:
       case Hides::Board: return other.Kind != Shown::Frame;
       case Hides::Pictures: return other.Kind == Shown::Words;
@@ -284,11 +285,11 @@ bool Float(Node& floating, const FloatRule& rule) {
   };
 
   if (const auto shift = firstClear(rather, Hides::Nothing)) return settle(*shift), true;
-  if (!rule.Anywhere) return false;
-  // Where its caller would have it beside what it speaks of, the cells of the board that it hides are still seen
-  // around it, as a tooltip's tail still points at its target: that hides less that matters than standing away.
+  // Where its caller would have it beside what it speaks of, the cells of the board that it hides are still seen and
+  // touched around it: that is as good a place as one that hides nothing, and better than one away from it.
   if (rule.Target)
-    if (const auto shift = firstClear(rather, Hides::Board)) return settle(*shift), false;
+    if (const auto shift = firstClear(rather, Hides::Cells)) return settle(*shift), true;
+  if (!rule.Anywhere) return false;
   const std::vector<Vec2> elsewhere = anywhere();
   // What speaks of something stays beside it, or near it, where it need hide no more than the edge of a frame, or
   // failing that the cells of the board, there.
@@ -298,6 +299,7 @@ bool Float(Node& floating, const FloatRule& rule) {
     std::ranges::copy_if(elsewhere, std::back_inserter(nearby),
                          [&](Vec2 shift) { return Apart(Moved(*area, shift), *rule.Target) <= near; });
     if (const auto shift = firstClear(nearby, Hides::Nothing)) return settle(*shift), true;
+    if (const auto shift = firstClear(nearby, Hides::Cells)) return settle(*shift), false;
     if (const auto shift = firstClear(rather, Hides::Frames)) return settle(*shift), false;
     if (const auto shift = firstClear(nearby, Hides::Frames)) return settle(*shift), false;
     if (const auto shift = firstClear(nearby, Hides::Board)) return settle(*shift), false;

@@ -73,15 +73,16 @@ class Floating final : public Component {};
 // over them all; `Float` lifts one again.
 void LowerAll();
 
-// Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
-// failing that (with `Anywhere`) to the one nearest to its target that does (nearest to the first place, without a
-// target); one that speaks of something takes the first of its places that hides no more than cells of the board
-// before it goes elsewhere. Where the screen has no such room at all, it takes the nearest place that hides only the
-// edges of frames, then the nearest that hides no more than cells of the board besides, then the nearest that hides no
-// words, then any; none of those hides anything of a control of the interface, nor its target. At last it keeps to the
-// first place, on the screen. A frame that holds the whole of it, as a dialog's card holds a notice of the dialog, is
-// the ground it lies on and not hidden. From then on it is drawn over the rest of the interface and takes every tap
-// that falls on it. Fill it first. False when it hides something.
+// Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows;
+// for one that speaks of something, failing that, to the first of them that hides no more than cells of the board,
+// which are still seen and touched around it. Failing that (with `Anywhere`) it goes to the place nearest to its
+// target that hides nothing (nearest to the first place, without a target). Where the screen has no such room at all,
+// it takes the nearest place that hides only the edges of frames, then the nearest that hides no more than cells of
+// the board besides, then the nearest that hides no words, then any; none of those hides anything of a control of the
+// interface, nor its target. At last it keeps to the first place, on the screen. A frame that holds the whole of it,
+// as a dialog's card holds a notice of the dialog, is the ground it lies on and not hidden. From then on it is drawn
+// over the rest of the interface and takes every tap that falls on it. Fill it first. False when it hides something
+// more than the board's cells beside what it speaks of.
 bool Float(Node& floating, const FloatRule& rule = {});
 
 }  // namespace bw::kit
