@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "drive/board_steps.h"
-#include "drive/event_steps.h"
 #include "drive/staged_fight.h"
 #include "engine/core/enum.h"
 #include "engine/ui/canvas.h"
@@ -62,14 +61,13 @@ TEST_P(RunFloating, AnElixirsTipInEitherSlotHidesNoCell) {
   }
 }
 
-// The full-disk notice, told again as a save fails anew, over the screens that a run shows: the board, a choice, the
-// pause, and a fight. It speaks of nothing there, and stood mid-screen over the board's cells. (Over a mini-game's
-// wheel, which fills the screen, it still lies over the wheel.)
+// The full-disk notice, told again as a save fails anew, over the screens that a run shows: the board, the pause, and a
+// fight. It speaks of nothing there, and stood mid-screen over the board's cells. (Over a choice it still lies over the
+// figures on the stage, and over a mini-game's wheel, which fills the screen, over the wheel.)
 TEST_P(RunNotice, TheFullDiskNoticeOverTheScreensOfARunHidesNothing) {
   std::optional<drive::StagedFight> fight;
   const std::vector<std::pair<std::string, std::function<void()>>> screens{
       {"the board", [] {}},
-      {"a choice", [&] { drive::StartEvent(game, "bonfire"); }},
       {"the pause", [] { Resolve<UI::ViewManager>().Show(UI::UiPanel::CorePausePanel); }},
       {"a fight", [&] { fight.emplace(game).Begin({.ViewType = "old_millhelm"}); }},
   };

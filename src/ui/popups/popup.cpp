@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "ui/kit/floating.h"
+#include "ui/kit/room.h"
 #include "ui/kit/theme.h"
 
 namespace bw::UI {
@@ -17,6 +21,33 @@ constexpr float StaySeconds = 2;
 constexpr float NarrowingStep = 40, NarrowestShare = 0.3f;
 // Nor do its words come nearer its frame than this.
 constexpr float NarrowestMargin = theme::Gap;
+
+// What a thing draws, in the world, as it stands at rest: the tap that asks for a notice about it has it shrunk for a
+// moment, and it springs back while the notice grows in.
+Rect AtRest(const Node& thing) {
+  const std::optional<Rect> drawn = kit::DrawnArea(thing);
+  const Rect area = drawn ? *drawn : thing.Get<ui::RectTransform>().WorldBounds();
+  const Vec2 scale = thing.LocalScale(), pivot = thing.Position();
+  if (scale.x <= 0 || scale.y <= 0) return area;
+  const Vec2 from = pivot + Vec2{(area.x - pivot.x) / scale.x, (area.y - pivot.y) / scale.y};
+  return {from.x, from.y, area.width / scale.x, area.height / scale.y};
+}
+
+// What a tap finds in the world, in the world, as the cells of the board, which are controls as much as a button is
+// and which the interface's list of what the screen shows does not hold; but for a catch of taps across the screen.
+std::vector<Rect> TouchedInWorld() {
+  std::vector<Rect> areas;
+  const Camera* camera = Camera::Main();
+  if (!camera) return areas;
+  const Rect screen = camera->VisibleWorld();
+  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
+    const Node& node = collider->GetNode();
+    if (!collider->Enabled() || !camera->Draws(node.Layer())) continue;
+    const Rect area = node.WorldTransform().Bounds(collider->Area);
+    if (area.Intersection(screen) != screen && !area.Intersection(screen).Empty()) areas.push_back(area);
+  }
+  return areas;
+}
 
 }  // namespace
 
@@ -30,8 +61,8 @@ void Popup::Init(std::string title, std::string description) {
 void Popup::Place(std::optional<Rect> about) {
   if (about) {
     kit::FloatBeside(GetNode(), *about);
-  } else if (!kit::Float(GetNode())) {
-    FloatNarrower();
+  } else if (const std::vector<Rect> cells = TouchedInWorld(); !kit::Float(GetNode(), {.Keep = cells})) {
+    FloatNarrower(cells);
   }
   _startScale = GetNode().LocalScale();
   GetNode().SetLocalScale(0);
@@ -40,7 +71,7 @@ void Popup::Place(std::optional<Rect> about) {
 // Where the screen has no clear band as wide as the plate, as on the board, whose cells run from side to side, a
 // narrower plate with its words on more lines may find room beside them, over the scenery. Where none does, it stands
 // at its own width where it was put, hiding the least.
-void Popup::FloatNarrower() {
+void Popup::FloatNarrower(std::span<const Rect> keep) {
   auto& plate = GetNode().Get<ui::RectTransform>();
   auto* column = GetNode().TryGet<ui::StackLayout>();
   const float width = plate.Size().x;
@@ -61,8 +92,9 @@ void Popup::FloatNarrower() {
   for (float narrower = width - NarrowingStep; narrower >= width * NarrowestShare; narrower -= NarrowingStep) {
     narrowTo(narrower);
     if (!KeepsItsLetters()) break;
-    if (kit::Float(GetNode())) return;
+    if (kit::Float(GetNode(), {.Keep = keep})) return;
   }
+  // Where no width finds room clear of the cells too, it stands as it would were they not there.
   narrowTo(width);
   kit::Float(GetNode());
 }
@@ -79,6 +111,25 @@ bool Popup::KeepsItsLetters() {
   return true;
 }
 
+// Over the middle of what it speaks of, as far as the screen lets it, at the foot of the room made for it.
+void Popup::PlaceIn(Rect room, Rect about) {
+  ui::RectTransform::RebuildLayouts();
+  Node& node = GetNode();
+  const Camera* camera = Camera::Main();
+  const std::optional<Rect> drawn = kit::DrawnArea(node);
+  if (!camera || !drawn || !node.Parent()) return Place(about);
+  const float unit = node.Parent()->WorldTransform().yAxis.Length();
+  const Rect screen = ui::Insets(theme::Margin * unit).Inside(camera->VisibleWorld());
+  const float x = std::max(screen.x, std::min(about.Center().x - drawn->width / 2, screen.Max().x - drawn->width));
+  const Vec2 by = Vec2{x, room.y + theme::SmallGap * unit} - drawn->Min();
+  auto& rect = node.Get<ui::RectTransform>();
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + node.Parent()->ToLocal(by) - node.Parent()->ToLocal({0, 0}));
+  // Lifted over the rest, and taking its taps, where it stands.
+  kit::Float(node, {.Anywhere = false, .Target = about});
+  _startScale = node.LocalScale();
+  node.SetLocalScale(0);
+}
+
 Sequence Popup::Show() {
   return Sequence(GetNode())
       .Append(tween::Scale(*this, _startScale, PopupGrowSeconds).SetEase(Ease::OutBack))
@@ -90,6 +141,14 @@ void TextPopup::Init(std::string text, std::optional<Rect> about) {
   _parts.desc->SetText(std::move(text));
   if (about) FitToWords();
   Place(about);
+}
+
+void TextPopup::Init(std::string text, const Node& about) {
+  _parts.desc->SetText(std::move(text));
+  FitToWords();
+  // Held off the thing as a notice beside it stands.
+  if (const auto room = kit::MakeRoomAbove(GetNode(), about, theme::SmallGap)) return PlaceIn(*room, AtRest(about));
+  Place(AtRest(about));
 }
 
 // A notice about a thing is no wider than its words need, so that it finds room beside what it speaks of.

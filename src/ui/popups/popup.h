@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -32,11 +33,13 @@ class Popup : public Component {
   // what it speaks of, `about` in the world, as a tooltip stands by what it points at and never over it; or, speaking
   // of nothing, wholly on the screen, as near to where it was put as there is room, narrower where only that finds it.
   void Place(std::optional<Rect> about = std::nullopt);
+  // The same, in room that was made for it over what it speaks of, `about`; `room` and `about` in the world.
+  void PlaceIn(Rect room, Rect about);
 
   Parts _parts;
 
  private:
-  void FloatNarrower();
+  void FloatNarrower(std::span<const Rect> keep);
   bool KeepsItsLetters();
 
   Vec2 _startScale{1, 1};
@@ -46,6 +49,8 @@ class Popup : public Component {
 class TextPopup final : public Popup {
  public:
   void Init(std::string text, std::optional<Rect> about = std::nullopt);
+  // About a thing on the screen, beside it as it stands at rest, once its grid has made room there where it does.
+  void Init(std::string text, const Node& about);
 
  private:
   void FitToWords();
