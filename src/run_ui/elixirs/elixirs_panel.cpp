@@ -2,6 +2,7 @@
 
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/models_controller.h"
+#include "run_ui/widgets/board_bubbles.h"
 #include "state/locale/localization.h"
 #include "ui/kit/kit.h"
 
@@ -66,7 +67,8 @@ ElixirsPanel::Slot* ElixirsPanel::SlotOf(std::optional<Game::ElixirType> type) {
 void ElixirsPanel::ShowTip(const Slot& slot) {
   HideTips();
   SetActive(slot.tip, true);
-  slot.tip->PointAt(slot.button->GetRect());
+  // Over the board, whose cells a tap asks about as it does a button.
+  slot.tip->PointAt(slot.button->GetRect(), WorldTouchAreas());
   _hideTips.Kill();
   _hideTips = tween::DelayedCall(*this, TipHideDelay, [this] { HideTips(); }).SetUnscaled();
 }

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "ui/kit/floating.h"
 #include "ui/kit/room.h"
 #include "ui/kit/theme.h"
@@ -13,6 +16,11 @@ namespace bw::UI {
 namespace {
 
 constexpr float StaySeconds = 2;
+// A notice about nothing in particular that finds no clear place at its width is tried this much narrower each time,
+// its words on more lines, down to this share of its width.
+constexpr float NarrowingStep = 40, NarrowestShare = 0.3f;
+// Nor do its words come nearer its frame than this.
+constexpr float NarrowestMargin = theme::Gap;
 
 // What a thing draws, in the world, as it stands at rest: the tap that asks for a notice about it has it shrunk for a
 // moment, and it springs back while the notice grows in.
@@ -23,6 +31,22 @@ Rect AtRest(const Node& thing) {
   if (scale.x <= 0 || scale.y <= 0) return area;
   const Vec2 from = pivot + Vec2{(area.x - pivot.x) / scale.x, (area.y - pivot.y) / scale.y};
   return {from.x, from.y, area.width / scale.x, area.height / scale.y};
+}
+
+// What a tap finds in the world, in the world, as the cells of the board, which are controls as much as a button is
+// and which the interface's list of what the screen shows does not hold; but for a catch of taps across the screen.
+std::vector<Rect> TouchedInWorld() {
+  std::vector<Rect> areas;
+  const Camera* camera = Camera::Main();
+  if (!camera) return areas;
+  const Rect screen = camera->VisibleWorld();
+  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
+    const Node& node = collider->GetNode();
+    if (!collider->Enabled() || !camera->Draws(node.Layer())) continue;
+    const Rect area = node.WorldTransform().Bounds(collider->Area);
+    if (area.Intersection(screen) != screen && !area.Intersection(screen).Empty()) areas.push_back(area);
+  }
+  return areas;
 }
 
 }  // namespace
@@ -37,11 +61,54 @@ void Popup::Init(std::string title, std::string description) {
 void Popup::Place(std::optional<Rect> about) {
   if (about) {
     kit::FloatBeside(GetNode(), *about);
-  } else {
-    kit::Float(GetNode());
+  } else if (const std::vector<Rect> cells = TouchedInWorld(); !kit::Float(GetNode(), {.Keep = cells})) {
+    FloatNarrower(cells);
   }
   _startScale = GetNode().LocalScale();
   GetNode().SetLocalScale(0);
+}
+
+// Where the screen has no clear band as wide as the plate, as on the board, whose cells run from side to side, a
+// narrower plate with its words on more lines may find room beside them, over the scenery. Where none does, it stands
+// at its own width where it was put, hiding the least.
+void Popup::FloatNarrower(std::span<const Rect> keep) {
+  auto& plate = GetNode().Get<ui::RectTransform>();
+  auto* column = GetNode().TryGet<ui::StackLayout>();
+  const float width = plate.Size().x;
+  const Vec2 from = plate.AnchoredPosition();
+  const std::optional<ui::StackOptions> options = column ? std::optional(column->Options()) : std::nullopt;
+  const auto narrowTo = [&](float narrower) {
+    plate.SetAnchoredPosition(from);
+    plate.SetLength(ui::Axis::X, narrower);
+    // Its margins narrow with it, so that its words keep their room.
+    if (options) {
+      ui::StackOptions narrowed = *options;
+      const float share = narrower / width;
+      narrowed.padding.Left = std::max(NarrowestMargin, options->padding.Left * share);
+      narrowed.padding.Right = std::max(NarrowestMargin, options->padding.Right * share);
+      column->SetOptions(narrowed);
+    }
+  };
+  for (float narrower = width - NarrowingStep; narrower >= width * NarrowestShare; narrower -= NarrowingStep) {
+    narrowTo(narrower);
+    if (!KeepsItsLetters()) break;
+    if (kit::Float(GetNode(), {.Keep = keep})) return;
+  }
+  // Where no width finds room clear of the cells too, it stands as it would were they not there.
+  narrowTo(width);
+  kit::Float(GetNode());
+}
+
+// Whether its words are laid out at their own size, no word of them too wide for its lines.
+bool Popup::KeepsItsLetters() {
+  ui::RectTransform::RebuildLayouts();
+  for (const Ref<ui::Label>& words : {_parts.title, _parts.desc}) {
+    if (!words) continue;
+    const float size = words->Format().Size;
+    if (std::ranges::any_of(words->Quads(), [&](const GlyphQuad& quad) { return quad.IsVisible && quad.Size < size; }))
+      return false;
+  }
+  return true;
 }
 
 // Over the middle of what it speaks of, as far as the screen lets it, at the foot of the room made for it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -30,7 +31,7 @@ class Popup : public Component {
  protected:
   // Every popup is placed here, at its full size and once its words are laid out, before it shrinks to grow in: beside
   // what it speaks of, `about` in the world, as a tooltip stands by what it points at and never over it; or, speaking
-  // of nothing, wholly on the screen, as near to where it was put as there is room.
+  // of nothing, wholly on the screen, as near to where it was put as there is room, narrower where only that finds it.
   void Place(std::optional<Rect> about = std::nullopt);
   // The same, in room that was made for it over what it speaks of, `about`; `room` and `about` in the world.
   void PlaceIn(Rect room, Rect about);
@@ -38,6 +39,9 @@ class Popup : public Component {
   Parts _parts;
 
  private:
+  void FloatNarrower(std::span<const Rect> keep);
+  bool KeepsItsLetters();
+
   Vec2 _startScale{1, 1};
 };
 
