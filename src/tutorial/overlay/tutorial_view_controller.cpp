@@ -334,11 +334,17 @@ std::vector<Rect> TutorialViewController::ScreenContent(bool withFrames) const {
 // the price beside a highlighted button: a control there may be taken for the one to tap. A frame or a picture of which
 // an opening shows a part shows no more than that part, which the opening holds, as the glow about a figure; and one
 // that holds a whole opening is the ground that it shows, as a window's card.
-std::vector<Rect> TutorialViewController::InSight(bool withFrames) const {
+std::vector<Rect> TutorialViewController::InSight(Keeping keeping) const {
   std::vector<Rect> controls = ControlAreas();
   if (_blackScreenTargetAlpha < AlphaTolerance) {
     if (!_bubbleClearOfScreen) return controls;
-    std::vector<Rect> shown = ScreenContent(withFrames);
+    std::vector<Rect> shown;
+    const Node* overlay = &GetNode();
+    for (const kit::Shown& one : kit::ShownOnScreen({&overlay, 1}, nullptr)) {
+      if (one.Kind == kit::Shown::Figure && keeping != Keeping::Everything) continue;
+      if (one.Kind == kit::Shown::Frame && keeping == Keeping::WordsAndPictures) continue;
+      shown.push_back(one.Area);
+    }
     shown.insert(shown.end(), controls.begin(), controls.end());
     return shown;
   }
@@ -390,8 +396,9 @@ std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::s
 
 // The bubble keeps to the middle of the screen's width and fills most of it, so anything anywhere across the screen
 // counts. Where no place at its size hides nothing, as in a mini-game on a short screen, a smaller bubble is better
-// than a hidden border; failing that, it goes where it hides no words and no pictures, and where there is no such place
-// either, as over a fight's intro, it stays where the step puts it.
+// than a hidden border; failing that, it may lie over a figure, as between a choice's story and its cards, where the
+// figures stand, rather than over the story's words; failing that, it goes where it hides no words and no pictures,
+// and where there is no such place either, as over a fight's intro, it stays where the step puts it.
 void TutorialViewController::KeepBubbleClear() {
   Node& node = _bubbleWithoutCharacter->GetNode();
   node.SetLocalScale(1);
@@ -405,12 +412,16 @@ void TutorialViewController::KeepBubbleClear() {
     if (shift && *shift != 0) ShiftBy(node.Get<ui::RectTransform>(), *shift);
     return shift.has_value();
   };
-  for (float scale = 1; scale >= _bubbleWithoutCharacter->SmallestScale(); scale -= ShrinkStep) {
-    node.SetLocalScale(scale);
-    if (moveClearOf(content)) return;
-  }
-  node.SetLocalScale(1);
-  moveClearOf(InSight(false));
+  const auto shrinkClearOf = [&](std::span<const Rect> keepClear) {
+    for (float scale = 1; scale >= _bubbleWithoutCharacter->SmallestScale(); scale -= ShrinkStep) {
+      node.SetLocalScale(scale);
+      if (moveClearOf(keepClear)) return true;
+    }
+    node.SetLocalScale(1);
+    return false;
+  };
+  if (shrinkClearOf(content) || shrinkClearOf(InSight(Keeping::AllButFigures))) return;
+  moveClearOf(InSight(Keeping::WordsAndPictures));
 }
 
 // While the input is open the game goes on under the bubble, and a window may come up there: a tap on the bubble is
