@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace bw::ui {
@@ -100,7 +101,8 @@ float GridLayout::PreferredLength(Axis axis) {
   const bool flexible = _options.columns <= 0 && _options.rows <= 0;
   const int columns = flexible ? CeilToInt(std::sqrt(items)) : Columns(items);
   const int rows = _options.rows > 0 ? _options.rows : DivideUp(items, Columns(items));
-  return Span(axis, axis == Axis::X ? columns : rows) + Along(_options.padding.Total(), axis);
+  const float band = axis == Axis::Y && rows > 0 ? BandAbove(rows - 1) : 0;
+  return Span(axis, axis == Axis::X ? columns : rows) + band + Along(_options.padding.Total(), axis);
 }
 
 void GridLayout::Arrange(Axis axis) {
@@ -109,13 +111,30 @@ void GridLayout::Arrange(Axis axis) {
   const int columns = Columns(count);
   const int inFullRows = count / columns * columns;
   const int cells = axis == Axis::X ? std::min(columns, count) : DivideUp(count, columns);
-  const float start = StartOf(axis, Span(axis, cells), _options.padding, _options.align);
+  const float band = axis == Axis::Y && cells > 0 ? BandAbove(cells - 1) : 0;
+  const float start = StartOf(axis, Span(axis, cells) + band, _options.padding, _options.align);
 
   for (int i = 0; i < count; ++i) {
     auto place = static_cast<float>(axis == Axis::X ? i % columns : i / columns);
     if (axis == Axis::X && inFullRows > 0 && i >= inFullRows) place += IndentOfShortRow(columns - count % columns);
-    items[i]->Place(axis, start + place * Along(_options.cell + _options.gap, axis), Along(_options.cell, axis));
+    const float above = axis == Axis::Y ? BandAbove(i / columns) : 0;
+    items[i]->Place(axis, start + above + place * Along(_options.cell + _options.gap, axis),
+                    Along(_options.cell, axis));
   }
+}
+
+void GridLayout::OpenBandAbove(int row, float length) {
+  if (row == _bandRow && length == _bandLength) return;
+  _bandRow = row;
+  _bandLength = std::max(0.f, length);
+  GetRect().InvalidateLayout();
+}
+
+std::optional<int> GridLayout::RowOf(const Node& item) const {
+  const auto items = Items();
+  const auto found = std::ranges::find(items, item.TryGet<RectTransform>());
+  if (found == items.end()) return std::nullopt;
+  return static_cast<int>(found - items.begin()) / Columns(static_cast<int>(items.size()));
 }
 
 }  // namespace bw::ui

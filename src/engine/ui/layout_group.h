@@ -1,6 +1,7 @@
 // Rows, columns and grids. A group sizes and places those of its children that are active and do not ignore layout.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
@@ -73,6 +74,12 @@ class GridLayout : public LayoutGroup {
   float PreferredLength(Axis axis) override;
   void Arrange(Axis axis) override;
 
+  // A band of that length over one row, that row and those after it moved down by as much, as a list opens by what
+  // was tapped; a length of 0 closes it. There is one band at a time.
+  void OpenBandAbove(int row, float length);
+  // The row that one of its items stands in; none for a node that is no item of it.
+  std::optional<int> RowOf(const Node& item) const;
+
  protected:
   // How many cells a row is moved to the right when it has `missing` cells fewer than the rows above it.
   virtual float IndentOfShortRow([[maybe_unused]] int missing) const { return 0; }
@@ -80,8 +87,12 @@ class GridLayout : public LayoutGroup {
  private:
   int Columns(int items) const;
   float Span(Axis axis, int cells) const;
+  // How far the band moves a row down; what it adds to a grid of that many rows is how far it moves the row after.
+  float BandAbove(int row) const { return row >= _bandRow ? _bandLength : 0; }
 
   GridOptions _options;
+  int _bandRow = 0;
+  float _bandLength = 0;
 };
 
 }  // namespace bw::ui

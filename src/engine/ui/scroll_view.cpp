@@ -62,6 +62,18 @@ void ScrollView::CenterOn(const RectTransform& item) {
   JumpTo(Offset() - Along(away, _direction));
 }
 
+void ScrollView::BringIntoView(Rect worldArea) {
+  RectTransform::RebuildLayouts();
+  const Rect view = GetRect().Bounds(), area = GetNode().WorldTransform().Inverse().Bounds(worldArea);
+  // How far the area reaches past the view on its low side and on its high one.
+  const float low = std::max(0.f, Along(view.Min() - area.Min(), _direction));
+  const float high = std::max(0.f, Along(area.Max() - view.Max(), _direction));
+  // A list begins at its top, or at its left.
+  const bool startsHigh = _direction == Axis::Y;
+  const float move = low > 0 && high > 0 ? (startsHigh ? -high : low) : low - high;
+  JumpTo(Offset() + move);
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   _isDragging = true;
   Velocity = {};

@@ -20,6 +20,9 @@ class ScrollView final : public WithRect<>, public IDragHandler, public IWheelHa
   void SetNormalizedPosition(float position);
   // Jumps so that something in the content is in the middle, as far as the ends allow.
   void CenterOn(const RectTransform& item);
+  // Jumps as little as shows the whole of an area of the content, in the world, as far as the ends allow; where the
+  // view is shorter than the area, its start.
+  void BringIntoView(Rect worldArea);
 
   // In units a second.
   Vec2 Velocity;

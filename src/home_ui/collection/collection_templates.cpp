@@ -3,6 +3,7 @@
 #include "economy/rewards/reward_enums.h"
 #include "engine/particles/particle_system.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/room.h"
 #include "ui/widgets/clickable_text.h"
 
 namespace bw::UI {
@@ -108,6 +109,7 @@ Ref<CollectionSkillPopup> CardPopup(ui::Builder ui) {
   const auto combining = dialog.Column({.gap = theme::SmallGap});
   kit::Caption(combining, "collection_combines");
   view.CombiningParent = combining.Grid({.cell = {CardSize, CardSize}, .gap = {theme::Gap, theme::Gap}, .columns = 3});
+  view.CombiningParent->Add<kit::MakesRoom>();
   view.CombiningLayout = combining;
   view.NoCombiningText = kit::Caption(dialog, "collection_no_combining");
   view.CombiningCard = ui::Template("CombiningCard", BuildCard);
@@ -138,6 +140,7 @@ void BuildCollectionWindow(CollectionWindow& view, ui::Builder& ui) {
 
   const auto grid =
       page.Scroll({.padding = {0, 16}}).Content().Grid({.cell = {484, 520}, .gap = {20, 20}, .columns = 2});
+  grid.Add<kit::MakesRoom>();
   for (const TreeLook& look : Trees) view.Tabs[look.Tree] = TreeButton(grid, look);
 }
 
@@ -155,6 +158,7 @@ void BuildCollectionTabPanel(CollectionTabPanel& view, ui::Builder& ui) {
   const auto shelf = kit::Panel(page, kit::Surface::DarkInset).Grow();
   view.CardsParent =
       shelf.Scroll({.padding = {0, 16}}).Content().Grid({.cell = {CardSize, CardSize}, .gap = {20, 32}, .columns = 4});
+  view.CardsParent->Add<kit::MakesRoom>();
   view.Card = ui::Template("Card", BuildCard);
   view.Popup = CardPopup(ui);
   view.EffectTooltip = CardTooltip(ui);

@@ -7,6 +7,7 @@
 #include "run/cards/card_names.h"
 #include "shell/util/numbers.h"
 #include "ui/kit/displays.h"
+#include "ui/kit/room.h"
 
 namespace bw::UI {
 
@@ -40,8 +41,14 @@ CollectionSkillCard& CollectionSkillPopup::InstantiateCombiningElement() const {
 }
 
 void CollectionTooltip::ShowAt(Node& card) {
+  // How far a tooltip's tail holds it off what it points at, and a little more.
+  constexpr float TailReach = 48;
   GetNode().SetActive(true);
-  GetNode().Get<kit::TooltipView>().PointAt(card.Get<ui::RectTransform>());
+  const auto room = kit::MakeRoomAbove(GetNode(), card, TailReach);
+  // Its tail points at the top of the card's row, where a badge may stand proud of the card.
+  Rect area = card.Get<ui::RectTransform>().WorldBounds();
+  if (room) area.height = std::max(area.height, room->y - area.y);
+  GetNode().Get<kit::TooltipView>().PointAt(area);
 }
 
 CollectionSkillCard& CollectionTabPanel::InstantiateCard() const {

@@ -141,6 +141,8 @@ void CollectionWindowService::SetupCardView(const Ptr<CardModel>& card, UI::Coll
   view.SetRewardWaiting(canTriggerReward && HasReward(*card));
   SetActive(view.LockedLayout, !IsCollected(*card));
   view.LockedButton->Clicked.Subscribe(view, [this, &view] {
+    // One word at a time: the notice about this card takes the place of the tooltip about another.
+    if (_panel) SetActive(_panel->EffectTooltip, false);
     _popupController->ShowTextPopupAbout(Localize("unlockSkillFirst_text"), *view.LockedLayout);
   });
   view.RewardButton->Clicked.Subscribe(view, [this, card, &view] {

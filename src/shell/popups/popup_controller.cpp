@@ -4,7 +4,6 @@
 #include "engine/core/finally.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "state/resources/resource_manager.h"
 #include "ui/camera/camera_manager.h"
@@ -24,22 +23,6 @@ Task<> DestroyWith(Scope&, Ref<Node> node) {
   co_await WaitWhile([node] { return static_cast<bool>(node); });
 }
 
-// What a thing draws, in the world, as it stands at rest: the tap that asks for a notice about it has it shrunk for a
-// moment, and it springs back while the notice grows in.
-Rect AtRest(const Node& thing) {
-  const std::optional<Rect> drawn = kit::DrawnArea(thing);
-  const auto& rect = thing.Get<ui::RectTransform>();
-  Rect area = drawn ? *drawn : rect.WorldBounds();
-  // A control takes taps on all of its rectangle, where it draws less than that, as the lock over an island: a notice
-  // over any of it would take them.
-  if (const auto* button = thing.TryGet<ui::Button>(); button && button->IsInteractable())
-    area = area.Union(ui::Insets(-rect.TouchMargin).Inside(rect.WorldBounds()));
-  const Vec2 scale = thing.LocalScale(), pivot = thing.Position();
-  if (scale.x <= 0 || scale.y <= 0) return area;
-  const Vec2 from = pivot + Vec2{(area.x - pivot.x) / scale.x, (area.y - pivot.y) / scale.y};
-  return {from.x, from.y, area.width / scale.x, area.height / scale.y};
-}
-
 }  // namespace
 
 PopupController::PopupController() { _input->Touched.Subscribe(*this, &PopupController::OnTouch); }
@@ -47,18 +30,18 @@ PopupController::PopupController() { _input->Touched.Subscribe(*this, &PopupCont
 void PopupController::ShowTextPopup(const std::string& title, Vec2 offset, Scope* lifetime,
                                     std::function<void(bool seen)> gone) {
   const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
-  ShowText(title, middle + offset, std::nullopt, lifetime, std::move(gone));
+  ShowText(title, middle + offset, nullptr, lifetime, std::move(gone));
 }
 
 void PopupController::ShowTextPopupAbout(const std::string& title, const Node& about, Scope* lifetime) {
   const Vec2 middle = _cameraManager->MainCamera->ScreenToWorld(Screen::Size() / 2);
-  ShowText(title, middle, AtRest(about), lifetime, {});
+  ShowText(title, middle, &about, lifetime, {});
 }
 
-void PopupController::ShowText(const std::string& title, Vec2 position, std::optional<Rect> about, Scope* lifetime,
+void PopupController::ShowText(const std::string& title, Vec2 position, const Node* about, Scope* lifetime,
                                std::function<void(bool seen)> gone) {
   auto& popup = Replace<UI::TextPopup>("TextPopup", position);
-  popup.Init(title, about);
+  about ? popup.Init(title, *about) : popup.Init(title);
   const auto seen = _seen = std::make_shared<bool>(false);
   // Also when its tween is killed, as all are at a change of scene.
   popup.Show().OnComplete([seen] { *seen = true; }).OnKill([node = _popup, seen, gone = std::move(gone)] {

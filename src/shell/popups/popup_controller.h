@@ -40,7 +40,7 @@ class PopupController final : public Scoped {
   void CleanPopup();
 
  private:
-  void ShowText(const std::string& title, Vec2 position, std::optional<Rect> about, Scope* lifetime,
+  void ShowText(const std::string& title, Vec2 position, const Node* about, Scope* lifetime,
                 std::function<void(bool seen)> gone);
   template <class View>
   View& Replace(const std::string& templateName, Vec2 position);

@@ -1,14 +1,35 @@
 #include "ui/popups/popup.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "ui/kit/floating.h"
+#include "ui/kit/room.h"
+#include "ui/kit/theme.h"
 
 namespace bw::UI {
 namespace {
 
 constexpr float StaySeconds = 2;
+
+// What a thing draws, in the world, as it stands at rest: the tap that asks for a notice about it has it shrunk for a
+// moment, and it springs back while the notice grows in.
+Rect AtRest(const Node& thing) {
+  const std::optional<Rect> drawn = kit::DrawnArea(thing);
+  const auto& rect = thing.Get<ui::RectTransform>();
+  Rect area = drawn ? *drawn : rect.WorldBounds();
+  // A control takes taps on all of its rectangle, where it draws less than that, as the lock over an island: a notice
+  // over any of it would take them.
+  if (const auto* button = thing.TryGet<ui::Button>(); button && button->IsInteractable())
+    area = area.Union(ui::Insets(-rect.TouchMargin).Inside(rect.WorldBounds()));
+  const Vec2 scale = thing.LocalScale(), pivot = thing.Position();
+  if (scale.x <= 0 || scale.y <= 0) return area;
+  const Vec2 from = pivot + Vec2{(area.x - pivot.x) / scale.x, (area.y - pivot.y) / scale.y};
+  return {from.x, from.y, area.width / scale.x, area.height / scale.y};
+}
 
 }  // namespace
 
@@ -29,6 +50,25 @@ void Popup::Place(std::optional<Rect> about) {
   GetNode().SetLocalScale(0);
 }
 
+// Over the middle of what it speaks of, as far as the screen lets it, at the foot of the room made for it.
+void Popup::PlaceIn(Rect room, Rect about) {
+  ui::RectTransform::RebuildLayouts();
+  Node& node = GetNode();
+  const Camera* camera = Camera::Main();
+  const std::optional<Rect> drawn = kit::DrawnArea(node);
+  if (!camera || !drawn || !node.Parent()) return Place(about);
+  const float unit = node.Parent()->WorldTransform().yAxis.Length();
+  const Rect screen = ui::Insets(theme::Margin * unit).Inside(camera->VisibleWorld());
+  const float x = std::max(screen.x, std::min(about.Center().x - drawn->width / 2, screen.Max().x - drawn->width));
+  const Vec2 by = Vec2{x, room.y + theme::SmallGap * unit} - drawn->Min();
+  auto& rect = node.Get<ui::RectTransform>();
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + node.Parent()->ToLocal(by) - node.Parent()->ToLocal({0, 0}));
+  // Lifted over the rest, and taking its taps, where it stands.
+  kit::Float(node, {.Anywhere = false, .Target = about});
+  _startScale = node.LocalScale();
+  node.SetLocalScale(0);
+}
+
 Sequence Popup::Show() {
   return Sequence(GetNode())
       .Append(tween::Scale(*this, _startScale, PopupGrowSeconds).SetEase(Ease::OutBack))
@@ -40,6 +80,14 @@ void TextPopup::Init(std::string text, std::optional<Rect> about) {
   _parts.desc->SetText(std::move(text));
   if (about) FitToWords();
   Place(about);
+}
+
+void TextPopup::Init(std::string text, const Node& about) {
+  _parts.desc->SetText(std::move(text));
+  FitToWords();
+  // Held off the thing as a notice beside it stands.
+  if (const auto room = kit::MakeRoomAbove(GetNode(), about, theme::SmallGap)) return PlaceIn(*room, AtRest(about));
+  Place(AtRest(about));
 }
 
 // A notice about a thing is no wider than its words need, so that it finds room beside what it speaks of.

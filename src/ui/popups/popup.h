@@ -32,6 +32,8 @@ class Popup : public Component {
   // what it speaks of, `about` in the world, as a tooltip stands by what it points at and never over it; or, speaking
   // of nothing, wholly on the screen, as near to where it was put as there is room.
   void Place(std::optional<Rect> about = std::nullopt);
+  // The same, in room that was made for it over what it speaks of, `about`; `room` and `about` in the world.
+  void PlaceIn(Rect room, Rect about);
 
   Parts _parts;
 
@@ -43,6 +45,8 @@ class Popup : public Component {
 class TextPopup final : public Popup {
  public:
   void Init(std::string text, std::optional<Rect> about = std::nullopt);
+  // About a thing on the screen, beside it as it stands at rest, once its grid has made room there where it does.
+  void Init(std::string text, const Node& about);
 
  private:
   void FitToWords();
