@@ -105,6 +105,22 @@ TEST(Notices, TheEmptySlotsNoticeStandsBesideTheSlot) {
   }
 }
 
+// The lock over the next island takes taps on all of its square, though it draws less: its notice stood over the top
+// of that square, where a tap would have gone to the notice and not to the lock.
+TEST(Notices, ALockedIslandsNoticeKeepsClearOfAllOfTheLock) {
+  for (const Shape& shape : {Shape{480, 854}, Shape{540, 960}, Shape{1000, 1100}}) {
+    SCOPED_TRACE(NameOf(shape));
+    Driver game({.Width = shape.Width, .Height = shape.Height});
+    drive::ReachHome(game);
+    drive::SwipeMap(game, 1);
+    game.Tap("Lock");
+    const Rect notice = NoticeOf(game);
+    const Rect lock = drive::ScreenArea(*game.Find("Island3/Lock")).value();
+    ExpectBeside(notice, lock);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+  }
+}
+
 // The notice on a tree not yet open, in a played game: it used to lie across the open trees' emblems, and so read as
 // speaking of them.
 TEST(Notices, ALockedTreesNoticeStandsBesideItsCardAndOffTheOpenOnes) {

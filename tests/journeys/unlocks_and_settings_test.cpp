@@ -5,6 +5,7 @@
 
 #include "drive/sight.h"
 #include "engine/events/signal_bus.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/canvas.h"
 #include "home_ui/settings/player_settings.h"
@@ -273,6 +274,26 @@ TEST_P(SettingsOnScreen, TheNoticeOfACopiedIdLiesOverNoButton) {
       EXPECT_FALSE(drive::Meet(notice, *ui::DrawnScreenArea(*game.Find(button))))
           << button << " after " << wait << " s";
     }
+  }
+}
+
+// In every language the notice stands by the id that it speaks of, its nearest edge within a tenth of the screen's
+// height of it: "コピーしました！", too wide for the room beside the id, stood at the top of the sheet.
+TEST_P(SettingsOnScreen, TheNoticeOfACopiedIdStandsByItInEveryLanguage) {
+  const auto apart = [](Rect a, Rect b) {
+    return std::hypot(std::max({0.f, b.x - a.Max().x, a.x - b.Max().x}),
+                      std::max({0.f, b.y - a.Max().y, a.y - b.Max().y}));
+  };
+  for (const char* language : {"en", "ja", "pt", "es-MX"}) {
+    Resolve<UI::PlayerSettings>().ChangeLanguage(language);
+    Open("MetaSettingsButton/Settings");
+    game.Tap("CopyUserId");
+    game.Wait(0.1);
+    const Rect notice = drive::InkArea(*game.Find("MetaPausePanel/Copied")).value();
+    const Rect id = drive::InkArea(*game.Find("MetaPausePanel/UserId")).value();
+    EXPECT_LE(apart(notice, id), Screen::Size().y / 10) << language;
+    game.Wait(1.5);
+    Open("MetaPausePanel/Close");
   }
 }
 

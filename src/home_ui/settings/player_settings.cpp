@@ -114,7 +114,9 @@ SettingsControls BuildSettingsControls(ui::Builder column) {
   controls.UserIdButton = kit::IconButton(identity, "icon_copy", kit::Blue).Named("CopyUserId");
   controls.VersionText = kit::Text(column, {}, theme::Caption.WholeWords()).Named("Version");
   const auto copied = kit::Text(column, "settings_copied", theme::Subtitle.Colored(theme::Lime.WithAlpha(0)));
-  controls.CopiedText = copied.Named("Copied").Size(500, 80).Around(ui::Bottom).Add<CopiedNotice>();
+  // No wider than the room beside the id and the version, so that it stands by what it speaks of in every language,
+  // its words shrunk to fit where they are long.
+  controls.CopiedText = copied.Named("Copied").Size(330, 80).Around(ui::Bottom).Add<CopiedNotice>();
   return controls;
 }
 

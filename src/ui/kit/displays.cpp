@@ -26,7 +26,7 @@ constexpr std::array<RarityLook, 7> RarityLooks{{
 const RarityLook& LookOf(Game::Rarity rarity) { return RarityLooks.at(static_cast<size_t>(rarity)); }
 
 // The tail's sprite overlaps the bubble's outline, and stays clear of its round corners.
-constexpr float TailLength = 32, TailOverlap = 10, TailClearance = 64;
+constexpr float TailLength = 32, TailWidth = 64, TailOverlap = 10, TailClearance = 64;
 // The tail points at its target from a little way off, so that the bubble hides none of it.
 constexpr float TailGap = theme::SmallGap;
 
@@ -94,69 +94,42 @@ void TooltipView::PointAt(const ui::RectTransform& target, std::span<const Rect>
   PointAt(target.WorldBounds(), keep);
 }
 
-// Above the target, or below it where there is no room above, and along it as far as the tail still reaches it; the
-// first of those places that hides nothing. Where none does, it floats to the nearest place that hides nothing, on the
-// side it would take.
+// It floats beside its target, its tail pointing at it; the tail shows only where it reaches the target, straight
+// ahead across the gap between them.
 void TooltipView::PointAt(Rect worldArea, std::span<const Rect> keep) {
+  SetActive(_tail, false);
   ui::RectTransform::RebuildLayouts();
   Node& node = GetNode();
   const Node& parent = *node.Parent();
   const Affine toParent = parent.WorldTransform().Inverse();
   const Rect target = toParent.Bounds(worldArea);
-  const Rect room = ui::Insets(theme::Margin).Inside(toParent.Bounds(Camera::Main()->VisibleWorld()));
   const Vec2 half = GetRect().Size() / 2;
   const Vec2 ownCenter = GetRect().Bounds().Center();
-  const float reach = std::max(0.f, half.x - TailClearance);
+  // It starts above its target, on the screen, whence it goes where it hides least when it finds no room beside it.
+  const Rect room = ui::Insets(theme::Margin).Inside(toParent.Bounds(Camera::Main()->VisibleWorld()));
+  const Vec2 above{target.Center().x, target.Max().y + TailLength + TailGap + half.y};
+  const Vec2 start{std::clamp(above.x, room.x + half.x, std::max(room.x + half.x, room.Max().x - half.x)),
+                   std::clamp(above.y, room.y + half.y, std::max(room.y + half.y, room.Max().y - half.y))};
+  node.SetLocalPosition(start - ownCenter);
+  const Rect bubble{start.x - half.x, start.y - half.y, 2 * half.x, 2 * half.y};
+  const kit::Beside beside = FloatBeside(node, worldArea,
+                                         {.Keep = keep,
+                                          .Points = Pointer{TailLength, TailWidth, TailClearance},
+                                          .Area = parent.WorldTransform().Bounds(bubble)});
+  if (!beside.Way) return;
 
-  // Where the bubble stands on one side of the target, as near to it as the screen lets it.
-  const auto besideOn = [&](float side) {
-    // A target beyond an edge of the screen still gets its bubble on the screen, as near to it as there is room.
-    const float height = target.Center().y + side * (target.height / 2 + TailLength + TailGap + half.y);
-    return Vec2{std::max(room.x + half.x, std::min(target.Center().x, room.Max().x - half.x)),
-                std::max(room.y + half.y, std::min(height, room.Max().y - half.y))};
-  };
-  // The bubble and its tail there, in the world; and the moves along the target that keep the tail on it.
-  const auto standOn = [&](float side) {
-    const Vec2 center = besideOn(side);
-    node.SetLocalPosition(center - ownCenter);
-    const Rect bubble{center.x - half.x, center.y - half.y - (side > 0 ? TailLength : 0), 2 * half.x,
-                      2 * half.y + TailLength};
-    std::vector<Vec2> along{{0, 0}};
-    for (float by = theme::SmallGap; by <= 2 * reach; by += theme::SmallGap) {
-      for (const float move : {-by, by}) {
-        const float x = center.x + move;
-        if (x - half.x >= room.x && x + half.x <= room.Max().x && std::abs(target.Center().x - x) <= reach)
-          along.push_back(parent.ToWorld({move, 0}) - parent.ToWorld({0, 0}));
-      }
-    }
-    return std::pair(parent.WorldTransform().Bounds(bubble), along);
-  };
-  const float side = target.Max().y + TailLength + TailGap + 2 * half.y <= room.Max().y ? 1 : -1;
-  bool placed = false;
-  for (const float tried : {side, -side}) {
-    const auto [area, along] = standOn(tried);
-    if ((placed = Float(node, {.Rather = along, .Anywhere = false, .Area = area, .Target = worldArea, .Keep = keep})))
-      break;
-  }
-  // Away from its target it shows no tail, and needs no room for one.
-  if (!placed) {
-    const auto along = standOn(side).second;
-    const Vec2 center = node.LocalPosition() + ownCenter;
-    const Rect bubble{center.x - half.x, center.y - half.y, 2 * half.x, 2 * half.y};
-    Float(node, {.Rather = along, .Area = parent.WorldTransform().Bounds(bubble), .Target = worldArea, .Keep = keep});
-  }
-
-  // The tail shows where the bubble stands beside its target, and points at it.
-  const Vec2 center = node.LocalPosition() + ownCenter;
-  const float offset = target.Center().x - center.x;
-  const auto isBeside = [&](float shownSide) {
-    const Vec2 beside = besideOn(shownSide);
-    return std::abs(center.y - beside.y) <= 1 && (std::abs(center.x - beside.x) <= 1 || std::abs(offset) <= reach + 1);
-  };
-  const float shownSide = isBeside(1) ? 1 : -1;
-  SetActive(_tail, isBeside(shownSide));
-  _tail->SetLocalPosition(ownCenter + Vec2{std::clamp(offset, -reach, reach), -shownSide * (half.y - TailOverlap)});
-  _tail->SetLocalScale({1, shownSide});
+  // The tail stands out of the edge that faces the target, as near to the target's middle as the corners let it.
+  const Vec2 way = *beside.Way, center = node.LocalPosition() + ownCenter;
+  const bool across = way.x != 0;
+  const float reach = std::max(0.f, (across ? half.y : half.x) - TailClearance);
+  const Vec2 toTarget = target.Center() - center;
+  const float offset = std::clamp(across ? toTarget.y : toTarget.x, -reach, reach);
+  const Vec2 edge = -way * ((across ? half.x : half.y) - TailOverlap);
+  SetActive(_tail, true);
+  _tail->SetLocalPosition(ownCenter + edge + (across ? Vec2{0, offset} : Vec2{offset, 0}));
+  // Drawn hanging down, as from a bubble above its target; turned a quarter for one beside it.
+  _tail->SetLocalScale({1, 1});
+  _tail->SetLocalRotation(across ? -way.x * 90 : way.y > 0 ? 0 : 180);
 }
 
 Builder Tooltip(Builder parent, float width, ui::StackOptions column) {

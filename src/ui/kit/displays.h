@@ -47,8 +47,9 @@ class TooltipView final : public ui::WithRect<> {
  public:
   explicit TooltipView(Node& tail) : _tail(tail) {}
 
-  // Goes above the target, or below it when there is no room, and stays on the screen; it hides neither the target nor
-  // what `keep` holds, in the world. Fill it first.
+  // Goes above the target, or below it, or to either side of it, with its tail pointing at it, and stays on the screen;
+  // it hides neither the target nor what `keep` holds, in the world. Where no side has room it stands where it hides
+  // least, without a tail. Fill it first.
   void PointAt(const ui::RectTransform& target, std::span<const Rect> keep = {});
   void PointAt(Rect worldArea, std::span<const Rect> keep = {});
 

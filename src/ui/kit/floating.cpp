@@ -21,8 +21,8 @@ namespace {
 // What stands clear of something stands at least this far from it, and a place is looked for this many units apart,
 // in canvas units.
 constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
-// How far from what it speaks of a floating thing stands beside it, as a tooltip's tail holds it off; and how far at
-// most, in screen heights, so that it still reads as speaking of it: well within a tenth.
+// How far from what it speaks of a floating thing stands beside it, beyond a pointer that it has; and how far at most,
+// in screen heights, where nothing beside it will do, so that it still reads as speaking of it: well within a tenth.
 constexpr float BesideGap = theme::SmallGap, FarthestBeside = 1.f / 12;
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
@@ -246,42 +246,113 @@ std::optional<Rect> DrawnArea(const Node& floating) {
   return camera->View().Inverse().Bounds(*drawn);
 }
 
-bool FloatBeside(Node& floating, Rect target) {
+Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   ui::RectTransform::RebuildLayouts();
   const Camera* camera = Camera::Main();
-  const std::optional<Rect> area = DrawnArea(floating);
-  if (!camera || !area) return Float(floating, {.Target = target});
-  const float unit = floating.Parent() ? floating.Parent()->WorldTransform().yAxis.Length() : 1;
+  const std::optional<Rect> area = rule.Area ? rule.Area : DrawnArea(floating);
+  if (!camera || !area) return {.Clear = Float(floating, {.Target = target, .Keep = rule.Keep})};
+  auto& rect = floating.Get<ui::RectTransform>();
+  rect.Touchable = true;
+  floating.GetOrAdd<Floating>();
+  Lift(floating);
+  const Node& parent = *floating.Parent();
+  const Vec2 from = rect.AnchoredPosition();
+
+  const float unit = parent.WorldTransform().yAxis.Length();
   const Rect visible = camera->VisibleWorld();
   const Rect screen = ui::Insets(theme::Margin * unit).Inside(visible);
-  const float gap = BesideGap * unit;
-  // As near to the middle of the target along that axis as the screen lets it.
-  const auto along = [](float middle, float half, float low, float high) {
-    return std::max(low + half, std::min(middle, high - half)) - half;
+  const float pointer = rule.Points ? rule.Points->Length * unit : 0,
+              width = rule.Points ? rule.Points->Width * unit : 0;
+  const float gap = BesideGap * unit + pointer, step = SearchStep * unit;
+  const Vec2 half = area->Size() / 2;
+
+  // Each side is the way from the target to a place there: above, below, right, left.
+  struct Place {
+    Vec2 Shift;
+    Rect Taken;
+    int Side;
+    float Along;
   };
-  const Vec2 half = area->Size() / 2, middle = target.Center();
-  const float x = along(middle.x, half.x, screen.x, screen.Max().x);
-  const float y = along(middle.y, half.y, screen.y, screen.Max().y);
-  const std::vector<Vec2> corners{{x, target.Max().y + gap},
-                                  {x, target.y - gap - area->height},
-                                  {target.Max().x + gap, y},
-                                  {target.x - gap - area->width, y}};
-  std::vector<Vec2> places;
-  for (const Vec2 corner : corners) places.push_back(corner - area->Min());
-  std::ranges::stable_partition(places, [&](Vec2 shift) { return Contains(screen, Moved(*area, shift)); });
-  // Wherever it goes, within reach of the target: `Float` keeps its margin inside this too.
+  const std::array<Vec2, 4> ways{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
+  std::vector<Place> places;
+  for (int side = 0; side < static_cast<int>(ways.size()); ++side) {
+    const Vec2 way = ways[side];
+    const bool across = way.x != 0;
+    const auto along = [&](Vec2 v) { return across ? v.y : v.x; };
+    const auto out = [&](Vec2 v) { return across ? v.x : v.y; };
+    // How far its middle may go along the target: so far as its pointer still meets the target, or else so far as some
+    // of it stands level with the target.
+    const float reach = rule.Points ? std::max(0.f, along(half) - rule.Points->Clearance * unit) : along(half);
+    const float low = std::max(along(target.Min()) - reach, along(screen.Min()) + along(half));
+    const float high = std::min(along(target.Max()) + reach, along(screen.Max()) - along(half));
+    const float middle = std::clamp(along(target.Center()), std::min(low, high), std::max(low, high));
+    const float outward = out(target.Center()) + out(way) * (out(target.Size()) / 2 + gap + out(half));
+    std::vector<std::pair<float, float>> alongs{{middle, 0.f}};
+    for (float by = step; middle - by >= low || middle + by <= high; by += step) {
+      for (const float at : {middle - by, middle + by}) {
+        if (at >= low && at <= high) alongs.emplace_back(at, by);
+      }
+    }
+    for (const auto [at, by] : alongs) {
+      const Vec2 center = across ? Vec2{outward, at} : Vec2{at, outward};
+      const Rect bubble{center.x - half.x, center.y - half.y, area->width, area->height};
+      // The pointer comes out of the edge that faces the target, as near to the target's middle as that edge lets it.
+      const float tip = std::clamp(along(target.Center()), at - reach, at + reach) - width / 2;
+      const Rect drawn = across ? Rect{way.x > 0 ? bubble.x - pointer : bubble.Max().x, tip, pointer, width}
+                                : Rect{tip, way.y > 0 ? bubble.y - pointer : bubble.Max().y, width, pointer};
+      const Rect taken = pointer > 0 ? bubble.Union(drawn) : bubble;
+      if (Contains(screen, taken)) places.push_back({bubble.Min() - area->Min(), taken, side, by});
+    }
+  }
+  // A tooltip keeps to one side as far as its pointer reaches before it tries the next; a notice tries each side level
+  // with the target before it moves along any.
+  if (rule.Points) {
+    std::ranges::stable_sort(places, {}, [](const Place& place) { return place.Side; });
+  } else {
+    std::ranges::stable_sort(places, {}, [](const Place& place) { return std::pair(place.Along, place.Side); });
+  }
+
+  const std::vector<const Node*> apart{&floating};
+  const std::vector<Shown> content = ShownOnScreen(apart, &floating);
+  std::vector<Rect> kept(rule.Keep.begin(), rule.Keep.end());
+  kept.push_back(target);
+  const auto settle = [&](Vec2 shift) {
+    rect.SetAnchoredPosition(from + parent.ToLocal(shift) - parent.ToLocal({0, 0}));
+    ui::RectTransform::RebuildLayouts();
+  };
+  for (const Hides level : {Hides::Nothing, Hides::Frames}) {
+    const auto found = std::ranges::find_if(
+        places, [&](const Place& place) { return StandsClear(place.Taken, content, kept, ClearGap * unit, level); });
+    if (found != places.end()) return settle(found->Shift), Beside{ways[found->Side], level == Hides::Nothing};
+  }
+
+  // Where nothing beside it will do, a tooltip floats from where it would stand on its first side; a notice, from level
+  // with the target on each side, takes the place within reach of it that hides the least, unless a place anywhere else
+  // hides nothing.
+  const int first = places.empty() ? -1 : places.front().Side;
+  std::vector<Vec2> rather;
+  for (const Place& place : places) {
+    if (rule.Points ? place.Side == first : place.Along == 0) rather.push_back(place.Shift);
+  }
+  if (rule.Points) {
+    const bool clear = Float(floating, {.Rather = rather, .Area = area, .Target = target, .Keep = rule.Keep});
+    // Where that is one of the places beside it after all, it points at it from there.
+    const Vec2 moved = parent.ToWorld(rect.AnchoredPosition()) - parent.ToWorld(from);
+    const auto landed = std::ranges::find_if(
+        places, [&](const Place& place) { return place.Side == first && (place.Shift - moved).Length() <= unit; });
+    return {landed != places.end() ? std::optional(ways[landed->Side]) : std::nullopt, clear};
+  }
   const float reach = visible.height * FarthestBeside + theme::Margin * unit;
   const Rect near{target.x - area->width - reach, target.y - area->height - reach,
                   target.width + 2 * (area->width + reach), target.height + 2 * (area->height + reach)};
-  if (Float(floating, {.Rather = places, .Within = near, .Target = target})) return true;
-  // Where nothing near it is clear, a clear place anywhere, nearest first; and where the screen has none, the place
-  // near it that hides the least.
-  auto& rect = floating.Get<ui::RectTransform>();
+  if (Float(floating, {.Rather = rather, .Area = area, .Within = near, .Target = target, .Keep = rule.Keep}))
+    return {.Clear = true};
   const Vec2 nearest = rect.AnchoredPosition();
-  if (Float(floating, {.Target = target})) return true;
+  const Rect there = Moved(*area, parent.ToWorld(nearest) - parent.ToWorld(from));
+  if (Float(floating, {.Area = there, .Target = target, .Keep = rule.Keep})) return {.Clear = true};
   rect.SetAnchoredPosition(nearest);
   ui::RectTransform::RebuildLayouts();
-  return false;
+  return {};
 }
 
 // The places tried first are the caller's; then every place on the screen a step apart, nearest to what it speaks of

@@ -52,12 +52,39 @@ struct FloatRule {
   std::span<const Rect> Keep;
 };
 
+// How a floating thing points at what it speaks of, as a tooltip's tail: `Width` wide, out of the edge that faces it by
+// `Length`, its middle at least `Clearance` from either end of that edge, in the units of the floating thing's parent.
+struct Pointer {
+  float Length = 0, Width = 0, Clearance = 0;
+};
+
+struct BesideRule {
+  // What else it never hides, in the world, as `FloatRule::Keep`.
+  std::span<const Rect> Keep;
+  // Where it points at its target, it stands only where the pointer reaches it, straight ahead across the gap.
+  std::optional<Pointer> Points;
+  // What it takes of the screen where it stands now, in the world, where that is other than what it draws (as a bubble
+  // that comes up partly off the screen, which draws only what is on it).
+  std::optional<Rect> Area;
+};
+
+// Where a floating thing came to stand by what it speaks of.
+struct Beside {
+  // The way from the target to it where it stands beside it, and where it has a pointer, where that reaches it:
+  // {0, 1} above, {1, 0} to the right; none where it stands anywhere else.
+  std::optional<Vec2> Way;
+  // Whether it hides nothing that the screen shows.
+  bool Clear = false;
+};
+
 // `Float` for one that speaks of something on the screen, `target` in the world, as a tooltip stands by what it points
-// at: above it, or below, or on either side, each beside it and as near to its middle as the screen lets it; where none
-// of those is clear, the nearest place that is within a tenth of the screen's height of it; failing that the nearest
-// clear place anywhere; and where the screen has none, the place near it that hides the least. Never over it. Fill it
-// first.
-bool FloatBeside(Node& floating, Rect target);
+// at: beside it above, below, or on either side, along that side as near to its middle as the screen lets it and, with
+// a pointer, no further than the pointer still meets it; the first of those that hides nothing, then the first that
+// hides no more than the edges of frames. Where none of those is, a tooltip floats to the nearest place that hides
+// least from where it would stand on its first side; a notice takes the nearest clear place within a tenth of the
+// screen's height of it, failing that the nearest clear place anywhere, and where the screen has none, the place near
+// it that hides the least. Never over it. Fill it first.
+Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule = {});
 
 // What `Float` places is drawn on a canvas of its own at this order of the interface's layer, over every view and
 // panel, and takes the touches there first; the lessons, and the loader, stand over it.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "ui/kit/floating.h"
@@ -26,7 +27,12 @@ constexpr float NarrowestMargin = theme::Gap;
 // moment, and it springs back while the notice grows in.
 Rect AtRest(const Node& thing) {
   const std::optional<Rect> drawn = kit::DrawnArea(thing);
-  const Rect area = drawn ? *drawn : thing.Get<ui::RectTransform>().WorldBounds();
+  const auto& rect = thing.Get<ui::RectTransform>();
+  Rect area = drawn ? *drawn : rect.WorldBounds();
+  // A control takes taps on all of its rectangle, where it draws less than that, as the lock over an island: a notice
+  // over any of it would take them.
+  if (const auto* button = thing.TryGet<ui::Button>(); button && button->IsInteractable())
+    area = area.Union(ui::Insets(-rect.TouchMargin).Inside(rect.WorldBounds()));
   const Vec2 scale = thing.LocalScale(), pivot = thing.Position();
   if (scale.x <= 0 || scale.y <= 0) return area;
   const Vec2 from = pivot + Vec2{(area.x - pivot.x) / scale.x, (area.y - pivot.y) / scale.y};

@@ -1,0 +1,77 @@
+// A tooltip stands beside what it points at, on whichever side has room, and shows its tail there, coming out of the
+// edge that faces its target and reaching towards it; where no side has room, it shows no tail at all, so that it
+// never points at something else.
+#include "engine/ui/rect_transform.h"
+#include "ui/kit/floating.h"
+#include "views_test.h"
+
+namespace bw::UI {
+namespace {
+
+struct Room {
+  std::string_view Name;
+  // The way from the target to its bubble that is left free; none where every side is taken.
+  std::optional<Vec2> Free;
+};
+void PrintTo(const Room& room, std::ostream* out) { *out << room.Name; }
+
+class TooltipTail : public ViewsTest, public testing::WithParamInterface<Room> {
+ protected:
+  static constexpr float TargetSide = 120, Off = 16, Reach = 700;
+
+  // Pictures against every side of the target but the free one, each as wide as the target and far longer than the
+  // bubble, which leave it no room there but off to a side, where its tail would not reach the target.
+  void Crowd(Vec2 targetAt, std::optional<Vec2> free) {
+    for (const Vec2 way : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+      if (free && *free == way) continue;
+      const Vec2 size = way.x != 0 ? Vec2{Reach, TargetSide} : Vec2{TargetSide, Reach};
+      const Vec2 middle = targetAt + way * (TargetSide / 2 + Off + (way.x != 0 ? size.x : size.y) / 2);
+      Screen().Image("kit_badge").Stretched().Size(size.x, size.y).Around(ui::Center, middle);
+    }
+  }
+};
+
+TEST_P(TooltipTail, ComesOutOfTheEdgeThatFacesTheTargetOnWhicheverSideHasRoom) {
+  const std::optional<Vec2> free = GetParam().Free;
+  // The target stands off the middle, away from the free side, so that the bubble has room there.
+  const Vec2 targetAt = free ? *free * -300 : Vec2{};
+  const ui::Builder target = Screen().Box("Target").Size(TargetSide).Around(ui::Center, targetAt);
+  Crowd(targetAt, free);
+  const ui::Builder bubble = kit::Tooltip(Screen(), 560);
+  bubble.Label("Shows where the thing it points at is", theme::Body);
+  Step();
+
+  bubble.Get<kit::TooltipView>().PointAt(target.GetRect());
+  Step();
+
+  const Node& tail = *bubble.GetNode().Find("Tail");
+  const Rect aim = target.GetRect().WorldBounds(), own = bubble.GetRect().WorldBounds();
+  EXPECT_TRUE(own.Intersection(aim).Empty()) << "the bubble lies over its target";
+  if (!free) {
+    EXPECT_FALSE(tail.ActiveInHierarchy()) << "a bubble that stands off every side of its target points at nothing";
+    return;
+  }
+  ASSERT_TRUE(tail.ActiveInHierarchy()) << "no tail beside the target";
+  const Vec2 way = *free;
+  const Rect drawn = kit::DrawnArea(tail).value();
+  const auto out = [&](Vec2 point) { return Dot(point, way); };
+  const auto along = [&](Vec2 point) { return Dot(point, Vec2{way.y, way.x}); };
+  // The bubble on the free side, the tail between it and the target, and the tail as long across that gap as it is
+  // drawn: turned a quarter for a side.
+  EXPECT_GT(out(own.Center() - aim.Center()), 0) << "the bubble stands on another side";
+  const float edge = out(own.Center()) - std::abs(out(own.Size())) / 2;
+  const float tip = out(drawn.Center()) - std::abs(out(drawn.Size())) / 2;
+  EXPECT_LT(tip, edge - 20) << "the tail does not stand out of the edge that faces the target";
+  EXPECT_GT(tip, out(aim.Center()) + std::abs(out(aim.Size())) / 2) << "the tail reaches into its target";
+  EXPECT_LT(std::abs(out(drawn.Size())), std::abs(along(drawn.Size()))) << "the tail is not turned towards the target";
+  EXPECT_GE(along(drawn.Center()), std::min(along(aim.Min()), along(aim.Max())));
+  EXPECT_LE(along(drawn.Center()), std::max(along(aim.Min()), along(aim.Max()))) << "the tail points past the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TooltipTail,
+                         testing::Values(Room{"Above", Vec2{0, 1}}, Room{"Below", Vec2{0, -1}},
+                                         Room{"Right", Vec2{1, 0}}, Room{"Left", Vec2{-1, 0}}, Room{"None"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace bw::UI
