@@ -2,8 +2,8 @@
 
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/models_controller.h"
-#include "run_ui/widgets/board_bubbles.h"
 #include "state/locale/localization.h"
+#include "ui/kit/floating.h"
 #include "ui/kit/kit.h"
 
 namespace bw::UI {
@@ -68,7 +68,7 @@ void ElixirsPanel::ShowTip(const Slot& slot) {
   HideTips();
   SetActive(slot.tip, true);
   // Over the board, whose cells a tap asks about as it does a button.
-  slot.tip->PointAt(slot.button->GetRect(), WorldTouchAreas());
+  slot.tip->PointAt(slot.button->GetRect(), kit::WorldTouchAreas());
   _hideTips.Kill();
   _hideTips = tween::DelayedCall(*this, TipHideDelay, [this] { HideTips(); }).SetUnscaled();
 }

@@ -12,6 +12,7 @@
 #include "shell/util/display_names.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
+#include "ui/kit/floating.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_manager_interface.h"
 
@@ -110,7 +111,7 @@ void StatsPopupView::PlaceBubble() {
   // Beside its figure, over the board, it keeps clear of the cells around the pin, each a control.
   const bool beside =
       Figure && std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
-        return StandBeside(_parts.bubble->GetNode(), Figure->Area(), WorldTouchAreas(), reach);
+        return StandBeside(_parts.bubble->GetNode(), Figure->Area(), kit::WorldTouchAreas(), reach);
       });
   if (!beside) _parts.bubble->PointAt(point);
 }

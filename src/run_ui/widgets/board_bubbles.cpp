@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
-#include "engine/render/collider.h"
-#include "engine/scene/stage.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/kit/floating.h"
 #include "ui/kit/theme.h"
@@ -48,14 +46,6 @@ float Apart(Rect area, Vec2 point) {
 }
 
 }  // namespace
-
-std::vector<Rect> WorldTouchAreas() {
-  std::vector<Rect> areas;
-  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
-    if (collider->Enabled()) areas.push_back(collider->GetNode().WorldTransform().Bounds(collider->Area));
-  }
-  return areas;
-}
 
 bool StandBeside(Node& bubble, Rect worldTarget, std::span<const Rect> keep, Reach reach, std::optional<Vec2> middle) {
   ui::RectTransform::RebuildLayouts();

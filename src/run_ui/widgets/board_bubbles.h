@@ -11,9 +11,6 @@
 
 namespace bw::UI {
 
-// What a tap in the world finds, in the world: the area of every collider that takes touches, as a cell of the board.
-std::vector<Rect> WorldTouchAreas();
-
 // How far from what it speaks of a bubble may stand: beside it with its tail on it; further along one of its sides,
 // its tail as near to it as the edge lets it; or anywhere near it, off to one side, its tail towards it.
 enum class Reach { Beside, Along, Near };

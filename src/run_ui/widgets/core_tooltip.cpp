@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "run_ui/widgets/board_bubbles.h"
 #include "state/locale/localization.h"
+#include "ui/kit/floating.h"
 #include "ui/kit/kit.h"
 
 namespace bw::UI {
@@ -26,7 +27,7 @@ void CoreTooltip::Show(Rect target, Vec2 middle, const std::string& title, const
   // one of its sides, or off to one side near it, its tail towards it. Where none has room, the card as it is known
   // goes where the tooltip would put it.
   auto& rect = GetNode().Get<ui::RectTransform>();
-  const std::vector<Rect> cells = WorldTouchAreas();
+  const std::vector<Rect> cells = kit::WorldTouchAreas();
   _beside = std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
     return std::ranges::any_of(CoreTooltip::Widths, [&](float width) {
       rect.SetLength(ui::Axis::X, width);

@@ -6,6 +6,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
@@ -237,6 +238,20 @@ std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFra
     if (withFrames || shown.Kind != Shown::Frame) content.push_back(shown.Area);
   }
   return content;
+}
+
+std::vector<Rect> WorldTouchAreas() {
+  std::vector<Rect> areas;
+  const Camera* camera = Camera::Main();
+  if (!camera) return areas;
+  const Rect screen = camera->VisibleWorld();
+  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
+    const Node& node = collider->GetNode();
+    if (!collider->Enabled() || !camera->Draws(node.Layer())) continue;
+    const Rect area = node.WorldTransform().Bounds(collider->Area);
+    if (area.Intersection(screen) != screen && !area.Intersection(screen).Empty()) areas.push_back(area);
+  }
+  return areas;
 }
 
 std::optional<Rect> DrawnArea(const Node& floating) {

@@ -29,6 +29,11 @@ struct Shown {
 // a picture across the whole screen is its ground and no more, and so is all that a dimming under it covers.
 std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over);
 
+// What a tap finds in the world, in the world, as the cells of the board, which are controls as much as a button is
+// and which `ShownOnScreen` does not hold: every collider in sight that takes touches, but for a catch of taps across
+// the whole screen.
+std::vector<Rect> WorldTouchAreas();
+
 // What a floating thing draws, in the world; nothing while it draws nothing.
 std::optional<Rect> DrawnArea(const Node& floating);
 

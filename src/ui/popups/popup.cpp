@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
-#include "engine/render/collider.h"
-#include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
@@ -39,22 +37,6 @@ Rect AtRest(const Node& thing) {
   return {from.x, from.y, area.width / scale.x, area.height / scale.y};
 }
 
-// What a tap finds in the world, in the world, as the cells of the board, which are controls as much as a button is
-// and which the interface's list of what the screen shows does not hold; but for a catch of taps across the screen.
-std::vector<Rect> TouchedInWorld() {
-  std::vector<Rect> areas;
-  const Camera* camera = Camera::Main();
-  if (!camera) return areas;
-  const Rect screen = camera->VisibleWorld();
-  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
-    const Node& node = collider->GetNode();
-    if (!collider->Enabled() || !camera->Draws(node.Layer())) continue;
-    const Rect area = node.WorldTransform().Bounds(collider->Area);
-    if (area.Intersection(screen) != screen && !area.Intersection(screen).Empty()) areas.push_back(area);
-  }
-  return areas;
-}
-
 }  // namespace
 
 void Popup::Init(std::string title, std::string description) {
@@ -67,7 +49,7 @@ void Popup::Init(std::string title, std::string description) {
 void Popup::Place(std::optional<Rect> about) {
   if (about) {
     kit::FloatBeside(GetNode(), *about);
-  } else if (const std::vector<Rect> cells = TouchedInWorld(); !kit::Float(GetNode(), {.Keep = cells})) {
+  } else if (const std::vector<Rect> cells = kit::WorldTouchAreas(); !kit::Float(GetNode(), {.Keep = cells})) {
     FloatNarrower(cells);
   }
   _startScale = GetNode().LocalScale();
