@@ -190,7 +190,8 @@ TEST_P(Crowded, ACellsCardHidesNothingOfItsCellAndStaysNearIt) {
   EXPECT_GT(shown, 5);
 }
 
-// A panel or a window that comes up over the home screen comes over an island's tip too, as over the rest of it.
+// A panel or a window that comes up over the home screen comes over an island's tip too, as over the rest of it, and
+// once it has gone the tip stands over everything again.
 TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   drive::ReachHome(game, 1);
   game.Tap("Island2/UnlocksElixirs");
@@ -205,6 +206,15 @@ TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   EXPECT_TRUE(touched && !touched->IsWithin(*tip)) << (touched ? touched->Path() : "nothing");
   game.Tap("MetaPausePanel/Close");
   game.UntilGone("MetaPausePanel");
+  game.Wait(1);
+  ASSERT_TRUE(game.IsVisible("MechanicTip"));
+  // Over the play button, which is drawn after the map, the tip takes the taps on it once more.
+  Node& lifted = *game.Find("MechanicTip");
+  const Affine toWorld = Camera::Main()->View().Inverse();
+  const Vec2 by = toWorld.Apply(drive::ScreenArea(*game.Find("PlayButton/Start"))->Center()) -
+                  toWorld.Apply(Drawn(lifted).Center());
+  lifted.SetLocalPosition(lifted.LocalPosition() + lifted.Parent()->ToLocal(by) - lifted.Parent()->ToLocal({0, 0}));
+  ExpectTakesItsTaps(lifted);
   game.Tap("Island2/UnlocksShop");
   Resolve<UI::ViewManager>().Show(UI::Window::CollectionWindow, {.forceOpen = true});
   game.Until("CollectionWindow");

@@ -294,7 +294,8 @@ void MoveTo(Node& node, Vec2 screen) {
 Vec2 MiddleOf(const Driver& game, std::string_view name) { return drive::ScreenArea(*game.Find(name))->Center(); }
 
 // The judge knows a notice by what it is, wherever it was put and however full the screen: the home screen of the
-// shortest phone, where the notice has no room that hides nothing.
+// shortest phone, where the notice has no room that hides nothing. Only the sky behind the islands is ground: an
+// island's picture, drawn before any words, and the hero who stands on it are what the screen shows.
 TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayFromWhatItSpeaksOf) {
   struct Case {
     const char* Name;
@@ -305,10 +306,16 @@ TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayF
   };
   const auto nothing = [](Rect) { return std::optional<Rect>(); };
   const auto stay = [](Driver&, Node&) {};
+  const auto over = [](const char* name) {
+    return [name](Driver& game, Node& notice) { MoveTo(notice, MiddleOf(game, name)); };
+  };
   const Case cases[] = {
-      {"where the game put it", stay, nothing, nullptr},
-      {"over the play button", [](Driver& game, Node& notice) { MoveTo(notice, MiddleOf(game, "PlayButton/Start")); },
-       nothing, "hides Canvas/SafeArea/DefaultObjects/PlayButton/Start (a control)"},
+      {"over the play button", over("PlayButton/Start"), nothing,
+       "hides Canvas/SafeArea/DefaultObjects/PlayButton/Start (a control)"},
+      {"over the island's name", over("Island2/Ribbon/Title"), nothing, "/Island2/Ribbon/Title \""},
+      {"over the hero", over("Island2/HeroPlace/Hero"), nothing, "/Island2/HeroPlace/Hero (a figure)"},
+      {"over the island", over("Island2/Picture"), nothing,
+       "hides Canvas/MetaLocationPanel/Islands/Scroll/Content/Island2/Picture"},
       {"half off the screen", [](Driver&, Node& notice) { MoveTo(notice, {0, Screen::Size().y / 2}); }, nothing,
        "leaves the screen"},
       {"under the wallet",
@@ -330,6 +337,13 @@ TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayF
        "hides what it speaks of"},
       {"far from what it speaks of", stay, [](Rect) { return std::optional(Rect{0, 0, 1, 1}); },
        "px away from what it speaks of"},
+      // Last, as it takes the islands away.
+      {"over the sky alone",
+       [](Driver& game, Node&) {
+         game.Find("MetaLocationPanel/Islands")->SetActive(false);
+         game.Find("MetaLocationPanel/sky_cloud_bank")->SetActive(false);
+       },
+       nothing, nullptr},
   };
   Driver game({.Width = 480, .Height = 854});
   drive::ReachHome(game);
@@ -348,6 +362,23 @@ TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayF
       EXPECT_THAT(faults, testing::IsEmpty());
     }
   }
+}
+
+// A tooltip that stands beside what it speaks of shows its tail, which points at it: the tip of an island's feature on
+// a phone where it stands over the feature's icon.
+TEST(FloatingJudge, FallsOnATooltipBesideWhatItSpeaksOfWithoutItsTail) {
+  Driver game({.Width = 540, .Height = 960});
+  drive::ReachHome(game);
+  game.Tap("Island2/UnlocksElixirs");
+  game.Wait(0.3);
+  const std::optional<Rect> icon = game.LastTapped();
+  ASSERT_TRUE(icon);
+  const auto withoutTail =
+      testing::Contains(testing::AllOf(testing::HasSubstr("tooltip"), testing::HasSubstr("/MechanicTip"),
+                                       testing::EndsWith("beside what it speaks of without its tail")));
+  EXPECT_THAT(FloatingFaults(icon), testing::Not(withoutTail));
+  game.Find("MechanicTip/Tail")->SetActive(false);
+  EXPECT_THAT(FloatingFaults(icon), withoutTail);
 }
 
 // A listed fault that still falls passes, however far it now stands and in whatever words what it hides is written; a

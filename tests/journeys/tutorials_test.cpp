@@ -15,10 +15,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gallery/floating_judge.h"
 #include "platform/headless/headless.h"
 #include "progression/equipment/equip_data.h"
 #include "run/cards/cards_controller.h"
 #include "run_ui/current_run.h"
+#include "run_ui/stats/stats_popup_view.h"
 #include "shell/scenes/scene_flow.h"
 #include "state/config/configs_controller.h"
 #include "state/config/system_model.h"
@@ -104,6 +106,37 @@ TEST_F(Tutorials, OneThatWaitsForACellEndsWhenTheRunIsLeft) {
 
   Resolve<Core::ISceneFlowManager>().SwitchSceneAsync(Core::Scene::Meta);
   game.Until("OpenIconWindow");
+}
+
+// The gain over the pin at the tile that a lesson speaks of goes while the lesson dims the screen, and the pin shows
+// its next gain as ever.
+TEST_F(Tutorials, AGainPutAwayWhileALessonDimsTheScreenShowsAgainOnceItHasGone) {
+  constexpr const char* Gain = "PlayerPin/StatsPopup/Bubble";
+  game.Until("Tutorial");
+  drive::ReachTutorialStep(game, "coreStatsTutorial_0");
+  const auto& overlay = *Resolve<TutorialController>().TutorialViewController;
+  Ref<Node> gain;
+  bool dimmed = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Step();
+    dimmed |= !overlay.BlackScreenNotShown();
+    if (!gain && game.IsVisible(Gain)) gain = *game.Find(Gain);
+    ASSERT_FALSE(dimmed && game.IsVisible(Gain)) << "under the dimming";
+  }
+  ASSERT_TRUE(dimmed);
+  ASSERT_TRUE(gain) << "The tile showed no gain";
+
+  // Once the lesson has gone, the pin's next gain shows as ever.
+  while (TutorialStep().starts_with("coreStatsTutorial")) {
+    drive::FollowTutorial(game);
+    game.Wait(1);
+  }
+  game.Wait(1);
+  ASSERT_TRUE(overlay.BlackScreenNotShown());
+  ASSERT_TRUE(gain) << "The run has ended";
+  game.Find("PlayerPin/StatsPopup")->Get<UI::StatsPopupView>().ShowAndHideAsync({{"Damage", 5.f}});
+  game.Step(20);
+  EXPECT_EQ(game.Find(Gain), gain.Get());
 }
 
 // Seen on the first island's first Gatekeeper: its words stand over the fight with the input open, a card choice came
@@ -326,6 +359,8 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
             << name << " lets a touch through to " << (touched ? touched->Path() : "nothing");
       }
     }
+    // What floats over the step, the lesson's words among it, judged as every scene of the gallery is.
+    for (const std::string& fault : gallery::FloatingFaults(std::nullopt)) ADD_FAILURE() << fault;
     if (const Node* prompt = game.Find("TapToContinue")) {
       const Rect area = *drive::ScreenArea(*prompt);
       EXPECT_EQ(area.Intersection(screen), area);
@@ -344,6 +379,9 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TallestPhone, TutorialsOnScreen, testing::Values(WindowSize{540, 1260}));
+// The shortest phone, and those between, where the fight's row of skills comes closest to a lesson's words.
+INSTANTIATE_TEST_SUITE_P(OtherPhones, TutorialsOnScreen,
+                         testing::Values(WindowSize{480, 854}, WindowSize{600, 1300}, WindowSize{720, 1280}));
 // The words of every language, on the shortest phone, a common one and a window wider than any.
 std::vector<WindowSize> EveryLanguageOnThreeScreens() {
   std::vector<WindowSize> sizes;

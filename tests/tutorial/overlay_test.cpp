@@ -8,6 +8,7 @@
 #include "tutorial/overlay/arrow_presenter.h"
 #include "tutorial/overlay/black_screen.h"
 #include "tutorial/overlay/pointer_forwarding.h"
+#include "ui/kit/floating.h"
 
 namespace bw::Game {
 namespace {
@@ -97,7 +98,33 @@ TEST_F(Overlay, AHoleWithoutAShapeLiftsItsTargetOnlyWhileItLasts) {
 
   hole.GetNode().Destroy();
   Step(2);
-  EXPECT_FALSE(target.Get<ui::Canvas>().Enabled());
+  const auto* canvas = target.TryGet<ui::Canvas>();
+  EXPECT_FALSE(canvas && canvas->Enabled());
+}
+
+// A highlight of a floating card keeps it lifted over the dimming whatever comes up meanwhile, and gives it back to the
+// interface as it found it: under a window that came up over it, and over everything once that has gone.
+TEST_F(Overlay, AHighlightOfAFloatingCardIsNeverTurnedOffAndGivesItBack) {
+  BareCanvas();
+  Node& card = NewBox().Size(100).GetNode();
+  kit::Float(card);
+  const ui::Canvas& lift = card.Get<ui::Canvas>();
+  const auto drawnAt = [&] { return std::tuple(lift.Enabled(), lift.SortingLayer, lift.SortingOrder); };
+  const auto floating = std::tuple(true, SortingLayer::UI, kit::FloatingOrder);
+  ASSERT_EQ(drawnAt(), floating);
+
+  auto& hole = Stage::Root().AddChild("Hole").Add<TutorialGuiHole>(card, GuiHighlight(), Stage::Root());
+  Node& window = NewBox().Size(300).GetNode();
+  kit::LowerUnder(window);
+  Step();
+  EXPECT_EQ(drawnAt(), std::tuple(true, SortingLayer::Tutorial, TutorialGuiHole::LiftedOrder));
+
+  hole.GetNode().Destroy();
+  Step(2);
+  EXPECT_FALSE(lift.Enabled()) << "The window still stands over it";
+  window.Destroy();
+  Step(2);
+  EXPECT_EQ(drawnAt(), floating);
 }
 
 TEST_F(Overlay, AnArrowPokesAndComesBackForEver) {

@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -79,12 +80,19 @@ std::vector<Node*> InDrawnOrder() {
     }
     return nullptr;
   };
+  // What the world draws outside the interface takes its own place: a figure by its renderer, the rest before all.
+  const auto placeOf = [&](const Node& node) -> std::pair<int, int> {
+    if (const ui::Canvas* canvas = canvasOf(node))
+      return {static_cast<int>(canvas->SortingLayer), canvas->SortingOrder};
+    if (const auto* figure = node.TryGet<Rig>()) return {static_cast<int>(figure->SortingLayer), figure->SortingOrder};
+    return {-1, 0};
+  };
   std::vector<std::tuple<int, int, int, int>> keys;
   for (const auto& [node, index] : nodes) {
     const ui::Canvas* canvas = canvasOf(*node);
-    const int seen = firstSeen.emplace(canvas, index).first->second;
-    keys.emplace_back(canvas ? static_cast<int>(canvas->SortingLayer) : -1, canvas ? canvas->SortingOrder : 0, seen,
-                      index);
+    const int seen = canvas ? firstSeen.emplace(canvas, index).first->second : index;
+    const auto [layer, order] = placeOf(*node);
+    keys.emplace_back(layer, order, seen, index);
   }
   std::vector<int> order(nodes.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -106,11 +114,26 @@ struct Shown {
   Rect Area;
 };
 
-// What the screen shows beside a floating thing, as the player sees it: the words, pictures and controls drawn before
-// it, which it must not hide, and all that is drawn after it over what it draws, which it must not lie under. The
-// scenery drawn before the first words or control, and a picture across the whole screen, are the ground, and all that
-// a dimming covers is out of sight, and so is a band of it across the screen's width; a frame of many slices is no
-// picture, light is none, and a watermark is too faint to read.
+// The backdrop behind a screen: a view of pictures alone, that shows no words and takes no tap, as the sky behind the
+// home screen's islands. It is the ground of all that stands over it.
+bool IsBackdrop(const Node& node) {
+  const Node* view = &node;
+  while (view && !view->TryGet<UI::BaseUIController>()) view = view->Parent();
+  if (!view) return false;
+  const auto shows = [](const Node& inner) {
+    const auto* label = inner.TryGet<ui::Label>();
+    return (label && label->Enabled() && !label->Text().empty()) || IsControl(inner);
+  };
+  bool plain = !shows(*view);
+  drive::ForEachVisible([&](Node& inner, int) { plain &= !inner.IsWithin(*view) || !shows(inner); });
+  return plain;
+}
+
+// What the screen shows beside a floating thing, as the player sees it: the words, pictures, figures and controls drawn
+// before it, which it must not hide, and all that is drawn after it over what it draws, which it must not lie under.
+// The ground is only what no player reads: a backdrop behind the screen, a picture across the whole of it, and all that
+// a dimming under the thing covers. A frame of many slices is no picture, light is none, and a watermark is too faint
+// to read.
 struct Surroundings {
   std::vector<Shown> Before, Over;
 };
@@ -128,8 +151,17 @@ void SeenThroughHoles(const Node& veil, std::vector<Shown>& shown) {
 
 Surroundings ShownAround(const Node& thing, Rect drawn) {
   Surroundings around;
-  bool under = true, scenery = true;
-  for (const Node* node : InDrawnOrder()) {
+  bool under = true;
+  std::map<const Node*, bool> backdrops;
+  const auto isBackdrop = [&](const Node& node) {
+    const Node* view = &node;
+    while (view && !view->TryGet<UI::BaseUIController>()) view = view->Parent();
+    if (!view) return false;
+    const auto [known, fresh] = backdrops.emplace(view, false);
+    if (fresh) known->second = IsBackdrop(*view);
+    return known->second;
+  };
+  for (Node* node : InDrawnOrder()) {
     if (node->IsWithin(thing)) {
       under = false;
       continue;
@@ -144,18 +176,18 @@ Surroundings ShownAround(const Node& thing, Rect drawn) {
       continue;
     }
     std::vector<Shown>& list = under ? around.Before : around.Over;
+    if (const auto figure = ui::VisibleFigureRect(*node)) {
+      if (under || drive::Meet(*figure, drawn)) list.push_back({node->Path() + " (a figure)", *figure});
+    }
     const auto* label = node->TryGet<ui::Label>();
     if (const auto ink = drive::InkArea(*node); label && label->Enabled() && label->Tint.a > 0 && ink) {
       list.push_back({node->Path() + " \"" + label->Text() + "\"", *ink});
-      scenery = false;
     }
     const auto area = drive::ScreenArea(*node);
     // A control that holds the whole of the thing, as a panel's catch of a tap anywhere around it, is its ground; one
     // over it is in sight by what it draws.
-    if (under && IsControl(*node) && area && !Holds(*area, drawn)) {
+    if (under && IsControl(*node) && area && !Holds(*area, drawn))
       list.push_back({node->Path() + " (a control)", *area});
-      scenery = false;
-    }
     const auto* image = node->TryGet<ui::Image>();
     const Sprite* picture = image ? PictureOf(*image) : nullptr;
     if (!picture || !image->Enabled() || image->Tint.a < FaintestMark || !area) continue;
@@ -169,8 +201,7 @@ Surroundings ShownAround(const Node& thing, Rect drawn) {
       }
     } else if (!under) {
       if (!image->Decorative && drive::Meet(*area, drawn)) around.Over.push_back({node->Path(), *area});
-    } else if (!scenery && !picture->IsSliced() && !image->Shading && !image->Decorative &&
-               !(area->x <= screen.x && area->Max().x >= screen.Max().x)) {
+    } else if (!picture->IsSliced() && !image->Shading && !image->Decorative && !isBackdrop(*node)) {
       around.Before.push_back({node->Path(), *area});
     }
   }
@@ -223,6 +254,13 @@ bool Covers(Rect drawn, Rect target) {
   return ui::Insets(1).Inside(drawn).Contains(target.Center());
 }
 
+// Whether all that a thing draws is words.
+bool DrawsWordsAlone(const Node& thing) {
+  return std::ranges::all_of(thing.FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly), [](const ui::Graphic* g) {
+    return dynamic_cast<const ui::Label*>(g) || !g->Enabled() || g->Tint.a <= 0 || !ui::VisibleScreenRect(g->GetNode());
+  });
+}
+
 // The tail of a tooltip, where it shows.
 bool ShowsItsTail(const Node& tooltip) {
   return std::ranges::any_of(tooltip.FindAllInChildren<ui::Image>(Node::Search::ActiveOnly), [](const ui::Image* tail) {
@@ -259,8 +297,9 @@ std::vector<std::string> FloatingFaults(std::optional<Rect> speaksOf) {
     }
     if (const auto through = LetsATapThrough(*thing, drawn))
       found.push_back(name + " lets a tap through to " + *through);
-    // A lesson speaks of what it points at, which the lesson's own checks judge.
-    if (!speaksOf || kind == "lesson") continue;
+    // A lesson speaks of what it points at, which the lesson's own checks judge; words alone, as a prompt to tap on,
+    // speak of nothing on the screen.
+    if (!speaksOf || kind == "lesson" || DrawsWordsAlone(*thing)) continue;
     if (Covers(drawn, *speaksOf)) found.push_back(name + " hides what it speaks of");
     const float away = Distance(drawn, *speaksOf);
     if (away > FarthestShareOfHeight * screen.height) {

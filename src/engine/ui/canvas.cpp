@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/rig/rig.h"
 #include "engine/ui/layout_group.h"
 
 namespace bw::ui {
@@ -199,13 +200,12 @@ bool IsInteractable(const Node& node) {
   return !node.Parent() || IsInteractable(*node.Parent());
 }
 
-std::optional<Rect> VisibleScreenRect(const Node& node) {
-  const Camera* camera = Camera::Main();
-  const auto* rect = node.TryGet<RectTransform>();
-  if (!camera || !rect || !node.ActiveInHierarchy() || !camera->Draws(node.Layer())) return std::nullopt;
-  RectTransform::RebuildLayouts();
+namespace {
 
-  Rect visible = rect->WorldBounds().Intersection(camera->VisibleWorld());
+// What can be seen of an area of the world that a node draws, in screen pixels, through the groups and masks above it.
+std::optional<Rect> SeenOf(const Node& node, Rect world) {
+  const Camera& camera = *Camera::Main();
+  Rect visible = world.Intersection(camera.VisibleWorld());
   float alpha = 1;
   bool masked = true;
   for (const Node* above = &node; above; above = above->Parent()) {
@@ -216,7 +216,29 @@ std::optional<Rect> VisibleScreenRect(const Node& node) {
     masked &= !EnabledOn<Canvas>(*above);
   }
   if (visible.Empty() || alpha < FaintestAlpha) return std::nullopt;
-  return camera->View().Bounds(visible);
+  return camera.View().Bounds(visible);
+}
+
+}  // namespace
+
+std::optional<Rect> VisibleScreenRect(const Node& node) {
+  const Camera* camera = Camera::Main();
+  const auto* rect = node.TryGet<RectTransform>();
+  if (!camera || !rect || !node.ActiveInHierarchy() || !camera->Draws(node.Layer())) return std::nullopt;
+  RectTransform::RebuildLayouts();
+  return SeenOf(node, rect->WorldBounds());
+}
+
+std::optional<Rect> VisibleFigureRect(Node& node) {
+  const Camera* camera = Camera::Main();
+  auto* figure = node.TryGet<Rig>();
+  if (!camera || !figure || !figure->Enabled() || figure->Decorative || figure->Tint.a < FaintestAlpha ||
+      !node.ActiveInHierarchy() || !camera->Draws(node.Layer()))
+    return std::nullopt;
+  RectTransform::RebuildLayouts();
+  const Rect area = figure->Area();
+  if (area.Empty()) return std::nullopt;
+  return SeenOf(node, area);
 }
 
 }  // namespace bw::ui

@@ -89,5 +89,9 @@ bool IsInteractable(const Node& node);
 // The part of a rectangle that can be seen, in screen pixels; nothing when it is off, faded out or clipped away. What
 // lies over it is not considered.
 std::optional<Rect> VisibleScreenRect(const Node& node);
+// The same of a figure as it stands now: a rig that draws parts and is no light about something else (a hero, a foe,
+// a chest), in the world or among the widgets. A figure is a picture of the screen, whoever drew it. Nothing for a
+// node that shows none.
+std::optional<Rect> VisibleFigureRect(Node& node);
 
 }  // namespace bw::ui

@@ -206,7 +206,7 @@ void CoreSceneBehaviour::ShowChipTooltip(const CellView& cellView) {
   // The card points at the cell from above its icon, and keeps clear of the tile and the icon on it.
   const Vec2 above = cellView.BubblePos();
   const Rect cell = cellView.TileArea().Union({above.x, above.y, 0, 0});
-  _parts.chipTooltip->Show(cell, texts->TitleKey, texts->DescriptionKey, texts->Color);
+  _parts.chipTooltip->Show(cell, cellView.GetNode().Position(), texts->TitleKey, texts->DescriptionKey, texts->Color);
 }
 
 std::optional<TutorialPos> CoreSceneBehaviour::GetTutorialPos(const std::string& elementName) {

@@ -120,6 +120,7 @@ void BuildPin(Node& root) {
   speech.SetLocalPosition({0, PinSpeechHeight});
   speech.Add<ui::Canvas>().SortingLayer = SortingLayer::Foreground;
   const Ref<UI::StatsPopupView> popup = UI::StatsPopup(speech);
+  popup->Figure = pin.SkeletonAnimation;
   pin.StatsPopup = [popup](StatChanges stats, float delay) { return popup->ShowAndHideAsync(std::move(stats), delay); };
 }
 

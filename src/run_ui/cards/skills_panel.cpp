@@ -118,7 +118,8 @@ void SkillsPanel::SkillClick(const CoreSkillItem& item) {
   _scene->RequireSystem<Game::BaseBattleSystem>().SendStata("read_skill", card.Id);
 }
 
-// Where the hero and his foes stand, in the world, as they stand now.
+// Where the hero and his foes stand, in the world, as they stand now: a bubble hides the numbers that fly about them
+// before it hides them.
 std::vector<Rect> SkillsPanel::Fighters() const {
   std::vector<Rect> areas;
   const auto add = [&](const Game::IBaseCharacterController& fighter) {

@@ -1,9 +1,14 @@
 #include "run_ui/stats/stats_popup_view.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/async/wait.h"
+#include "engine/rig/rig.h"
 #include "engine/ui/tweens.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run_ui/stats/stat_view.h"
+#include "run_ui/widgets/board_bubbles.h"
 #include "shell/util/display_names.h"
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
@@ -101,7 +106,13 @@ bool StatsPopupView::IsActive(ElixirType elixir) const {
 void StatsPopupView::PlaceBubble() {
   if (!_parts.bubble) return;
   const Vec2 from = GetNode().Position();
-  _parts.bubble->PointAt(Rect{from.x, from.y, 0, 0});
+  const Rect point{from.x, from.y, 0, 0};
+  // Beside its figure, over the board, it keeps clear of the cells around the pin, each a control.
+  const bool beside =
+      Figure && std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
+        return StandBeside(_parts.bubble->GetNode(), Figure->Area(), WorldTouchAreas(), reach);
+      });
+  if (!beside) _parts.bubble->PointAt(point);
 }
 
 ui::Builder StatsPopup(ui::Builder parent, bool dontShowText) {

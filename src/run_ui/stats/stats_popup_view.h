@@ -8,6 +8,9 @@
 #include "run/elixirs/elixir_models.h"
 #include "ui/kit/displays.h"
 
+namespace bw {
+class Rig;
+}
 namespace bw::Game {
 class IElixirsController;
 }
@@ -34,6 +37,9 @@ class StatsPopupView final : public Component {
 
   // Stays open for `delay` seconds, or for its own short while when given none. A new show takes over from the last.
   Task<> ShowAndHideAsync(Stats stats, float delay = 0);
+
+  // The figure that it speaks for, where there is one, as the pin on the board: it stands beside the whole figure.
+  Ref<Rig> Figure;
 
  private:
   // Whether any of the changes shown is for the better.

@@ -1,7 +1,11 @@
 #include "run_ui/widgets/core_tooltip.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/text/markup.h"
 #include "engine/ui/event_system.h"
+#include "run_ui/widgets/board_bubbles.h"
 #include "state/locale/localization.h"
 #include "ui/kit/kit.h"
 
@@ -12,13 +16,27 @@ constexpr Color DefaultColor = Color::Hex(0xdeb887);
 
 }  // namespace
 
-void CoreTooltip::Show(Rect target, const std::string& title, const std::string& description,
+void CoreTooltip::Show(Rect target, Vec2 middle, const std::string& title, const std::string& description,
                        const std::string& colorString) {
   _parts.title->SetText(Localize(title));
   _parts.description->SetText(Localize(description));
   for (ui::Image* image : _parts.bubble) image->Tint = ParseColor(colorString).value_or(DefaultColor);
   GetNode().SetActive(true);
-  GetNode().Get<kit::TooltipView>().PointAt(target);
+  // The widest card that stands beside its target with its tail on it; or else the widest that stands further along
+  // one of its sides, or off to one side near it, its tail towards it. Where none has room, the card as it is known
+  // goes where the tooltip would put it.
+  auto& rect = GetNode().Get<ui::RectTransform>();
+  const std::vector<Rect> cells = WorldTouchAreas();
+  _beside = std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
+    return std::ranges::any_of(CoreTooltip::Widths, [&](float width) {
+      rect.SetLength(ui::Axis::X, width);
+      return StandBeside(GetNode(), target, cells, reach, middle);
+    });
+  });
+  if (!_beside) {
+    rect.SetLength(ui::Axis::X, CoreTooltip::Widths.front());
+    GetNode().Get<kit::TooltipView>().PointAt(target);
+  }
 
   // Subscribing afresh keeps the touch that has brought the bubble up from also taking it away.
   _nextTouch.Dispose();

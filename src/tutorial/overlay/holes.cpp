@@ -111,7 +111,11 @@ Vec2 TutorialGuiHole::GetBounds(const Node& node) {
   return bounds;
 }
 
+// An element with a canvas of its own, as a card that floats over the screen, has it back as it was when the hole goes;
+// one that the hole gave a canvas loses it again.
 void TutorialGuiHole::Lift() {
+  if (const auto* own = _target->TryGet<ui::Canvas>())
+    _asFound = {own->Enabled(), own->SortingLayer, own->SortingOrder};
   _canvasComponent = _target->GetOrAdd<ui::Canvas>();
   _canvasComponent->SetEnabled(true);
   _canvasComponent->SortingLayer = SortingLayer::Tutorial;
@@ -128,7 +132,15 @@ void TutorialGuiHole::Follow() {
 }
 
 void TutorialGuiHole::OnDestroy() {
-  if (_canvasComponent) _canvasComponent->SetEnabled(false);
+  if (!_canvasComponent) return;
+  if (!_asFound) {
+    _canvasComponent->SetEnabled(false);
+    _canvasComponent->Remove();
+    return;
+  }
+  _canvasComponent->SortingLayer = _asFound->Layer;
+  _canvasComponent->SortingOrder = _asFound->Order;
+  _canvasComponent->SetEnabled(_asFound->Enabled);
 }
 
 TutorialGeometryHole::TutorialGeometryHole(const GeometryHighlight& highlight, Vec2 position, float scale,

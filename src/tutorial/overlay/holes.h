@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/layers.h"
 #include "engine/scene/node.h"
 
 namespace bw {
@@ -77,10 +78,18 @@ class TutorialGuiHole final : public TutorialBaseHole {
   void Follow() override;
   void OnDestroy() override;
 
+  // A canvas that the element had before the lift, as it was, to be given back when the hole goes.
+  struct CanvasAsFound {
+    bool Enabled;
+    SortingLayer Layer;
+    int Order;
+  };
+
   Ref<Node> _target;
   Ref<const Node> _mainCanvas;
   Vec2 _customOffset;
   Ref<ui::Canvas> _canvasComponent;
+  std::optional<CanvasAsFound> _asFound;
 };
 
 // Shows a place in the world. It is always soft, and measured in canvas units.

@@ -19,6 +19,7 @@
 #include "tutorial/tutorial_contracts.h"
 #include "ui/input/custom_input_module.h"
 #include "ui/input/input_controller.h"
+#include "ui/kit/displays.h"
 #include "ui/kit/floating.h"
 #include "ui/kit/theme.h"
 #include "ui/popups/popup.h"
@@ -73,7 +74,7 @@ void TutorialViewController::OnCreate() {
 // A window or a panel that comes or goes under a lone bubble, as the intro of a fight that leaves the row of skills in
 // view, changes what the bubble and its prompt must keep clear of, and where they may stand.
 void TutorialViewController::KeepClearOfWhatCame() {
-  if (!_bubbleClearOfScreen || !_bubbleWithoutCharacter) return;
+  if (!_bubbleKeepsClear || !_bubbleWithoutCharacter) return;
   KeepBubbleClear();
   if (!_isTapToContinuePlaced || !_parts.tapToContinue->GetNode().ActiveSelf()) return;
   _parts.tapToContinue->GetNode().Get<ui::RectTransform>().SetAnchoredPosition(_tapToContinuePlace);
@@ -85,6 +86,8 @@ void TutorialViewController::OnUpdate() {
   LetBubbleStopTouches();
   PlaceTapToContinueOnceBubbleIsUp();
   MakeWayForBubbleOnceUp();
+  HandBackCards();
+  if (_blackScreenTargetAlpha >= AlphaTolerance) PutAwayCards();
 
   const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
   if (std::ranges::all_of(_activeGameObjects, isThere)) return;
@@ -139,6 +142,33 @@ bool TutorialViewController::BlackScreenNotShown() const {
   return _parts.blackScreen->Tint.a < TUTORIAL_DEFAULT_ALPHA - AlphaTolerance;
 }
 
+// A card or a tooltip speaks of something of the game, as a cell that the tap going on from the last step touched or
+// the gain of the tile that the knight stopped on, and a step that dims the screen speaks of something else: it would
+// lie under the dimming, over what that dims and under the lesson's pointers, so the lesson keeps it away for as long
+// as the dimming is up. A notice is no card: it stands over the dimming, and makes way for the lesson's words.
+void TutorialViewController::PutAwayCards() {
+  const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
+  for (kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
+    Node& card = thing->GetNode();
+    if (!card.TryGet<kit::TooltipView>() || DrawOrderOf(card) >= dimming) continue;
+    card.SetActive(false);
+    _putAway.push_back(card);
+  }
+}
+
+// One that its owner shows by showing what holds it, as the gain over the pin, is ready again once its owner has put
+// that away in turn, though not for a whole screen that goes; one that its owner shows itself is its owner's again
+// once shown.
+void TutorialViewController::HandBackCards() {
+  std::erase_if(_putAway, [](const Ref<Node>& card) {
+    if (!card || card->ActiveSelf()) return true;
+    const Node& holder = *card->Parent();
+    if (holder.ActiveSelf() || !holder.Parent() || !holder.Parent()->ActiveInHierarchy()) return false;
+    card->SetActive(true);
+    return true;
+  });
+}
+
 void TutorialViewController::FadeBlackScreen(float alpha, float duration, float delay) {
   if (std::abs(_blackScreenTargetAlpha - alpha) < AlphaTolerance) return;
   _blackScreenTargetAlpha = alpha;
@@ -164,8 +194,10 @@ Task<bool> TutorialViewController::ShowGuiHighlight(Scope&, Ref<Node> target, Pt
 
   if (highlight->delay > 0) co_await Delay(highlight->delay);
   if (!target) co_return false;
-  if (!highlight->disableVisualHighlight)
+  if (!highlight->disableVisualHighlight) {
     Reveal(NewHoleNode().Add<TutorialGuiHole>(*target, *highlight, MainCanvas()), *highlight);
+    KeepClearOfWhatCame();
+  }
   co_return true;
 }
 
@@ -179,6 +211,7 @@ Task<> TutorialViewController::ShowGeometryHighlight(Scope&, Ptr<GeometryHighlig
   if (_geometryHole) _geometryHole->GetNode().Destroy();
   _geometryHole = NewHoleNode().Add<TutorialGeometryHole>(*highlight, position, scale, MainCanvas().LocalScale().x);
   Reveal(*_geometryHole, *highlight);
+  KeepClearOfWhatCame();
 }
 
 Node& TutorialViewController::NewHoleNode() const { return _parts.blackScreen->GetNode().AddChild("Hole"); }
@@ -264,7 +297,8 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
   _bubbleWithoutCharacter->ShowBubble(position, localeId, useAnchors, bigBubble);
   _bubblePlace = _bubbleWithoutCharacter->GetNode().Get<ui::RectTransform>().AnchoredPosition();
   _bubbleClearOfScreen = clearOfScreen && useAnchors;
-  if (_bubbleClearOfScreen) KeepBubbleClear();
+  _bubbleKeepsClear = useAnchors;
+  if (_bubbleKeepsClear) KeepBubbleClear();
   _madeWayForBubble = false;
   LetBubbleStopTouches();
 }
@@ -294,6 +328,40 @@ std::vector<Rect> TutorialViewController::ScreenContent(bool withFrames) const {
   if (_blackScreenTargetAlpha >= AlphaTolerance) return {};
   const Node* overlay = &GetNode();
   return kit::ScreenContent({&overlay, 1}, withFrames);
+}
+
+// Under the dimming the openings are in sight, and whole, the words and controls of which an opening shows a part, as
+// the price beside a highlighted button: a control there may be taken for the one to tap. A frame or a picture of which
+// an opening shows a part shows no more than that part, which the opening holds, as the glow about a figure; and one
+// that holds a whole opening is the ground that it shows, as a window's card.
+std::vector<Rect> TutorialViewController::InSight(bool withFrames) const {
+  std::vector<Rect> controls = ControlAreas();
+  if (_blackScreenTargetAlpha < AlphaTolerance) {
+    if (!_bubbleClearOfScreen) return controls;
+    std::vector<Rect> shown = ScreenContent(withFrames);
+    shown.insert(shown.end(), controls.begin(), controls.end());
+    return shown;
+  }
+  std::vector<Rect> openings;
+  for (TutorialBaseHole* hole : _parts.blackScreen->GetNode().FindAllInChildren<TutorialBaseHole>()) {
+    if (const auto opening = hole->Opening()) openings.push_back(*opening);
+  }
+  // The dimming fades in over a rim around each opening, so what touches one shows too.
+  const float rim = ClearGap * MainCanvas().WorldTransform().yAxis.Length();
+  const auto showsPartOf = [&](Rect area) {
+    return std::ranges::any_of(openings, [&](Rect opening) {
+      const Rect shown = Rect{opening.x - rim, opening.y - rim, opening.width + 2 * rim, opening.height + 2 * rim};
+      return !shown.Intersection(area).Empty() && opening.Intersection(area) != opening;
+    });
+  };
+  std::vector<Rect> inSight = openings;
+  const Node* overlay = &GetNode();
+  for (const kit::Shown& shown : kit::ShownOnScreen({&overlay, 1}, nullptr)) {
+    if ((shown.Kind == kit::Shown::Words || shown.OfControl) && showsPartOf(shown.Area)) inSight.push_back(shown.Area);
+  }
+  std::erase_if(controls, [&](Rect control) { return !showsPartOf(control); });
+  inSight.insert(inSight.end(), controls.begin(), controls.end());
+  return inSight;
 }
 
 bool TutorialViewController::StandsClear(Rect area, std::span<const Rect> keepClear) const {
@@ -328,7 +396,7 @@ void TutorialViewController::KeepBubbleClear() {
   Node& node = _bubbleWithoutCharacter->GetNode();
   node.SetLocalScale(1);
   node.Get<ui::RectTransform>().SetAnchoredPosition(_bubblePlace);
-  const std::vector<Rect> content = ScreenContent();
+  const std::vector<Rect> content = InSight();
   if (content.empty()) return;
   const Rect screen = MainCanvas().Get<ui::RectTransform>().WorldBounds();
   const auto moveClearOf = [&](std::span<const Rect> keepClear) {
@@ -342,7 +410,7 @@ void TutorialViewController::KeepBubbleClear() {
     if (moveClearOf(content)) return;
   }
   node.SetLocalScale(1);
-  moveClearOf(ScreenContent(false));
+  moveClearOf(InSight(false));
 }
 
 // While the input is open the game goes on under the bubble, and a window may come up there: a tap on the bubble is
@@ -409,9 +477,13 @@ std::vector<Rect> TutorialViewController::ControlAreas() const {
   const Camera* camera = Camera::Main();
   if (!camera) return areas;
   const Affine toWorld = camera->View().Inverse();
+  const Rect screen = camera->VisibleWorld();
   for (const auto* button : Stage::Root().FindAllInChildren<ui::Button>(Node::Search::ActiveOnly)) {
     if (!button->IsInteractable() || button->GetNode().IsWithin(GetNode())) continue;
-    if (const auto place = ui::VisibleScreenRect(button->GetNode())) areas.push_back(toWorld.Bounds(*place));
+    const auto place = ui::VisibleScreenRect(button->GetNode());
+    if (!place) continue;
+    // One across the whole screen, as a panel's catch of a tap anywhere, is the ground that all else stands on.
+    if (const Rect area = toWorld.Bounds(*place); area.Intersection(screen) != screen) areas.push_back(area);
   }
   return areas;
 }

@@ -109,6 +109,12 @@ class TutorialViewController final : public Component {
   // `withFrames`, the frames, cards, plates and bars that hold them; not those of a view on its way out. Under the
   // dimming, nothing.
   std::vector<Rect> ScreenContent(bool withFrames = true) const;
+  // What a bubble keeps clear of, in the world: where the game is in full view, every control, and for a lone bubble
+  // all that the screen shows too; under the dimming, all of that which shows through its openings.
+  std::vector<Rect> InSight(bool withFrames = true) const;
+  // Every card and tooltip that is drawn under the dimming goes.
+  void PutAwayCards();
+  void HandBackCards();
   void KeepBubbleClear();
   void MakeWayForBubbleOnceUp();
   void KeepClearOfWhatCame();
@@ -139,6 +145,8 @@ class TutorialViewController final : public Component {
   bool _tapToContinueWaits = false;
   // The bubble speaks of what the screen shows, and it and the prompt hide nothing of it.
   bool _bubbleClearOfScreen = false;
+  // The bubble stands on the canvas, and moves off what is in sight.
+  bool _bubbleKeepsClear = false;
   // Where the step put the bubble, before it kept clear.
   Vec2 _bubblePlace;
   Task<> _pendingPointers, _pendingClear;
@@ -156,6 +164,8 @@ class TutorialViewController final : public Component {
   std::vector<Ref<Node>> _objectsFromUiCanvas;
   // Those that must stay alive and active.
   std::vector<Ref<Node>> _activeGameObjects;
+  // What the lesson put out of sight, until its owner may show it again.
+  std::vector<Ref<Node>> _putAway;
 };
 
 // Destroys a node when its farewell has played.

@@ -6,6 +6,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -47,12 +48,14 @@ bool IsControl(const Node& node) {
   return false;
 }
 
-// Where a canvas draws what lies below it: later over earlier, and in tree order within one.
+// Where a node is drawn among the rest: by its canvas, later over earlier, and in tree order within one; a figure in
+// the world by its own place in the order.
 std::pair<SortingLayer, int> DrawnAt(const Node& node) {
   for (const Node* above = &node; above; above = above->Parent()) {
     if (const auto* canvas = above->TryGet<ui::Canvas>(); canvas && canvas->Enabled())
       return {canvas->SortingLayer, canvas->SortingOrder};
   }
+  if (const auto* renderer = node.TryGet<Rig>()) return {renderer->SortingLayer, renderer->SortingOrder};
   return {SortingLayer::Default, 0};
 }
 
@@ -65,8 +68,8 @@ bool Contains(Rect outer, Rect inner) {
 }
 
 // What a place may hide, from the least that matters up: nothing but the frame that holds it; the edges of frames;
-// pictures too; words too. Nothing of a control, at any of them, and never what it speaks of.
-enum class Hides { Nothing, Frames, Pictures, Words };
+// pictures too; figures too; words too. Nothing of a control, at any of them, and never what it speaks of.
+enum class Hides { Nothing, Frames, Pictures, Figures, Words };
 
 bool Meets(Rect a, Rect b) { return !a.Intersection(b).Empty(); }
 
@@ -81,7 +84,8 @@ bool StandsClear(Rect area, std::span<const Shown> content, std::span<const Rect
     switch (level) {
       case Hides::Nothing: return other.Kind != Shown::Frame || !Contains(other.Area, apart);
       case Hides::Frames: return other.Kind != Shown::Frame;
-      case Hides::Pictures: return other.Kind == Shown::Words;
+      case Hides::Pictures: return other.Kind == Shown::Words || other.Kind == Shown::Figure;
+      case Hides::Figures: return other.Kind == Shown::Words;
       case Hides::Words: return false;
     }
     return true;
@@ -95,25 +99,69 @@ float Apart(Rect place, Rect target) {
   return std::hypot(x, y);
 }
 
-// Marks the canvas that `Lift` gave a floating thing, which `LowerAll` may put down again.
-class Lifted final : public Component {};
+bool IsLiftedCanvas(const ui::Canvas& canvas) {
+  return canvas.SortingLayer == SortingLayer::UI && canvas.SortingOrder == FloatingOrder;
+}
+
+// Where a node is drawn among the rest: by the canvas that holds it, and then by its place in the tree.
+bool DrawnBefore(const Node& node, const Node& other) {
+  const auto at = DrawnAt(node), otherAt = DrawnAt(other);
+  if (at != otherAt) return at < otherAt;
+  std::vector<const Node*> path, otherPath;
+  for (const Node* above = &node; above; above = above->Parent()) path.insert(path.begin(), above);
+  for (const Node* above = &other; above; above = above->Parent()) otherPath.insert(otherPath.begin(), above);
+  const auto [mine, theirs] = std::ranges::mismatch(path, otherPath);
+  if (mine == path.end() || theirs == otherPath.end()) return mine == path.end();
+  return (*mine)->SiblingIndex() < (*theirs)->SiblingIndex();
+}
+
+// Marks the canvas that `Lift` gave a floating thing. It stands over the rest of the interface but for as long as a
+// view that came up over it stands, and lies among the rest, in tree order, meanwhile. A lesson's highlight that takes
+// the canvas over has it as the highlight wants it until it gives it back.
+class Lifted final : public Component {
+ public:
+  void LowerUnder(Node& view) {
+    _under.emplace_back(view);
+    Apply();
+  }
+  void Raise() {
+    _under.clear();
+    Apply();
+  }
+
+ private:
+  void OnLateUpdate() override {
+    std::erase_if(_under, [](const Ref<Node>& view) { return !view || !view->ActiveInHierarchy(); });
+    Apply();
+  }
+
+  void Apply() {
+    auto* canvas = GetNode().TryGet<ui::Canvas>();
+    if (canvas && IsLiftedCanvas(*canvas) && canvas->Enabled() != _under.empty()) canvas->SetEnabled(_under.empty());
+  }
+
+  std::vector<Ref<Node>> _under;
+};
 
 // Drawn, and touched, over the rest of the interface; the lessons and the loader alone stand over it. One that has a
-// canvas of its own already, as a popup drawn over a lesson's dimming, is drawn where that canvas puts it.
+// canvas of its own already, as a popup drawn over a lesson's dimming, is drawn where that canvas puts it, and so is
+// one that a lesson's highlight holds.
 void Lift(Node& floating) {
-  if (floating.TryGet<ui::Canvas>() && !floating.TryGet<Lifted>()) return;
-  floating.GetOrAdd<Lifted>();
+  if (const auto* own = floating.TryGet<ui::Canvas>();
+      own && (!floating.TryGet<Lifted>() || (own->Enabled() && !IsLiftedCanvas(*own))))
+    return;
   auto& canvas = floating.GetOrAdd<ui::Canvas>();
-  canvas.SetEnabled(true);
   canvas.SortingLayer = SortingLayer::UI;
   canvas.SortingOrder = FloatingOrder;
+  floating.GetOrAdd<Lifted>().Raise();
 }
 
 }  // namespace
 
-void LowerAll() {
-  for (const Lifted* thing : Stage::Root().FindAllInChildren<Lifted>()) {
-    if (auto* canvas = thing->GetNode().TryGet<ui::Canvas>()) canvas->SetEnabled(false);
+void LowerUnder(Node& view) {
+  for (Lifted* thing : Stage::Root().FindAllInChildren<Lifted>()) {
+    Node& node = thing->GetNode();
+    if (!node.IsWithin(view) && node.Parent() && DrawnBefore(*node.Parent(), view)) thing->LowerUnder(view);
   }
 }
 
@@ -126,17 +174,30 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
   ui::RectTransform::RebuildLayouts();
   bool before = over != nullptr;
   const auto overAt = over ? DrawnAt(*over) : std::pair(SortingLayer::Default, 0);
-  for (ui::Graphic* graphic : Stage::Root().FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly)) {
-    const Node& node = graphic->GetNode();
+  // Where each of the content is drawn, as its place in the order and then in the tree.
+  std::vector<std::pair<std::pair<SortingLayer, int>, size_t>> drawnAt;
+  size_t seen = 0;
+  const auto add = [&](const Node& node, Shown shown) {
+    content.push_back(shown);
+    drawnAt.emplace_back(DrawnAt(node), seen);
+  };
+  for (Renderer* renderer : Stage::Root().FindAllInChildren<Renderer>(Node::Search::ActiveOnly)) {
+    Node& node = renderer->GetNode();
+    ++seen;
     if (over && node.IsWithin(*over)) before = false;
-    if (!graphic->Enabled() || graphic->Tint.a <= 0 || IsGoing(node) ||
-        std::ranges::any_of(apart, [&](const Node* other) { return other && node.IsWithin(*other); }))
+    if (IsGoing(node) || std::ranges::any_of(apart, [&](const Node* other) { return other && node.IsWithin(*other); }))
       continue;
+    // A figure, in the world or among the widgets, is what the screen shows as much as any picture.
+    if (dynamic_cast<Rig*>(renderer)) {
+      if (const auto figure = ui::VisibleFigureRect(node)) add(node, {toWorld.Bounds(*figure), Shown::Figure});
+      continue;
+    }
+    auto* graphic = dynamic_cast<ui::Graphic*>(renderer);
+    if (!graphic || !graphic->Enabled() || graphic->Tint.a <= 0) continue;
     const auto place = ui::VisibleScreenRect(node);
     if (!place) continue;
     if (auto* label = dynamic_cast<ui::Label*>(graphic)) {
-      if (const auto ink = label->Ink())
-        content.push_back({node.WorldTransform().Bounds(*ink), Shown::Words, IsControl(node)});
+      if (const auto ink = label->Ink()) add(node, {node.WorldTransform().Bounds(*ink), Shown::Words, IsControl(node)});
       continue;
     }
     auto* image = dynamic_cast<ui::Image*>(graphic);
@@ -149,14 +210,23 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
       // it covers is not what the player reads: the dimming says so. A mark too faint to read is no more.
       if (Contains(area, Widened(screen, -1))) {
         const auto at = DrawnAt(node);
-        if ((at < overAt || (at == overAt && before)) && graphic->Tint.a >= DimmingAlpha) content.clear();
+        if ((at < overAt || (at == overAt && before)) && graphic->Tint.a >= DimmingAlpha) {
+          // All that is drawn under it, a figure in the world behind the interface among it.
+          const std::pair ground{at, seen};
+          for (size_t i = content.size(); i-- > 0;) {
+            if (drawnAt[i] < ground) {
+              content.erase(content.begin() + static_cast<std::ptrdiff_t>(i));
+              drawnAt.erase(drawnAt.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+          }
+        }
         continue;
       }
       if (graphic->Tint.a < FaintestMark) continue;
     }
     // A sliced sprite is a frame, a card, a plate or a bar that holds the rest, and a whole one shows something.
     const bool control = IsControl(node);
-    content.push_back({area, !picture->IsSliced() ? Shown::Picture : control ? Shown::Control : Shown::Frame, control});
+    add(node, {area, !picture->IsSliced() ? Shown::Picture : control ? Shown::Control : Shown::Frame, control});
   }
   return content;
 }
@@ -164,7 +234,7 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
 std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames) {
   std::vector<Rect> content;
   for (const Shown& shown : ShownOnScreen(apart, nullptr)) {
-    if (withFrames || shown.Kind == Shown::Words || shown.Kind == Shown::Picture) content.push_back(shown.Area);
+    if (withFrames || shown.Kind != Shown::Frame) content.push_back(shown.Area);
   }
   return content;
 }
@@ -283,7 +353,7 @@ bool Float(Node& floating, const FloatRule& rule) {
     if (const auto shift = firstClear(nearby, Hides::Frames)) return settle(*shift), false;
   }
   if (const auto shift = firstClear(elsewhere, Hides::Nothing)) return settle(*shift), true;
-  for (const Hides level : {Hides::Frames, Hides::Pictures, Hides::Words}) {
+  for (const Hides level : {Hides::Frames, Hides::Pictures, Hides::Figures, Hides::Words}) {
     if (const auto shift = firstClear(rather, level)) return settle(*shift), false;
     if (const auto shift = firstClear(elsewhere, level)) return settle(*shift), false;
   }

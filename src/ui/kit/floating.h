@@ -11,7 +11,7 @@
 
 namespace bw::kit {
 
-// All that the screen shows of the game, in the world: the words and pictures of everything in sight, and,
+// All that the screen shows of the game, in the world: the words, pictures and figures of everything in sight, and,
 // `withFrames`, the frames, cards, plates and bars that hold them; not fields of colour over the scenery, nothing on or
 // below `apart`, and nothing of a view on its way out.
 std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames = true);
@@ -20,8 +20,8 @@ std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFra
 struct Shown {
   Rect Area;
   // A frame is one that holds the rest (a sliced sprite: a card, a plate, a bar); a control's is one that may be
-  // pressed.
-  enum Sort { Words, Picture, Frame, Control } Kind;
+  // pressed; a figure is a rig, as the hero and his foes, wherever it is drawn. The world's scenery is none of them.
+  enum Sort { Words, Picture, Frame, Control, Figure } Kind;
   // Whether it is of a control, words and pictures as well as frames.
   bool OfControl = false;
 };
@@ -47,8 +47,8 @@ struct FloatRule {
   std::optional<Rect> Within;
   // What it speaks of, in the world, which it never hides, wherever it goes, and stays nearest to.
   std::optional<Rect> Target;
-  // What else it never hides, in the world, that the screen's list does not hold (as the fighters over a row of skills,
-  // which are figures).
+  // What else it never hides, in the world, at any cost, where the screen's own order would rather hide it than words
+  // (as the fighters over a row of skills, which matter more than the numbers that fly about them).
   std::span<const Rect> Keep;
 };
 
@@ -66,17 +66,18 @@ inline constexpr int FloatingOrder = 30000;
 // Marks what `Float` has placed.
 class Floating final : public Component {};
 
-// Puts every floating thing back among the rest of the interface, drawn and touched in tree order, as a window comes up
-// over them all; `Float` lifts one again.
-void LowerAll();
+// As a window or panel comes up: puts every floating thing that it is drawn over back among the rest of the interface,
+// drawn and touched in tree order, for as long as the view stands; then each stands over everything again. `Float`
+// lifts one at once.
+void LowerUnder(Node& view);
 
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
 // failing that (with `Anywhere`) to the one nearest to its target that does (nearest to the first place, without a
 // target). Where the screen has no such room at all, it takes the nearest place that hides only the edges of frames,
-// then the nearest that hides no words, then any; none of those hides anything of a control, nor its target. At last
-// it keeps to the first place, on the screen. A frame that holds the whole of it, as a dialog's card holds a notice of
-// the dialog, is the ground it lies on and not hidden. From then on it is drawn over the rest of the interface and
-// takes every tap that falls on it. Fill it first. False when it hides something.
+// then the nearest that hides no words, then any; none of those hides anything of a control or a figure, nor its
+// target. At last it keeps to the first place, on the screen. A frame that holds the whole of it, as a dialog's card
+// holds a notice of the dialog, is the ground it lies on and not hidden. From then on it is drawn over the rest of the
+// interface and takes every tap that falls on it. Fill it first. False when it hides something.
 bool Float(Node& floating, const FloatRule& rule = {});
 
 }  // namespace bw::kit

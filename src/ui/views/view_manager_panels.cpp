@@ -48,8 +48,8 @@ Ref<BaseUIController> ViewManager::Show(UiPanel panel, Ref<Node> parent) {
   }
   if (!view) view = CreatePanel(panel, parent ? *parent : _safeArea->GetParentForPanel(panel));
   if (!view->ShowStarted) {
-    // What floats over the views below stays below the panel, as they do.
-    kit::LowerAll();
+    // What floats over the views below stays below the panel, as they do, while it stands.
+    kit::LowerUnder(view->GetNode());
     view->Show();
     view->UpdateLock();
   }
@@ -65,7 +65,7 @@ Ref<BaseUIController> ViewManager::ShowPanelWith(UiPanel panel, std::any argumen
   }
   if (receiver) logger.LogWarn("WARNING!!! {0} dont call closedCallbackReceiver!", panel);
   BaseUIController& view = CreatePanel(panel, _safeArea->GetParentForPanel(panel));
-  kit::LowerAll();
+  kit::LowerUnder(view.GetNode());
   Guarded([&] { view.ShowWith(std::move(argument), std::move(receiver), Window::Empty); });
   view.UpdateLock();
   PanelShown(panel);

@@ -126,11 +126,11 @@ Task<Ref<BaseUIController>> ViewManager::OpenWindowView(WindowArguments request)
     SwitchPanelsTo(_viewConfig->GetNeededPanels(window), request.InstantHide, options.parent);
   }
   if (_viewConfig->WindowNeedsBack(window)) Show(UiPanel::BlockingBackground, ownContainer);
-  // What floats over the views below stays below the window, as they do.
-  kit::LowerAll();
   WindowShowing(window);
 
   BaseUIController& view = CreateView(EnumName(window), options.parent ? *options.parent : ownContainer);
+  // What floats over the views below stays below the window, as they do, while it stands.
+  kit::LowerUnder(view.GetNode());
   logger.Log("add window {0}", window);
   _openWindows.push_back({window, view});
   view.UpdateLock();

@@ -73,11 +73,11 @@ const Rows<Scene> EventScenes{
     {"event_parcel", OpenTheParcel},
     {"event_level_up", LearnALevelAtRest},
     {"event_elixirs", Visit{"gold_or_exp"}},
-    // The card that was chosen turns to tell what it did: it speaks of nothing else.
+    // The card that was chosen turns to tell what it did: it speaks of the elixir that the slot now holds.
     {.Name = "event_elixir_drunk",
      .SetUp = Visit{"gold_or_exp", {"elixir_exp/Choice"}},
      .Floats = true,
-     .SpeaksOf = ""},
+     .SpeaksOf = "Elixir1"},
     {.Name = "event_elixir_slots",
      .SetUp = Visit{.Taps = {"Elixir2"}, .Elixirs = {"elixir_health", "elixir_double"}},
      .Floats = true},

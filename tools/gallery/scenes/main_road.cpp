@@ -140,8 +140,8 @@ const Rows<Scene> MainRoadScenes{
     {"run_versus", ShowVersus},
     {"run_fight_hud", ShowFightHud},
     {"run_fight_hint", ShowHints},
-    // What the fight won comes of itself, where the foe stood.
-    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true, .SpeaksOf = ""},
+    // What the fight won comes of itself, from where the foe stood.
+    {.Name = "run_fight_reward", .SetUp = ShowFightReward, .Floats = true, .SpeaksOf = "BattleWindow/StatsPopup"},
     {"run_revive", ShowRevive},
     {"run_pause", ShowPause},
     {"run_pause_leave", ShowLeave},
