@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_scene.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "support/canvas_test.h"
 
@@ -196,6 +198,37 @@ TEST_F(UiTest, AListTakesADragFromItsButtonsCoastsAndSpringsBack) {
   EXPECT_LT(scroll.Content().AnchoredPosition().y, -50);
   Wait(1);
   EXPECT_EQ(scroll.Content().AnchoredPosition().y, 0);
+}
+
+// A band over one row moves that row and those after it down and makes the grid as much taller, and closed it leaves
+// all as it was; a list jumps as little as shows an area, and shows one taller than the view from its top.
+TEST_F(UiTest, AGridOpensABandOverARowAndAListBringsAnAreaIntoView) {
+  const Builder list = canvas.Scroll().Size(400, 600);
+  const Builder grid = list.Content().Grid({.cell = {100, 100}, .gap = {10, 10}, .columns = 2});
+  std::vector<Builder> items;
+  for (int i = 0; i < 20; ++i) items.push_back(grid.Box());
+  auto& layout = grid.Get<GridLayout>();
+  const Rect first = Area(items[1]), second = Area(items[2]), last = Area(items[19]);
+  const float height = grid.GetRect().Size().y;
+  EXPECT_EQ(layout.RowOf(items[19].GetNode()), 9);
+  EXPECT_EQ(layout.RowOf(list.GetNode()), std::nullopt);
+
+  layout.OpenBandAbove(1, 50);
+  EXPECT_EQ(Area(items[1]), first);
+  EXPECT_EQ(Area(items[2]).y, second.y - 50);
+  EXPECT_EQ(Area(items[19]).y, last.y - 50);
+  EXPECT_EQ(grid.GetRect().Size().y, height + 50);
+  layout.OpenBandAbove(0, 0);
+  EXPECT_EQ(Area(items[19]), last);
+
+  auto& scroll = list.Get<ScrollView>();
+  const Rect view = Area(list);
+  scroll.BringIntoView(Area(items[19]));
+  EXPECT_FLOAT_EQ(Area(items[19]).y, view.y);
+  scroll.BringIntoView(Area(items[19]));
+  EXPECT_FLOAT_EQ(Area(items[19]).y, view.y);
+  scroll.BringIntoView(Area(items[0]).Union(Area(items[19])));
+  EXPECT_FLOAT_EQ(Area(items[0]).Max().y, view.Max().y);
 }
 
 // A break mark, which a pasted text may hold, would let the player's Japanese break nowhere else, and would count

@@ -1,5 +1,6 @@
 #include "ui/kit/room.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/graphic.h"
@@ -22,6 +23,23 @@ class HoldsRoom final : public Component {
     if (Grid) Grid->Close(GetNode());
   }
 };
+
+// What the items of one row of the grid draw, from the lowest to the highest, in the world, also where the list
+// holds it out of view: a badge or the light of a reward reaches past its cell.
+std::optional<Rect> DrawnRow(const Node& grid, int row) {
+  const auto& layout = grid.Get<ui::GridLayout>();
+  std::optional<Rect> drawn;
+  for (int i = 0; i < grid.ChildCount(); ++i) {
+    const Node& item = grid.Child(i);
+    if (layout.RowOf(item) != row) continue;
+    for (const ui::Graphic* graphic : item.FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly)) {
+      const auto* rect = graphic->GetNode().TryGet<ui::RectTransform>();
+      if (!rect || !graphic->Enabled() || graphic->Tint.a <= 0) continue;
+      drawn = drawn ? drawn->Union(rect->WorldBounds()) : rect->WorldBounds();
+    }
+  }
+  return drawn;
+}
 
 }  // namespace
 
@@ -53,23 +71,6 @@ void MakesRoom::CloseNow() {
   GetNode().Get<ui::GridLayout>().OpenBandAbove(0, 0);
 }
 
-// What the items of one row of the grid draw, from the lowest to the highest, in the world, also where the list
-// holds it out of view: a badge or the light of a reward reaches past its cell.
-std::optional<Rect> DrawnRow(const Node& grid, int row) {
-  const auto& layout = grid.Get<ui::GridLayout>();
-  std::optional<Rect> drawn;
-  for (int i = 0; i < grid.ChildCount(); ++i) {
-    const Node& item = grid.Child(i);
-    if (layout.RowOf(item) != row) continue;
-    for (const ui::Graphic* graphic : item.FindAllInChildren<ui::Graphic>(Node::Search::ActiveOnly)) {
-      const auto* rect = graphic->GetNode().TryGet<ui::RectTransform>();
-      if (!rect || !graphic->Enabled() || graphic->Tint.a <= 0) continue;
-      drawn = drawn ? drawn->Union(rect->WorldBounds()) : rect->WorldBounds();
-    }
-  }
-  return drawn;
-}
-
 std::optional<Rect> MakeRoomAbove(Node& floating, const Node& item, float beside) {
   const Node* cell = &item;
   while (cell->Parent() && !cell->Parent()->TryGet<MakesRoom>()) cell = cell->Parent();
@@ -94,17 +95,19 @@ std::optional<Rect> MakeRoomAbove(Node& floating, const Node& item, float beside
   makesRoom.Open(floating, *row, band / gridNode->WorldTransform().yAxis.Length());
   floating.GetOrAdd<HoldsRoom>().Grid = makesRoom;
 
-  // The item and the band over it in view, where a list holds the grid.
-  if (auto* list = gridNode->FindInParents<ui::ScrollView>()) {
+  // Across the grid, from the top of what the item's row draws.
+  const Node& grid = *gridNode;
+  const auto room = [&]() -> std::optional<Rect> {
     ui::RectTransform::RebuildLayouts();
-    const Rect shown = cell->Get<ui::RectTransform>().WorldBounds();
-    list->BringIntoView({shown.x, shown.y, shown.width, shown.height + band});
-  }
-  ui::RectTransform::RebuildLayouts();
-  const auto drawn = DrawnRow(*gridNode, *row);
-  if (!drawn) return std::nullopt;
-  const Rect across = gridNode->Get<ui::RectTransform>().WorldBounds();
-  return Rect{across.x, drawn->Max().y, across.width, needed};
+    const auto drawn = DrawnRow(grid, *row);
+    const Rect across = grid.Get<ui::RectTransform>().WorldBounds();
+    return drawn ? std::optional(Rect{across.x, drawn->Max().y, across.width, needed}) : std::nullopt;
+  };
+  // The item and the room over it in view, where a list holds the grid.
+  auto* list = gridNode->FindInParents<ui::ScrollView>();
+  if (const auto made = room(); made && list)
+    list->BringIntoView(cell->Get<ui::RectTransform>().WorldBounds().Union(*made));
+  return room();
 }
 
 }  // namespace bw::kit
