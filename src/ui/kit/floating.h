@@ -106,10 +106,11 @@ void LowerUnder(Node& view);
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
 // failing that (with `Anywhere`) to the one nearest to its target that does (nearest to the first place, without a
 // target). Where the screen has no such room at all, it takes the nearest place that hides only the edges of frames,
-// then the nearest that hides no words, then any; none of those hides anything of a control or a figure, nor its
-// target. At last it keeps to the first place, on the screen. A frame that holds the whole of it, as a dialog's card
-// holds a notice of the dialog, is the ground it lies on and not hidden. From then on it is drawn over the rest of the
-// interface and takes every tap that falls on it. Fill it first. False when it hides something.
+// then the nearest that hides no figure nor words, then the nearest that hides no words, then any; none of those hides
+// anything of a control, nor its target. At last it keeps to the first place, on the screen. A frame that holds the
+// whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not hidden. From then on
+// it is drawn over the rest of the interface and takes every tap that falls on it. Fill it first. False when it hides
+// something.
 bool Float(Node& floating, const FloatRule& rule = {});
 
 }  // namespace bw::kit
