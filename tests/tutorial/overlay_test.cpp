@@ -15,7 +15,7 @@ namespace {
 
 TEST(Dimming, CoversEverythingOnceButTheOpeningsEvenWhereTheyOverlapOrLeaveTheScreen) {
   const std::vector<Rect> openings{{2, 2, 4, 4}, {4, 4, 4, 3}, {-3, 8, 5, 5}};
-  const auto pieces = AreaAround({0, 0, 10, 10}, openings);
+  const auto pieces = ui::AreaAround({0, 0, 10, 10}, openings);
 
   for (float x = 0.5f; x < 10; ++x) {
     for (float y = 0.5f; y < 10; ++y) {

@@ -3,29 +3,13 @@
 #include "engine/render/draw_list.h"
 
 namespace bw::Game {
-namespace {
 
-// Adds what is left of `piece` without `cut`: whole strips below and above it, and what remains to either side.
-void AddRemainder(Rect piece, Rect cut, std::vector<Rect>& into) {
-  cut = piece.Intersection(cut);
-  if (cut.Empty()) return into.push_back(piece);
-
-  const Vec2 min = piece.Min(), max = piece.Max();
-  for (const Rect rest : {Rect::FromCorners(min, {max.x, cut.y}), Rect::FromCorners({min.x, cut.Max().y}, max),
-                          Rect::FromCorners({min.x, cut.y}, {cut.x, cut.Max().y}),
-                          Rect::FromCorners({cut.Max().x, cut.y}, {max.x, cut.Max().y})}) {
-    if (!rest.Empty()) into.push_back(rest);
+std::vector<Rect> BlackScreen::Openings() const {
+  std::vector<Rect> openings;
+  for (TutorialBaseHole* hole : GetNode().FindAllInChildren<TutorialBaseHole>()) {
+    if (const auto opening = hole->Opening()) openings.push_back(*opening);
   }
-}
-
-}  // namespace
-
-std::vector<Rect> AreaAround(Rect area, const std::vector<Rect>& openings) {
-  std::vector pieces{area};
-  for (const Rect opening : openings) {
-    for (const Rect piece : std::exchange(pieces, {})) AddRemainder(piece, opening, pieces);
-  }
-  return pieces;
+  return openings;
 }
 
 void BlackScreen::Draw(DrawList& list) {
@@ -38,7 +22,7 @@ void BlackScreen::Draw(DrawList& list) {
     if (const auto opening = hole->Opening()) openings.push_back(*opening);
     hole->Draw(list, Tint);
   }
-  for (const Rect piece : AreaAround(GetRect().WorldBounds(), openings)) list.Fill(piece, GetPaint());
+  DimAround(list, openings);
 }
 
 }  // namespace bw::Game

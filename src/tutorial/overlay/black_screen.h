@@ -3,20 +3,19 @@
 
 #include <vector>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/veil.h"
 #include "tutorial/overlay/holes.h"
 
 namespace bw::Game {
 
-class BlackScreen final : public ui::Graphic {
+class BlackScreen final : public ui::Veil {
  public:
   // It begins clear: the tint's alpha is the level of the dimming.
   explicit BlackScreen(Color color) { Tint = color.WithAlpha(0); }
 
+  // Its holes' openings.
+  std::vector<Rect> Openings() const override;
   void Draw(DrawList& list) override;
 };
-
-// Rectangles that cover `area` exactly once, except where the openings are.
-std::vector<Rect> AreaAround(Rect area, const std::vector<Rect>& openings);
 
 }  // namespace bw::Game
