@@ -10,9 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/veil.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/floating_judge.h"
 #include "gallery/not_yet_mended.h"
@@ -362,6 +364,56 @@ TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayF
       EXPECT_THAT(faults, testing::IsEmpty());
     }
   }
+}
+
+// A dimming with openings where it is told, at the lessons' depth.
+class OpenVeil final : public ui::Veil {
+ public:
+  explicit OpenVeil(std::vector<Rect> openings) : _openings(std::move(openings)) { Tint = Black.WithAlpha(0.55f); }
+  std::vector<Rect> Openings() const override { return _openings; }
+  std::vector<Rect> _openings;
+};
+
+// Under a veil drawn under a floating thing all is a dimmed backdrop but what shows through the openings, and that only
+// where it shows through: the judge and `ShownOnScreen` alike see the island's picture, half under the veil, only by
+// its half in the opening, which the notice stays clear of; opened over all of the picture, the notice hides it.
+TEST(FloatingJudge, APictureHalfUnderAVeilIsSeenOnlyThroughItsOpening) {
+  Driver game({.Width = 480, .Height = 854});
+  drive::ReachHome(game);
+  Resolve<Core::PopupController>().ShowTextPopup("Your device is full: progress is not being saved.");
+  game.Wait(0.5);
+  Node& notice = *game.Find("TextPopup");
+  const Rect picture = *drive::ScreenArea(*game.Find("Island2/Picture"));
+  MoveTo(notice, picture.Center());
+  const Rect drawn = *ui::DrawnScreenArea(notice);
+  const Rect above = Rect::FromCorners({picture.x, drawn.Max().y + 8}, picture.Max());
+  ASSERT_FALSE(above.Empty());
+
+  Node& layer = Stage::Root().AddChild("Veiled");
+  layer.SetLayer(Layer::UI);
+  const ui::Canvas& lifted = notice.Get<ui::Canvas>();
+  auto& canvas = layer.Add<ui::Canvas>(*Camera::Main());
+  canvas.SortingLayer = lifted.SortingLayer;
+  canvas.SortingOrder = lifted.SortingOrder - 1;
+  const Affine toWorld = Camera::Main()->View().Inverse();
+  auto& veil = ui::Builder(layer).Box("Veil").Add<OpenVeil>(std::vector{toWorld.Bounds(above)});
+  const Rect island = toWorld.Bounds(picture), there = toWorld.Bounds(drawn);
+  const std::vector<const Node*> apart{&notice};
+  const auto seen = [&] { return kit::ShownOnScreen(apart, &notice); };
+  const auto hidesThePicture =
+      testing::Contains(testing::HasSubstr("hides Canvas/MetaLocationPanel/Islands/Scroll/Content/Island2/Picture"));
+
+  EXPECT_THAT(FloatingFaults(std::nullopt), testing::IsEmpty());
+  EXPECT_TRUE(std::ranges::none_of(seen(), [&](const kit::Shown& one) { return drive::Meet(one.Area, there); }));
+  const Rect half = island.Intersection(veil._openings.front());
+  const std::vector<kit::Shown> inSight = seen();
+  EXPECT_TRUE(std::ranges::any_of(inSight, [&](const kit::Shown& one) { return one.Area == half; }))
+      << "the island's half in the opening is in sight";
+
+  veil._openings = {island};
+  EXPECT_THAT(FloatingFaults(std::nullopt), hidesThePicture);
+  EXPECT_TRUE(std::ranges::any_of(seen(), [&](const kit::Shown& one) { return drive::Meet(one.Area, there); }));
+  layer.Destroy();
 }
 
 // A tooltip that stands beside what it speaks of shows its tail, which points at it: the tip of an island's feature on

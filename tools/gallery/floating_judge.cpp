@@ -16,9 +16,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/veil.h"
 #include "home_ui/settings/player_settings.h"
 #include "run_ui/stats/stats_popup_view.h"
-#include "tutorial/overlay/black_screen.h"
 #include "ui/input/custom_input_module.h"
 #include "ui/kit/floating.h"
 #include "ui/popups/popup.h"
@@ -138,15 +138,18 @@ struct Surroundings {
   std::vector<Shown> Before, Over;
 };
 
-// A dimming with openings leaves in sight only what shows through them.
-void SeenThroughHoles(const Node& veil, std::vector<Shown>& shown) {
-  std::vector<Rect> holes;
-  for (Game::TutorialBaseHole* hole : veil.FindAllInChildren<Game::TutorialBaseHole>(Node::Search::ActiveOnly)) {
-    if (const auto opening = hole->Opening()) holes.push_back(Camera::Main()->View().Bounds(*opening));
+// A dimming with openings leaves in sight only what shows through them, and only there: a picture half under it is seen
+// by its half in an opening.
+void SeenThroughOpenings(const ui::Veil& veil, std::vector<Shown>& shown) {
+  std::vector<Rect> openings;
+  for (const Rect opening : veil.Openings()) openings.push_back(Camera::Main()->View().Bounds(opening));
+  std::vector<Shown> seen;
+  for (const Shown& one : shown) {
+    for (const Rect opening : openings) {
+      if (drive::Meet(opening, one.Area)) seen.push_back({one.What, opening.Intersection(one.Area)});
+    }
   }
-  std::erase_if(shown, [&](const Shown& one) {
-    return std::ranges::none_of(holes, [&](Rect hole) { return drive::Meet(hole, one.Area); });
-  });
+  shown = std::move(seen);
 }
 
 Surroundings ShownAround(const Node& thing, Rect drawn) {
@@ -167,11 +170,11 @@ Surroundings ShownAround(const Node& thing, Rect drawn) {
       continue;
     }
     if (thing.IsWithin(*node)) continue;
-    if (const auto* veil = node->TryGet<Game::BlackScreen>(); veil && veil->Enabled() && veil->Tint.a >= FaintestMark) {
+    if (const auto* veil = node->TryGet<ui::Veil>(); veil && veil->Enabled() && veil->Tint.a >= FaintestMark) {
       if (!under) {
         around.Over.push_back({node->Path() + " (a dimming)", *drive::ScreenArea(*node)});
       } else if (veil->Tint.a >= DimmingAlpha) {
-        SeenThroughHoles(*node, around.Before);
+        SeenThroughOpenings(*veil, around.Before);
       }
       continue;
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/veil.h"
 #include "ui/kit/theme.h"
 #include "ui/views/base_ui_controller.h"
 
@@ -176,11 +177,23 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
   bool before = over != nullptr;
   const auto overAt = over ? DrawnAt(*over) : std::pair(SortingLayer::Default, 0);
   // Where each of the content is drawn, as its place in the order and then in the tree.
-  std::vector<std::pair<std::pair<SortingLayer, int>, size_t>> drawnAt;
+  using Place = std::pair<std::pair<SortingLayer, int>, size_t>;
+  std::vector<Place> drawnAt;
+  // A dimming under the floating thing, where it is drawn, and what it leaves in sight: nothing, for a picture across
+  // the whole screen.
+  struct Ground {
+    Place At;
+    std::vector<Rect> Openings;
+  };
+  std::vector<Ground> grounds;
   size_t seen = 0;
   const auto add = [&](const Node& node, Shown shown) {
     content.push_back(shown);
     drawnAt.emplace_back(DrawnAt(node), seen);
+  };
+  const auto isUnder = [&](const Node& node) {
+    const auto at = DrawnAt(node);
+    return at < overAt || (at == overAt && before);
   };
   for (Renderer* renderer : Stage::Root().FindAllInChildren<Renderer>(Node::Search::ActiveOnly)) {
     Node& node = renderer->GetNode();
@@ -195,6 +208,12 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
     }
     auto* graphic = dynamic_cast<ui::Graphic*>(renderer);
     if (!graphic || !graphic->Enabled() || graphic->Tint.a <= 0) continue;
+    // What a veil under a floating thing covers is a dimmed backdrop to it, but for what shows through its openings.
+    if (const auto* veil = dynamic_cast<ui::Veil*>(graphic)) {
+      if (over && isUnder(node) && veil->Tint.a >= DimmingAlpha)
+        grounds.push_back({{DrawnAt(node), seen}, veil->Openings()});
+      continue;
+    }
     const auto place = ui::VisibleScreenRect(node);
     if (!place) continue;
     if (auto* label = dynamic_cast<ui::Label*>(graphic)) {
@@ -210,17 +229,7 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
       // What lies under a floating thing across the whole screen is the ground it stands on, and what a dimming under
       // it covers is not what the player reads: the dimming says so. A mark too faint to read is no more.
       if (Contains(area, Widened(screen, -1))) {
-        const auto at = DrawnAt(node);
-        if ((at < overAt || (at == overAt && before)) && graphic->Tint.a >= DimmingAlpha) {
-          // All that is drawn under it, a figure in the world behind the interface among it.
-          const std::pair ground{at, seen};
-          for (size_t i = content.size(); i-- > 0;) {
-            if (drawnAt[i] < ground) {
-              content.erase(content.begin() + static_cast<std::ptrdiff_t>(i));
-              drawnAt.erase(drawnAt.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-          }
-        }
+        if (isUnder(node) && graphic->Tint.a >= DimmingAlpha) grounds.push_back({{DrawnAt(node), seen}, {}});
         continue;
       }
       if (graphic->Tint.a < FaintestMark) continue;
@@ -229,7 +238,27 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
     const bool control = IsControl(node);
     add(node, {area, !picture->IsSliced() ? Shown::Picture : control ? Shown::Control : Shown::Frame, control});
   }
-  return content;
+  if (grounds.empty()) return content;
+
+  // All that is drawn under a dimming is seen only where it shows through the openings, whether it was found before
+  // the dimming or after it: a figure in the world behind the interface lies under it too. One pass over all of it.
+  std::vector<Shown> seenThrough;
+  for (size_t i = 0; i < content.size(); ++i) {
+    std::vector<Shown> pieces{content[i]};
+    for (const Ground& ground : grounds) {
+      if (!(drawnAt[i] < ground.At)) continue;
+      std::vector<Shown> left;
+      for (const Shown& piece : pieces) {
+        for (const Rect opening : ground.Openings) {
+          if (Meets(piece.Area, opening))
+            left.push_back({piece.Area.Intersection(opening), piece.Kind, piece.OfControl});
+        }
+      }
+      pieces = std::move(left);
+    }
+    seenThrough.insert(seenThrough.end(), pieces.begin(), pieces.end());
+  }
+  return seenThrough;
 }
 
 std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames) {
