@@ -5,6 +5,7 @@
 #include "engine/async/wait.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/camera.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -51,6 +52,18 @@ void ShiftBy(ui::RectTransform& rect, float shift) {
   const Node& parent = *rect.GetNode().Parent();
   const float by = parent.ToLocal({0, shift}).y - parent.ToLocal({0, 0}).y;
   rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, by});
+}
+
+// Where a figure that the screen shows, as `ShownOnScreen` finds it, reaches while it plays on, in the world: words
+// placed clear of the one pose that it stands in now would lie over its plume as that flickers up.
+Rect ReachOf(Rect figure) {
+  const Affine toWorld = Camera::Main()->View().Inverse();
+  for (Rig* rig : Stage::Root().FindAllInChildren<Rig>(Node::Search::ActiveOnly)) {
+    const auto now = ui::VisibleFigureRect(rig->GetNode());
+    if (!now || toWorld.Bounds(*now) != figure) continue;
+    if (const auto reach = ui::VisibleFigureReach(rig->GetNode())) return toWorld.Bounds(*reach).Union(figure);
+  }
+  return figure;
 }
 
 }  // namespace
@@ -343,7 +356,7 @@ std::vector<Rect> TutorialViewController::InSight(Keeping keeping) const {
     for (const kit::Shown& one : kit::ShownOnScreen({&overlay, 1}, nullptr)) {
       if (one.Kind == kit::Shown::Figure && keeping != Keeping::Everything) continue;
       if (one.Kind == kit::Shown::Frame && keeping == Keeping::WordsAndPictures) continue;
-      shown.push_back(one.Area);
+      shown.push_back(one.Kind == kit::Shown::Figure ? ReachOf(one.Area) : one.Area);
     }
     shown.insert(shown.end(), controls.begin(), controls.end());
     return shown;
