@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/tweens.h"
+#include "shell/scenes/scene_flow.h"
 #include "tutorial/model/step_highlight.h"
 #include "tutorial/overlay/arrow_presenter.h"
 #include "tutorial/overlay/black_screen.h"
@@ -75,13 +76,21 @@ void TutorialViewController::Bind(Parts parts) {
 
 void TutorialViewController::OnCreate() {
   _eventSystem->Tapped.Subscribe(*this, [this] {
+    LookForCards();
     // A copy, since the callback replaces itself.
     if (const auto callback = _softCallback; callback && IsActiveAndEnabled()) callback();
   });
-  _viewManager->WindowShown.Subscribe(*this, [this](UI::Window) { KeepClearOfWhatCame(); });
+  _viewManager->WindowShown.Subscribe(*this, [this](UI::Window) {
+    LookForCards();
+    KeepClearOfWhatCame();
+  });
   _viewManager->WindowFullHidden.Subscribe(*this, [this](UI::Window) { KeepClearOfWhatCame(); });
-  _viewManager->PanelShown.Subscribe(*this, [this](UI::UiPanel) { KeepClearOfWhatCame(); });
+  _viewManager->PanelShown.Subscribe(*this, [this](UI::UiPanel) {
+    LookForCards();
+    KeepClearOfWhatCame();
+  });
   _viewManager->PanelHidden.Subscribe(*this, [this](UI::UiPanel) { KeepClearOfWhatCame(); });
+  _sceneFlow->OnAfterShow.Subscribe(*this, [this](Core::Scene) { LookForCards(); });
 }
 
 // A window or a panel that comes or goes under a lone bubble, as the intro of a fight that leaves the row of skills in
@@ -100,7 +109,7 @@ void TutorialViewController::OnUpdate() {
   PlaceTapToContinueOnceBubbleIsUp();
   MakeWayForBubbleOnceUp();
   HandBackCards();
-  if (_blackScreenTargetAlpha >= AlphaTolerance) PutAwayCards();
+  PutAwayCards();
 
   const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
   if (std::ranges::all_of(_activeGameObjects, isThere)) return;
@@ -159,25 +168,45 @@ bool TutorialViewController::BlackScreenNotShown() const {
 // the gain of the tile that the knight stopped on, and a step that dims the screen speaks of something else: it would
 // lie under the dimming, over what that dims and under the lesson's pointers, so the lesson keeps it away for as long
 // as the dimming is up. A notice is no card: it stands over the dimming, and makes way for the lesson's words.
+// The whole tree is walked only when something may have brought a card; in between, only the cards then out of sight
+// are watched, so a frame under the dimming costs next to nothing.
 void TutorialViewController::PutAwayCards() {
-  const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
-  for (kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
-    Node& card = thing->GetNode();
-    if (!card.TryGet<kit::TooltipView>() || DrawOrderOf(card) >= dimming) continue;
-    card.SetActive(false);
-    _putAway.push_back(card);
+  if (_blackScreenTargetAlpha < AlphaTolerance) {
+    _cardsOutOfSight.clear();
+    _lookForCards = true;
+    return;
   }
+  if (std::exchange(_lookForCards, false)) {
+    _cardsOutOfSight.clear();
+    for (kit::TooltipView* card : Stage::Root().FindAllInChildren<kit::TooltipView>(Node::Search::All))
+      _cardsOutOfSight.push_back(card->GetNode());
+  }
+  // A card floats once shown, and one that has not been placed yet is shown by none.
+  std::erase_if(_cardsOutOfSight, [this](const Ref<Node>& card) {
+    if (!card) return true;
+    if (!card->ActiveInHierarchy() || !card->TryGet<kit::Floating>()) return false;
+    PutAway(*card);
+    return true;
+  });
+}
+
+void TutorialViewController::PutAway(Node& card) {
+  if (DrawOrderOf(card) >= DrawOrderOf(_parts.blackScreen->GetNode())) return;
+  card.SetActive(false);
+  _putAway.push_back(card);
 }
 
 // One that its owner shows by showing what holds it, as the gain over the pin, is ready again once its owner has put
 // that away in turn, though not for a whole screen that goes; one that its owner shows itself is its owner's again
 // once shown.
 void TutorialViewController::HandBackCards() {
-  std::erase_if(_putAway, [](const Ref<Node>& card) {
+  std::erase_if(_putAway, [this](const Ref<Node>& card) {
     if (!card || card->ActiveSelf()) return true;
     const Node& holder = *card->Parent();
     if (holder.ActiveSelf() || !holder.Parent() || !holder.Parent()->ActiveInHierarchy()) return false;
     card->SetActive(true);
+    // Its owner may show it again while the dimming is still up.
+    _cardsOutOfSight.push_back(card);
     return true;
   });
 }
