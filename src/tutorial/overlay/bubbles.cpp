@@ -96,6 +96,8 @@ float BubblePresenterWithoutCharacter::SmallestScale() const {
   return std::min(1.f, theme::SmallestText / _current.text->Format().Size);
 }
 
+void BubblePresenterWithoutCharacter::Compact(bool compact) { SetActive(_current.candle, !compact); }
+
 void BubblePresenterWithoutCharacter::StopTouches(bool stops) {
   for (const Box& box : {_parts.smallBubble, _parts.bigBubble})
     box.group->GetNode().Get<ui::RectTransform>().Touchable = stops;

@@ -47,6 +47,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
   struct Box {
     Ref<ui::CanvasGroup> group;
     Ref<ui::Label> text;
+    // Beside the words; the bubble does without it where the screen has no room for it.
+    Ref<Node> candle;
   };
   struct Parts {
     Box smallBubble, bigBubble;
@@ -63,6 +65,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
   void StopTouches(bool stops);
   // The smallest it may be drawn at, where its words are still as large as the game's smallest text.
   float SmallestScale() const;
+  // Without the candle, and so only as tall as its words, or with it again.
+  void Compact(bool compact);
 
  private:
   void ShowBubbleAnim(Sequence& sequence) override;
