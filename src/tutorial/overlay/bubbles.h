@@ -2,10 +2,12 @@
 // the canvas, from its middle; otherwise in the world.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/inject.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "state/resources/resource_manager.h"
 #include "ui/views/base_ui_controller.h"
 
@@ -74,6 +76,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
 
   Parts _parts;
   Box _current;
+  // Around the words, as the bubble stands with its candle.
+  std::optional<ui::Insets> _roomy;
 };
 
 // On a portrait's template: how much of the rim is drawn over it.

@@ -383,8 +383,8 @@ std::vector<Rect> TutorialViewController::InSight(Keeping keeping) const {
     std::vector<Rect> shown;
     const Node* overlay = &GetNode();
     for (const kit::Shown& one : kit::ShownOnScreen({&overlay, 1}, nullptr)) {
-      if (one.Kind == kit::Shown::Figure && keeping >= Keeping::AllButFigures) continue;
-      if (one.Kind == kit::Shown::Frame && !one.OfControl && keeping != Keeping::Everything) continue;
+      if (one.Kind == kit::Shown::Figure && keeping != Keeping::Everything) continue;
+      if (one.Kind == kit::Shown::Frame && keeping == Keeping::WordsAndPictures) continue;
       shown.push_back(one.Kind == kit::Shown::Figure ? ReachOf(one.Area) : one.Area);
     }
     shown.insert(shown.end(), controls.begin(), controls.end());
@@ -438,11 +438,10 @@ std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::s
 
 // The bubble keeps to the middle of the screen's width and fills most of it, so anything anywhere across the screen
 // counts. Where no place at its size hides nothing, as in a mini-game on a short screen, a smaller bubble is better
-// than a hidden border, and one over the empty edge of a frame, which holds nothing to read, better than one without
-// its candle; where no place hides nothing even so, as between a choice's story and its cards on a short screen, where
-// the figures stand, the bubble does without its candle, and is no taller than its words. Failing that, it may lie over
-// a figure rather than over the story's words; failing that, it goes where it hides no words and no pictures, and where
-// there is no such place either, as over a fight's intro, it stays where the step puts it.
+// than a hidden border; where no place hides nothing even so, as between a choice's story and its cards on a short
+// screen, where the figures stand, the bubble does without its candle, and is no taller than its words. Failing that,
+// it may lie over a figure rather than over the story's words; failing that, it goes where it hides no words and no
+// pictures, and where there is no such place either, as over a fight's intro, it stays where the step puts it.
 void TutorialViewController::KeepBubbleClear() {
   Node& node = _bubbleWithoutCharacter->GetNode();
   _bubbleWithoutCharacter->Compact(false);
@@ -465,10 +464,9 @@ void TutorialViewController::KeepBubbleClear() {
     node.SetLocalScale(1);
     return false;
   };
-  const std::vector<Rect> allButFrames = InSight(Keeping::AllButFrames);
   for (const bool compact : {false, true}) {
     _bubbleWithoutCharacter->Compact(compact);
-    if (shrinkClearOf(content) || shrinkClearOf(allButFrames)) return;
+    if (shrinkClearOf(content)) return;
   }
   _bubbleWithoutCharacter->Compact(false);
   if (shrinkClearOf(InSight(Keeping::AllButFigures))) return;

@@ -115,9 +115,9 @@ class TutorialViewController final : public Component {
   std::vector<Rect> ScreenContent(bool withFrames = true) const;
   // What a bubble keeps clear of, in the world: where the game is in full view, every control, and for a lone bubble
   // all that the screen shows too; under the dimming, all of that which shows through its openings.
-  // Where no place keeps clear of everything, less may do: all but the frames, then all but the frames and figures,
-  // then only the words and pictures (and, every time, the controls).
-  enum class Keeping { Everything, AllButFrames, AllButFigures, WordsAndPictures };
+  // Where no place keeps clear of everything, less may do: all but the figures, then only the words and pictures (and,
+  // every time, the controls).
+  enum class Keeping { Everything, AllButFigures, WordsAndPictures };
   std::vector<Rect> InSight(Keeping keeping = Keeping::Everything) const;
   // Every card and tooltip that is drawn under the dimming goes: those in sight, once the dimming comes up and each
   // time that what may hold one changes (a scene, a window or a panel, a tap), and those of them out of sight then, as
