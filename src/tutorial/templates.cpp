@@ -40,14 +40,14 @@ void BuildHand(HandPresenter& view, ui::Builder& ui) {
 ui::Builder SpeechBox(ui::Builder parent, float width, float textSize) {
   const auto box = parent.Row({.gap = theme::Gap, .padding = {44, 40, 52, 52}}).Width(width).Around(ui::Center);
   box.Background("tutorial_bubble").Group().Hidden();
-  box.Image("tutorial_candle", Group);
+  box.Image("tutorial_candle", Group).Named("Candle");
   box.Label("", theme::Body.Sized(textSize).Aligned(ui::Left)).Named("Text").Grow();
   return box;
 }
 
 void BuildBubble(BubblePresenterWithoutCharacter& view, ui::Builder& ui) {
   const auto small = SpeechBox(ui, 760, 50).Named("SmallBubble"), big = SpeechBox(ui, 980, 46).Named("BigBubble");
-  view.Bind({.smallBubble = {small, small}, .bigBubble = {big, big}});
+  view.Bind({.smallBubble = {small, small, small.Find("Candle")}, .bigBubble = {big, big, big.Find("Candle")}});
 }
 
 void BuildBubbleWithCharacter(BubblePresenter& view, ui::Builder& ui) {

@@ -163,6 +163,21 @@ TEST_F(RigTest, TimeScalePacesClipsAndMotionsAlike) {
   ExpectAt("cog", start + Vec2{1, 0});
 }
 
+TEST_F(RigTest, ItsReachCoversALapOfWhatItPlaysAndLeavesItsClocksAlone) {
+  const auto track = rig.Play("step", true);
+  rig.Advance(0.25f);
+  const Rect now = rig.Area();
+  const Rect reach = rig.Reach();
+  EXPECT_NEAR(reach.x, now.x - 25, 2);
+  EXPECT_NEAR(reach.Max().x, now.Max().x + 73, 2);
+  EXPECT_EQ(rig.Area(), now);
+  EXPECT_FLOAT_EQ(track->Time, 0.25f);
+  EXPECT_THAT(completed, testing::IsEmpty());
+  // A figure that stands still, its bones' motions aside, reaches no further than it stands.
+  rig.Stop();
+  EXPECT_EQ(rig.Reach(), rig.Area());
+}
+
 TEST_F(RigTest, SkinsCombineOverTheDrawingAndHiddenPartsWaitForTheirKey) {
   EXPECT_EQ(DrawnWidths(), (std::vector{10, 11}));
   rig.SetSkins({"crowned", "armed"});

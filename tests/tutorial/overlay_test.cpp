@@ -127,6 +127,29 @@ TEST_F(Overlay, AHighlightOfAFloatingCardIsNeverTurnedOffAndGivesItBack) {
   EXPECT_EQ(drawnAt(), floating);
 }
 
+// A card that comes to float while a highlight holds it, as a tooltip shown from the highlighted element, floats as
+// `Float` would have it once the highlight goes: over everything, and under a window that comes up over it after.
+TEST_F(Overlay, ACardFloatedWhileAHighlightHoldsItFloatsOnOnceItGoes) {
+  BareCanvas();
+  Node& card = NewBox().Size(100).GetNode();
+  auto& hole = Stage::Root().AddChild("Hole").Add<TutorialGuiHole>(card, GuiHighlight(), Stage::Root());
+  kit::Float(card);
+  const auto drawnAt = [&] {
+    const auto* lift = card.TryGet<ui::Canvas>();
+    return lift ? std::tuple(lift->Enabled(), lift->SortingLayer, lift->SortingOrder)
+                : std::tuple(false, SortingLayer::Default, 0);
+  };
+  EXPECT_EQ(drawnAt(), std::tuple(true, SortingLayer::Tutorial, TutorialGuiHole::LiftedOrder));
+
+  hole.GetNode().Destroy();
+  Step(2);
+  EXPECT_EQ(drawnAt(), std::tuple(true, SortingLayer::UI, kit::FloatingOrder));
+  Node& window = NewBox().Size(300).GetNode();
+  kit::LowerUnder(window);
+  Step();
+  EXPECT_FALSE(std::get<0>(drawnAt())) << "It stays over the window";
+}
+
 TEST_F(Overlay, AnArrowPokesAndComesBackForEver) {
   ArrowPresenter& arrow = NewArrow();
   const auto pointer = PointerAt({});

@@ -14,6 +14,7 @@
 #include "drive/monkey.h"
 #include "drive/save_watch.h"
 #include "drive/turns.h"
+#include "drive/tutorial_steps.h"
 #include "engine/core/inject.h"
 #include "services/analytics/statistic_actions_controller.h"
 
@@ -87,6 +88,7 @@ constexpr Command Commands[] = {
     {"shot", 1, [](Call& call) { call.Game.Shot(call.Arguments[0]); }},
     {"clock", 1, [](Call& call) { call.Game.MoveClock(call.Number(0)); }},
     {"bot", 1, PlayRuns},
+    {"lesson", 1, [](Call& call) { ReachTutorialStep(call.Game, call.Arguments[0]); }},
     {"boss-two-levels", 0, PlayBossWorthTwoLevels},
     {"campaign", 1, [](Call& call) { PlayCampaign(call.Game, static_cast<int>(call.Number(0)), call.Out); }},
     {"monkey", 1,

@@ -1,6 +1,8 @@
 #include "engine/rig/rig.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -16,6 +18,9 @@ namespace {
 float TimeInClip(const RigTrack& track) {
   return track.Loop && track.Duration > 0 ? std::fmod(track.Time, track.Duration) : track.Time;
 }
+
+// Poses sampled over a lap to find how far a figure reaches: a sixtieth of a second apart over a second's lap.
+constexpr int ReachSamples = 60;
 
 // When the track next completes; in the past for a clip that has played out.
 float NextCompletion(const RigTrack& track) {
@@ -146,6 +151,38 @@ Rect Rig::Area() {
     covered = covered ? covered->Union(area) : area;
   }
   return covered ? GetNode().WorldTransform().Bounds(*covered) : Rect{};
+}
+
+float Rig::Lap() const {
+  float lap = _playing.empty() ? 0 : _playing.back().Track->Duration;
+  for (const RigData::Bone& bone : _data->Bones) {
+    for (const BoneCurve& motion : bone.Motion) lap = std::max(lap, motion.Curve.Duration());
+  }
+  return lap;
+}
+
+// Each pose of the lap is sampled as a frame would draw it, with every clock moved on together and then put back.
+Rect Rig::Reach() {
+  Rect reach = Area();
+  if (!_data) return reach;
+  const float lap = Lap();
+  const double motionTime = _motionTime;
+  std::vector<std::pair<float, float>> clocks;
+  for (const Playing& playing : _playing) clocks.emplace_back(playing.Track->Time, playing.Age);
+  for (int sample = 1; sample <= ReachSamples && lap > 0; ++sample) {
+    const float later = lap * static_cast<float>(sample) / ReachSamples;
+    _motionTime = motionTime + later;
+    for (size_t index = 0; index < _playing.size(); ++index) {
+      _playing[index].Track->Time = clocks[index].first + later;
+      _playing[index].Age = clocks[index].second + later;
+    }
+    if (const Rect area = Area(); !area.Empty()) reach = reach.Empty() ? area : reach.Union(area);
+  }
+  _motionTime = motionTime;
+  for (size_t index = 0; index < _playing.size(); ++index)
+    std::tie(_playing[index].Track->Time, _playing[index].Age) = clocks[index];
+  PlaceBones();
+  return reach;
 }
 
 void Rig::Sample(const Playing* playing, std::vector<BonePose>& pose) const {

@@ -91,6 +91,10 @@ class Rig final : public Renderer {
   Vec2 BonePosition(std::string_view bone);
   // The upright rectangle in the world that its shown parts cover as the figure stands now; empty when it shows none.
   Rect Area();
+  // The same over one lap of all that it plays now, its clip and the motions of its bones (a plume that flickers above
+  // a head that bobs), as it will stand where it stands: what is kept clear of it for as long as it plays on stays
+  // clear. Its clocks stay as they are.
+  Rect Reach();
 
  private:
   struct Playing {
@@ -118,6 +122,8 @@ class Rig final : public Renderer {
   void MixClips();
   BonePose MotionOf(const RigData::Bone& bone) const;
   void PlaceBones();
+  // How long all that it plays now takes to come round once: the longest of its clip and of its bones' motions.
+  float Lap() const;
   void DrawParts(DrawList& list, Paint paint) const;
 
   Ptr<const RigData> _data;

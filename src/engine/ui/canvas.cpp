@@ -229,16 +229,25 @@ std::optional<Rect> VisibleScreenRect(const Node& node) {
   return SeenOf(node, rect->WorldBounds());
 }
 
-std::optional<Rect> VisibleFigureRect(Node& node) {
+namespace {
+
+// A figure's area, as `cover` measures it, where it is seen.
+std::optional<Rect> SeenOfFigure(Node& node, Rect (Rig::*cover)()) {
   const Camera* camera = Camera::Main();
   auto* figure = node.TryGet<Rig>();
   if (!camera || !figure || !figure->Enabled() || figure->Decorative || figure->Tint.a < FaintestAlpha ||
       !node.ActiveInHierarchy() || !camera->Draws(node.Layer()))
     return std::nullopt;
   RectTransform::RebuildLayouts();
-  const Rect area = figure->Area();
+  const Rect area = (figure->*cover)();
   if (area.Empty()) return std::nullopt;
   return SeenOf(node, area);
 }
+
+}  // namespace
+
+std::optional<Rect> VisibleFigureRect(Node& node) { return SeenOfFigure(node, &Rig::Area); }
+
+std::optional<Rect> VisibleFigureReach(Node& node) { return SeenOfFigure(node, &Rig::Reach); }
 
 }  // namespace bw::ui

@@ -93,5 +93,7 @@ std::optional<Rect> VisibleScreenRect(const Node& node);
 // a chest), in the world or among the widgets. A figure is a picture of the screen, whoever drew it. Nothing for a
 // node that shows none.
 std::optional<Rect> VisibleFigureRect(Node& node);
+// The same over one lap of all that the figure plays (`Rig::Reach`): what keeps clear of it stays clear while it plays.
+std::optional<Rect> VisibleFigureReach(Node& node);
 
 }  // namespace bw::ui

@@ -22,6 +22,8 @@ constexpr float OpenSeconds = 0.25f, AppearSeconds = 0.15f, CloseSeconds = 0.2f,
 
 // The bubble with a portrait is timed in frames.
 constexpr float SmallScale = 0.7f, FaintAlpha = 0.5f;
+// Above and below the words of a bubble without its candle.
+constexpr float CompactPadding = theme::Gap;
 
 struct Key {
   float Frame, Value;
@@ -94,6 +96,17 @@ Rect BubblePresenterWithoutCharacter::OpenArea() const {
 
 float BubblePresenterWithoutCharacter::SmallestScale() const {
   return std::min(1.f, theme::SmallestText / _current.text->Format().Size);
+}
+
+// Its words keep their margins at the sides, and above and below the least that the bubble's edge leaves them.
+void BubblePresenterWithoutCharacter::Compact(bool compact) {
+  SetActive(_current.candle, !compact);
+  auto& row = _current.group->GetNode().Get<ui::StackLayout>();
+  if (!_roomy) _roomy = row.Options().padding;
+  ui::StackOptions options = row.Options();
+  options.padding = *_roomy;
+  if (compact) options.padding.Top = options.padding.Bottom = CompactPadding;
+  row.SetOptions(options);
 }
 
 void BubblePresenterWithoutCharacter::StopTouches(bool stops) {

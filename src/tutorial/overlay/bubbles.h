@@ -2,10 +2,12 @@
 // the canvas, from its middle; otherwise in the world.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/inject.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "state/resources/resource_manager.h"
 #include "ui/views/base_ui_controller.h"
 
@@ -47,6 +49,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
   struct Box {
     Ref<ui::CanvasGroup> group;
     Ref<ui::Label> text;
+    // Beside the words; the bubble does without it where the screen has no room for it.
+    Ref<Node> candle;
   };
   struct Parts {
     Box smallBubble, bigBubble;
@@ -63,6 +67,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
   void StopTouches(bool stops);
   // The smallest it may be drawn at, where its words are still as large as the game's smallest text.
   float SmallestScale() const;
+  // Without the candle, and so only as tall as its words, or with it again.
+  void Compact(bool compact);
 
  private:
   void ShowBubbleAnim(Sequence& sequence) override;
@@ -70,6 +76,8 @@ class BubblePresenterWithoutCharacter final : public BaseBubblePresenter {
 
   Parts _parts;
   Box _current;
+  // Around the words, as the bubble stands with its candle.
+  std::optional<ui::Insets> _roomy;
 };
 
 // On a portrait's template: how much of the rim is drawn over it.

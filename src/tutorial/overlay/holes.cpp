@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "tutorial/model/step_highlight.h"
 #include "tutorial/overlay/outline.h"
+#include "ui/kit/floating.h"
 #include "ui/kit/theme.h"
 
 namespace bw::Game {
@@ -31,6 +32,16 @@ void DrawSharpEdge(DrawList& list, Vec2 halfSize, Color dimming) {
   FillCorners(list, edge, halfSize, dimming);
   FillBand(list, edge, line, Shrunk(halfSize, CornerRadius, LineWidth), line);
 }
+
+// Hands a card that came to float while a highlight held it back to `Float` once the highlight's canvas has gone, as
+// it stands: `Float` lifts it over the interface, and lowers it under a view that comes up over it, as any other.
+class FloatsAgain final : public Component {
+  void OnUpdate() override {
+    if (GetNode().TryGet<ui::Canvas>()) return;
+    kit::Float(GetNode(), {.Anywhere = false});
+    Remove();
+  }
+};
 
 }  // namespace
 
@@ -112,7 +123,7 @@ Vec2 TutorialGuiHole::GetBounds(const Node& node) {
 }
 
 // An element with a canvas of its own, as a card that floats over the screen, has it back as it was when the hole goes;
-// one that the hole gave a canvas loses it again.
+// one that the hole gave a canvas loses it again, and floats again where it came to float meanwhile.
 void TutorialGuiHole::Lift() {
   if (const auto* own = _target->TryGet<ui::Canvas>())
     _asFound = {own->Enabled(), own->SortingLayer, own->SortingOrder};
@@ -136,6 +147,7 @@ void TutorialGuiHole::OnDestroy() {
   if (!_asFound) {
     _canvasComponent->SetEnabled(false);
     _canvasComponent->Remove();
+    if (_target && _target->TryGet<kit::Floating>()) _target->GetOrAdd<FloatsAgain>();
     return;
   }
   _canvasComponent->SortingLayer = _asFound->Layer;

@@ -5,11 +5,13 @@
 #include "engine/async/wait.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/camera.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/tweens.h"
+#include "shell/scenes/scene_flow.h"
 #include "tutorial/model/step_highlight.h"
 #include "tutorial/overlay/arrow_presenter.h"
 #include "tutorial/overlay/black_screen.h"
@@ -53,6 +55,18 @@ void ShiftBy(ui::RectTransform& rect, float shift) {
   rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, by});
 }
 
+// Where a figure that the screen shows, as `ShownOnScreen` finds it, reaches while it plays on, in the world: words
+// placed clear of the one pose that it stands in now would lie over its plume as that flickers up.
+Rect ReachOf(Rect figure) {
+  const Affine toWorld = Camera::Main()->View().Inverse();
+  for (Rig* rig : Stage::Root().FindAllInChildren<Rig>(Node::Search::ActiveOnly)) {
+    const auto now = ui::VisibleFigureRect(rig->GetNode());
+    if (!now || toWorld.Bounds(*now) != figure) continue;
+    if (const auto reach = ui::VisibleFigureReach(rig->GetNode())) return toWorld.Bounds(*reach).Union(figure);
+  }
+  return figure;
+}
+
 }  // namespace
 
 void TutorialViewController::Bind(Parts parts) {
@@ -62,13 +76,21 @@ void TutorialViewController::Bind(Parts parts) {
 
 void TutorialViewController::OnCreate() {
   _eventSystem->Tapped.Subscribe(*this, [this] {
+    LookForCards();
     // A copy, since the callback replaces itself.
     if (const auto callback = _softCallback; callback && IsActiveAndEnabled()) callback();
   });
-  _viewManager->WindowShown.Subscribe(*this, [this](UI::Window) { KeepClearOfWhatCame(); });
+  _viewManager->WindowShown.Subscribe(*this, [this](UI::Window) {
+    LookForCards();
+    KeepClearOfWhatCame();
+  });
   _viewManager->WindowFullHidden.Subscribe(*this, [this](UI::Window) { KeepClearOfWhatCame(); });
-  _viewManager->PanelShown.Subscribe(*this, [this](UI::UiPanel) { KeepClearOfWhatCame(); });
+  _viewManager->PanelShown.Subscribe(*this, [this](UI::UiPanel) {
+    LookForCards();
+    KeepClearOfWhatCame();
+  });
   _viewManager->PanelHidden.Subscribe(*this, [this](UI::UiPanel) { KeepClearOfWhatCame(); });
+  _sceneFlow->OnAfterShow.Subscribe(*this, [this](Core::Scene) { LookForCards(); });
 }
 
 // A window or a panel that comes or goes under a lone bubble, as the intro of a fight that leaves the row of skills in
@@ -87,7 +109,7 @@ void TutorialViewController::OnUpdate() {
   PlaceTapToContinueOnceBubbleIsUp();
   MakeWayForBubbleOnceUp();
   HandBackCards();
-  if (_blackScreenTargetAlpha >= AlphaTolerance) PutAwayCards();
+  PutAwayCards();
 
   const auto isThere = [](const Ref<Node>& element) { return element && element->ActiveInHierarchy(); };
   if (std::ranges::all_of(_activeGameObjects, isThere)) return;
@@ -146,25 +168,45 @@ bool TutorialViewController::BlackScreenNotShown() const {
 // the gain of the tile that the knight stopped on, and a step that dims the screen speaks of something else: it would
 // lie under the dimming, over what that dims and under the lesson's pointers, so the lesson keeps it away for as long
 // as the dimming is up. A notice is no card: it stands over the dimming, and makes way for the lesson's words.
+// The whole tree is walked only when something may have brought a card; in between, only the cards then out of sight
+// are watched, so a frame under the dimming costs next to nothing.
 void TutorialViewController::PutAwayCards() {
-  const auto dimming = DrawOrderOf(_parts.blackScreen->GetNode());
-  for (kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
-    Node& card = thing->GetNode();
-    if (!card.TryGet<kit::TooltipView>() || DrawOrderOf(card) >= dimming) continue;
-    card.SetActive(false);
-    _putAway.push_back(card);
+  if (_blackScreenTargetAlpha < AlphaTolerance) {
+    _cardsOutOfSight.clear();
+    _lookForCards = true;
+    return;
   }
+  if (std::exchange(_lookForCards, false)) {
+    _cardsOutOfSight.clear();
+    for (kit::TooltipView* card : Stage::Root().FindAllInChildren<kit::TooltipView>(Node::Search::All))
+      _cardsOutOfSight.push_back(card->GetNode());
+  }
+  // A card floats once shown, and one that has not been placed yet is shown by none.
+  std::erase_if(_cardsOutOfSight, [this](const Ref<Node>& card) {
+    if (!card) return true;
+    if (!card->ActiveInHierarchy() || !card->TryGet<kit::Floating>()) return false;
+    PutAway(*card);
+    return true;
+  });
+}
+
+void TutorialViewController::PutAway(Node& card) {
+  if (DrawOrderOf(card) >= DrawOrderOf(_parts.blackScreen->GetNode())) return;
+  card.SetActive(false);
+  _putAway.push_back(card);
 }
 
 // One that its owner shows by showing what holds it, as the gain over the pin, is ready again once its owner has put
 // that away in turn, though not for a whole screen that goes; one that its owner shows itself is its owner's again
 // once shown.
 void TutorialViewController::HandBackCards() {
-  std::erase_if(_putAway, [](const Ref<Node>& card) {
+  std::erase_if(_putAway, [this](const Ref<Node>& card) {
     if (!card || card->ActiveSelf()) return true;
     const Node& holder = *card->Parent();
     if (holder.ActiveSelf() || !holder.Parent() || !holder.Parent()->ActiveInHierarchy()) return false;
     card->SetActive(true);
+    // Its owner may show it again while the dimming is still up.
+    _cardsOutOfSight.push_back(card);
     return true;
   });
 }
@@ -343,7 +385,7 @@ std::vector<Rect> TutorialViewController::InSight(Keeping keeping) const {
     for (const kit::Shown& one : kit::ShownOnScreen({&overlay, 1}, nullptr)) {
       if (one.Kind == kit::Shown::Figure && keeping != Keeping::Everything) continue;
       if (one.Kind == kit::Shown::Frame && keeping == Keeping::WordsAndPictures) continue;
-      shown.push_back(one.Area);
+      shown.push_back(one.Kind == kit::Shown::Figure ? ReachOf(one.Area) : one.Area);
     }
     shown.insert(shown.end(), controls.begin(), controls.end());
     return shown;
@@ -396,11 +438,13 @@ std::optional<float> TutorialViewController::NearestClearShift(Rect area, std::s
 
 // The bubble keeps to the middle of the screen's width and fills most of it, so anything anywhere across the screen
 // counts. Where no place at its size hides nothing, as in a mini-game on a short screen, a smaller bubble is better
-// than a hidden border; failing that, it may lie over a figure, as between a choice's story and its cards, where the
-// figures stand, rather than over the story's words; failing that, it goes where it hides no words and no pictures,
-// and where there is no such place either, as over a fight's intro, it stays where the step puts it.
+// than a hidden border; where no place hides nothing even so, as between a choice's story and its cards on a short
+// screen, where the figures stand, the bubble does without its candle, and is no taller than its words. Failing that,
+// it may lie over a figure rather than over the story's words; failing that, it goes where it hides no words and no
+// pictures, and where there is no such place either, as over a fight's intro, it stays where the step puts it.
 void TutorialViewController::KeepBubbleClear() {
   Node& node = _bubbleWithoutCharacter->GetNode();
+  _bubbleWithoutCharacter->Compact(false);
   node.SetLocalScale(1);
   node.Get<ui::RectTransform>().SetAnchoredPosition(_bubblePlace);
   const std::vector<Rect> content = InSight();
@@ -420,7 +464,12 @@ void TutorialViewController::KeepBubbleClear() {
     node.SetLocalScale(1);
     return false;
   };
-  if (shrinkClearOf(content) || shrinkClearOf(InSight(Keeping::AllButFigures))) return;
+  for (const bool compact : {false, true}) {
+    _bubbleWithoutCharacter->Compact(compact);
+    if (shrinkClearOf(content)) return;
+  }
+  _bubbleWithoutCharacter->Compact(false);
+  if (shrinkClearOf(InSight(Keeping::AllButFigures))) return;
   moveClearOf(InSight(Keeping::WordsAndPictures));
 }
 

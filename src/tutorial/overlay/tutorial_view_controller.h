@@ -26,6 +26,10 @@ class IInputController;
 class ViewManager;
 }  // namespace bw::UI
 
+namespace bw::Core {
+class ISceneFlowManager;
+}
+
 namespace bw::Game {
 
 class ArrowPresenter;
@@ -115,8 +119,12 @@ class TutorialViewController final : public Component {
   // every time, the controls).
   enum class Keeping { Everything, AllButFigures, WordsAndPictures };
   std::vector<Rect> InSight(Keeping keeping = Keeping::Everything) const;
-  // Every card and tooltip that is drawn under the dimming goes.
+  // Every card and tooltip that is drawn under the dimming goes: those in sight, once the dimming comes up and each
+  // time that what may hold one changes (a scene, a window or a panel, a tap), and those of them out of sight then, as
+  // the gain over the pin, as soon as they show.
   void PutAwayCards();
+  void PutAway(Node& card);
+  void LookForCards() { _lookForCards = true; }
   void HandBackCards();
   void KeepBubbleClear();
   void MakeWayForBubbleOnceUp();
@@ -136,6 +144,7 @@ class TutorialViewController final : public Component {
   Inject<UI::ViewManager> _viewManager;
   Inject<ui::EventSystem> _eventSystem;
   Inject<UI::IInputController> _inputController;
+  Inject<Core::ISceneFlowManager> _sceneFlow;
   Core::TypedLogger<TutorialViewController> _logger;
   Parts _parts;
 
@@ -169,6 +178,9 @@ class TutorialViewController final : public Component {
   std::vector<Ref<Node>> _activeGameObjects;
   // What the lesson put out of sight, until its owner may show it again.
   std::vector<Ref<Node>> _putAway;
+  // Cards that the dimming would cover once they show, and whether to look again for all of them.
+  std::vector<Ref<Node>> _cardsOutOfSight;
+  bool _lookForCards = true;
 };
 
 // Destroys a node when its farewell has played.
