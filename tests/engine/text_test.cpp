@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
@@ -75,9 +77,12 @@ TEST_F(TextTest, JapaneseThatMarksItsWordsBreaksOnlyAtTheMarks) {
       {"あいうえお|かき", {0, 6}, "a mark takes no room"},
       {"あいうえおかき\nく|けこさしす", {0, 4, 8, 10}, "a paragraph without marks breaks anywhere"},
       {"あい|」うえ|おかき", {0, 7}, "a mark does not lift the usual rules"},
-      {"あいうえおかき|く", {0, 5}, "a word wider than the box is split"},
-      {"|あいうえおかき", {0, 6}, "a mark that opens a paragraph makes no empty line"},
-      {"あ\n|いうえおかきく", {0, 2, 8}, "nor one that opens a later paragraph"},
+      {"あいうえおかき|く", {0, 5}, "a word wider than the box breaks within itself"},
+      {"あいうえお。かき|く", {0, 4}, "by the usual rules"},
+      {"あい|うえおかきっくけ|こ", {0, 3, 7}, "only where it must, after a whole word"},
+      {"あいうえおか|き", {0, 4}, "and keeping its last line long"},
+      {"|あいうえおかきく", {0, 6}, "a mark that opens a paragraph makes no empty line"},
+      {"あ\n|いうえおかきくけ", {0, 2, 8}, "nor one that opens a later paragraph"},
   };
   for (const auto& [text, starts, rule] : cases) {
     EXPECT_EQ(LineStarts(ReplaceAll(text, "|", BreakMarkBytes), 205), starts) << rule;
@@ -89,6 +94,15 @@ TEST_F(TextTest, JapaneseThatMarksItsWordsBreaksOnlyAtTheMarks) {
   EXPECT_EQ(quads[2].Advance, 0);
   EXPECT_EQ(ShapedText(ParseMarkup(marked), {}).Measure(1000), ShapedText(ParseMarkup("あいうえ"), {}).Measure(1000));
   EXPECT_EQ(WithoutBreakMarks(marked), "あいうえ");
+}
+
+// "保存されていません。" between its marks is wider than a narrow notice: it breaks within itself at the notice's size.
+TEST_F(TextTest, AJapaneseWordWiderThanTheBoxBreaksWithinItselfAndKeepsItsSize) {
+  const std::string text = ReplaceAll("進行状況は|保存されていません。|容量を", "|", BreakMarkBytes);
+  const TextFormat format{.MinSize = 10};
+  const auto quads = ShapedText(ParseMarkup(text), format).Place({0, 0, 205, 1000});
+  EXPECT_TRUE(std::ranges::all_of(quads, [&](const GlyphQuad& quad) { return quad.Size == format.Size; }));
+  EXPECT_EQ(LineStarts(text, 205, format), (std::vector{0, 6, 11, 17})) << "at a mark where one stands in the line";
 }
 
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndFallsBackGlyphByGlyph) {

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "gallery/floating_judge.h"
 #include "run/elixirs/elixirs_interfaces.h"
+#include "shell/popups/popup_controller.h"
 #include "state/player/user_controller.h"
 #include "support/journey_test.h"
 #include "ui/views/view_manager.h"
@@ -39,8 +40,8 @@ class RunFloating : public JourneyTest, public testing::WithParamInterface<Shape
   }
 };
 
-// The notice in the languages whose words find room beside the board's cells. In Japanese one phrase of it is wider
-// than any clear room that the board leaves, and it still stands mid-screen there.
+// The notice in every language: Japanese, whose words are marked, breaks within a word that is wider than the room
+// beside the board's cells.
 class RunNotice : public RunFloating {};
 
 // Every elixir in either slot, as a tap on the slot shows its tip: the tip stood over the hero's cell and the next,
@@ -88,10 +89,22 @@ TEST_P(RunNotice, TheFullDiskNoticeOverTheScreensOfARunHidesNothing) {
   }
 }
 
+// A notice about nothing so long that no width of it finds clear room on the board: it may hide the scenery and the
+// board's words, but never a cell, which a tap on it would not reach.
+TEST_P(RunNotice, ANoticeWithNoClearRoomStillHidesNoCell) {
+  std::string words;
+  for (int i = 0; i < 2; ++i) words += "Progress is not being saved until you free some space. ";
+  Resolve<Core::PopupController>().ShowTextPopup(words);
+  game.Until("TextPopup", 2);
+  game.Wait(0.6);
+  EXPECT_THAT(gallery::FloatingFaults(std::nullopt), Each(Not(HasSubstr("/Cells/"))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, RunNotice,
                          testing::Values(Shape{480, 854}, Shape{540, 960, "Spanish"}, Shape{540, 1200},
-                                         Shape{600, 1300, "Portuguese"}, Shape{720, 1280},
-                                         Shape{1000, 1100, "Spanish"}));
+                                         Shape{600, 1300, "Portuguese"}, Shape{720, 1280}, Shape{1000, 1100, "Spanish"},
+                                         Shape{480, 854, "Japanese"}, Shape{540, 1200, "Japanese"},
+                                         Shape{720, 1280, "Japanese"}));
 
 INSTANTIATE_TEST_SUITE_P(Phones, RunFloating,
                          testing::Values(Shape{480, 854}, Shape{540, 960}, Shape{540, 1200, "Japanese"},

@@ -33,16 +33,25 @@ bool CountsOnALine(char32_t code) {
   return code <= 0x7F || (!IsIn(ClosingPunctuation, code) && !IsIn(OpeningPunctuation, code));
 }
 
+bool BreaksTheUsualRules(char32_t before, char32_t after) {
+  return IsIn(ClosingPunctuation, after) || IsIn(NeverStartsLine, after) || IsIn(OpeningPunctuation, before);
+}
+
 // `marked` says that a break mark stands between the two; `wordsMarked`, that the paragraph marks its words.
 bool MayBreakBetween(char32_t before, char32_t after, bool marked, bool wordsMarked) {
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return true;
-  if (IsIn(ClosingPunctuation, after) || IsIn(NeverStartsLine, after) || IsIn(OpeningPunctuation, before)) {
-    return false;
-  }
+  if (BreaksTheUsualRules(before, after)) return false;
   // A mark that opens a paragraph has no line before it to end.
   if ((marked && before != '\n') || (before == '-' && after >= 'A')) return true;
   return !wordsMarked && (IsIdeographic(before) || IsIdeographic(after));
+}
+
+// Within a Japanese word of a paragraph that marks its words, where a line may still break when the word is wider than
+// the line: between any two of its characters, by the usual rules.
+bool MayBreakWithinWord(char32_t before, char32_t after, bool wordsMarked) {
+  return wordsMarked && before != '\n' && !IsSpace(before) && !IsSpace(after) && !BreaksTheUsualRules(before, after) &&
+         (IsIdeographic(before) || IsIdeographic(after));
 }
 
 // For each symbol, whether its paragraph holds a break mark.
@@ -88,6 +97,7 @@ ShapedText::ShapedText(const RichText& text, const TextFormat& format) : _format
               .Scale = symbol.Scale,
               .BreaksBefore = format.KeepWordsWhole ? IsSpace(previous) && !IsSpace(symbol.Code)
                                                     : MayBreakBetween(previous, symbol.Code, marked, wordsMarked[i]),
+              .BreaksWithinWord = !format.KeepWordsWhole && MayBreakWithinWord(previous, symbol.Code, wordsMarked[i]),
               .BreaksInJapanese = IsIdeographic(previous) || IsIdeographic(symbol.Code),
               .EndsLine = symbol.Code == '\n'};
     GlyphQuad& quad = item.Quad;
@@ -152,17 +162,23 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
 
   while (begin < _items.size()) {
     size_t end = begin;
-    size_t lastBreak = begin;
+    size_t lastBreak = begin, lastBreakWithinWord = begin;
     for (float pen = 0; end < _items.size();) {
       const Item& item = _items[end];
       if (item.BreaksBefore) lastBreak = end;
+      if (item.BreaksWithinWord) lastBreakWithinWord = end;
       pen += item.Width();
       if (_format.Wrap && item.Quad.IsVisible && end > begin && pen > widthInEms + Tolerance) {
-        paragraph.SplitsWord |= lastBreak == begin;
         if (lastBreak > begin) {
-          end = KeepLastLineLong(begin, lastBreak, widthInEms);
+          end = KeepLastLineLong(begin, lastBreak, widthInEms, false);
           break;
         }
+        // A Japanese word wider than the line breaks as a paragraph without marks would, and is not split.
+        if (lastBreakWithinWord > begin) {
+          end = KeepLastLineLong(begin, lastBreakWithinWord, widthInEms, true);
+          break;
+        }
+        paragraph.SplitsWord = true;
         if (!_format.KeepWordsWhole) break;
       }
       ++end;
@@ -176,13 +192,13 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
 // When the rest of the paragraph would make a last line of a character or two ("け。" alone), the line that wraps gives
 // up its last characters to it, as long as both keep enough of them and the last still fits. Only a break in Japanese
 // is moved: a word that wraps alone in the other languages stays where it always was.
-size_t ShapedText::KeepLastLineLong(size_t begin, size_t end, float widthInEms) const {
+size_t ShapedText::KeepLastLineLong(size_t begin, size_t end, float widthInEms, bool withinWord) const {
   if (!_items[end].BreaksInJapanese) return end;
   size_t paragraphEnd = end;
   while (paragraphEnd < _items.size() && !_items[paragraphEnd].EndsLine) ++paragraphEnd;
   if (CharactersIn(end, paragraphEnd) >= FewestCharactersOnLastLine) return end;
   for (size_t at = end; --at > begin;) {
-    if (!_items[at].BreaksBefore) continue;
+    if (!_items[at].BreaksBefore && !(withinWord && _items[at].BreaksWithinWord)) continue;
     if (CharactersIn(begin, at) < FewestCharactersOnLastLine) break;
     if (MakeLine(at, paragraphEnd).Width > widthInEms + Tolerance) break;
     if (CharactersIn(at, paragraphEnd) >= FewestCharactersOnLastLine) return at;

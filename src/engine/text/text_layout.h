@@ -3,7 +3,7 @@
 // and none ends with opening punctuation); a paragraph does not end in a line of one or two characters where the line
 // before can spare some; a word wider than the box is split, unless the text keeps its words whole. Japanese writes no
 // spaces, so its texts mark where one word ends with a break mark: a paragraph that holds one breaks its Japanese only
-// at its marks.
+// at its marks, and within a word only where that word alone is wider than the line, by the same rules.
 #pragma once
 
 #include <array>
@@ -75,6 +75,8 @@ class ShapedText {
     float Scale = 1;
     float Kerning = 0;
     bool BreaksBefore = false;
+    // A line may break before it where the word that it is in is wider than the line: a Japanese word between marks.
+    bool BreaksWithinWord = false;
     bool BreaksInJapanese = false;  // the break before it lies by a Japanese letter or mark
     bool EndsLine = false;
     bool CountsOnLine = false;  // toward a line's length: visible, and no Japanese punctuation
@@ -92,7 +94,7 @@ class ShapedText {
   };
 
   Paragraph BreakLines(float widthInEms) const;
-  size_t KeepLastLineLong(size_t begin, size_t end, float widthInEms) const;
+  size_t KeepLastLineLong(size_t begin, size_t end, float widthInEms, bool withinWord) const;
   int CharactersIn(size_t begin, size_t end) const;
   Line MakeLine(size_t begin, size_t end) const;
   float FittingSize(Rect box) const;

@@ -2,11 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/scene/stage.h"
 #include "run/board/game_play_interface.h"
 #include "run/cells/cell_effects.h"
 #include "run/elixirs/elixirs_interfaces.h"
 #include "run/level/models_controller.h"
 #include "run_ui/current_run.h"
+#include "run_ui/elixirs/elixirs_panel.h"
+#include "run_ui/overlays/health_bar.h"
 #include "state/locale/localization.h"
 #include "ui/kit/floating.h"
 #include "ui/kit/kit.h"
@@ -97,24 +100,34 @@ void ElixirChoiceWindow::Drink(ElixirCardView& chosenCard) {
     if (card.Get() != &chosenCard) card->Leave();
   }
   const std::string& id = chosenCard.ElixirId();
+  // First into its slot, which the result speaks of.
+  _elixirsController->ActivateElixir(id, _gamePlayController->CurrentCellID());
   ElixirCardView& result = CreateElixirCard(id, _parts.resultCard, _parts.table.center);
   result.SetInteractable(false);
   FloatResult(result);
   chosenCard.TurnIntoResult(result, _cardViews.front().Get() == &chosenCard).OnComplete([this] { Finish(); });
 
-  _elixirsController->ActivateElixir(id, _gamePlayController->CurrentCellID());
   _gamePlayController->SendCustomStata({"elixir", "choose", Argument->Id, Join(Argument->List, ","), id});
 }
 
-// The result card is read over the run's HUD, at the size it turns to: the offers make way for it, and it hides
-// nothing else.
+// The result card is read over the run's HUD, at the size it turns to, by the slot that now holds the elixir: the
+// offers make way for it, and it hides nothing else.
 void ElixirChoiceWindow::FloatResult(ElixirCardView& result) {
+  ui::RectTransform::RebuildLayouts();
   const auto drawn = kit::DrawnArea(result.GetNode());
   if (!drawn) return;
   const Vec2 pivot = result.GetNode().Position();
   const Rect turned = Rect::FromCorners(pivot + (drawn->Min() - pivot) * TurningCard::ResultScale,
                                         pivot + (drawn->Max() - pivot) * TurningCard::ResultScale);
-  kit::Float(result.GetNode(), {.Besides = _parts.table.cards.Get(), .Area = turned});
+  std::optional<Rect> slot;
+  const Game::ElixirModel& elixir = *_modelsController->GetElixirModel(result.ElixirId());
+  for (const ElixirsPanel* panel : Stage::Root().FindAllInChildren<ElixirsPanel>(Node::Search::ActiveOnly))
+    if (!slot) slot = panel->SlotArea(elixir.Type);
+  // All of a fighter's bar, the dark strip under its health as well, which is no picture of its own.
+  std::vector<Rect> bars;
+  for (const EnemyHealthBar* bar : Stage::Root().FindAllInChildren<EnemyHealthBar>(Node::Search::ActiveOnly))
+    if (const auto drawn = kit::DrawnArea(bar->GetNode())) bars.push_back(*drawn);
+  kit::Float(result.GetNode(), {.Besides = _parts.table.cards.Get(), .Area = turned, .Target = slot, .Keep = bars});
 }
 
 void ElixirChoiceWindow::Finish() {

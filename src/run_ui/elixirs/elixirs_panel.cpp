@@ -59,6 +59,12 @@ void ElixirsPanel::OnDeactivated(Game::ElixirType type) {
   SetActive(slot->tip, false);
 }
 
+std::optional<Rect> ElixirsPanel::SlotArea(Game::ElixirType type) const {
+  const auto slot = std::ranges::find(_slots, std::optional(type), &Slot::elixir);
+  if (slot == _slots.end() || !slot->button) return std::nullopt;
+  return slot->button->GetRect().WorldBounds();
+}
+
 ElixirsPanel::Slot* ElixirsPanel::SlotOf(std::optional<Game::ElixirType> type) {
   const auto slot = std::ranges::find(_slots, type, &Slot::elixir);
   return slot == _slots.end() ? nullptr : &*slot;

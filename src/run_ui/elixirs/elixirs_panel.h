@@ -40,6 +40,9 @@ class ElixirsPanel final : public Component {
 
   explicit ElixirsPanel(Slots slots) : _slots(std::move(slots)) {}
 
+  // What the slot that holds that elixir draws, in the world; none while no slot holds it.
+  std::optional<Rect> SlotArea(Game::ElixirType type) const;
+
  private:
   void OnCreate() override;
   void OnActivated(Game::ElixirType type, int moves);

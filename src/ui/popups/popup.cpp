@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "ui/kit/floating.h"
+#include "ui/kit/narrowing.h"
 #include "ui/kit/room.h"
 #include "ui/kit/theme.h"
 
@@ -15,11 +16,16 @@ namespace bw::UI {
 namespace {
 
 constexpr float StaySeconds = 2;
-// A notice about nothing in particular that finds no clear place at its width is tried this much narrower each time,
-// its words on more lines, down to this share of its width.
-constexpr float NarrowingStep = 40, NarrowestShare = 0.3f;
+// A notice about nothing in particular that finds no clear place at its width is tried narrower, its words on more
+// lines, down to this share of its width.
+constexpr float NarrowestShare = 0.3f;
 // Nor do its words come nearer its frame than this.
 constexpr float NarrowestMargin = theme::Gap;
+
+bool HidesAny(const Node& node, std::span<const Rect> keep) {
+  const std::optional<Rect> drawn = kit::DrawnArea(node);
+  return drawn && std::ranges::any_of(keep, [&](const Rect& kept) { return !drawn->Intersection(kept).Empty(); });
+}
 
 // What a thing draws, in the world, as it stands at rest: the tap that asks for a notice about it has it shrunk for a
 // moment, and it springs back while the notice grows in.
@@ -57,8 +63,9 @@ void Popup::Place(std::optional<Rect> about) {
 }
 
 // Where the screen has no clear band as wide as the plate, as on the board, whose cells run from side to side, a
-// narrower plate with its words on more lines may find room beside them, over the scenery. Where none does, it stands
-// at its own width where it was put, hiding the least.
+// narrower plate with its words on more lines may find room beside them, over the scenery. Where none does, the widest
+// that keeps clear of the cells stands where it hides the least; where none keeps clear of them, it stands at its own
+// width where it hides the least.
 void Popup::FloatNarrower(std::span<const Rect> keep) {
   auto& plate = GetNode().Get<ui::RectTransform>();
   auto* column = GetNode().TryGet<ui::StackLayout>();
@@ -77,14 +84,23 @@ void Popup::FloatNarrower(std::span<const Rect> keep) {
       column->SetOptions(narrowed);
     }
   };
-  for (float narrower = width - NarrowingStep; narrower >= width * NarrowestShare; narrower -= NarrowingStep) {
-    narrowTo(narrower);
-    if (!KeepsItsLetters()) break;
+  // Its own width has been tried; a narrower one is only taken while its words keep their size.
+  std::vector<float> widths = kit::NarrowerWidths(width, width * NarrowestShare);
+  for (auto narrower = widths.begin() + 1; narrower != widths.end(); ++narrower) {
+    narrowTo(*narrower);
+    if (!KeepsItsLetters()) {
+      widths.erase(narrower, widths.end());
+      break;
+    }
     if (kit::Float(GetNode(), {.Keep = keep})) return;
   }
-  // Where no width finds room clear of the cells too, it stands as it would were they not there.
+  for (const float narrower : widths) {
+    narrowTo(narrower);
+    kit::Float(GetNode(), {.Keep = keep});
+    if (!HidesAny(GetNode(), keep)) return;
+  }
   narrowTo(width);
-  kit::Float(GetNode());
+  kit::Float(GetNode(), {.Keep = keep});
 }
 
 // Whether its words are laid out at their own size, no word of them too wide for its lines.
