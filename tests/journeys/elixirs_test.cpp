@@ -10,6 +10,7 @@
 #include "shell/scenes/scene_flow.h"
 #include "state/player/user_controller.h"
 #include "support/event_test.h"
+#include "ui/kit/floating.h"
 #include "ui/views/view_manager.h"
 
 namespace bw {
@@ -162,7 +163,8 @@ TEST_P(ElixirsOnScreen, TheSlotsCardLiesClearOfTheDieAndATapOnItRollsNothing) {
     if (shown->ActiveInHierarchy()) tip = shown;
   }
   ASSERT_TRUE(tip);
-  EXPECT_TRUE(Apart(Drawn(*tip), Drawn(*game.Find("DicePanel/Roll"))));
+  // Or, where it found no room, over a veil that dims the die.
+  EXPECT_TRUE(Apart(Drawn(*tip), Drawn(*game.Find("DicePanel/Roll"))) || tip->Get<kit::Floating>().Veil());
 
   // Every touch on the card is the card's; and a finger on it beside the die, and in its middle, rolls nothing.
   const Rect die = ui::Insets(-20).Inside(Drawn(*game.Find("DicePanel/Roll")));

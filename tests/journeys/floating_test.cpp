@@ -115,7 +115,12 @@ TEST_P(CrowdedFight, ASkillsBubbleHidesNoControlNorFighterAndTakesItsOwnTaps) {
       }
       for (const Node* other : skills) kept.emplace_back(other->Path(), drive::ScreenArea(*other).value());
       for (const Rect& fighter : fighters) kept.emplace_back("a fighter", fighter);
-      for (const auto& [what, area] : kept) EXPECT_FALSE(Meet(drawn, area)) << "The bubble hides " << what;
+      // Where it found no room, a veil under it dims the other skills and the speed's buttons; never the fighters.
+      const bool veiled = bubble->Get<kit::Floating>().Veil() != nullptr;
+      for (const auto& [what, area] : kept) {
+        if (!veiled || what == "a fighter" || area == item)
+          EXPECT_FALSE(Meet(drawn, area)) << "The bubble hides " << what;
+      }
       ExpectTakesItsTaps(*bubble);
 
       const float speed = Speed();
@@ -157,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Phones, CrowdedFight,
                                          Shape{540, 960, "Spanish"}, Shape{720, 1280, "Japanese"}));
 
 // The medal of the next rank and a chest of the bar explain themselves in a tooltip that the top bar's Settings button
-// neither covers nor takes a tap from, and that hides neither.
+// neither covers nor takes a tap from, and that hides neither, nor what either shows beyond its rectangle (the rank's
+// name over the medal).
 TEST_P(Crowded, TheUpgradesTooltipsLieOverTheTopBarAndTakeTheirTaps) {
   drive::ReachHome(game, 1);
   drive::OpenByTap(game, "UpgradesTab");
@@ -168,6 +174,7 @@ TEST_P(Crowded, TheUpgradesTooltipsLieOverTheTopBarAndTakeTheirTaps) {
     const Node* bubble = game.Find("MultipleResourcesDescriptionPanel/Tooltip");
     ASSERT_TRUE(bubble);
     EXPECT_FALSE(Meet(Drawn(*bubble), drive::ScreenArea(*game.Find(target)).value()));
+    EXPECT_FALSE(Meet(Drawn(*bubble), game.LastTapped().value())) << "it hides what its target shows";
     ExpectTakesItsTaps(*bubble);
     const Rect drawn = Drawn(*bubble);
     TapOn({drawn.Max().x - 4, drawn.Max().y - 4});
@@ -215,6 +222,8 @@ TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   ASSERT_TRUE(tip);
   ExpectTakesItsTaps(*tip);
   const Rect drawn = Drawn(*tip);
+  // Without the veil under it, which would take the tap on the settings and put it away.
+  tip->Get<kit::Floating>().DropVeil();
   game.Tap("MetaSettingsButton/Settings");
   game.Until("MetaPausePanel");
   game.Wait(1);

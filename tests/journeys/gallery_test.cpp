@@ -354,6 +354,8 @@ TEST(FloatingJudge, FallsOnANoticeThatHidesLiesUnderLetsATapThroughOrStandsAwayF
     Resolve<Core::PopupController>().ShowTextPopup("Your device is full: progress is not being saved.");
     game.Wait(0.5);
     Node& notice = *game.Find("TextPopup");
+    // Without the veil that it found no room but over: what it hides is the judge's to see.
+    notice.Get<kit::Floating>().DropVeil();
     test.Put(game, notice);
     const auto faults = FloatingFaults(test.SpeaksOf(*ui::DrawnScreenArea(notice)));
     if (test.Fault) {
@@ -383,6 +385,7 @@ TEST(FloatingJudge, APictureHalfUnderAVeilIsSeenOnlyThroughItsOpening) {
   Resolve<Core::PopupController>().ShowTextPopup("Your device is full: progress is not being saved.");
   game.Wait(0.5);
   Node& notice = *game.Find("TextPopup");
+  notice.Get<kit::Floating>().DropVeil();
   const Rect picture = *drive::ScreenArea(*game.Find("Island2/Picture"));
   MoveTo(notice, picture.Center());
   const Rect drawn = *ui::DrawnScreenArea(notice);

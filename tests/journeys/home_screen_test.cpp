@@ -112,6 +112,7 @@ TEST_F(HomeScreen, AnIslandShowsWhatItWillOpenUntilThatIsOpen) {
   ReachHome(game);
   game.Tap("Island2/UnlocksElixirs");
   EXPECT_THAT(game.Tree(), testing::HasSubstr("Walk 100%"));
+  drive::TapAwayVeils(game);
   game.Tap("Island2/UnlocksShop");
   constexpr float ShopTile = 5;
   const auto cells = static_cast<float>(Resolve<Core::IConfigurator>().Content().Locations.at(1).CellsCount);
@@ -137,6 +138,7 @@ TEST_F(HomeScreen, TheLineUnderEveryFeatureToComeReadsRightInSpanish) {
     game.Wait(0.1);
     const std::string item = Format("Island{0}/", island + 1);
     for (const Game::MechanicUnlockModel& feature : toCome) {
+      drive::TapAwayVeils(game);
       game.Tap(item + "Unlocks" + EnumName(feature.Type));
       const std::string name = game.TextOf(item + "MechanicTip/Name");
       const std::string words = game.TextOf(item + "MechanicTip/Description");

@@ -1,6 +1,6 @@
 // A tooltip stands beside what it points at, on whichever side has room, and shows its tail there, coming out of the
-// edge that faces its target and reaching towards it; where no side has room, it shows no tail at all, so that it
-// never points at something else.
+// edge that faces its target and reaching towards it; where no side has room, it stands on its first side, above, over
+// a veil that dims what it would hide, and points at its target from there.
 #include "engine/ui/rect_transform.h"
 #include "ui/kit/floating.h"
 #include "views_test.h"
@@ -47,12 +47,10 @@ TEST_P(TooltipTail, ComesOutOfTheEdgeThatFacesTheTargetOnWhicheverSideHasRoom) {
   const Node& tail = *bubble.GetNode().Find("Tail");
   const Rect aim = target.GetRect().WorldBounds(), own = bubble.GetRect().WorldBounds();
   EXPECT_TRUE(own.Intersection(aim).Empty()) << "the bubble lies over its target";
-  if (!free) {
-    EXPECT_FALSE(tail.ActiveInHierarchy()) << "a bubble that stands off every side of its target points at nothing";
-    return;
-  }
+  EXPECT_EQ(bubble.Get<kit::Floating>().Veil() != nullptr, !free)
+      << "a veil under it where, and only where, no side has room";
   ASSERT_TRUE(tail.ActiveInHierarchy()) << "no tail beside the target";
-  const Vec2 way = *free;
+  const Vec2 way = free.value_or(Vec2{0, 1});
   const Rect drawn = kit::DrawnArea(tail).value();
   const auto out = [&](Vec2 point) { return Dot(point, way); };
   const auto along = [&](Vec2 point) { return Dot(point, Vec2{way.y, way.x}); };

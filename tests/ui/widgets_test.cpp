@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue.h"
 #include "engine/text/text_engine.h"
+#include "engine/ui/veil.h"
 #include "ui/camera/camera_manager.h"
 #include "ui/fonts/font_db.h"
 #include "ui/input/custom_input_module.h"
@@ -116,6 +117,68 @@ TEST_F(WidgetsTest, AFloatingCardLiesUnderAViewThatComesUpOverItOnlyWhileItStand
   over.SetActive(false);
   Step();
   EXPECT_TRUE(lift.Enabled());
+}
+
+// Where every place near what it speaks of would hide something, a floating card stands at its first place over a veil
+// that dims all else, drawn just under it and open over what it speaks of; a tap on the veil puts the card away and
+// goes no further, and the veil goes with the card: when it is put away or destroyed, or floats again to a clear place.
+TEST_F(WidgetsTest, AFloatingCardWithNoRoomStandsOverAVeilThatTakesATapAndGoesWithIt) {
+  CountingButton(Screen()).Around(ui::Center, {0, -600});
+  // The card would hide some of it wherever it stood.
+  const ui::Builder crowd = Screen().Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
+  const ui::Builder target = Screen().Box("Target").Size(120).Around(ui::Center, {0, 300});
+  const ui::Builder card = Screen().Image("kit_badge").Stretched().Size(300, 200).Named("Card");
+  Step();
+  const Rect aim = target.GetRect().WorldBounds(), from = *kit::DrawnArea(card.GetNode());
+  const std::vector<Vec2> rather{Vec2{aim.Center().x, aim.Max().y + 150} - from.Center()};
+  int putAway = 0;
+  const auto floatOverTheCrowd = [&](std::function<void()> put) {
+    card.GetNode().SetActive(true);
+    EXPECT_FALSE(kit::Float(card.GetNode(), {.Rather = rather, .Target = aim, .PutAway = std::move(put)}));
+    Step();
+    return Ref<Node>(card.Get<kit::Floating>().Veil());
+  };
+
+  Ref<Node> veil = floatOverTheCrowd([&] { ++putAway; });
+  ASSERT_TRUE(veil);
+  const Vec2 at = kit::DrawnArea(card.GetNode())->Center(), first = from.Center() + rather.front();
+  EXPECT_NEAR(at.x, first.x, 1);
+  EXPECT_NEAR(at.y, first.y, 1) << "it does not stand at its first place";
+  const auto* dimming = veil->FindAllInChildren<ui::Veil>().front();
+  EXPECT_THAT(dimming->Openings(), testing::Contains(aim));
+  EXPECT_GE(dimming->Tint.a, 0.5f);
+  EXPECT_EQ(veil->Get<ui::Canvas>().SortingOrder, card.Get<ui::Canvas>().SortingOrder - 1) << "not just under it";
+
+  // A tap on the veil, over the button, puts the card away as its caller says and reaches nothing under it.
+  Tap({0, -600});
+  EXPECT_EQ(putAway, 1);
+  EXPECT_EQ(clicks, 0);
+
+  // By default the card is hidden, and the veil goes with it.
+  veil = floatOverTheCrowd(nullptr);
+  ASSERT_TRUE(veil);
+  Tap({0, -600});
+  Step();
+  EXPECT_FALSE(card.GetNode().ActiveSelf());
+  EXPECT_FALSE(veil);
+  EXPECT_EQ(clicks, 0);
+
+  // Where room comes free, it floats there without a veil.
+  veil = floatOverTheCrowd(nullptr);
+  crowd.GetNode().SetActive(false);
+  EXPECT_TRUE(kit::Float(card.GetNode(), {.Rather = rather, .Target = aim}));
+  Step();
+  EXPECT_FALSE(veil);
+
+  // Destroyed, it takes its veil along.
+  crowd.GetNode().SetActive(true);
+  veil = floatOverTheCrowd(nullptr);
+  ASSERT_TRUE(veil);
+  card.GetNode().Destroy();
+  Step();
+  EXPECT_FALSE(veil);
+  Tap({0, -600});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetsTest, AHoldRepeatsOnlyAfterHalfASecond) {

@@ -5,9 +5,12 @@
 #include "engine/assets/assets.h"
 #include "engine/json/serialize.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 #include "progression/home/meta_scene_behaviour.h"
 #include "progression/mechanics/mechanic_records.h"
 #include "shell/scenes/scene_flow.h"
+#include "ui/kit/floating.h"
 
 namespace bw::drive {
 namespace {
@@ -86,6 +89,23 @@ void SwipeMap(Driver& game, int direction) {
   const Vec2 from{size.x * 0.3f, size.y * 0.45f};
   game.Drag(from, from + Vec2{0, static_cast<float>(direction) * size.x * 0.35f});
   game.Wait(2);
+}
+
+void TapAwayVeils(Driver& game) {
+  for (const kit::Floating* thing : Stage::Root().FindAllInChildren<kit::Floating>(Node::Search::ActiveOnly)) {
+    const Node* veil = thing->Veil();
+    if (!veil) continue;
+    // Screen points from the bottom left, as the hit test has them; the driver's from the top left.
+    const Vec2 size = Screen::Size();
+    for (const Vec2 point : {Vec2{2, size.y / 2}, Vec2{size.x - 2, size.y / 2}, Vec2{size.x / 2, 2}}) {
+      const Node* touched = ui::Canvas::HitTest(point);
+      if (touched && touched->IsWithin(*veil)) {
+        game.TapAt({point.x, size.y - point.y});
+        break;
+      }
+    }
+  }
+  game.Wait(0.1);
 }
 
 }  // namespace bw::drive

@@ -26,4 +26,8 @@ void OpenByTap(Driver& game, std::string_view name);
 // Drags the map by one island, to a later one for 1 and an earlier one for -1.
 void SwipeMap(Driver& game, int direction);
 
+// Where a floating thing stands over a veil, taps the veil away from it, as a player puts it away before tapping what
+// the veil dims.
+void TapAwayVeils(Driver& game);
+
 }  // namespace bw::drive

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/veil.h"
 #include "ui/kit/theme.h"
 #include "ui/views/base_ui_controller.h"
@@ -30,6 +33,8 @@ constexpr float BesideGap = theme::SmallGap, FarthestBeside = 1.f / 12;
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
 // Near what it speaks of is within this share of the screen's height of it.
 constexpr float NearShare = 10;
+// How dark the veil under a floating thing is that found no clear room: as a lesson's dimming reads, a backdrop.
+constexpr float VeilAlpha = 0.55f;
 
 // A view on its way out, and all that is about to be destroyed, is as good as gone: it is told of as it starts to go,
 // and where it stood is free by the time anyone could read what would stand there.
@@ -117,6 +122,32 @@ bool DrawnBefore(const Node& node, const Node& other) {
   return (*mine)->SiblingIndex() < (*theirs)->SiblingIndex();
 }
 
+// Whether the view that a floating thing is in puts it away at a tap anywhere, by a catch of taps across the whole
+// screen (a panel's close all about its tooltip): a tap on the veil is then that catch's, and the veil takes none.
+bool HasCatchAcross(const Node& thing) {
+  const Camera* camera = Camera::Main();
+  const Node* view = thing.Parent();
+  while (view && !view->TryGet<UI::BaseUIController>()) view = view->Parent();
+  if (!camera || !view) return false;
+  const Rect screen = Widened(camera->VisibleWorld(), -1);
+  return std::ranges::any_of(view->FindAllInChildren<ui::Button>(Node::Search::ActiveOnly), [&](const ui::Button* b) {
+    return !b->GetNode().IsWithin(thing) && b->IsInteractable() && Contains(b->GetRect().WorldBounds(), screen);
+  });
+}
+
+// The veil under a floating thing is drawn just under it, wherever its canvas puts it, and where it has none enabled,
+// as while a view that came up over it stands, among the rest in tree order, just before it.
+void FollowCanvas(Node& veil, const Node& thing) {
+  auto& canvas = veil.Get<ui::Canvas>();
+  const auto* own = thing.TryGet<ui::Canvas>();
+  const bool drawnApart = own && own->Enabled();
+  if (drawnApart) {
+    canvas.SortingLayer = own->SortingLayer;
+    canvas.SortingOrder = own->SortingOrder - 1;
+  }
+  if (canvas.Enabled() != drawnApart) canvas.SetEnabled(drawnApart);
+}
+
 // Marks the canvas that `Lift` gave a floating thing. It stands over the rest of the interface but for as long as a
 // view that came up over it stands, and lies among the rest, in tree order, meanwhile. A lesson's highlight that takes
 // the canvas over has it as the highlight wants it until it gives it back.
@@ -140,9 +171,60 @@ class Lifted final : public Component {
   void Apply() {
     auto* canvas = GetNode().TryGet<ui::Canvas>();
     if (canvas && IsLiftedCanvas(*canvas) && canvas->Enabled() != _under.empty()) canvas->SetEnabled(_under.empty());
+    if (const auto* mark = GetNode().TryGet<Floating>(); mark && mark->Veil()) FollowCanvas(*mark->Veil(), GetNode());
   }
 
   std::vector<Ref<Node>> _under;
+};
+
+// The dimming under a floating thing that found no clear room.
+class FloatingVeil final : public ui::Veil {
+ public:
+  std::vector<Rect> Openings() const override { return Open; }
+
+  std::vector<Rect> Open;
+};
+
+// Takes every touch that falls on the veil, and lets none go further: a tap puts the floating thing away. It keeps the
+// veil across the whole screen, and just under the thing, as the camera and the thing's canvas move.
+class VeilCatch final : public Component,
+                        public ui::IPointerDownHandler,
+                        public ui::IPointerUpHandler,
+                        public ui::IPointerClickHandler,
+                        public ui::IDragHandler {
+ public:
+  explicit VeilCatch(Node& thing) : _thing(thing) {}
+
+  void Follow() {
+    if (_thing) FollowCanvas(GetNode(), *_thing);
+    auto& touches = GetNode().Get<ui::RectTransform>().Touchable;
+    if (const bool take = !PutAway && _thing ? !HasCatchAcross(*_thing) : true; touches != take) touches = take;
+    const Camera* camera = Camera::Main();
+    const Node* parent = GetNode().Parent();
+    if (!camera || !parent) return;
+    const Rect screen = camera->VisibleWorld();
+    const Affine& above = parent->WorldTransform();
+    auto& rect = GetNode().Get<ui::RectTransform>();
+    const Vec2 size{screen.width / above.xAxis.Length(), screen.height / above.yAxis.Length()};
+    if (rect.Size() != size) rect.SetSize(size);
+    if (GetNode().Position() != screen.Center()) GetNode().SetPosition(screen.Center());
+  }
+
+  std::function<void()> PutAway;
+
+ private:
+  void OnLateUpdate() override { Follow(); }
+  void OnPointerDown(const ui::PointerEvent&) override {}
+  void OnPointerUp(const ui::PointerEvent&) override {}
+  void OnDrag(const ui::PointerEvent&) override {}
+  void OnPointerClick(const ui::PointerEvent& event) override {
+    if (event.Cancelled) return;
+    // A copy: putting the thing away takes the veil down.
+    if (const auto putAway = PutAway) return putAway();
+    if (_thing) _thing->SetActive(false);
+  }
+
+  Ref<Node> _thing;
 };
 
 // Drawn, and touched, over the rest of the interface; the lessons and the loader alone stand over it. One that has a
@@ -160,6 +242,37 @@ void Lift(Node& floating) {
 
 }  // namespace
 
+void Floating::RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway) {
+  Node& thing = GetNode();
+  if (!thing.Parent()) return;
+  if (!_veil) {
+    Node& veil = thing.Parent()->AddChild("Veil");
+    veil.SetLayer(thing.Layer());
+    veil.SetSiblingIndex(thing.SiblingIndex());
+    auto& rect = veil.GetOrAdd<ui::RectTransform>();
+    rect.SetIgnoresLayout(true);
+    rect.Touchable = true;
+    veil.Add<ui::Canvas>();
+    veil.Add<VeilCatch>(thing);
+    ui::Builder(veil).Box("Dimming").Add<FloatingVeil>().Tint = theme::Dimming.WithAlpha(VeilAlpha);
+    _veil = veil;
+  }
+  auto& veil = _veil->Get<VeilCatch>();
+  veil.PutAway = std::move(putAway);
+  _veil->Child(0).Get<FloatingVeil>().Open = std::move(openings);
+  veil.Follow();
+  ui::RectTransform::RebuildLayouts();
+}
+
+void Floating::DropVeil() {
+  if (!_veil) return;
+  Node& veil = *std::exchange(_veil, nullptr);
+  veil.Get<ui::RectTransform>().Touchable = false;
+  veil.Get<VeilCatch>().PutAway = nullptr;
+  veil.Child(0).Get<FloatingVeil>().SetEnabled(false);
+  veil.Destroy();
+}
+
 void LowerUnder(Node& view) {
   for (Lifted* thing : Stage::Root().FindAllInChildren<Lifted>()) {
     Node& node = thing->GetNode();
@@ -167,7 +280,10 @@ void LowerUnder(Node& view) {
   }
 }
 
-std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over) {
+namespace {
+
+// What `ShownOnScreen` tells, where a veil under `over` that is its own counts as any other.
+std::vector<Shown> ShownThrough(std::span<const Node* const> apart, const Node* over) {
   std::vector<Shown> content;
   const Camera* camera = Camera::Main();
   if (!camera) return content;
@@ -259,6 +375,17 @@ std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node*
     seenThrough.insert(seenThrough.end(), pieces.begin(), pieces.end());
   }
   return seenThrough;
+}
+
+}  // namespace
+
+// A floating thing's own veil comes and goes with where it stands, and is no ground for finding where that is.
+std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over) {
+  const auto* mark = over ? over->TryGet<Floating>() : nullptr;
+  if (!mark || !mark->Veil()) return ShownThrough(apart, over);
+  std::vector<const Node*> besides(apart.begin(), apart.end());
+  besides.push_back(mark->Veil());
+  return ShownThrough(besides, over);
 }
 
 std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFrames) {
@@ -399,13 +526,14 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   return {};
 }
 
-// The places tried first are the caller's; then every place on the screen a step apart, nearest to what it speaks of
-// first; each time first clear of all that the screen shows, then, where none is, hiding less that matters before more.
+// The places tried first are the caller's; then every place a step apart near what it speaks of, nearest first, or
+// without a target, every place on the screen; each clear of all that the screen shows. Where none is, a veil dims all
+// that the thing would hide rather than the thing hiding it or going far.
 bool Float(Node& floating, const FloatRule& rule) {
   ui::RectTransform::RebuildLayouts();
   auto& rect = floating.Get<ui::RectTransform>();
   rect.Touchable = true;
-  floating.GetOrAdd<Floating>();
+  auto& mark = floating.GetOrAdd<Floating>();
   Lift(floating);
   const Camera* camera = Camera::Main();
   const std::optional<Rect> area = rule.Area ? rule.Area : DrawnArea(floating);
@@ -428,9 +556,10 @@ bool Float(Node& floating, const FloatRule& rule) {
   const std::vector<Shown> content = ShownOnScreen(apart, &floating);
   std::vector<Rect> kept(rule.Keep.begin(), rule.Keep.end());
   if (rule.Target) kept.push_back(*rule.Target);
-  const auto firstClear = [&](std::span<const Vec2> shifts, Hides level) -> std::optional<Vec2> {
+  const auto firstClear = [&](std::span<const Vec2> shifts, std::span<const Shown> shown,
+                              Hides level) -> std::optional<Vec2> {
     const auto clear = std::ranges::find_if(shifts, [&](Vec2 shift) {
-      return onScreen(shift) && StandsClear(Moved(*area, shift), content, kept, gap, level);
+      return onScreen(shift) && StandsClear(Moved(*area, shift), shown, kept, gap, level);
     });
     return clear == shifts.end() ? std::nullopt : std::optional(*clear);
   };
@@ -453,30 +582,40 @@ bool Float(Node& floating, const FloatRule& rule) {
     rect.SetAnchoredPosition(rect.AnchoredPosition() + parent.ToLocal(shift) - parent.ToLocal({0, 0}));
     ui::RectTransform::RebuildLayouts();
   };
+  const auto clearAt = [&](Vec2 shift) {
+    mark.DropVeil();
+    settle(shift);
+    return true;
+  };
 
-  if (const auto shift = firstClear(rather, Hides::Nothing)) return settle(*shift), true;
+  if (const auto shift = firstClear(rather, content, Hides::Nothing)) return clearAt(*shift);
   if (!rule.Anywhere) return false;
-  const std::vector<Vec2> elsewhere = anywhere();
-  // What speaks of something stays beside it, or near it, where it need hide no more than the edge of a frame there.
+  // What speaks of something stays near it; what speaks of nothing may go anywhere.
+  std::vector<Vec2> elsewhere = anywhere();
   if (rule.Target) {
     const float near = visible.height / NearShare;
-    std::vector<Vec2> nearby;
-    std::ranges::copy_if(elsewhere, std::back_inserter(nearby),
-                         [&](Vec2 shift) { return Apart(Moved(*area, shift), *rule.Target) <= near; });
-    if (const auto shift = firstClear(nearby, Hides::Nothing)) return settle(*shift), true;
-    if (const auto shift = firstClear(rather, Hides::Frames)) return settle(*shift), false;
-    if (const auto shift = firstClear(nearby, Hides::Frames)) return settle(*shift), false;
+    std::erase_if(elsewhere, [&](Vec2 shift) { return Apart(Moved(*area, shift), *rule.Target) > near; });
   }
-  if (const auto shift = firstClear(elsewhere, Hides::Nothing)) return settle(*shift), true;
-  for (const Hides level : {Hides::Frames, Hides::Pictures, Hides::Figures, Hides::Words}) {
-    if (const auto shift = firstClear(rather, level)) return settle(*shift), false;
-    if (const auto shift = firstClear(elsewhere, level)) return settle(*shift), false;
+  if (const auto shift = firstClear(elsewhere, content, Hides::Nothing)) return clearAt(*shift);
+
+  // No room: a veil comes up under it, open over what it speaks of and what it keeps, so that what it lies over is a
+  // dimmed backdrop. It stands at its first place, on the screen, unless that hides what stays in sight, where another
+  // of its places or one near does not.
+  mark.RaiseVeil(kept, rule.PutAway);
+  const std::vector<Shown> veiled = ShownThrough(apart, &floating);
+  const auto onTheScreen = [&](Vec2 shift) {
+    const Rect place = Moved(*area, shift);
+    return shift +
+           Vec2{std::clamp(0.f, screen.x - place.x, std::max(screen.x - place.x, screen.Max().x - place.Max().x)),
+                std::clamp(0.f, screen.y - place.y, std::max(screen.y - place.y, screen.Max().y - place.Max().y))};
+  };
+  std::vector<Vec2> places;
+  for (const Vec2 shift : rather) places.push_back(onTheScreen(shift));
+  places.insert(places.end(), elsewhere.begin(), elsewhere.end());
+  for (const Hides level : {Hides::Nothing, Hides::Words}) {
+    if (const auto shift = firstClear(places, veiled, level)) return settle(*shift), false;
   }
-  const Vec2 first = rather.front();
-  const Rect place = Moved(*area, first);
-  settle(first +
-         Vec2{std::clamp(0.f, screen.x - place.x, std::max(screen.x - place.x, screen.Max().x - place.Max().x)),
-              std::clamp(0.f, screen.y - place.y, std::max(screen.y - place.y, screen.Max().y - place.Max().y))});
+  settle(places.front());
   return false;
 }
 

@@ -3,6 +3,7 @@
 // the screen shows.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,6 +56,10 @@ struct FloatRule {
   // What else it never hides, in the world, at any cost, where the screen's own order would rather hide it than words
   // (as the fighters over a row of skills, which matter more than the numbers that fly about them).
   std::span<const Rect> Keep;
+  // How it goes when a tap falls on the veil that comes up under it where it finds no clear room. By default its node
+  // is hidden, or, in a view that puts it away at a tap anywhere (a panel's close all about its tooltip), the view's
+  // catch takes the tap through the veil.
+  std::function<void()> PutAway;
 };
 
 // How a floating thing points at what it speaks of, as a tooltip's tail: `Width` wide, out of the edge that faces it by
@@ -95,8 +100,25 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule = {});
 // panel, and takes the touches there first; the lessons, and the loader, stand over it.
 inline constexpr int FloatingOrder = 30000;
 
-// Marks what `Float` has placed.
-class Floating final : public Component {};
+// Marks what `Float` has placed, and holds the veil that comes up under it where it finds no clear room: a dimming
+// across the whole screen, drawn just under it and over all else, open over what it speaks of and what it keeps in
+// sight, which takes every tap on it and puts the thing away. The veil goes when the thing is hidden or destroyed, or
+// floats again to a clear place.
+class Floating final : public Component {
+ public:
+  // The veil under it, while one is up.
+  Node* Veil() const { return _veil.Get(); }
+  // Brings the veil up, or opens it anew, with its openings in the world; a tap on it calls `putAway`, or without one
+  // puts the thing away as `FloatRule::PutAway` says.
+  void RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway);
+  void DropVeil();
+
+ private:
+  void OnDisable() override { DropVeil(); }
+  void OnDestroy() override { DropVeil(); }
+
+  Ref<Node> _veil;
+};
 
 // As a window or panel comes up: puts every floating thing that it is drawn over back among the rest of the interface,
 // drawn and touched in tree order, for as long as the view stands; then each stands over everything again. `Float`
@@ -104,13 +126,13 @@ class Floating final : public Component {};
 void LowerUnder(Node& view);
 
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
-// failing that (with `Anywhere`) to the one nearest to its target that does (nearest to the first place, without a
-// target). Where the screen has no such room at all, it takes the nearest place that hides only the edges of frames,
-// then the nearest that hides no figure nor words, then the nearest that hides no words, then any; none of those hides
-// anything of a control, nor its target. At last it keeps to the first place, on the screen. A frame that holds the
-// whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not hidden. From then on
-// it is drawn over the rest of the interface and takes every tap that falls on it. Fill it first. False when it hides
-// something.
+// failing that (with `Anywhere`) to the nearest that does within a tenth of the screen's height of its target (without
+// a target, the nearest to the first place anywhere). Where there is no such room, it stands at its first place, on
+// the screen, over a veil that dims all else and is open over its target and what it keeps: what it lies over is then
+// a dimmed backdrop, and it hides none of what stays open, nor a control that is not dimmed, where it can help it. A
+// frame that holds the whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not
+// hidden. From then on it is drawn over the rest of the interface and takes every tap that falls on it. Fill it first.
+// False when it found no clear room.
 bool Float(Node& floating, const FloatRule& rule = {});
 
 }  // namespace bw::kit

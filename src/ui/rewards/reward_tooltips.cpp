@@ -3,13 +3,19 @@
 #include "shell/util/numbers.h"
 #include "state/locale/localization.h"
 #include "state/player/user_controller.h"
+#include "ui/kit/floating.h"
 #include "ui/views/view_manager.h"
 
 namespace bw::UI {
 namespace {
 
+// At all that the anchor shows, as the name of the rank over its medal, as well as its rectangle.
 void PointAt(kit::TooltipView& bubble, const Ref<Node>& anchor) {
-  if (anchor) bubble.PointAt(anchor->Get<ui::RectTransform>());
+  if (!anchor) return;
+  ui::RectTransform::RebuildLayouts();
+  const Rect bounds = anchor->Get<ui::RectTransform>().WorldBounds();
+  const std::optional<Rect> shown = kit::DrawnArea(*anchor);
+  bubble.PointAt(shown ? bounds.Union(*shown) : bounds);
 }
 
 }  // namespace
