@@ -172,7 +172,22 @@ bool EndsInsideAWord(const Symbol& last, const Symbol& next) {
   return !between(last.Code) && !between(next.Code) && (IsJapanese(last.Code) || IsJapanese(next.Code));
 }
 
-// Each as its two lines, "…/…".
+// Whether the word that holds the symbol at `at` is wider alone than the label's line, as the label lays it out: such a
+// word breaks within itself, by the usual rules.
+bool WiderThanItsLine(const RichText& text, const std::vector<GlyphQuad>& quads, size_t at, float line) {
+  const auto between = [&](size_t i) {
+    const char32_t code = text.Symbols[i].Code;
+    return code == '\n' || code == ' ' || code == BreakMark;
+  };
+  size_t begin = at, end = at;
+  while (begin > 0 && !between(begin - 1)) --begin;
+  while (end < quads.size() && !between(end)) ++end;
+  float width = 0;
+  for (size_t i = begin; i < end; ++i) width += quads[i].Advance * quads[i].Size;
+  return width > line;
+}
+
+// Each as its two lines, "…/…", but where the word is wider than the line.
 std::vector<std::string> LinesThatEndInsideAWord() {
   std::vector<std::string> texts;
   drive::ForEachVisible([&](Node& node, int) {
@@ -190,6 +205,7 @@ std::vector<std::string> LinesThatEndInsideAWord() {
     for (size_t line = 1; line + 1 < starts.size(); ++line) {
       const size_t at = starts[line];
       if (!EndsInsideAWord(text.Symbols[at - 1], text.Symbols[at])) continue;
+      if (WiderThanItsLine(text, quads, at, node.Get<ui::RectTransform>().Size().x)) continue;
       std::string lines;
       for (size_t i = starts[line - 1]; i < starts[line + 1]; ++i) {
         if (i == at) lines += '/';

@@ -7,6 +7,7 @@
 #include "ui/input/custom_input_module.h"
 #include "ui/input/input_manager.h"
 #include "ui/kit/floating.h"
+#include "ui/kit/narrowing.h"
 #include "ui/popups/popup.h"
 #include "ui/views/ui_pool.h"
 #include "ui/widgets/animated_click_button.h"
@@ -299,6 +300,13 @@ TEST_F(WidgetsTest, APopupGrowsToItsOwnScaleStaysAndGoes) {
   EXPECT_EQ(root.GetNode().LocalScale().x, 2);
   Wait(2);
   EXPECT_EQ(root.GetNode().LocalScale().x, 0);
+}
+
+// A cell's card and a notice about nothing narrow by the same steps: the card's widths as the board has long had them.
+TEST(Narrowing, EveryFloatingThingNarrowsByTheSameSteps) {
+  EXPECT_EQ(kit::NarrowerWidths(600, 240), (std::vector<float>{600, 520, 440, 380, 320, 280, 240}));
+  EXPECT_EQ(kit::NarrowerWidths(880, 264), (std::vector<float>{880, 760, 660, 560, 480, 420, 360, 300, 264}));
+  EXPECT_EQ(kit::NarrowerWidths(300, 300), std::vector<float>{300});
 }
 
 TEST_F(WidgetsTest, TheRunsBackButtonLeadsHome) {

@@ -1,12 +1,12 @@
 // The bubble that explains a cell of the board. The next touch, wherever it falls, takes it away.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/events/event.h"
 #include "engine/ui/builder.h"
+#include "ui/kit/narrowing.h"
 
 namespace bw::UI {
 
@@ -20,7 +20,7 @@ class CoreTooltip final : public Component {
 
   // The widths that it may take, in the units of its canvas, widest first: the first is the card as a player knows it.
   // A board's cells stand close, and beside many of them only a narrower card, its words on more lines, finds a place.
-  static constexpr std::array<float, 7> Widths{600, 520, 440, 380, 320, 280, 240};
+  inline static const std::vector<float> Widths = kit::NarrowerWidths(600, 240);
 
   explicit CoreTooltip(Parts parts) : _parts(std::move(parts)) {}
 

@@ -5,17 +5,18 @@
 namespace bw::kit {
 namespace {
 
-// What each width keeps of the one before.
-constexpr float StepShare = 0.85f;
+// What each width keeps of the one before; and the units that a width is rounded to, so that widths read as chosen.
+constexpr float StepShare = 0.86f, Grid = 20;
 
 }  // namespace
 
 std::vector<float> NarrowerWidths(float widest, float narrowest) {
   std::vector<float> widths{widest};
-  for (float width = std::floor(widest * StepShare); width > narrowest && width > 0;
-       width = std::floor(width * StepShare))
-    widths.push_back(width);
-  if (narrowest < widest) widths.push_back(narrowest);
+  for (float width = widest * StepShare; width >= narrowest && width > Grid; width *= StepShare) {
+    const float rounded = std::round(width / Grid) * Grid;
+    if (rounded < widths.back() && rounded >= narrowest) widths.push_back(rounded);
+  }
+  if (narrowest < widths.back()) widths.push_back(narrowest);
   return widths;
 }
 

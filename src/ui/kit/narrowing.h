@@ -7,8 +7,8 @@
 namespace bw::kit {
 
 // The widths that it may take, widest first: `widest` itself, the width that a player knows it by, then each a step
-// narrower than the one before, and `narrowest` last. Each step takes the same share of the width, so that each adds
-// about as many lines to its words.
+// narrower than the one before, to a whole 20 units, and `narrowest` last. Each step takes the same share of the
+// width, so that each adds about as many lines to its words.
 std::vector<float> NarrowerWidths(float widest, float narrowest);
 
 }  // namespace bw::kit
