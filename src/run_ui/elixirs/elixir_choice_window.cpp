@@ -133,7 +133,18 @@ void ElixirChoiceWindow::FloatResult(ElixirCardView& result) {
 void ElixirChoiceWindow::Finish() {
   _isAnimating = false;
   SetActive(_parts.table.tapToContinueButton, true);
-  kit::Float(*_parts.table.tapToContinueText);
+  // The prompt hides nothing of the run's HUD, which stays in sight about the result: its stats, its slots and the
+  // fighters' bars.
+  std::vector<Rect> hud;
+  if (const Ref<BaseUIController> stats = Resolve<ViewManager>().Get(UiPanel::CoreStatsPanel)) {
+    if (const Node* card = stats->GetNode().Find("Card"))
+      if (const auto drawn = kit::DrawnArea(*card)) hud.push_back(*drawn);
+    for (const ElixirsPanel* slots : stats->GetNode().FindAllInChildren<ElixirsPanel>(Node::Search::ActiveOnly))
+      if (const auto drawn = kit::DrawnArea(slots->GetNode())) hud.push_back(*drawn);
+  }
+  for (const EnemyHealthBar* bar : Stage::Root().FindAllInChildren<EnemyHealthBar>(Node::Search::ActiveOnly))
+    if (const auto drawn = kit::DrawnArea(bar->GetNode())) hud.push_back(*drawn);
+  kit::Float(*_parts.table.tapToContinueText, {.Keep = hud});
 }
 
 void ElixirChoiceWindow::OnTapToContinue() {
