@@ -237,6 +237,8 @@ TEST_F(BoardJourney, ATapOnTheGearsTeethOrItsWordRollsWhateverCellLiesBehind) {
     SCOPED_TRACE(name);
     const Vec2 tile = Cell(behind).CellPoint->View()->TileArea().Center();
     Await(camera.MoveCameraToAsync(CameraPosition() + tile - Camera::Main()->ScreenToWorld(spot), 100'000));
+    // Until the gain of the last landing has gone, with the veil that it may have come up over.
+    ReachDice(game);
     game.TapAt({spot.x, Screen::Size().y - spot.y});
     EXPECT_TRUE(Board().IsMoving());
     EXPECT_FALSE(game.IsVisible("CellTooltip"));

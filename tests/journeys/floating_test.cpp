@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/canvas.h"
+#include "gallery/floating_judge.h"
 #include "run/board/cell.h"
 #include "run/board/game_play_interface.h"
 #include "run/cards/card_model.h"
@@ -211,6 +212,23 @@ TEST_P(Crowded, ACellsCardHidesNothingOfItsCellAndStaysNearIt) {
     game.Step();
   }
   EXPECT_GT(shown, 5);
+}
+
+// The card of the cell highest on the board, under the track's bar, which has no room beside it that hides no other
+// cell: it stands beside it over a veil that dims the rest of the board, open over the cell, and the gallery's judge
+// finds nothing amiss. The cells are controls to what floats over them, wherever it looks for room.
+TEST_P(Crowded, ACellsCardWithNoRoomNearItStandsBesideItOverAVeil) {
+  drive::ReachDice(game);
+  game.TapAt(drive::PointOfCell(drive::HighestFreeCell()));
+  game.Until("CellTooltip");
+  const Node& card = *game.Find("CellTooltip");
+  EXPECT_THAT(gallery::FloatingFaults(game.LastTapped()), testing::IsEmpty());
+  EXPECT_TRUE(card.Get<kit::Floating>().Veil()) << "no veil under a card that lies over the board";
+  ExpectTakesItsTaps(card);
+  game.TapAt({5, Screen::Size().y / 2});
+  game.Step();
+  EXPECT_FALSE(game.IsVisible("CellTooltip"));
+  EXPECT_FALSE(card.Get<kit::Floating>().Veil());
 }
 
 // A panel or a window that comes up over the home screen comes over an island's tip too, as over the rest of it, and

@@ -66,6 +66,21 @@ std::pair<SortingLayer, int> DrawnAt(const Node& node) {
   return {SortingLayer::Default, 0};
 }
 
+// Every collider in sight that takes touches, with its area in the world, but for a catch of taps across the whole
+// screen.
+template <class Visit>
+void ForEachWorldTouch(const Visit& visit) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const Rect screen = camera->VisibleWorld();
+  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
+    const Node& node = collider->GetNode();
+    if (!collider->Enabled() || !camera->Draws(node.Layer())) continue;
+    const Rect area = node.WorldTransform().Bounds(collider->Area);
+    if (area.Intersection(screen) != screen && !area.Intersection(screen).Empty()) visit(node, area);
+  }
+}
+
 Rect Moved(Rect area, Vec2 by) { return {area.x + by.x, area.y + by.y, area.width, area.height}; }
 
 Rect Widened(Rect area, float by) { return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by}; }
@@ -354,6 +369,14 @@ std::vector<Shown> ShownThrough(std::span<const Node* const> apart, const Node* 
     const bool control = IsControl(node);
     add(node, {area, !picture->IsSliced() ? Shown::Picture : control ? Shown::Control : Shown::Frame, control});
   }
+  // What a tap finds in the world, as the cells of the board, is a control to what floats over it, as much as a button.
+  if (over) {
+    ForEachWorldTouch([&](const Node& node, Rect area) {
+      if (!IsGoing(node) &&
+          std::ranges::none_of(apart, [&](const Node* other) { return other && node.IsWithin(*other); }))
+        add(node, {area, Shown::Control, true});
+    });
+  }
   if (grounds.empty()) return content;
 
   // All that is drawn under a dimming is seen only where it shows through the openings, whether it was found before
@@ -398,15 +421,7 @@ std::vector<Rect> ScreenContent(std::span<const Node* const> apart, bool withFra
 
 std::vector<Rect> WorldTouchAreas() {
   std::vector<Rect> areas;
-  const Camera* camera = Camera::Main();
-  if (!camera) return areas;
-  const Rect screen = camera->VisibleWorld();
-  for (const Collider* collider : Stage::Root().FindAllInChildren<Collider>(Node::Search::ActiveOnly)) {
-    const Node& node = collider->GetNode();
-    if (!collider->Enabled() || !camera->Draws(node.Layer())) continue;
-    const Rect area = node.WorldTransform().Bounds(collider->Area);
-    if (area.Intersection(screen) != screen && !area.Intersection(screen).Empty()) areas.push_back(area);
-  }
+  ForEachWorldTouch([&](const Node&, Rect area) { areas.push_back(area); });
   return areas;
 }
 

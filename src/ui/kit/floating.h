@@ -27,7 +27,8 @@ struct Shown {
   bool OfControl = false;
 };
 // The same things as `ScreenContent`, frames and all, each with its kind. Seen from a floating thing `over` the screen,
-// a picture across the whole screen is its ground and no more, and so is all that a dimming under it covers.
+// what a tap finds in the world (as the board's cells) is a control too; a picture across the whole screen is its
+// ground and no more; and what a veil under it covers is seen only where it shows through the veil's openings.
 std::vector<Shown> ShownOnScreen(std::span<const Node* const> apart, const Node* over);
 
 // What a tap finds in the world, in the world, as the cells of the board, which are controls as much as a button is
