@@ -234,25 +234,14 @@ struct WindowSize {
 };
 void PrintTo(WindowSize size, std::ostream* out) { *out << size.width << " x " << size.height << " " << size.language; }
 
-// A fault as the list of faults not yet mended has it, without its scene, screen and language, and with every number
-// in it taken out, so that it stands for the same fault of any item of a row (an island, a cell).
-std::string AnyOfItsRow(const std::string& line) {
-  std::string fault = line.substr(line.find(": ") + 2);
-  std::erase_if(fault, [](char c) { return c >= '0' && c <= '9'; });
-  return fault;
-}
-
-// What the gallery's lesson scenes list as not yet mended, on whichever screen and in whichever language: a step shows
-// those too, and the list says so, until they are mended.
-const std::set<std::string>& KnownLessonFaults() {
-  static const std::set<std::string> known = [] {
-    std::set<std::string> faults;
-    for (const std::string& line : gallery::FaultsNotYetMended()) {
-      if (line.starts_with("tutorial_")) faults.insert(AnyOfItsRow(line));
-    }
-    return faults;
-  }();
-  return known;
+// Whether the list of faults not yet mended names a fault of the step being shown, as the gallery's scene of that step
+// finds it on this very screen and in this language: the list excuses nothing on another screen, in another language or
+// at a step that no scene shows.
+bool ListedForThisStep(const std::string& fault, const WindowSize& size) {
+  const auto scene = gallery::SceneOfLessonStep(TutorialStep());
+  if (!scene) return false;
+  const std::string line = gallery::ListLine({*scene, {size.width, size.height}, size.language}, fault);
+  return std::ranges::count(gallery::FaultsNotYetMended(), line) > 0;
 }
 
 // From the shortest screen that phones have to the tallest, and a window wider than any of them.
@@ -383,7 +372,7 @@ TEST_P(TutorialsOnScreen, HolesBubblesAndTheTapPromptSitWhereTheyHideNothing) {
     }
     // What floats over the step, the lesson's words among it, judged as every scene of the gallery is.
     for (const std::string& fault : gallery::FloatingFaults(std::nullopt)) {
-      if (!KnownLessonFaults().contains(AnyOfItsRow(gallery::ListLine({}, fault)))) ADD_FAILURE() << fault;
+      if (!ListedForThisStep(fault, GetParam())) ADD_FAILURE() << fault;
     }
     if (const Node* prompt = game.Find("TapToContinue")) {
       const Rect area = *drive::ScreenArea(*prompt);

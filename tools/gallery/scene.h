@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drive/driver.h"
@@ -45,5 +46,9 @@ inline constexpr std::array<const char*, 4> Languages{"English", "Japanese", "Po
 
 // The scenes whose names contain any of the filters, or all of them for none; sorted by name.
 std::vector<Scene> FindScenes(const std::vector<std::string>& filters = {});
+
+// The name of the scene that shows a lesson's step ("coreHealTutorial_2"), as the list of faults not yet mended names
+// it; none for a step that no scene shows.
+std::optional<std::string> SceneOfLessonStep(std::string_view step);
 
 }  // namespace bw::gallery

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "drive/tutorial_steps.h"
 #include "gallery/scene.h"
 
@@ -9,6 +11,12 @@ using enum Game::MechanicType;
 // By then the hand has come, and the words stand.
 constexpr double Settled = 1.7;
 
+// Each lesson scene's name by the step that it shows.
+std::map<std::string, std::string, std::less<>>& SceneOfStep() {
+  static std::map<std::string, std::string, std::less<>> scenes;
+  return scenes;
+}
+
 // A lesson speaks in a bubble, but for those that only point, of what it shows: its floating things are weighed against
 // that, named as the screen shows it.
 Scene InRun(const std::string& name, const std::string& step, const std::string& speaksOf, double seconds = Settled,
@@ -17,6 +25,7 @@ Scene InRun(const std::string& name, const std::string& step, const std::string&
     drive::ReachTutorialStep(game, step);
     game.Wait(seconds);
   };
+  SceneOfStep().emplace(step, "tutorial_" + name);
   // What floats came with the lesson, not with a tap of the player's.
   return {.Name = "tutorial_" + name, .SetUp = setUp, .Tutorials = true, .Floats = floats, .SpeaksOf = speaksOf};
 }
@@ -57,4 +66,10 @@ const Rows<Scene> TutorialScenes{
 };
 
 }  // namespace
+
+std::optional<std::string> SceneOfLessonStep(std::string_view step) {
+  const auto scene = SceneOfStep().find(step);
+  return scene == SceneOfStep().end() ? std::nullopt : std::optional(scene->second);
+}
+
 }  // namespace bw::gallery
