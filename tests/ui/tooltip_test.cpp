@@ -66,6 +66,56 @@ TEST_P(TooltipTail, ComesOutOfTheEdgeThatFacesTheTargetOnWhicheverSideHasRoom) {
   EXPECT_LE(along(drawn.Center()), std::max(along(aim.Min()), along(aim.Max()))) << "the tail points past the target";
 }
 
+// Where every place on the screen hides something, the tooltip floats on to the place that hides least, which here is
+// beside its target on the side that the kept areas leave free, whichever side that is: its tail shows there too.
+TEST_P(TooltipTail, PointsAtTheTargetFromWhereverFloatPutsItBesideIt) {
+  const std::optional<Vec2> free = GetParam().Free;
+  const Vec2 targetAt = free ? *free * -300 : Vec2{};
+  const ui::Builder target = Screen().Box("Target").Size(TargetSide).Around(ui::Center, targetAt);
+  // Two pictures fill the screen, each half of it, so that no place hides nothing; what the other sides keep may not be
+  // hidden at any cost.
+  Screen().Image("kit_badge").Stretched().Span({0, 0}, {0.5f, 1});
+  Screen().Image("kit_badge").Stretched().Span({0.5f, 0}, {1, 1});
+  std::vector<ui::Builder> kept;
+  for (const Vec2 way : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+    if (free && *free == way) continue;
+    const Vec2 size = way.x != 0 ? Vec2{Reach, TargetSide} : Vec2{TargetSide, Reach};
+    const Vec2 middle = targetAt + way * (TargetSide / 2 + Off + (way.x != 0 ? size.x : size.y) / 2);
+    kept.push_back(Screen().Box("Kept").Size(size.x, size.y).Around(ui::Center, middle));
+  }
+  const ui::Builder bubble = kit::Tooltip(Screen(), 560);
+  bubble.Label("Shows where the thing it points at is", theme::Body);
+  Step();
+  std::vector<Rect> keep;
+  for (const ui::Builder& area : kept) keep.push_back(area.GetRect().WorldBounds());
+
+  bubble.Get<kit::TooltipView>().PointAt(target.GetRect(), keep);
+  Step();
+
+  const Node& tail = *bubble.GetNode().Find("Tail");
+  const Rect aim = target.GetRect().WorldBounds(), own = bubble.GetRect().WorldBounds();
+  EXPECT_TRUE(own.Intersection(aim).Empty()) << "the bubble lies over its target";
+  EXPECT_TRUE(std::ranges::all_of(keep, [&](Rect area) { return own.Intersection(area).Empty(); }))
+      << "the bubble hides what is kept";
+  if (!free) {
+    EXPECT_FALSE(tail.ActiveInHierarchy()) << "a bubble that stands off every side of its target points at nothing";
+    return;
+  }
+  ASSERT_TRUE(tail.ActiveInHierarchy()) << "no tail beside the target";
+  const Vec2 way = *free;
+  const Rect drawn = kit::DrawnArea(tail).value();
+  const auto out = [&](Vec2 point) { return Dot(point, way); };
+  const auto along = [&](Vec2 point) { return Dot(point, Vec2{way.y, way.x}); };
+  EXPECT_GT(out(own.Center() - aim.Center()), 0) << "the bubble stands on another side";
+  EXPECT_GT(out(drawn.Center()) - std::abs(out(drawn.Size())) / 2, out(aim.Center()) + std::abs(out(aim.Size())) / 2)
+      << "the tail reaches into its target";
+  EXPECT_LT(out(drawn.Center()) - std::abs(out(drawn.Size())) / 2, out(own.Center()) - std::abs(out(own.Size())) / 2)
+      << "the tail does not stand out of the edge that faces the target";
+  EXPECT_LT(std::abs(out(drawn.Size())), std::abs(along(drawn.Size()))) << "the tail is not turned towards the target";
+  EXPECT_GE(along(drawn.Center()), std::min(along(aim.Min()), along(aim.Max())));
+  EXPECT_LE(along(drawn.Center()), std::max(along(aim.Min()), along(aim.Max()))) << "the tail points past the target";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sides, TooltipTail,
                          testing::Values(Room{"Above", Vec2{0, 1}}, Room{"Below", Vec2{0, -1}},
                                          Room{"Right", Vec2{1, 0}}, Room{"Left", Vec2{-1, 0}}, Room{"None"}),

@@ -110,9 +110,7 @@ void StatsPopupView::PlaceBubble() {
   const Rect point{from.x, from.y, 0, 0};
   // Beside its figure, over the board, it keeps clear of the cells around the pin, each a control.
   const bool beside =
-      Figure && std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
-        return StandBeside(_parts.bubble->GetNode(), Figure->Area(), kit::WorldTouchAreas(), reach);
-      });
+      Figure && StandBeside(_parts.bubble->GetNode(), Figure->Area(), kit::WorldTouchAreas(), kit::Reach::Near);
   if (!beside) _parts.bubble->PointAt(point);
 }
 

@@ -7,21 +7,15 @@
 #include <span>
 #include <vector>
 
-#include "engine/scene/node.h"
+#include "ui/kit/floating.h"
 
 namespace bw::UI {
 
-// How far from what it speaks of a bubble may stand: beside it with its tail on it; further along one of its sides,
-// its tail as near to it as the edge lets it; or anywhere near it, off to one side, its tail towards it.
-enum class Reach { Beside, Along, Near };
-
-// Moves a tooltip's bubble beside `target`, in the world, with its tail on the edge that faces it: above it first,
-// then below, right and left, each as near to the middle of the target as the screen lets it (at `Reach::Beside`), or
-// the nearest place that `reach` allows, and each only where it hides neither the target nor what `keep` holds (in the
-// world) nor anything that the screen shows, and stays within a tenth of the screen's height of `middle`, the point of
-// the target that it speaks of (its middle unless given). False, with the tail as the tooltip puts it, where it finds
-// no such place. Fill it first.
-bool StandBeside(Node& bubble, Rect target, std::span<const Rect> keep, Reach reach = Reach::Beside,
-                 std::optional<Vec2> middle = std::nullopt);
+// Moves a tooltip's bubble beside `target`, in the world, with its tail towards it, as `kit::FloatBeside` puts one as
+// far as `reach`, and only where it hides neither the target nor what `keep` holds (in the world) nor anything that the
+// screen shows (`seen`, where the caller has it), and stays near `middle`, the point of the target that it speaks of
+// (its middle unless given). False where it finds no such place. Fill it first.
+bool StandBeside(Node& bubble, Rect target, std::span<const Rect> keep, kit::Reach reach = kit::Reach::Beside,
+                 std::optional<Vec2> middle = std::nullopt, const std::vector<kit::Shown>* seen = nullptr);
 
 }  // namespace bw::UI

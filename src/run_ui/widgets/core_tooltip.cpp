@@ -25,18 +25,20 @@ void CoreTooltip::Show(Rect target, Vec2 middle, const std::string& title, const
   GetNode().SetActive(true);
   // The widest card that stands beside its target with its tail on it; or else the widest that stands further along
   // one of its sides, or off to one side near it, its tail towards it. Where none has room, the card as it is known
-  // goes where the tooltip would put it.
+  // goes where the tooltip would put it. What the screen shows is the same for every width, and is taken once.
   auto& rect = GetNode().Get<ui::RectTransform>();
   const std::vector<Rect> cells = kit::WorldTouchAreas();
-  _beside = std::ranges::any_of(std::array{Reach::Beside, Reach::Along, Reach::Near}, [&](Reach reach) {
+  const std::vector<kit::Shown> seen = kit::ShownOnScreen(std::array<const Node*, 1>{&GetNode()}, &GetNode());
+  using enum kit::Reach;
+  _beside = std::ranges::any_of(std::array{Beside, Along, Near}, [&](kit::Reach reach) {
     return std::ranges::any_of(CoreTooltip::Widths, [&](float width) {
       rect.SetLength(ui::Axis::X, width);
-      return StandBeside(GetNode(), target, cells, reach, middle);
+      return StandBeside(GetNode(), target, cells, reach, middle, &seen);
     });
   });
   if (!_beside) {
     rect.SetLength(ui::Axis::X, CoreTooltip::Widths.front());
-    GetNode().Get<kit::TooltipView>().PointAt(target);
+    GetNode().Get<kit::TooltipView>().PointAt(target, {.Farthest = Near, .Middle = middle, .Seen = &seen});
   }
 
   // Subscribing afresh keeps the touch that has brought the bubble up from also taking it away.

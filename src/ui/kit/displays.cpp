@@ -25,10 +25,9 @@ constexpr std::array<RarityLook, 7> RarityLooks{{
 
 const RarityLook& LookOf(Game::Rarity rarity) { return RarityLooks.at(static_cast<size_t>(rarity)); }
 
-// The tail's sprite overlaps the bubble's outline, and stays clear of its round corners.
-constexpr float TailLength = 32, TailWidth = 64, TailOverlap = 10, TailClearance = 64;
-// The tail points at its target from a little way off, so that the bubble hides none of it.
-constexpr float TailGap = theme::SmallGap;
+// The tail's sprite overlaps the bubble's outline, and stays clear of its round corners; out of the outline it needs
+// this much room before its target.
+constexpr float TailLength = 32, TailOverlap = 10, TailClearance = 64;
 
 }  // namespace
 
@@ -94,9 +93,10 @@ void TooltipView::PointAt(const ui::RectTransform& target, std::span<const Rect>
   PointAt(target.WorldBounds(), keep);
 }
 
-// It floats beside its target, its tail pointing at it; the tail shows only where it reaches the target, straight
-// ahead across the gap between them.
-void TooltipView::PointAt(Rect worldArea, std::span<const Rect> keep) {
+void TooltipView::PointAt(Rect worldArea, std::span<const Rect> keep) { PointAt(worldArea, BesideRule{.Keep = keep}); }
+
+// It floats beside its target, where `FloatBeside` puts it and its tail.
+Beside TooltipView::PointAt(Rect worldArea, BesideRule rule) {
   SetActive(_tail, false);
   ui::RectTransform::RebuildLayouts();
   Node& node = GetNode();
@@ -107,29 +107,14 @@ void TooltipView::PointAt(Rect worldArea, std::span<const Rect> keep) {
   const Vec2 ownCenter = GetRect().Bounds().Center();
   // It starts above its target, on the screen, whence it goes where it hides least when it finds no room beside it.
   const Rect room = ui::Insets(theme::Margin).Inside(toParent.Bounds(Camera::Main()->VisibleWorld()));
-  const Vec2 above{target.Center().x, target.Max().y + TailLength + TailGap + half.y};
+  const Vec2 above{target.Center().x, target.Max().y + TailLength + theme::SmallGap + half.y};
   const Vec2 start{std::clamp(above.x, room.x + half.x, std::max(room.x + half.x, room.Max().x - half.x)),
                    std::clamp(above.y, room.y + half.y, std::max(room.y + half.y, room.Max().y - half.y))};
   node.SetLocalPosition(start - ownCenter);
   const Rect bubble{start.x - half.x, start.y - half.y, 2 * half.x, 2 * half.y};
-  const kit::Beside beside = FloatBeside(node, worldArea,
-                                         {.Keep = keep,
-                                          .Points = Pointer{TailLength, TailWidth, TailClearance},
-                                          .Area = parent.WorldTransform().Bounds(bubble)});
-  if (!beside.Way) return;
-
-  // The tail stands out of the edge that faces the target, as near to the target's middle as the corners let it.
-  const Vec2 way = *beside.Way, center = node.LocalPosition() + ownCenter;
-  const bool across = way.x != 0;
-  const float reach = std::max(0.f, (across ? half.y : half.x) - TailClearance);
-  const Vec2 toTarget = target.Center() - center;
-  const float offset = std::clamp(across ? toTarget.y : toTarget.x, -reach, reach);
-  const Vec2 edge = -way * ((across ? half.x : half.y) - TailOverlap);
-  SetActive(_tail, true);
-  _tail->SetLocalPosition(ownCenter + edge + (across ? Vec2{0, offset} : Vec2{offset, 0}));
-  // Drawn hanging down, as from a bubble above its target; turned a quarter for one beside it.
-  _tail->SetLocalScale({1, 1});
-  _tail->SetLocalRotation(across ? -way.x * 90 : way.y > 0 ? 0 : 180);
+  rule.Points = Pointer{_tail.Get(), TailLength, TailOverlap, TailClearance};
+  rule.Area = parent.WorldTransform().Bounds(bubble);
+  return FloatBeside(node, worldArea, rule);
 }
 
 Builder Tooltip(Builder parent, float width, ui::StackOptions column) {

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "ui/kit/floating.h"
 #include "ui/kit/text.h"
 
 namespace bw::Game {
@@ -49,9 +50,11 @@ class TooltipView final : public ui::WithRect<> {
 
   // Goes above the target, or below it, or to either side of it, with its tail pointing at it, and stays on the screen;
   // it hides neither the target nor what `keep` holds, in the world. Where no side has room it stands where it hides
-  // least, without a tail. Fill it first.
+  // least, its tail towards the target wherever it stands beside it. Fill it first.
   void PointAt(const ui::RectTransform& target, std::span<const Rect> keep = {});
   void PointAt(Rect worldArea, std::span<const Rect> keep = {});
+  // The same, by `rule`, whose pointer is the tail.
+  Beside PointAt(Rect worldArea, BesideRule rule);
 
  private:
   Ref<Node> _tail;

@@ -1,6 +1,7 @@
 #include "ui/kit/floating.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -26,9 +27,8 @@ namespace {
 // What stands clear of something stands at least this far from it, and a place is looked for this many units apart,
 // in canvas units.
 constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
-// How far from what it speaks of a floating thing stands beside it, beyond a pointer that it has; and how far at most,
-// in screen heights, where nothing beside it will do, so that it still reads as speaking of it: well within a tenth.
-constexpr float BesideGap = theme::SmallGap, FarthestBeside = 1.f / 12;
+// How far from what it speaks of a floating thing stands beside it, beyond a pointer that it has.
+constexpr float BesideGap = theme::SmallGap;
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
 // Near what it speaks of is within this share of the screen's height of it.
@@ -119,6 +119,54 @@ float Apart(Rect place, Rect target) {
   const float x = std::max({0.f, target.x - place.Max().x, place.x - target.Max().x});
   const float y = std::max({0.f, target.y - place.Max().y, place.y - target.Max().y});
   return std::hypot(x, y);
+}
+
+// The ways from a target to each of its sides: above, below, right and left.
+constexpr std::array<Vec2, 4> Ways{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
+
+// A pointer as it stands, in the world: the way from the target to what points, the foot of the pointer inside the
+// edge that faces the target, and all that it draws.
+struct Aim {
+  Vec2 Way, Foot;
+  Rect Drawn;
+};
+
+// A pointer in the world: `Size` wide and long as it is drawn, `Length`, `Overlap` and `Clearance` as `Pointer` has
+// them.
+struct PointerSize {
+  Vec2 Size;
+  float Length, Overlap, Clearance;
+};
+
+// The pointer of one that stands at `place` beside `target`, all in the world: out of an edge that faces the target,
+// as near to `middle` as that edge lets it, on whichever side that brings its tip nearest to the target; `straight`,
+// only where it meets the target straight across the gap. None where the place stands too near the target for the
+// pointer or further than `near` from it.
+std::optional<Aim> AimFrom(Rect place, Rect target, Vec2 middle, const PointerSize& pointer, float near,
+                           bool straight) {
+  if (Meets(place, target) || Apart(place, target) > near) return std::nullopt;
+  std::optional<Aim> best;
+  float nearest = 0;
+  for (const Vec2 way : Ways) {
+    const bool across = way.x != 0;
+    const auto along = [&](Vec2 v) { return across ? v.y : v.x; };
+    const auto out = [&](Vec2 v) { return across ? v.x : v.y; };
+    const auto point = [&](float a, float o) { return across ? Vec2{o, a} : Vec2{a, o}; };
+    const float sign = out(way);
+    // Its edge that faces the target, which lies wholly behind it, far enough for the pointer to stop short of it.
+    const float edge = sign > 0 ? out(place.Min()) : out(place.Max());
+    if ((edge - (sign > 0 ? out(target.Max()) : out(target.Min()))) * sign < pointer.Size.y - pointer.Overlap) continue;
+    const float low = along(place.Min()) + pointer.Clearance, high = along(place.Max()) - pointer.Clearance;
+    const float aim = low <= high ? std::clamp(along(middle), low, high) : along(place.Center());
+    if (straight && (aim < along(target.Min()) || aim > along(target.Max()))) continue;
+    const float foot = edge + sign * pointer.Overlap, tip = foot - sign * pointer.Size.y;
+    const Vec2 corner = point(aim - pointer.Size.x / 2, std::min(foot, tip));
+    const Rect drawn{corner.x, corner.y, across ? pointer.Size.y : pointer.Size.x,
+                     across ? pointer.Size.x : pointer.Size.y};
+    const float away = Apart(Rect{point(aim, tip).x, point(aim, tip).y, 0, 0}, target);
+    if (!best || away < nearest) best = Aim{way, point(aim, foot), drawn}, nearest = away;
+  }
+  return best;
 }
 
 bool IsLiftedCanvas(const ui::Canvas& canvas) {
@@ -433,6 +481,8 @@ std::optional<Rect> DrawnArea(const Node& floating) {
 }
 
 Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
+  Node* tail = rule.Points ? rule.Points->Tail : nullptr;
+  if (tail) tail->SetActive(false);
   ui::RectTransform::RebuildLayouts();
   const Camera* camera = Camera::Main();
   const std::optional<Rect> area = rule.Area ? rule.Area : DrawnArea(floating);
@@ -447,91 +497,168 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   const float unit = parent.WorldTransform().yAxis.Length();
   const Rect visible = camera->VisibleWorld();
   const Rect screen = ui::Insets(theme::Margin * unit).Inside(visible);
-  const float pointer = rule.Points ? rule.Points->Length * unit : 0,
-              width = rule.Points ? rule.Points->Width * unit : 0;
-  const float gap = BesideGap * unit + pointer, step = SearchStep * unit;
+  const float near = visible.height * BesideShare;
+  const PointerSize pointer{tail ? tail->Get<ui::RectTransform>().Size() * unit : Vec2{},
+                            rule.Points ? rule.Points->Length * unit : 0, rule.Points ? rule.Points->Overlap * unit : 0,
+                            rule.Points ? rule.Points->Clearance * unit : 0};
+  const float gap = BesideGap * unit + pointer.Length, step = SearchStep * unit;
   const Vec2 half = area->Size() / 2;
+  // What it speaks of, and what it stays near: the point of it given, or all of it.
+  const Vec2 middle = rule.Middle.value_or(target.Center());
+  const Rect aimedAt = rule.Middle ? Rect{middle.x, middle.y, 0, 0} : target;
+  const auto aimFrom = [&](Rect place, Reach reach) {
+    return AimFrom(place, target, middle, pointer, near, reach == Reach::Beside);
+  };
 
   // Each side is the way from the target to a place there: above, below, right, left.
   struct Place {
     Vec2 Shift;
     Rect Taken;
+    Reach Of;
     int Side;
-    float Along;
+    float Along, Away;
   };
-  const std::array<Vec2, 4> ways{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
   std::vector<Place> places;
-  for (int side = 0; side < static_cast<int>(ways.size()); ++side) {
-    const Vec2 way = ways[side];
+  const Reach farthest = rule.Points ? rule.Farthest : Reach::Beside;
+  for (int side = 0; side < static_cast<int>(Ways.size()); ++side) {
+    const Vec2 way = Ways[side];
     const bool across = way.x != 0;
     const auto along = [&](Vec2 v) { return across ? v.y : v.x; };
     const auto out = [&](Vec2 v) { return across ? v.x : v.y; };
     // How far its middle may go along the target: so far as its pointer still meets the target, or else so far as some
     // of it stands level with the target.
-    const float reach = rule.Points ? std::max(0.f, along(half) - rule.Points->Clearance * unit) : along(half);
-    const float low = std::max(along(target.Min()) - reach, along(screen.Min()) + along(half));
-    const float high = std::min(along(target.Max()) + reach, along(screen.Max()) - along(half));
-    const float middle = std::clamp(along(target.Center()), std::min(low, high), std::max(low, high));
+    const float reach = rule.Points ? std::max(0.f, along(half) - pointer.Clearance) : along(half);
+    const float first = along(screen.Min()) + along(half), last = along(screen.Max()) - along(half);
+    const float low = std::max(along(target.Min()) - reach, first);
+    const float high = std::min(along(target.Max()) + reach, last);
+    const float level = std::clamp(along(middle), std::min(low, high), std::max(low, high));
     const float outward = out(target.Center()) + out(way) * (out(target.Size()) / 2 + gap + out(half));
-    std::vector<std::pair<float, float>> alongs{{middle, 0.f}};
-    for (float by = step; middle - by >= low || middle + by <= high; by += step) {
-      for (const float at : {middle - by, middle + by}) {
-        if (at >= low && at <= high) alongs.emplace_back(at, by);
+    const auto add = [&](float at, float off, Reach of, float by) {
+      const Vec2 center = across ? Vec2{outward + out(way) * off, at} : Vec2{at, outward + out(way) * off};
+      const Rect bubble{center.x - half.x, center.y - half.y, area->width, area->height};
+      Rect taken = bubble;
+      if (rule.Points) {
+        const auto aim = aimFrom(bubble, of);
+        if (!aim) return;
+        taken = bubble.Union(aim->Drawn);
+        if (Apart(taken, aimedAt) > near) return;
+      }
+      if (Contains(screen, taken)) places.push_back({bubble.Min() - area->Min(), taken, of, side, by, 0});
+    };
+    add(level, 0, Reach::Beside, 0);
+    for (float by = step; level - by >= low || level + by <= high; by += step) {
+      for (const float at : {level - by, level + by}) {
+        if (at >= low && at <= high) add(at, 0, Reach::Beside, by);
       }
     }
-    for (const auto [at, by] : alongs) {
-      const Vec2 center = across ? Vec2{outward, at} : Vec2{at, outward};
-      const Rect bubble{center.x - half.x, center.y - half.y, area->width, area->height};
-      // The pointer comes out of the edge that faces the target, as near to the target's middle as that edge lets it.
-      const float tip = std::clamp(along(target.Center()), at - reach, at + reach) - width / 2;
-      const Rect drawn = across ? Rect{way.x > 0 ? bubble.x - pointer : bubble.Max().x, tip, pointer, width}
-                                : Rect{tip, way.y > 0 ? bubble.y - pointer : bubble.Max().y, width, pointer};
-      const Rect taken = pointer > 0 ? bubble.Union(drawn) : bubble;
-      if (Contains(screen, taken)) places.push_back({bubble.Min() - area->Min(), taken, side, by});
+    // Further along the side, and further off it, no further than it still stands near its target.
+    const float lowest = std::max(along(target.Min()) - reach - near, first);
+    const float highest = std::min(along(target.Max()) + reach + near, last);
+    if (farthest >= Reach::Along) {
+      for (float at = low - step; at >= lowest; at -= step) add(at, 0, Reach::Along, 0);
+      for (float at = high + step; at <= highest; at += step) add(at, 0, Reach::Along, 0);
+    }
+    if (farthest >= Reach::Near) {
+      for (float off = step; off <= near; off += step) {
+        for (float at = lowest; at <= highest; at += step) add(at, off, Reach::Near, 0);
+      }
     }
   }
-  // A tooltip keeps to one side as far as its pointer reaches before it tries the next; a notice tries each side level
-  // with the target before it moves along any.
+  for (Place& place : places) place.Away = Apart(place.Taken, aimedAt);
+  // A tooltip keeps to one side as far as its pointer reaches it straight before it tries the next, and only then
+  // goes further, the nearest to its target first; a notice tries each side level with the target before it moves
+  // along any.
   if (rule.Points) {
-    std::ranges::stable_sort(places, {}, [](const Place& place) { return place.Side; });
+    std::ranges::stable_sort(places, {}, [](const Place& place) {
+      return std::tuple(place.Of, place.Of == Reach::Beside ? place.Side : 0,
+                        place.Of == Reach::Beside ? 0 : place.Away);
+    });
   } else {
     std::ranges::stable_sort(places, {}, [](const Place& place) { return std::pair(place.Along, place.Side); });
   }
 
   const std::vector<const Node*> apart{&floating};
-  const std::vector<Shown> content = ShownOnScreen(apart, &floating);
-  std::vector<Rect> kept(rule.Keep.begin(), rule.Keep.end());
+  const std::vector<Shown> seen = rule.Seen ? std::vector<Shown>{} : ShownOnScreen(apart, &floating);
+  // Each place is weighed only against what lies about the places, of all that the screen shows.
+  std::optional<Rect> around;
+  for (const Place& place : places) around = around ? around->Union(place.Taken) : place.Taken;
+  const auto isAbout = [&](Rect other) { return around && Meets(Widened(*around, ClearGap * unit), other); };
+  std::vector<Shown> content;
+  std::ranges::copy_if(rule.Seen ? *rule.Seen : seen, std::back_inserter(content),
+                       [&](const Shown& shown) { return isAbout(shown.Area); });
+  std::vector<Rect> kept;
+  std::ranges::copy_if(rule.Keep, std::back_inserter(kept), isAbout);
   kept.push_back(target);
   const auto settle = [&](Vec2 shift) {
     rect.SetAnchoredPosition(from + parent.ToLocal(shift) - parent.ToLocal({0, 0}));
     ui::RectTransform::RebuildLayouts();
   };
+  // The pointer of one that has come to stand at `place`, where it stands beside its target.
+  const auto point = [&](Rect place, Reach reach) -> std::optional<Vec2> {
+    const auto aim = tail ? aimFrom(place, reach) : std::nullopt;
+    if (!aim) return std::nullopt;
+    const bool across = aim->Way.x != 0;
+    tail->SetLocalPosition(parent.ToLocal(aim->Foot) - floating.LocalPosition());
+    // Drawn hanging down, as from a bubble above its target; turned a quarter for one beside it.
+    tail->SetLocalRotation(across ? -aim->Way.x * 90 : aim->Way.y > 0 ? 0 : 180);
+    tail->SetLocalScale({1, 1});
+    tail->SetActive(true);
+    return aim->Way;
+  };
   for (const Hides level : {Hides::Nothing, Hides::Frames}) {
     const auto found = std::ranges::find_if(
         places, [&](const Place& place) { return StandsClear(place.Taken, content, kept, ClearGap * unit, level); });
-    if (found != places.end()) return settle(found->Shift), Beside{ways[found->Side], level == Hides::Nothing};
+    if (found == places.end()) continue;
+    settle(found->Shift);
+    const Beside beside{point(Moved(*area, found->Shift), found->Of), level == Hides::Nothing};
+    if (!tail) return {Ways[found->Side], beside.Clear};
+    return beside;
   }
+  if (!rule.Anywhere) return {};
 
-  // Where nothing beside it will do, a tooltip floats from where it would stand on its first side; a notice, from level
-  // with the target on each side, takes the place within reach of it that hides the least, unless a place anywhere else
-  // hides nothing.
-  const int first = places.empty() ? -1 : places.front().Side;
-  std::vector<Vec2> rather;
+  // Where nothing beside it will do, a tooltip floats from its places beside it, best first, and points at its target
+  // from wherever it comes to stand beside it; a notice, from level with the target on each side, takes the place
+  // within reach of it that hides the least, unless a place anywhere else hides nothing.
+  // `Float` weighs the bubble alone, so a tooltip offers it first its best place, which it takes at the very last, then
+  // those where the pointer hides no more than the bubble does but for the edges of frames (as of the one that holds
+  // the target), then the rest.
+  const auto least = [&](Rect taken) {
+    constexpr std::array levels{Hides::Frames, Hides::Pictures, Hides::Figures, Hides::Words};
+    return std::ranges::find_if(
+               levels, [&](Hides level) { return StandsClear(taken, content, kept, ClearGap * unit, level); }) -
+           levels.begin();
+  };
+  std::vector<Vec2> rather, later;
   for (const Place& place : places) {
-    if (rule.Points ? place.Side == first : place.Along == 0) rather.push_back(place.Shift);
+    if (!rule.Points ? place.Along == 0
+                     : &place == &places.front() || least(Moved(*area, place.Shift)) == least(place.Taken)) {
+      rather.push_back(place.Shift);
+    } else if (rule.Points) {
+      later.push_back(place.Shift);
+    }
   }
+  rather.insert(rather.end(), later.begin(), later.end());
   if (rule.Points) {
     const bool clear = Float(floating, {.Rather = rather, .Area = area, .Target = target, .Keep = rule.Keep});
-    // Where that is one of the places beside it after all, it points at it from there.
-    const Vec2 moved = parent.ToWorld(rect.AnchoredPosition()) - parent.ToWorld(from);
-    const auto landed = std::ranges::find_if(
-        places, [&](const Place& place) { return place.Side == first && (place.Shift - moved).Length() <= unit; });
-    return {landed != places.end() ? std::optional(ways[landed->Side]) : std::nullopt, clear};
+    const Rect there = Moved(*area, parent.ToWorld(rect.AnchoredPosition()) - parent.ToWorld(from));
+    // Its pointer shows where it lies over nothing that the bubble there does not, what it speaks of least of all, but
+    // for the edges of frames.
+    const auto aim = aimFrom(there, farthest);
+    if (!aim) return {.Clear = clear};
+    const Rect apart = Widened(there, ClearGap * unit);
+    std::vector<Shown> besides;
+    std::ranges::copy_if(rule.Seen ? *rule.Seen : seen, std::back_inserter(besides),
+                         [&](const Shown& shown) { return !Meets(apart, shown.Area); });
+    std::vector<Rect> others(rule.Keep.begin(), rule.Keep.end());
+    others.push_back(target);
+    std::erase_if(others, [&](Rect other) { return Meets(apart, other); });
+    if (!StandsClear(there.Union(aim->Drawn), besides, others, 0, Hides::Frames)) return {.Clear = clear};
+    return {point(there, farthest), clear};
   }
-  const float reach = visible.height * FarthestBeside + theme::Margin * unit;
-  const Rect near{target.x - area->width - reach, target.y - area->height - reach,
-                  target.width + 2 * (area->width + reach), target.height + 2 * (area->height + reach)};
-  if (Float(floating, {.Rather = rather, .Area = area, .Within = near, .Target = target, .Keep = rule.Keep}))
+  const float reach = near + theme::Margin * unit;
+  const Rect nearby{target.x - area->width - reach, target.y - area->height - reach,
+                    target.width + 2 * (area->width + reach), target.height + 2 * (area->height + reach)};
+  if (Float(floating, {.Rather = rather, .Area = area, .Within = nearby, .Target = target, .Keep = rule.Keep}))
     return {.Clear = true};
   const Vec2 nearest = rect.AnchoredPosition();
   const Rect there = Moved(*area, parent.ToWorld(nearest) - parent.ToWorld(from));

@@ -63,25 +63,49 @@ struct FloatRule {
   std::function<void()> PutAway;
 };
 
-// How a floating thing points at what it speaks of, as a tooltip's tail: `Width` wide, out of the edge that faces it by
-// `Length`, its middle at least `Clearance` from either end of that edge, in the units of the floating thing's parent.
+// Beside what it speaks of, a floating thing stands within this share of the screen's height of it: a margin inside the
+// tenth beyond which it no longer reads as speaking of it.
+inline constexpr float BesideShare = 0.09f;
+
+// How a floating thing points at what it speaks of, as a tooltip's tail: `Tail`, drawn hanging down from the middle of
+// its top edge as long and as wide as its rectangle, turned a quarter for a side, over the edge that faces the target
+// by `Overlap`, its middle at least `Clearance` from either end of that edge; it needs `Length` of room out of that
+// edge. In the units of the floating thing's parent.
 struct Pointer {
-  float Length = 0, Width = 0, Clearance = 0;
+  Node* Tail = nullptr;
+  float Length = 0, Overlap = 0, Clearance = 0;
 };
+
+// How far from what it speaks of one with a pointer looks for a clear place, each reach taking in the nearer ones
+// first: beside it, the pointer on it straight across the gap; further along one of its sides; or further off one of
+// them, near it. Beyond `Beside`, the pointer points towards it from the edge that faces it, as near as that edge lets.
+enum class Reach { Beside, Along, Near };
 
 struct BesideRule {
   // What else it never hides, in the world, as `FloatRule::Keep`.
   std::span<const Rect> Keep;
-  // Where it points at its target, it stands only where the pointer reaches it, straight ahead across the gap.
+  // Where it points at its target, it stands only where the pointer reaches it, and shows the pointer wherever it
+  // stands at last beside its target, whichever place it took.
   std::optional<Pointer> Points;
   // What it takes of the screen where it stands now, in the world, where that is other than what it draws (as a bubble
   // that comes up partly off the screen, which draws only what is on it).
   std::optional<Rect> Area;
+  // How far from its target one with a pointer looks for a clear place.
+  Reach Farthest = Reach::Beside;
+  // The point of the target that it speaks of, in the world, which it stays near and its pointer aims at: the
+  // target's middle unless given.
+  std::optional<Vec2> Middle;
+  // Whether it floats on where no place within its reach will do. Without, it stays where it stands, its pointer put
+  // away.
+  bool Anywhere = true;
+  // What the screen shows, as `ShownOnScreen({&floating}, &floating)` gives it, where a caller tries several shapes of
+  // the same floating thing in turn; taken afresh where none is given.
+  const std::vector<Shown>* Seen = nullptr;
 };
 
 // Where a floating thing came to stand by what it speaks of.
 struct Beside {
-  // The way from the target to it where it stands beside it, and where it has a pointer, where that reaches it:
+  // The way from the target to it where it stands beside it, and where it has a pointer, where that shows:
   // {0, 1} above, {1, 0} to the right; none where it stands anywhere else.
   std::optional<Vec2> Way;
   // Whether it hides nothing that the screen shows.
@@ -90,11 +114,12 @@ struct Beside {
 
 // `Float` for one that speaks of something on the screen, `target` in the world, as a tooltip stands by what it points
 // at: beside it above, below, or on either side, along that side as near to its middle as the screen lets it and, with
-// a pointer, no further than the pointer still meets it; the first of those that hides nothing, then the first that
-// hides no more than the edges of frames. Where none of those is, a tooltip floats to the nearest place that hides
-// least from where it would stand on its first side; a notice takes the nearest clear place within a tenth of the
-// screen's height of it, failing that the nearest clear place anywhere, and where the screen has none, the place near
-// it that hides the least. Never over it. Fill it first.
+// a pointer, no further than the pointer still meets it, then as far as `Farthest` reaches; the first of those that
+// hides nothing, then the first that hides no more than the edges of frames. Where none of those is, a tooltip floats
+// from those places, best first, to the nearest that hides least, and points at its target from wherever that stands
+// beside it; a notice takes the nearest clear place within `BesideShare` of the screen's height of it, failing that the
+// nearest clear place anywhere, and where the screen has none, the place near it that hides the least. Never over it.
+// Fill it first.
 Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule = {});
 
 // What `Float` places is drawn on a canvas of its own at this order of the interface's layer, over every view and
