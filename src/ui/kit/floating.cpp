@@ -512,20 +512,20 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
     if (found != places.end()) return settle(found->Shift), Beside{ways[found->Side], level == Hides::Nothing};
   }
 
-  // Where nothing beside it will do, a tooltip floats from where it would stand on its first side; a notice, from level
-  // with the target on each side, takes the place within reach of it that hides the least, unless a place anywhere else
-  // hides nothing.
-  const int first = places.empty() ? -1 : places.front().Side;
+  // Where nothing beside it will do, a tooltip floats from where it would stand on its first side, and passes every
+  // place beside its target, side by side, so that over a veil it still points at it from the first that may be; a
+  // notice, from level with the target on each side, takes the place within reach of it that hides the least, unless a
+  // place anywhere else hides nothing.
   std::vector<Vec2> rather;
   for (const Place& place : places) {
-    if (rule.Points ? place.Side == first : place.Along == 0) rather.push_back(place.Shift);
+    if (rule.Points || place.Along == 0) rather.push_back(place.Shift);
   }
   if (rule.Points) {
     const bool clear = Float(floating, {.Rather = rather, .Area = area, .Target = target, .Keep = rule.Keep});
     // Where that is one of the places beside it after all, it points at it from there.
     const Vec2 moved = parent.ToWorld(rect.AnchoredPosition()) - parent.ToWorld(from);
-    const auto landed = std::ranges::find_if(
-        places, [&](const Place& place) { return place.Side == first && (place.Shift - moved).Length() <= unit; });
+    const auto landed =
+        std::ranges::find_if(places, [&](const Place& place) { return (place.Shift - moved).Length() <= unit; });
     return {landed != places.end() ? std::optional(ways[landed->Side]) : std::nullopt, clear};
   }
   const float reach = visible.height * FarthestBeside + theme::Margin * unit;
