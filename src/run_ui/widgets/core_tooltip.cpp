@@ -38,7 +38,7 @@ void CoreTooltip::Show(Rect target, Vec2 middle, const std::string& title, const
   });
   if (!_beside) {
     rect.SetLength(ui::Axis::X, CoreTooltip::Widths.front());
-    GetNode().Get<kit::TooltipView>().PointAt(target, {.Farthest = Near, .Middle = middle, .Seen = &seen});
+    GetNode().Get<kit::TooltipView>().PointAt(target, {.Seen = &seen});
   }
 
   // Subscribing afresh keeps the touch that has brought the bubble up from also taking it away.

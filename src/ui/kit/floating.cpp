@@ -531,7 +531,7 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
     const float first = along(screen.Min()) + along(half), last = along(screen.Max()) - along(half);
     const float low = std::max(along(target.Min()) - reach, first);
     const float high = std::min(along(target.Max()) + reach, last);
-    const float level = std::clamp(along(middle), std::min(low, high), std::max(low, high));
+    const float level = std::clamp(along(target.Center()), std::min(low, high), std::max(low, high));
     const float outward = out(target.Center()) + out(way) * (out(target.Size()) / 2 + gap + out(half));
     const auto add = [&](float at, float off, Reach of, float by) {
       const Vec2 center = across ? Vec2{outward + out(way) * off, at} : Vec2{at, outward + out(way) * off};
