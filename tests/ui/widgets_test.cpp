@@ -182,6 +182,24 @@ TEST_F(WidgetsTest, AFloatingCardWithNoRoomStandsOverAVeilThatTakesATapAndGoesWi
   EXPECT_EQ(clicks, 1);
 }
 
+// A notice goes by itself in its own time: the veil under it takes no tap, and the player plays on meanwhile.
+TEST_F(WidgetsTest, TheVeilUnderANoticeThatGoesByItselfLetsATapThrough) {
+  CountingButton(Screen()).Around(ui::Center, {0, -600});
+  Screen().Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
+  const ui::Builder target = Screen().Box("Target").Size(120).Around(ui::Center, {0, 300});
+  const ui::Builder notice = Screen().Image("kit_badge").Stretched().Size(300, 200).Named("Notice");
+  Step();
+  EXPECT_FALSE(kit::Float(notice.GetNode(), {.Target = target.GetRect().WorldBounds(), .GoesByItself = true}));
+  Step();
+  const Ref<Node> veil = notice.Get<kit::Floating>().Veil();
+  ASSERT_TRUE(veil);
+  Tap({0, -600});
+  Step();
+  EXPECT_EQ(clicks, 1) << "the veil took the tap";
+  EXPECT_TRUE(notice.GetNode().ActiveSelf());
+  EXPECT_TRUE(veil);
+}
+
 TEST_F(WidgetsTest, AHoldRepeatsOnlyAfterHalfASecond) {
   auto& hold = Screen().Box().Add<HoldButton>();
   std::string events;

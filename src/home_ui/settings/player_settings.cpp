@@ -46,7 +46,8 @@ void CopiedNotice::Copy(const std::string& text, const Node& source) {
   const Rect from = label.GetNode().WorldTransform().Bounds(label.Ink().value_or(rect.Bounds()));
   kit::Float(GetNode(), {.Area = Rect{from.x, from.y, from.width, from.height + rise},
                          .Within = parent.Get<ui::RectTransform>().WorldBounds(),
-                         .Target = copied});
+                         .Target = copied,
+                         .GoesByItself = true});
   _copiedSequence = Sequence(*this);
   _copiedSequence.Insert(0, tween::Fade(label, 1, FadeSeconds))
       .Insert(0, tween::LocalMoveY(label, Rise, Seconds).Relative())

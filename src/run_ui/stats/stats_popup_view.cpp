@@ -111,7 +111,7 @@ void StatsPopupView::PlaceBubble() {
   // Beside its figure, over the board, it keeps clear of the cells around the pin, each a control.
   const bool beside =
       Figure && StandBeside(_parts.bubble->GetNode(), Figure->Area(), kit::WorldTouchAreas(), kit::Reach::Near);
-  if (!beside) _parts.bubble->PointAt(point);
+  if (!beside) _parts.bubble->PointAt(point, {.GoesByItself = true});
 }
 
 ui::Builder StatsPopup(ui::Builder parent, bool dontShowText) {

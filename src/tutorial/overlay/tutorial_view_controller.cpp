@@ -361,7 +361,7 @@ void TutorialViewController::MakeWayForBubbleOnceUp() {
     if (const auto* popup = notice.TryGet<UI::Popup>()) notice.SetLocalScale(popup->FullScale());
     const auto area = kit::DrawnArea(notice);
     if (area && DrawOrderOf(notice) > dimming && !area->Intersection(apart).Empty())
-      kit::Float(notice, {.Target = bubble});
+      kit::Float(notice, {.Target = bubble, .GoesByItself = true});
     notice.SetLocalScale(scale);
   }
 }

@@ -261,7 +261,8 @@ class VeilCatch final : public Component,
   void Follow() {
     if (_thing) FollowCanvas(GetNode(), *_thing);
     auto& touches = GetNode().Get<ui::RectTransform>().Touchable;
-    if (const bool take = !PutAway && _thing ? !HasCatchAcross(*_thing) : true; touches != take) touches = take;
+    if (const bool take = !LetsTapsThrough && (PutAway || !_thing || !HasCatchAcross(*_thing)); touches != take)
+      touches = take;
     const Camera* camera = Camera::Main();
     const Node* parent = GetNode().Parent();
     if (!camera || !parent) return;
@@ -274,6 +275,8 @@ class VeilCatch final : public Component,
   }
 
   std::function<void()> PutAway;
+  // Under a thing that goes by itself, a tap falls on what the veil dims.
+  bool LetsTapsThrough = false;
 
  private:
   void OnLateUpdate() override { Follow(); }
@@ -305,7 +308,7 @@ void Lift(Node& floating) {
 
 }  // namespace
 
-void Floating::RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway) {
+void Floating::RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway, bool goesByItself) {
   Node& thing = GetNode();
   if (!thing.Parent()) return;
   if (!_veil) {
@@ -322,6 +325,7 @@ void Floating::RaiseVeil(std::vector<Rect> openings, std::function<void()> putAw
   }
   auto& veil = _veil->Get<VeilCatch>();
   veil.PutAway = std::move(putAway);
+  veil.LetsTapsThrough = goesByItself;
   _veil->Child(0).Get<FloatingVeil>().Open = std::move(openings);
   veil.Follow();
   ui::RectTransform::RebuildLayouts();
@@ -486,7 +490,8 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   ui::RectTransform::RebuildLayouts();
   const Camera* camera = Camera::Main();
   const std::optional<Rect> area = rule.Area ? rule.Area : DrawnArea(floating);
-  if (!camera || !area) return {.Clear = Float(floating, {.Target = target, .Keep = rule.Keep})};
+  if (!camera || !area)
+    return {.Clear = Float(floating, {.Target = target, .Keep = rule.Keep, .GoesByItself = rule.GoesByItself})};
   auto& rect = floating.Get<ui::RectTransform>();
   rect.Touchable = true;
   floating.GetOrAdd<Floating>();
@@ -639,7 +644,9 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   }
   rather.insert(rather.end(), later.begin(), later.end());
   if (rule.Points) {
-    const bool clear = Float(floating, {.Rather = rather, .Area = area, .Target = target, .Keep = rule.Keep});
+    const bool clear =
+        Float(floating,
+              {.Rather = rather, .Area = area, .Target = target, .Keep = rule.Keep, .GoesByItself = rule.GoesByItself});
     const Rect there = Moved(*area, parent.ToWorld(rect.AnchoredPosition()) - parent.ToWorld(from));
     // Its pointer shows where it lies over nothing that the bubble there does not, what it speaks of least of all, but
     // for the edges of frames.
@@ -658,11 +665,17 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   const float reach = near + theme::Margin * unit;
   const Rect nearby{target.x - area->width - reach, target.y - area->height - reach,
                     target.width + 2 * (area->width + reach), target.height + 2 * (area->height + reach)};
-  if (Float(floating, {.Rather = rather, .Area = area, .Within = nearby, .Target = target, .Keep = rule.Keep}))
+  if (Float(floating, {.Rather = rather,
+                       .Area = area,
+                       .Within = nearby,
+                       .Target = target,
+                       .Keep = rule.Keep,
+                       .GoesByItself = rule.GoesByItself}))
     return {.Clear = true};
   const Vec2 nearest = rect.AnchoredPosition();
   const Rect there = Moved(*area, parent.ToWorld(nearest) - parent.ToWorld(from));
-  if (Float(floating, {.Area = there, .Target = target, .Keep = rule.Keep})) return {.Clear = true};
+  if (Float(floating, {.Area = there, .Target = target, .Keep = rule.Keep, .GoesByItself = rule.GoesByItself}))
+    return {.Clear = true};
   rect.SetAnchoredPosition(nearest);
   ui::RectTransform::RebuildLayouts();
   return {};
@@ -743,7 +756,7 @@ bool Float(Node& floating, const FloatRule& rule) {
   // No room: a veil comes up under it, open over what it speaks of and what it keeps, so that what it lies over is a
   // dimmed backdrop. It stands at its first place, on the screen, unless that hides what stays in sight, where another
   // of its places or one near does not.
-  mark.RaiseVeil(kept, rule.PutAway);
+  mark.RaiseVeil(kept, rule.PutAway, rule.GoesByItself);
   const std::vector<Shown> veiled = ShownThrough(apart, &floating);
   const auto onTheScreen = [&](Vec2 shift) {
     const Rect place = Moved(*area, shift);
@@ -756,6 +769,13 @@ bool Float(Node& floating, const FloatRule& rule) {
   places.insert(places.end(), elsewhere.begin(), elsewhere.end());
   for (const Hides level : {Hides::Nothing, Hides::Words}) {
     if (const auto shift = firstClear(places, veiled, level)) return settle(*shift), false;
+  }
+  // Where nothing near leaves all that stays in sight unhidden, the nearest place on the screen that does.
+  if (rule.Target) {
+    const std::vector<Vec2> farther = anywhere();
+    for (const Hides level : {Hides::Nothing, Hides::Words}) {
+      if (const auto shift = firstClear(farther, veiled, level)) return settle(*shift), false;
+    }
   }
   settle(places.front());
   return false;

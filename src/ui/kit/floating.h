@@ -61,6 +61,9 @@ struct FloatRule {
   // is hidden, or, in a view that puts it away at a tap anywhere (a panel's close all about its tooltip), the view's
   // catch takes the tap through the veil.
   std::function<void()> PutAway;
+  // Whether it goes by itself in its own time, as a notice does: then the veil under it takes no tap, which falls on
+  // what the veil dims as it would without it, and the player plays on while it stands.
+  bool GoesByItself = false;
 };
 
 // Beside what it speaks of, a floating thing stands within this share of the screen's height of it: a margin inside the
@@ -101,6 +104,8 @@ struct BesideRule {
   // What the screen shows, as `ShownOnScreen({&floating}, &floating)` gives it, where a caller tries several shapes of
   // the same floating thing in turn; taken afresh where none is given.
   const std::vector<Shown>* Seen = nullptr;
+  // Whether it goes by itself in its own time, as `FloatRule::GoesByItself`.
+  bool GoesByItself = false;
 };
 
 // Where a floating thing came to stand by what it speaks of.
@@ -135,8 +140,8 @@ class Floating final : public Component {
   // The veil under it, while one is up.
   Node* Veil() const { return _veil.Get(); }
   // Brings the veil up, or opens it anew, with its openings in the world; a tap on it calls `putAway`, or without one
-  // puts the thing away as `FloatRule::PutAway` says.
-  void RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway);
+  // puts the thing away as `FloatRule::PutAway` says, unless the thing `goesByItself`: then the veil takes no tap.
+  void RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway, bool goesByItself = false);
   void DropVeil();
 
  private:

@@ -54,8 +54,9 @@ void Popup::Init(std::string title, std::string description) {
 // It grows in where it hides nothing that the screen shows.
 void Popup::Place(std::optional<Rect> about) {
   if (about) {
-    kit::FloatBeside(GetNode(), *about);
-  } else if (const std::vector<Rect> cells = kit::WorldTouchAreas(); !kit::Float(GetNode(), {.Keep = cells})) {
+    kit::FloatBeside(GetNode(), *about, {.GoesByItself = true});
+  } else if (const std::vector<Rect> cells = kit::WorldTouchAreas();
+             !kit::Float(GetNode(), {.Keep = cells, .GoesByItself = true})) {
     FloatNarrower(cells);
   }
   _startScale = GetNode().LocalScale();
@@ -92,15 +93,15 @@ void Popup::FloatNarrower(std::span<const Rect> keep) {
       widths.erase(narrower, widths.end());
       break;
     }
-    if (kit::Float(GetNode(), {.Keep = keep})) return;
+    if (kit::Float(GetNode(), {.Keep = keep, .GoesByItself = true})) return;
   }
   for (const float narrower : widths) {
     narrowTo(narrower);
-    kit::Float(GetNode(), {.Keep = keep});
+    kit::Float(GetNode(), {.Keep = keep, .GoesByItself = true});
     if (!HidesAny(GetNode(), keep)) return;
   }
   narrowTo(width);
-  kit::Float(GetNode(), {.Keep = keep});
+  kit::Float(GetNode(), {.Keep = keep, .GoesByItself = true});
 }
 
 // Whether its words are laid out at their own size, no word of them too wide for its lines.
@@ -129,7 +130,7 @@ void Popup::PlaceIn(Rect room, Rect about) {
   auto& rect = node.Get<ui::RectTransform>();
   rect.SetAnchoredPosition(rect.AnchoredPosition() + node.Parent()->ToLocal(by) - node.Parent()->ToLocal({0, 0}));
   // Lifted over the rest, and taking its taps, where it stands.
-  kit::Float(node, {.Anywhere = false, .Target = about});
+  kit::Float(node, {.Anywhere = false, .Target = about, .GoesByItself = true});
   _startScale = node.LocalScale();
   node.SetLocalScale(0);
 }
