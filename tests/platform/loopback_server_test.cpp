@@ -1,12 +1,7 @@
 #include "platform/local/loopback_server.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "drive/hostile_load.h"
 #include "engine/platform/settings.h"
 #include "platform/local/back_end.h"
 #include "platform/local/back_end_process.h"
@@ -29,55 +25,11 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t GigabyteAndAHalf = std::size_t{3} << 29;
+constexpr std::size_t GigabyteAndAHalf = drive::HostileLoad::PostedBytes;
 // What the game gives its time check.
 constexpr auto CheckLimit = 4s;
 
-// A client that writes whatever it likes on a raw connection.
-class RawClient {
- public:
-  explicit RawClient(const std::string& address) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-    to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
-    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    if (connect(_socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("connect");
-    // A server that takes nothing more must not hold the test for ever.
-    const timeval sendLimit{.tv_sec = 1, .tv_usec = 0};
-    setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
-  }
-  RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
-  ~RawClient() {
-    if (_socket >= 0) close(_socket);
-  }
-
-  // False once the server has dropped the connection.
-  bool Send(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (sent <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(sent));
-    }
-    return true;
-  }
-
-  // What the server wrote before it closed the connection, if it closed it within the time.
-  std::optional<std::string> ReadUntilClosed(std::chrono::milliseconds limit) {
-    std::string text;
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-      pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
-      if (poll(&ready, 1, 10) <= 0) continue;
-      char buffer[4096];
-      const ssize_t count = recv(_socket, buffer, sizeof buffer, 0);
-      if (count <= 0) return text;
-      text.append(buffer, static_cast<std::size_t>(count));
-    }
-    return std::nullopt;
-  }
-
- private:
-  int _socket;
-};
+using drive::RawClient;
 
 std::string Head(std::string_view extra) {
   return fmt::format("POST /android/event/ HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", extra);
@@ -254,11 +206,11 @@ TimeChecks CheckTheTime(const std::string& address, const std::function<void()>&
   return checks;
 }
 
-// As a hostile process on the same machine would: six connections that each send a header line every three seconds,
-// and a gigabyte and a half posted as fast as the back end takes it, announced and chunked, all held for as long as
-// the test runs. The back end never holds what is posted, and answers the game's time check every time. How small
-// it stays is a figure of the benchmark: here the bound is only what it would hold if it kept a body, which neither
-// load nor the address sanitizer's freed blocks (256 MB of them by default, and their shadow) come near.
+// As a hostile process on the same machine would: six slow clients and a gigabyte and a half posted as fast as the back
+// end takes it, announced and chunked, all held for as long as the test runs. The back end never holds what is posted,
+// and answers the game's time check every time. How small it stays is a figure of the benchmark: here the bound is only
+// what it would hold if it kept a body, which neither load nor the address sanitizer's freed blocks (256 MB of them by
+// default, and their shadow) come near.
 TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
   const TempFolder folder;
   BackEnd backEnd(folder.Path() / "host", folder.Path() / "analytics.log", [] { return std::int64_t{1234}; });
@@ -266,27 +218,7 @@ TEST(BackEndProcess, StaysSmallAndAnswersTheGameUnderSlowAndHugeRequests) {
   const std::string address = process.Address();
   const std::int64_t before = ResidentKiB(process.Id());
 
-  std::jthread slow([&](std::stop_token stop) {
-    std::vector<std::optional<RawClient>> clients(6);
-    while (!stop.stop_requested()) {
-      for (auto& client : clients)
-        if (!client || !client->Send("X-Slow: 1\r\n")) client.emplace(address).Send("GET /projects/a HTTP/1.1\r\n");
-      for (int tick = 0; tick < 30 && !stop.stop_requested(); ++tick) std::this_thread::sleep_for(100ms);
-    }
-  });
-  const auto huge = [&](std::string head, std::string piece) {
-    return std::jthread([&address, head, piece](std::stop_token stop) {
-      while (!stop.stop_requested()) {
-        RawClient client(address);
-        for (std::size_t sent = 0; sent < GigabyteAndAHalf && !stop.stop_requested(); sent += piece.size())
-          if (!client.Send(sent == 0 ? head : piece)) break;
-      }
-    });
-  };
-  const std::string block(1 << 20, 'x');
-  std::jthread announced = huge(Head(fmt::format("Content-Length: {}\r\n", GigabyteAndAHalf)), block);
-  std::jthread chunked =
-      huge(Head("Transfer-Encoding: chunked\r\n"), fmt::format("{:x}\r\n{}\r\n", block.size(), block));
+  const drive::HostileLoad load(address);
 
   std::int64_t most = before;
   const TimeChecks checks = CheckTheTime(address, [&] {
