@@ -1,6 +1,8 @@
 // A tooltip stands beside what it points at, on whichever side has room, and shows its tail there, coming out of the
 // edge that faces its target and reaching towards it; where no side has room, it stands on its first side, above, over
 // a veil that dims what it would hide, and points at its target from there.
+#include <cmath>
+
 #include "engine/ui/rect_transform.h"
 #include "ui/kit/floating.h"
 #include "views_test.h"
@@ -114,6 +116,33 @@ TEST_P(TooltipTail, PointsAtTheTargetFromWhereverFloatPutsItBesideIt) {
   EXPECT_LT(std::abs(out(drawn.Size())), std::abs(along(drawn.Size()))) << "the tail is not turned towards the target";
   EXPECT_GE(along(drawn.Center()), std::min(along(aim.Min()), along(aim.Max())));
   EXPECT_LE(along(drawn.Center()), std::max(along(aim.Min()), along(aim.Max()))) << "the tail points past the target";
+}
+
+// Pointed again once the room beside its target is free, it stands there clear and its veil goes; and while what holds
+// it is collapsed, as while it grows in from nothing, the veil keeps a size that is a size.
+TEST_F(ViewsTest, ATooltipPointedAgainWhereRoomIsFreeTakesItsVeilDown) {
+  const ui::Builder target = Screen().Box("Target").Size(120).Around(ui::Center, {0, -300});
+  const ui::Builder crowd = Screen().Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
+  const ui::Builder holder = Screen().Box("Holder").Size(0).Around(ui::Center);
+  const ui::Builder bubble = kit::Tooltip(holder, 560);
+  bubble.Label("Shows where the thing it points at is", theme::Body);
+  Step();
+  auto& tooltip = bubble.Get<kit::TooltipView>();
+  tooltip.PointAt(target.GetRect());
+  Step();
+  const Ref<Node> veil = bubble.Get<kit::Floating>().Veil();
+  ASSERT_TRUE(veil) << "no veil where nothing is free";
+
+  holder.GetNode().SetLocalScale({1, 0});
+  Step();
+  const Vec2 size = veil->Get<ui::RectTransform>().Size();
+  EXPECT_TRUE(std::isfinite(size.x) && std::isfinite(size.y)) << size.x << " x " << size.y;
+  holder.GetNode().SetLocalScale({1, 1});
+
+  crowd.GetNode().SetActive(false);
+  tooltip.PointAt(target.GetRect());
+  Step();
+  EXPECT_FALSE(veil) << "a veil stays under a tooltip that stands clear";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, TooltipTail,

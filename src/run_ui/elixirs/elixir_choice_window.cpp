@@ -127,7 +127,9 @@ void ElixirChoiceWindow::FloatResult(ElixirCardView& result) {
   std::vector<Rect> bars;
   for (const EnemyHealthBar* bar : Stage::Root().FindAllInChildren<EnemyHealthBar>(Node::Search::ActiveOnly))
     if (const auto drawn = kit::DrawnArea(bar->GetNode())) bars.push_back(*drawn);
-  kit::Float(result.GetNode(), {.Besides = _parts.table.cards.Get(), .Area = turned, .Target = slot, .Keep = bars});
+  // It goes with the window, at the tap that the window takes once the card has turned.
+  kit::Float(result.GetNode(),
+             {.Besides = _parts.table.cards.Get(), .Area = turned, .Target = slot, .Keep = bars, .GoesByItself = true});
 }
 
 void ElixirChoiceWindow::Finish() {

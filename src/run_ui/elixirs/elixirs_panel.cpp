@@ -73,8 +73,9 @@ ElixirsPanel::Slot* ElixirsPanel::SlotOf(std::optional<Game::ElixirType> type) {
 void ElixirsPanel::ShowTip(const Slot& slot) {
   HideTips();
   SetActive(slot.tip, true);
-  // Over the board, whose cells a tap asks about as it does a button.
-  slot.tip->PointAt(slot.button->GetRect(), kit::WorldTouchAreas());
+  // Over the board, whose cells a tap asks about as it does a button. It goes by itself after a while.
+  ui::RectTransform::RebuildLayouts();
+  slot.tip->PointAt(slot.button->GetRect().WorldBounds(), {.Keep = kit::WorldTouchAreas(), .GoesByItself = true});
   _hideTips.Kill();
   _hideTips = tween::DelayedCall(*this, TipHideDelay, [this] { HideTips(); }).SetUnscaled();
 }

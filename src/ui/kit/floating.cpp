@@ -268,6 +268,8 @@ class VeilCatch final : public Component,
     if (!camera || !parent) return;
     const Rect screen = camera->VisibleWorld();
     const Affine& above = parent->WorldTransform();
+    // Under a thing that is collapsed, as while it grows in from nothing, it keeps the size it had.
+    if (above.xAxis.Length() <= 0 || above.yAxis.Length() <= 0) return;
     auto& rect = GetNode().Get<ui::RectTransform>();
     const Vec2 size{screen.width / above.xAxis.Length(), screen.height / above.yAxis.Length()};
     if (rect.Size() != size) rect.SetSize(size);
@@ -614,6 +616,8 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
     const auto found = std::ranges::find_if(
         places, [&](const Place& place) { return StandsClear(place.Taken, content, kept, ClearGap * unit, level); });
     if (found == places.end()) continue;
+    // Clear beside its target, it needs no veil any longer.
+    if (auto* mark = floating.TryGet<Floating>()) mark->DropVeil();
     settle(found->Shift);
     const Beside beside{point(Moved(*area, found->Shift), found->Of), level == Hides::Nothing};
     if (!tail) return {Ways[found->Side], beside.Clear};

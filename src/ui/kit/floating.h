@@ -61,8 +61,9 @@ struct FloatRule {
   // is hidden, or, in a view that puts it away at a tap anywhere (a panel's close all about its tooltip), the view's
   // catch takes the tap through the veil.
   std::function<void()> PutAway;
-  // Whether it goes by itself in its own time, as a notice does: then the veil under it takes no tap, which falls on
-  // what the veil dims as it would without it, and the player plays on while it stands.
+  // Whether it goes by itself, in its own time as a notice does or with the window that it stands in: then the veil
+  // under it takes no tap, which falls on what the veil dims as it would without it, and the player plays on while it
+  // stands.
   bool GoesByItself = false;
 };
 
@@ -160,7 +161,9 @@ void LowerUnder(Node& view);
 // failing that (with `Anywhere`) to the nearest that does within a tenth of the screen's height of its target (without
 // a target, the nearest to the first place anywhere). Where there is no such room, it stands at its first place, on
 // the screen, over a veil that dims all else and is open over its target and what it keeps: what it lies over is then
-// a dimmed backdrop, and it hides none of what stays open, nor a control that is not dimmed, where it can help it. A
+// a dimmed backdrop, and it hides none of what stays open, nor a control that is not dimmed, where it can help it:
+// another of its places or one near it, and where none of those will do, the nearest place on the screen that hides
+// none of it, however far (what it keeps matters more than standing near). A
 // frame that holds the whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not
 // hidden. From then on it is drawn over the rest of the interface and takes every tap that falls on it. Fill it first.
 // False when it found no clear room.
