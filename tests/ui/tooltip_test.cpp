@@ -145,6 +145,109 @@ TEST_F(ViewsTest, ATooltipPointedAgainWhereRoomIsFreeTakesItsVeilDown) {
   EXPECT_FALSE(veil) << "a veil stays under a tooltip that stands clear";
 }
 
+// What a tooltip's tail is weighed against where it stands: the target, in the middle of the screen, 120 across; a
+// bubble beside it, where its tail shows; and how its tail is drawn, between the two.
+class TooltipStand : public ViewsTest {
+ protected:
+  static constexpr Vec2 TargetAt{0, -300};
+  static constexpr float TargetSide = 120;
+  // A tail is 40 long and lies 10 into its bubble: it needs 30 of room between the bubble and its target.
+  static constexpr float TailRoom = 30;
+
+  ui::Builder Bubble() {
+    const ui::Builder bubble = kit::Tooltip(Screen(), 560);
+    bubble.Label("Shows where the thing it points at is", theme::Body);
+    return bubble;
+  }
+
+  static Rect TargetArea() {
+    return {TargetAt.x - TargetSide / 2, TargetAt.y - TargetSide / 2, TargetSide, TargetSide};
+  }
+
+  static void Picture(Rect area) {
+    Screen().Image("kit_badge").Stretched().Size(area.width, area.height).Around(ui::Center, area.Center());
+  }
+
+  // The tail shows, out of the edge of the bubble that faces the target, and stops short of the target.
+  static void ExpectTailOn(const ui::Builder& bubble, Rect aim) {
+    const Node& tail = *bubble.GetNode().Find("Tail");
+    const Rect own = bubble.GetRect().WorldBounds();
+    EXPECT_TRUE(own.Intersection(aim).Empty()) << "the bubble lies over its target";
+    ASSERT_TRUE(tail.ActiveInHierarchy()) << "no tail beside the target";
+    const Rect drawn = kit::DrawnArea(tail).value();
+    EXPECT_FALSE(drawn.Intersection(own).Empty()) << "the tail stands off its bubble";
+    EXPECT_TRUE(drawn.Intersection(aim).Empty()) << "the tail lies over its target";
+    const Rect gap = own.Union(aim);
+    EXPECT_TRUE(gap.Intersection(drawn) == drawn) << "the tail points away from its target";
+  }
+};
+
+// Over the veil that comes up where no place near its target hides nothing, its tail lies over what the veil dims, as
+// the bubble does: marks all about the target, in the room where the tail lies and the bubble does not.
+TEST_F(TooltipStand, OverAVeilItsTailLiesOverWhatTheVeilDims) {
+  Screen().Box("Target").Size(TargetSide).Around(ui::Center, TargetAt);
+  Picture({-500, -1150, 1000, 2300});
+  constexpr float Into = 18, Thick = 16, Long = 240;
+  const Rect target = TargetArea();
+  for (const Vec2 way : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+    const Vec2 middle = TargetAt + way * (TargetSide / 2 + Into + Thick / 2);
+    const Vec2 size = way.x != 0 ? Vec2{Thick, Long} : Vec2{Long, Thick};
+    Picture({middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y});
+  }
+  const ui::Builder bubble = Bubble();
+  Step();
+
+  bubble.Get<kit::TooltipView>().PointAt(target);
+  Step();
+
+  ASSERT_TRUE(bubble.Get<kit::Floating>().Veil()) << "no veil where nothing is free";
+  ExpectTailOn(bubble, target);
+}
+
+// Where the nearest clear place stands too near its target for the tail, a band just under it, the tooltip stands
+// where its tail reaches the target instead, over a veil; what it speaks of still shows.
+TEST_F(TooltipStand, WhereTheNearestClearPlaceIsTooNearForItsTailItStandsWhereTheTailReaches) {
+  Screen().Box("Target").Size(TargetSide).Around(ui::Center, TargetAt);
+  const ui::Builder bubble = Bubble();
+  Step();
+  const float height = bubble.GetRect().Size().y;
+  const Rect target = TargetArea();
+  // Room for the bubble and a step or so around it, no more, from the target's lower edge down.
+  const float top = target.y, bottom = top - (height + TailRoom - 4);
+  Picture({-500, top, 1000, 1150 - top});
+  Picture({-500, -1150, 1000, bottom + 1150});
+  bubble.GetNode().SetSiblingIndex(Screen().GetNode().ChildCount() - 1);
+  Step();
+
+  bubble.Get<kit::TooltipView>().PointAt(target);
+  Step();
+
+  ExpectTailOn(bubble, target);
+  EXPECT_TRUE(bubble.Get<kit::Floating>().Veil()) << "it hides what shows, and no veil dims it";
+}
+
+// One that speaks of a point speaks of what stands there, as a reward of the foe that stood there: its bubble stands
+// clear of that, and its tail points into it.
+TEST_F(TooltipStand, AtAPointItsTailPointsIntoWhatStandsThere) {
+  constexpr Rect Foe{-200, -150, 400, 300};
+  Picture(Foe);
+  const ui::Builder bubble = Bubble();
+  Step();
+  const Vec2 where{0, Foe.y + 50};
+
+  bubble.Get<kit::TooltipView>().PointAt(Rect{where.x, where.y, 0, 0});
+  Step();
+
+  const Rect own = bubble.GetRect().WorldBounds();
+  EXPECT_TRUE(own.Intersection(Foe).Empty()) << "the bubble hides what it speaks of";
+  EXPECT_FALSE(bubble.Get<kit::Floating>().Veil()) << "a veil where room is free";
+  const Node& tail = *bubble.GetNode().Find("Tail");
+  ASSERT_TRUE(tail.ActiveInHierarchy()) << "no tail at the point";
+  const Rect drawn = kit::DrawnArea(tail).value();
+  EXPECT_FALSE(drawn.Intersection(Foe).Empty()) << "the tail does not reach what stands at the point";
+  EXPECT_FALSE(drawn.Intersection(own).Empty()) << "the tail stands off its bubble";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sides, TooltipTail,
                          testing::Values(Room{"Above", Vec2{0, 1}}, Room{"Below", Vec2{0, -1}},
                                          Room{"Right", Vec2{1, 0}}, Room{"Left", Vec2{-1, 0}}, Room{"None"}),

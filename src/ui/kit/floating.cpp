@@ -520,7 +520,9 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   // Each side is the way from the target to a place there: above, below, right, left.
   struct Place {
     Vec2 Shift;
+    // All that it takes there, its pointer's drawing, where it has one, included.
     Rect Taken;
+    std::optional<Rect> Pointer;
     Reach Of;
     int Side;
     float Along, Away;
@@ -544,13 +546,15 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
       const Vec2 center = across ? Vec2{outward + out(way) * off, at} : Vec2{at, outward + out(way) * off};
       const Rect bubble{center.x - half.x, center.y - half.y, area->width, area->height};
       Rect taken = bubble;
+      std::optional<Rect> drawn;
       if (rule.Points) {
         const auto aim = aimFrom(bubble, of);
         if (!aim) return;
         taken = bubble.Union(aim->Drawn);
+        drawn = aim->Drawn;
         if (Apart(taken, aimedAt) > near) return;
       }
-      if (Contains(screen, taken)) places.push_back({bubble.Min() - area->Min(), taken, of, side, by, 0});
+      if (Contains(screen, taken)) places.push_back({bubble.Min() - area->Min(), taken, drawn, of, side, by, 0});
     };
     add(level, 0, Reach::Beside, 0);
     for (float by = step; level - by >= low || level + by <= high; by += step) {
@@ -596,6 +600,21 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   std::vector<Rect> kept;
   std::ranges::copy_if(rule.Keep, std::back_inserter(kept), isAbout);
   kept.push_back(target);
+  // One that speaks of a point speaks of what shows there, as of the foe where it stood: its pointer may lie on that,
+  // as it points at it, but not the bubble.
+  const auto holdsThePoint = [&](const Shown& shown) { return target.Empty() && shown.Area.Contains(target.Center()); };
+  const auto standsClear = [&](Rect bubble, std::optional<Rect> drawn, std::span<const Shown> shown,
+                               std::span<const Rect> keep, float apart, Hides level) {
+    if (!drawn || std::ranges::none_of(shown, holdsThePoint))
+      return StandsClear(drawn ? bubble.Union(*drawn) : bubble, shown, keep, apart, level);
+    std::vector<Shown> others;
+    std::ranges::remove_copy_if(shown, std::back_inserter(others), holdsThePoint);
+    return StandsClear(bubble, shown, keep, apart, level) && StandsClear(*drawn, others, keep, apart, level);
+  };
+  const auto placeClear = [&](const Place& place, std::span<const Shown> shown, std::span<const Rect> keep,
+                              Hides level) {
+    return standsClear(Moved(*area, place.Shift), place.Pointer, shown, keep, ClearGap * unit, level);
+  };
   const auto settle = [&](Vec2 shift) {
     rect.SetAnchoredPosition(from + parent.ToLocal(shift) - parent.ToLocal({0, 0}));
     ui::RectTransform::RebuildLayouts();
@@ -613,8 +632,8 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
     return aim->Way;
   };
   for (const Hides level : {Hides::Nothing, Hides::Frames}) {
-    const auto found = std::ranges::find_if(
-        places, [&](const Place& place) { return StandsClear(place.Taken, content, kept, ClearGap * unit, level); });
+    const auto found =
+        std::ranges::find_if(places, [&](const Place& place) { return placeClear(place, content, kept, level); });
     if (found == places.end()) continue;
     // Clear beside its target, it needs no veil any longer.
     if (auto* mark = floating.TryGet<Floating>()) mark->DropVeil();
@@ -631,16 +650,17 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
   // `Float` weighs the bubble alone, so a tooltip offers it first its best place, which it takes at the very last, then
   // those where the pointer hides no more than the bubble does but for the edges of frames (as of the one that holds
   // the target), then the rest.
-  const auto least = [&](Rect taken) {
+  const auto least = [&](Rect bubble, std::optional<Rect> drawn) {
     constexpr std::array levels{Hides::Frames, Hides::Pictures, Hides::Figures, Hides::Words};
     return std::ranges::find_if(
-               levels, [&](Hides level) { return StandsClear(taken, content, kept, ClearGap * unit, level); }) -
+               levels, [&](Hides level) { return standsClear(bubble, drawn, content, kept, ClearGap * unit, level); }) -
            levels.begin();
   };
   std::vector<Vec2> rather, later;
   for (const Place& place : places) {
     if (!rule.Points ? place.Along == 0
-                     : &place == &places.front() || least(Moved(*area, place.Shift)) == least(place.Taken)) {
+                     : &place == &places.front() ||
+                           least(Moved(*area, place.Shift), {}) == least(Moved(*area, place.Shift), place.Pointer)) {
       rather.push_back(place.Shift);
     } else if (rule.Points) {
       later.push_back(place.Shift);
@@ -651,20 +671,46 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
     const bool clear =
         Float(floating,
               {.Rather = rather, .Area = area, .Target = target, .Keep = rule.Keep, .GoesByItself = rule.GoesByItself});
+    // Wherever `Float` put it, it is weighed against what the screen shows now, through its veil where one came up.
+    // It stays there where its pointer reaches the target from there, and hides nothing that the bubble there does
+    // not but for the edges of frames.
     const Rect there = Moved(*area, parent.ToWorld(rect.AnchoredPosition()) - parent.ToWorld(from));
-    // Its pointer shows where it lies over nothing that the bubble there does not, what it speaks of least of all, but
-    // for the edges of frames.
-    const auto aim = aimFrom(there, farthest);
-    if (!aim) return {.Clear = clear};
-    const Rect apart = Widened(there, ClearGap * unit);
-    std::vector<Shown> besides;
-    std::ranges::copy_if(rule.Seen ? *rule.Seen : seen, std::back_inserter(besides),
-                         [&](const Shown& shown) { return !Meets(apart, shown.Area); });
     std::vector<Rect> others(rule.Keep.begin(), rule.Keep.end());
     others.push_back(target);
-    std::erase_if(others, [&](Rect other) { return Meets(apart, other); });
-    if (!StandsClear(there.Union(aim->Drawn), besides, others, 0, Hides::Frames)) return {.Clear = clear};
-    return {point(there, farthest), clear};
+    std::vector<Shown> now = ShownThrough(apart, &floating);
+    if (const auto aim = AimFrom(there, target, middle, pointer, near, false)) {
+      const Rect own = Widened(there, ClearGap * unit);
+      std::vector<Shown> besides;
+      std::ranges::copy_if(now, std::back_inserter(besides),
+                           [&](const Shown& shown) { return !Meets(own, shown.Area); });
+      std::vector<Rect> free = others;
+      std::erase_if(free, [&](Rect other) { return Meets(own, other); });
+      if (standsClear(there, aim->Drawn, besides, free, 0, Hides::Frames)) return {point(there, Reach::Near), clear};
+    }
+    // Else it takes the first of its places beside the target where bubble and pointer hide the least of what shows
+    // now. Where each hides more than the edges of frames and no veil is up yet, a veil comes up first, as under a
+    // bubble that found no clear room. It stands where `Float` put it, without a pointer, only where every place
+    // beside its target hides what it keeps.
+    constexpr std::array levels{Hides::Nothing, Hides::Frames, Hides::Pictures, Hides::Figures, Hides::Words};
+    auto& mark = floating.Get<Floating>();
+    const auto firstClear = [&](size_t most) -> std::optional<std::pair<const Place*, Hides>> {
+      for (const Hides level : std::span(levels).first(most)) {
+        const auto found =
+            std::ranges::find_if(places, [&](const Place& place) { return placeClear(place, now, others, level); });
+        if (found != places.end()) return std::pair(&*found, level);
+      }
+      return std::nullopt;
+    };
+    auto found = firstClear(mark.Veil() ? levels.size() : 2);
+    if (!found && !mark.Veil()) {
+      mark.RaiseVeil(others, nullptr, rule.GoesByItself);
+      now = ShownThrough(apart, &floating);
+      found = firstClear(levels.size());
+    }
+    if (!found) return {.Clear = clear};
+    const auto [place, level] = *found;
+    settle(place->Shift);
+    return {point(Moved(*area, place->Shift), place->Of), !mark.Veil() && level == Hides::Nothing};
   }
   const float reach = near + theme::Margin * unit;
   const Rect nearby{target.x - area->width - reach, target.y - area->height - reach,

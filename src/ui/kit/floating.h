@@ -122,10 +122,13 @@ struct Beside {
 // at: beside it above, below, or on either side, along that side as near to its middle as the screen lets it and, with
 // a pointer, no further than the pointer still meets it, then as far as `Farthest` reaches; the first of those that
 // hides nothing, then the first that hides no more than the edges of frames. Where none of those is, a tooltip floats
-// from those places, best first, to the nearest that hides least, and points at its target from wherever that stands
-// beside it; a notice takes the nearest clear place within `BesideShare` of the screen's height of it, failing that the
-// nearest clear place anywhere, and where the screen has none, the place near it that hides the least. Never over it.
-// Fill it first.
+// from those places, best first, to the nearest that hides least, and stays there only where its pointer reaches its
+// target and, weighed against what shows then (through the veil, where one came up), hides nothing but the edges of
+// frames; else it takes the first of its places beside the target that hides the least of what shows, over a veil
+// where that is more than those edges. One that speaks of a point speaks of what shows there: its pointer may lie on
+// that, never its bubble. A notice takes the nearest clear place within `BesideShare` of the screen's height of it,
+// failing that the nearest clear place anywhere, and where the screen has none, the place near it that hides the least.
+// Never over it. Fill it first.
 Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule = {});
 
 // What `Float` places is drawn on a canvas of its own at this order of the interface's layer, over every view and
