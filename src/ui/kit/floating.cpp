@@ -702,12 +702,17 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
       return std::nullopt;
     };
     auto found = firstClear(mark.Veil() ? levels.size() : 2);
-    if (!found && !mark.Veil()) {
+    const bool raise = !found && !mark.Veil() && !places.empty();
+    if (raise) {
       mark.RaiseVeil(others, nullptr, rule.GoesByItself);
       now = ShownThrough(apart, &floating);
       found = firstClear(levels.size());
     }
-    if (!found) return {.Clear = clear};
+    if (!found) {
+      // No use for the veil after all: it stands where it floated to, as it did.
+      if (raise) mark.DropVeil();
+      return {.Clear = clear};
+    }
     const auto [place, level] = *found;
     settle(place->Shift);
     return {point(Moved(*area, place->Shift), place->Of), !mark.Veil() && level == Hides::Nothing};
