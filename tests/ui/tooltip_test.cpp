@@ -1,6 +1,7 @@
 // A tooltip stands beside what it points at, on whichever side has room, and shows its tail there, coming out of the
 // edge that faces its target and reaching towards it; where no side has room, it stands on its first side, above, over
-// a veil that dims what it would hide, and points at its target from there.
+// a veil that dims what it would hide, and points at its target from there. Near its target it stands only where its
+// tail reaches it, and the tail is weighed against what shows through that veil.
 #include <cmath>
 
 #include "engine/ui/rect_transform.h"
