@@ -244,6 +244,47 @@ TEST_F(WidgetsTest, ATapInTheVeilsOpeningFallsOnWhatLiesThere) {
   EXPECT_FALSE(veil);
 }
 
+// What speaks of something stays near it: where the one clear room on the screen lies further from it, one step at a
+// time, the card takes it only while it stands within the share of the screen's height that counts as near, beside it
+// or not, and over a veil beyond.
+TEST_F(WidgetsTest, AFloatingCardTakesClearRoomOnlyNearWhatItSpeaksOf) {
+  const ui::Builder target = Screen().Box("Target").Size(120).Around(ui::Center, {0, 0});
+  const ui::Builder card = Screen().Image("kit_badge").Stretched().Size(300, 200).Named("Card");
+  std::vector<Node*> crowd;
+  Step();
+  const Rect aim = target.GetRect().WorldBounds(), screen = Camera::Main()->VisibleWorld();
+  const float near = screen.height * kit::BesideShare;
+  int clear = 0;
+  for (float below = 120; below <= 300; below += 12) {
+    // All of the screen is crowded but for a room over the target, `below` above its top, wide enough for the card.
+    for (Node* block : std::exchange(crowd, {})) block->Destroy();
+    const float bottom = 60 + below, top = bottom + 300;
+    const auto block = [&](Vec2 from, Vec2 to) {
+      crowd.push_back(&Screen()
+                           .Image("kit_badge")
+                           .Stretched()
+                           .Size(to.x - from.x, to.y - from.y)
+                           .Around(ui::Center, (from + to) / 2)
+                           .GetNode());
+    };
+    block({-540, -1200}, {540, bottom});
+    block({-540, top}, {540, 1200});
+    block({-540, bottom}, {-220, top});
+    block({220, bottom}, {540, top});
+    card.GetNode().SetActive(true);
+    Step();
+    const bool found = kit::Float(card.GetNode(), {.Target = aim});
+    Step();
+    const Rect drawn = *kit::DrawnArea(card.GetNode());
+    const float apart = drawn.y - aim.Max().y;
+    if (found) {
+      ++clear;
+      EXPECT_LE(apart, near) << "a room " << below << " above it is taken, " << apart << " from it";
+    }
+  }
+  EXPECT_GT(clear, 0) << "no room near it was found";
+}
+
 // A notice goes by itself in its own time: the veil under it takes no tap, and the player plays on meanwhile.
 TEST_F(WidgetsTest, TheVeilUnderANoticeThatGoesByItselfLetsATapThrough) {
   CountingButton(Screen()).Around(ui::Center, {0, -600});

@@ -31,8 +31,6 @@ constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
 constexpr float BesideGap = theme::SmallGap;
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
-// Near what it speaks of is within this share of the screen's height of it.
-constexpr float NearShare = 10;
 // How dark the veil under a floating thing is that found no clear room: as a lesson's dimming reads, a backdrop.
 constexpr float VeilAlpha = 0.55f;
 
@@ -810,7 +808,7 @@ bool Float(Node& floating, const FloatRule& rule) {
   // What speaks of something stays near it; what speaks of nothing may go anywhere.
   std::vector<Vec2> elsewhere = anywhere();
   if (rule.Target) {
-    const float near = visible.height / NearShare;
+    const float near = visible.height * BesideShare;
     std::erase_if(elsewhere, [&](Vec2 shift) { return Apart(Moved(*area, shift), *rule.Target) > near; });
   }
   if (const auto shift = firstClear(elsewhere, content, Hides::Nothing)) return clearAt(*shift);

@@ -64,8 +64,8 @@ struct FloatRule {
   bool GoesByItself = false;
 };
 
-// Beside what it speaks of, a floating thing stands within this share of the screen's height of it: a margin inside the
-// tenth beyond which it no longer reads as speaking of it.
+// Near what it speaks of, beside it or elsewhere, a floating thing stands within this share of the screen's height of
+// it: a margin inside the tenth beyond which it no longer reads as speaking of it. `Float` and `FloatBeside` alike.
 inline constexpr float BesideShare = 0.09f;
 
 // How a floating thing points at what it speaks of, as a tooltip's tail: `Tail`, drawn hanging down from the middle of
@@ -163,11 +163,11 @@ class Floating final : public Component {
 void LowerUnder(Node& view);
 
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
-// failing that (with `Anywhere`) to the nearest that does within a tenth of the screen's height of its target (without
-// a target, the nearest to the first place anywhere). Where there is no such room, it stands at its first place, on
-// the screen, over a veil that dims all else and is open over its target and what it keeps: what it lies over is then
-// a dimmed backdrop, and it hides none of what stays open, nor a control that is not dimmed, where it can help it:
-// another of its places or one near it, and where none of those will do, the nearest place on the screen that hides
+// failing that (with `Anywhere`) to the nearest that does within `BesideShare` of the screen's height of its target
+// (without a target, the nearest to the first place anywhere). Where there is no such room, it stands at its first
+// place, on the screen, over a veil that dims all else and is open over its target and what it keeps: what it lies over
+// is then a dimmed backdrop, and it hides none of what stays open, nor a control that is not dimmed, where it can help
+// it: another of its places or one near it, and where none of those will do, the nearest place on the screen that hides
 // none of it, however far (what it keeps matters more than standing near). A
 // frame that holds the whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not
 // hidden. From then on it is drawn over the rest of the interface and takes every tap that falls on it. Fill it first.
