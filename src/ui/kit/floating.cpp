@@ -249,8 +249,8 @@ class FloatingVeil final : public ui::Veil {
   std::vector<Rect> Open;
 };
 
-// Takes every touch that falls on the veil, and lets none go further: a tap puts the floating thing away. It keeps the
-// veil across the whole screen, and just under the thing, as the camera and the thing's canvas move.
+// Takes every touch that falls on the veil but in its openings, and lets none go further: a tap puts the floating thing
+// away. It keeps the veil across the whole screen, and just under the thing, as the camera and the thing's canvas move.
 class VeilCatch final : public Component,
                         public ui::IPointerDownHandler,
                         public ui::IPointerUpHandler,

@@ -131,8 +131,9 @@ inline constexpr int FloatingOrder = 30000;
 
 // Marks what `Float` has placed, and holds the veil that comes up under it where it finds no clear room: a dimming
 // across the whole screen, drawn just under it and over all else, open over what it speaks of and what it keeps in
-// sight, which takes every tap on it and puts the thing away. The veil goes when the thing is hidden or destroyed, or
-// floats again to a clear place.
+// sight, which takes every tap on it and puts the thing away; a tap in an opening falls on what lies there. The veil
+// goes when the thing is hidden or destroyed, or floats again to a clear place, and with a view above both that is
+// hidden, to come back with it.
 class Floating final : public Component {
  public:
   // The veil under it, while one is up.
