@@ -285,6 +285,36 @@ TEST_F(WidgetsTest, AFloatingCardTakesClearRoomOnlyNearWhatItSpeaksOf) {
   EXPECT_GT(clear, 0) << "no room near it was found";
 }
 
+// In a view that puts a floating card away at a tap anywhere, by a catch across the whole screen, a tap on the card's
+// veil is the catch's while that may be pressed, and the veil's once it may not.
+TEST_F(WidgetsTest, AVeilLeavesATapToTheCatchAcrossItsViewWhileThatMayBePressed) {
+  const ui::Builder view = Screen().Box("Panel").Fill();
+  view.Add<ProbeView>();
+  int caught = 0;
+  const ui::Builder across = view.Box("Across").Fill().Tappable();
+  across.Get<ui::Button>().Clicked.Subscribe(scope, [&] { ++caught; });
+  view.Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
+  const ui::Builder target = view.Box("Target").Size(120).Around(ui::Center, {0, 300});
+  const ui::Builder card = view.Image("kit_badge").Stretched().Size(300, 200).Named("Card");
+  Step();
+  EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = target.GetRect().WorldBounds()}));
+  Step();
+  const Ref<Node> veil = card.Get<kit::Floating>().Veil();
+  ASSERT_TRUE(veil);
+  Tap({0, -600});
+  Step();
+  EXPECT_EQ(caught, 1) << "the veil took the catch's tap";
+  EXPECT_TRUE(card.GetNode().ActiveSelf());
+
+  across.Get<ui::Button>().SetInteractable(false);
+  Step();
+  Tap({0, -600});
+  Step();
+  EXPECT_EQ(caught, 1);
+  EXPECT_FALSE(card.GetNode().ActiveSelf()) << "a tap on the veil went through to a catch that may not be pressed";
+  EXPECT_FALSE(veil);
+}
+
 // A notice goes by itself in its own time: the veil under it takes no tap, and the player plays on meanwhile.
 TEST_F(WidgetsTest, TheVeilUnderANoticeThatGoesByItselfLetsATapThrough) {
   CountingButton(Screen()).Around(ui::Center, {0, -600});
