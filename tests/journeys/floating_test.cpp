@@ -216,15 +216,24 @@ TEST_P(Crowded, ACellsCardHidesNothingOfItsCellAndStaysNearIt) {
 
 // The card of the cell highest on the board, under the track's bar, which has no room beside it that hides no other
 // cell: it stands beside it over a veil that dims the rest of the board, open over the cell, and the gallery's judge
-// finds nothing amiss. The cells are controls to what floats over them, wherever it looks for room.
+// finds nothing amiss. A tap on the cell through the opening is the cell's; one on the veil puts the card away. The
+// cells are controls to what floats over them, wherever it looks for room.
 TEST_P(Crowded, ACellsCardWithNoRoomNearItStandsBesideItOverAVeil) {
   drive::ReachDice(game);
-  game.TapAt(drive::PointOfCell(drive::HighestFreeCell()));
+  const Vec2 cell = drive::PointOfCell(drive::HighestFreeCell());
+  game.TapAt(cell);
   game.Until("CellTooltip");
   const Node& card = *game.Find("CellTooltip");
   EXPECT_THAT(gallery::FloatingFaults(game.LastTapped()), testing::IsEmpty());
   EXPECT_TRUE(card.Get<kit::Floating>().Veil()) << "no veil under a card that lies over the board";
   ExpectTakesItsTaps(card);
+  // The veil is open over the cell, and a tap there falls on the cell as it would without the veil: its card again.
+  const Node* touched = ui::Canvas::HitTest({cell.x, Screen::Size().y - cell.y});
+  EXPECT_FALSE(touched) << touched->Path();
+  game.TapAt(cell);
+  game.Step();
+  EXPECT_TRUE(game.IsVisible("CellTooltip"));
+  EXPECT_TRUE(card.Get<kit::Floating>().Veil());
   game.TapAt({5, Screen::Size().y / 2});
   game.Step();
   EXPECT_FALSE(game.IsVisible("CellTooltip"));
@@ -232,7 +241,8 @@ TEST_P(Crowded, ACellsCardWithNoRoomNearItStandsBesideItOverAVeil) {
 }
 
 // A panel or a window that comes up over the home screen comes over an island's tip too, as over the rest of it, and
-// once it has gone the tip stands over everything again.
+// once it has gone the tip stands over everything again. Where the tip stands over its veil, a tap on the settings
+// falls on the veil and puts the tip away first, and the next one opens them.
 TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   drive::ReachHome(game, 1);
   game.Tap("Island2/UnlocksElixirs");
@@ -240,9 +250,21 @@ TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   ASSERT_TRUE(tip);
   ExpectTakesItsTaps(*tip);
   const Rect drawn = Drawn(*tip);
-  // Without the veil under it, which would take the tap on the settings and put it away.
-  tip->Get<kit::Floating>().DropVeil();
-  game.Tap("MetaSettingsButton/Settings");
+  // As a player taps a control: where the tip's veil lies over it, the first tap falls on the veil and puts the tip
+  // away, and goes no further.
+  const auto tapThroughTheVeil = [&](const std::string& control) {
+    const Ref<Node> veil = game.Find("MechanicTip")->Get<kit::Floating>().Veil();
+    const Vec2 at = drive::ScreenArea(*game.Find(control))->Center();
+    const Node* over = ui::Canvas::HitTest(at);
+    if (veil && over && over->IsWithin(*veil)) {
+      game.TapAt({at.x, Screen::Size().y - at.y});
+      game.Wait(0.5);
+      EXPECT_FALSE(game.IsVisible("MechanicTip")) << "a tap on its veil did not put the tip away";
+      EXPECT_FALSE(veil);
+    }
+    game.Tap(control);
+  };
+  tapThroughTheVeil("MetaSettingsButton/Settings");
   game.Until("MetaPausePanel");
   game.Wait(1);
   const Node* touched = ui::Canvas::HitTest(drawn.Center());
@@ -250,6 +272,7 @@ TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   game.Tap("MetaPausePanel/Close");
   game.UntilGone("MetaPausePanel");
   game.Wait(1);
+  if (!game.IsVisible("MechanicTip")) game.Tap("Island2/UnlocksElixirs");
   ASSERT_TRUE(game.IsVisible("MechanicTip"));
   // Over the play button, which is drawn after the map, the tip takes the taps on it once more.
   Node& lifted = *game.Find("MechanicTip");
@@ -258,7 +281,7 @@ TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
                   toWorld.Apply(Drawn(lifted).Center());
   lifted.SetLocalPosition(lifted.LocalPosition() + lifted.Parent()->ToLocal(by) - lifted.Parent()->ToLocal({0, 0}));
   ExpectTakesItsTaps(lifted);
-  game.Tap("Island2/UnlocksShop");
+  tapThroughTheVeil("Island2/UnlocksShop");
   Resolve<UI::ViewManager>().Show(UI::Window::CollectionWindow, {.forceOpen = true});
   game.Until("CollectionWindow");
   game.Wait(1);

@@ -132,15 +132,14 @@ TEST_F(WidgetsTest, AFloatingCardWithNoRoomStandsOverAVeilThatTakesATapAndGoesWi
   Step();
   const Rect aim = target.GetRect().WorldBounds(), from = *kit::DrawnArea(card.GetNode());
   const std::vector<Vec2> rather{Vec2{aim.Center().x, aim.Max().y + 150} - from.Center()};
-  int putAway = 0;
-  const auto floatOverTheCrowd = [&](std::function<void()> put) {
+  const auto floatOverTheCrowd = [&] {
     card.GetNode().SetActive(true);
-    EXPECT_FALSE(kit::Float(card.GetNode(), {.Rather = rather, .Target = aim, .PutAway = std::move(put)}));
+    EXPECT_FALSE(kit::Float(card.GetNode(), {.Rather = rather, .Target = aim}));
     Step();
     return Ref<Node>(card.Get<kit::Floating>().Veil());
   };
 
-  Ref<Node> veil = floatOverTheCrowd([&] { ++putAway; });
+  Ref<Node> veil = floatOverTheCrowd();
   ASSERT_TRUE(veil);
   const Vec2 at = kit::DrawnArea(card.GetNode())->Center(), first = from.Center() + rather.front();
   EXPECT_NEAR(at.x, first.x, 1);
@@ -150,14 +149,7 @@ TEST_F(WidgetsTest, AFloatingCardWithNoRoomStandsOverAVeilThatTakesATapAndGoesWi
   EXPECT_GE(dimming->Tint.a, 0.5f);
   EXPECT_EQ(veil->Get<ui::Canvas>().SortingOrder, card.Get<ui::Canvas>().SortingOrder - 1) << "not just under it";
 
-  // A tap on the veil, over the button, puts the card away as its caller says and reaches nothing under it.
-  Tap({0, -600});
-  EXPECT_EQ(putAway, 1);
-  EXPECT_EQ(clicks, 0);
-
-  // By default the card is hidden, and the veil goes with it.
-  veil = floatOverTheCrowd(nullptr);
-  ASSERT_TRUE(veil);
+  // A tap on the veil, over the button, hides the card and reaches nothing under it; the veil goes with the card.
   Tap({0, -600});
   Step();
   EXPECT_FALSE(card.GetNode().ActiveSelf());
@@ -165,7 +157,7 @@ TEST_F(WidgetsTest, AFloatingCardWithNoRoomStandsOverAVeilThatTakesATapAndGoesWi
   EXPECT_EQ(clicks, 0);
 
   // Where room comes free, it floats there without a veil.
-  veil = floatOverTheCrowd(nullptr);
+  veil = floatOverTheCrowd();
   crowd.GetNode().SetActive(false);
   EXPECT_TRUE(kit::Float(card.GetNode(), {.Rather = rather, .Target = aim}));
   Step();
@@ -173,13 +165,154 @@ TEST_F(WidgetsTest, AFloatingCardWithNoRoomStandsOverAVeilThatTakesATapAndGoesWi
 
   // Destroyed, it takes its veil along.
   crowd.GetNode().SetActive(true);
-  veil = floatOverTheCrowd(nullptr);
+  veil = floatOverTheCrowd();
   ASSERT_TRUE(veil);
   card.GetNode().Destroy();
   Step();
   EXPECT_FALSE(veil);
   Tap({0, -600});
   EXPECT_EQ(clicks, 1);
+}
+
+// A view hidden and shown again shows a floating card in it as it went, over its veil, which takes a tap as before; a
+// card hidden itself, also while its view was hidden, leaves no veil behind.
+TEST_F(WidgetsTest, AFloatingCardComesBackOverItsVeilWithItsView) {
+  CountingButton(Screen()).Around(ui::Center, {0, -600});
+  const ui::Builder view = Screen().Box("View").Fill();
+  view.Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
+  const ui::Builder target = view.Box("Target").Size(120).Around(ui::Center, {0, 300});
+  const ui::Builder card = view.Image("kit_badge").Stretched().Size(300, 200).Named("Card");
+  Step();
+  const Rect aim = target.GetRect().WorldBounds();
+  const auto floatOverTheCrowd = [&] {
+    card.GetNode().SetActive(true);
+    EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = aim}));
+    Step();
+    return Ref<Node>(card.Get<kit::Floating>().Veil());
+  };
+  const auto hideAndShow = [&](Node& hidden, const std::function<void()>& meanwhile) {
+    hidden.SetActive(false);
+    Step();
+    meanwhile();
+    hidden.SetActive(true);
+    Step();
+  };
+
+  const Ref<Node> veil = floatOverTheCrowd();
+  ASSERT_TRUE(veil);
+  hideAndShow(view.GetNode(), [] {});
+  ASSERT_TRUE(veil) << "the view came back without the card's veil";
+  EXPECT_EQ(card.Get<kit::Floating>().Veil(), veil.Get());
+  EXPECT_TRUE(veil->ActiveInHierarchy());
+  EXPECT_THAT(veil->FindAllInChildren<ui::Veil>().front()->Openings(), testing::Contains(aim));
+  Tap({0, -600});
+  Step();
+  EXPECT_EQ(clicks, 0) << "the veil let the tap through";
+  EXPECT_FALSE(card.GetNode().ActiveSelf());
+  EXPECT_FALSE(veil);
+
+  const Ref<Node> again = floatOverTheCrowd();
+  ASSERT_TRUE(again);
+  hideAndShow(view.GetNode(), [&] { card.GetNode().SetActive(false); });
+  EXPECT_FALSE(again) << "a veil stayed behind a hidden card";
+  Tap({0, -600});
+  EXPECT_EQ(clicks, 1);
+}
+
+// The veil is open over what the card speaks of, and a tap there falls on it as it would without the veil: on the
+// button that the card is about; a tap on the veil beside the opening takes the card away and reaches nothing.
+TEST_F(WidgetsTest, ATapInTheVeilsOpeningFallsOnWhatLiesThere) {
+  Screen().Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
+  const ui::Builder target = CountingButton(Screen()).Around(ui::Center, {0, 300});
+  const ui::Builder card = Screen().Image("kit_badge").Stretched().Size(300, 200).Named("Card");
+  Step();
+  const Rect aim = target.GetRect().WorldBounds();
+  EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = aim}));
+  Step();
+  const Ref<Node> veil = card.Get<kit::Floating>().Veil();
+  ASSERT_TRUE(veil);
+  // The fixture's finger from the middle of the screen.
+  const auto finger = [&](Vec2 world) { return Camera::Main()->WorldToScreen(world) - Screen::Size() / 2; };
+  Tap(finger(aim.Center()));
+  Step();
+  EXPECT_EQ(clicks, 1) << "the veil took the tap in its opening";
+  EXPECT_TRUE(card.GetNode().ActiveSelf());
+  Tap(finger(aim.Center() + Vec2{aim.width / 2 + 30, 0}));
+  Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(card.GetNode().ActiveSelf());
+  EXPECT_FALSE(veil);
+}
+
+// What speaks of something stays near it: where the one clear room on the screen lies further from it, one step at a
+// time, the card takes it only while it stands within the share of the screen's height that counts as near, beside it
+// or not, and over a veil beyond.
+TEST_F(WidgetsTest, AFloatingCardTakesClearRoomOnlyNearWhatItSpeaksOf) {
+  const ui::Builder target = Screen().Box("Target").Size(120).Around(ui::Center, {0, 0});
+  const ui::Builder card = Screen().Image("kit_badge").Stretched().Size(300, 200).Named("Card");
+  std::vector<Node*> crowd;
+  Step();
+  const Rect aim = target.GetRect().WorldBounds(), screen = Camera::Main()->VisibleWorld();
+  const float near = screen.height * kit::BesideShare;
+  int clear = 0;
+  for (float below = 120; below <= 300; below += 12) {
+    // All of the screen is crowded but for a room over the target, `below` above its top, wide enough for the card.
+    for (Node* block : std::exchange(crowd, {})) block->Destroy();
+    const float bottom = 60 + below, top = bottom + 300;
+    const auto block = [&](Vec2 from, Vec2 to) {
+      crowd.push_back(&Screen()
+                           .Image("kit_badge")
+                           .Stretched()
+                           .Size(to.x - from.x, to.y - from.y)
+                           .Around(ui::Center, (from + to) / 2)
+                           .GetNode());
+    };
+    block({-540, -1200}, {540, bottom});
+    block({-540, top}, {540, 1200});
+    block({-540, bottom}, {-220, top});
+    block({220, bottom}, {540, top});
+    card.GetNode().SetActive(true);
+    Step();
+    const bool found = kit::Float(card.GetNode(), {.Target = aim});
+    Step();
+    const Rect drawn = *kit::DrawnArea(card.GetNode());
+    const float apart = drawn.y - aim.Max().y;
+    if (found) {
+      ++clear;
+      EXPECT_LE(apart, near) << "a room " << below << " above it is taken, " << apart << " from it";
+    }
+  }
+  EXPECT_GT(clear, 0) << "no room near it was found";
+}
+
+// In a view that puts a floating card away at a tap anywhere, by a catch across the whole screen, a tap on the card's
+// veil is the catch's while that may be pressed, and the veil's once it may not.
+TEST_F(WidgetsTest, AVeilLeavesATapToTheCatchAcrossItsViewWhileThatMayBePressed) {
+  const ui::Builder view = Screen().Box("Panel").Fill();
+  view.Add<ProbeView>();
+  int caught = 0;
+  const ui::Builder across = view.Box("Across").Fill().Tappable();
+  across.Get<ui::Button>().Clicked.Subscribe(scope, [&] { ++caught; });
+  view.Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
+  const ui::Builder target = view.Box("Target").Size(120).Around(ui::Center, {0, 300});
+  const ui::Builder card = view.Image("kit_badge").Stretched().Size(300, 200).Named("Card");
+  Step();
+  EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = target.GetRect().WorldBounds()}));
+  Step();
+  const Ref<Node> veil = card.Get<kit::Floating>().Veil();
+  ASSERT_TRUE(veil);
+  Tap({0, -600});
+  Step();
+  EXPECT_EQ(caught, 1) << "the veil took the catch's tap";
+  EXPECT_TRUE(card.GetNode().ActiveSelf());
+
+  across.Get<ui::Button>().SetInteractable(false);
+  Step();
+  Tap({0, -600});
+  Step();
+  EXPECT_EQ(caught, 1);
+  EXPECT_FALSE(card.GetNode().ActiveSelf()) << "a tap on the veil went through to a catch that may not be pressed";
+  EXPECT_FALSE(veil);
 }
 
 // A notice goes by itself in its own time: the veil under it takes no tap, and the player plays on meanwhile.

@@ -1,6 +1,7 @@
 #include "tutorial/overlay/tutorial_view_controller.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/async/wait.h"
 #include "engine/core/ordered_map.h"
@@ -55,17 +56,35 @@ void ShiftBy(ui::RectTransform& rect, float shift) {
   rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, by});
 }
 
-// Where a figure that the screen shows, as `ShownOnScreen` finds it, reaches while it plays on, in the world: words
-// placed clear of the one pose that it stands in now would lie over its plume as that flickers up.
-Rect ReachOf(Rect figure) {
-  const Affine toWorld = Camera::Main()->View().Inverse();
-  for (Rig* rig : Stage::Root().FindAllInChildren<Rig>(Node::Search::ActiveOnly)) {
-    const auto now = ui::VisibleFigureRect(rig->GetNode());
-    if (!now || toWorld.Bounds(*now) != figure) continue;
-    if (const auto reach = ui::VisibleFigureReach(rig->GetNode())) return toWorld.Bounds(*reach).Union(figure);
+// Where each figure that the screen shows, as `ShownOnScreen` finds it, reaches while it plays on, in the world, by the
+// node that draws it: words placed clear of the one pose that it stands in now would lie over its plume as that
+// flickers up. Each figure is reached once, however often it is asked for.
+class Reaches {
+ public:
+  Rect Of(const kit::Shown& figure) {
+    if (!figure.Of) return figure.Area;
+    if (const auto known = _reach.find(figure.Of); known != _reach.end()) return known->second;
+    Rect reach = figure.Area;
+    if (Rig* rig = RigOf(*figure.Of)) {
+      if (const auto laps = ui::VisibleFigureReach(rig->GetNode()))
+        reach = Camera::Main()->View().Inverse().Bounds(*laps).Union(figure.Area);
+    }
+    return _reach.emplace(figure.Of, reach).first->second;
   }
-  return figure;
-}
+
+ private:
+  Rig* RigOf(const Node& node) {
+    if (_rigs.empty()) {
+      for (Rig* rig : Stage::Root().FindAllInChildren<Rig>(Node::Search::ActiveOnly))
+        _rigs.emplace(&rig->GetNode(), rig);
+    }
+    const auto found = _rigs.find(&node);
+    return found == _rigs.end() ? nullptr : found->second;
+  }
+
+  std::unordered_map<const Node*, Rig*> _rigs;
+  std::unordered_map<const Node*, Rect> _reach;
+};
 
 }  // namespace
 
@@ -361,7 +380,7 @@ void TutorialViewController::MakeWayForBubbleOnceUp() {
     if (const auto* popup = notice.TryGet<UI::Popup>()) notice.SetLocalScale(popup->FullScale());
     const auto area = kit::DrawnArea(notice);
     if (area && DrawOrderOf(notice) > dimming && !area->Intersection(apart).Empty())
-      kit::Float(notice, {.Target = bubble, .GoesByItself = true});
+      kit::Float(notice, {.Target = bubble, .GoesByItself = thing->GoesByItself()});
     notice.SetLocalScale(scale);
   }
 }
@@ -382,10 +401,11 @@ std::vector<Rect> TutorialViewController::InSight(Keeping keeping) const {
     if (!_bubbleClearOfScreen) return controls;
     std::vector<Rect> shown;
     const Node* overlay = &GetNode();
+    Reaches reaches;
     for (const kit::Shown& one : kit::ShownOnScreen({&overlay, 1}, nullptr)) {
       if (one.Kind == kit::Shown::Figure && keeping != Keeping::Everything) continue;
       if (one.Kind == kit::Shown::Frame && keeping == Keeping::WordsAndPictures) continue;
-      shown.push_back(one.Kind == kit::Shown::Figure ? ReachOf(one.Area) : one.Area);
+      shown.push_back(one.Kind == kit::Shown::Figure ? reaches.Of(one) : one.Area);
     }
     shown.insert(shown.end(), controls.begin(), controls.end());
     return shown;

@@ -31,8 +31,6 @@ constexpr float ClearGap = theme::SmallGap / 2, SearchStep = theme::SmallGap;
 constexpr float BesideGap = theme::SmallGap;
 // A field over the whole screen this opaque dims what lies under it; a picture fainter than the other is a watermark.
 constexpr float DimmingAlpha = 0.5f, FaintestMark = 0.1f;
-// Near what it speaks of is within this share of the screen's height of it.
-constexpr float NearShare = 10;
 // How dark the veil under a floating thing is that found no clear room: as a lesson's dimming reads, a backdrop.
 constexpr float VeilAlpha = 0.55f;
 
@@ -185,17 +183,20 @@ bool DrawnBefore(const Node& node, const Node& other) {
   return (*mine)->SiblingIndex() < (*theirs)->SiblingIndex();
 }
 
-// Whether the view that a floating thing is in puts it away at a tap anywhere, by a catch of taps across the whole
-// screen (a panel's close all about its tooltip): a tap on the veil is then that catch's, and the veil takes none.
-bool HasCatchAcross(const Node& thing) {
-  const Camera* camera = Camera::Main();
-  const Node* view = thing.Parent();
+// The catches of taps across the whole `screen` by which the view that a floating thing is in puts it away at a tap
+// anywhere (a panel's close all about its tooltip): a tap on the veil is then a catch's, and the veil takes none while
+// one of them may be pressed.
+std::vector<Ref<ui::Button>> CatchesAcross(Node& thing, Rect screen) {
+  std::vector<Ref<ui::Button>> catches;
+  Node* view = thing.Parent();
   while (view && !view->TryGet<UI::BaseUIController>()) view = view->Parent();
-  if (!camera || !view) return false;
-  const Rect screen = Widened(camera->VisibleWorld(), -1);
-  return std::ranges::any_of(view->FindAllInChildren<ui::Button>(Node::Search::ActiveOnly), [&](const ui::Button* b) {
-    return !b->GetNode().IsWithin(thing) && b->IsInteractable() && Contains(b->GetRect().WorldBounds(), screen);
-  });
+  if (!view) return catches;
+  const Rect within = Widened(screen, -1);
+  for (ui::Button* button : view->FindAllInChildren<ui::Button>(Node::Search::ActiveOnly)) {
+    if (!button->GetNode().IsWithin(thing) && Contains(button->GetRect().WorldBounds(), within))
+      catches.emplace_back(button);
+  }
+  return catches;
 }
 
 // The veil under a floating thing is drawn just under it, wherever its canvas puts it, and where it has none enabled,
@@ -248,8 +249,8 @@ class FloatingVeil final : public ui::Veil {
   std::vector<Rect> Open;
 };
 
-// Takes every touch that falls on the veil, and lets none go further: a tap puts the floating thing away. It keeps the
-// veil across the whole screen, and just under the thing, as the camera and the thing's canvas move.
+// Takes every touch that falls on the veil but in its openings, and lets none go further: a tap puts the floating thing
+// away. It keeps the veil across the whole screen, and just under the thing, as the camera and the thing's canvas move.
 class VeilCatch final : public Component,
                         public ui::IPointerDownHandler,
                         public ui::IPointerUpHandler,
@@ -260,39 +261,86 @@ class VeilCatch final : public Component,
 
   void Follow() {
     if (_thing) FollowCanvas(GetNode(), *_thing);
-    auto& touches = GetNode().Get<ui::RectTransform>().Touchable;
-    if (const bool take = !LetsTapsThrough && (PutAway || !_thing || !HasCatchAcross(*_thing)); touches != take)
-      touches = take;
     const Camera* camera = Camera::Main();
+    // The view's catches are looked for as the veil comes up and again only where the screen has changed.
+    if (camera && _thing && (!_caughtOn || *_caughtOn != camera->VisibleWorld())) {
+      _caughtOn = camera->VisibleWorld();
+      _catches = CatchesAcross(*_thing, *_caughtOn);
+    }
+    const bool caught =
+        std::ranges::any_of(_catches, [](const Ref<ui::Button>& b) { return b && b->IsInteractable(); });
+    const bool take = !LetsTapsThrough && !caught;
     const Node* parent = GetNode().Parent();
     if (!camera || !parent) return;
     const Rect screen = camera->VisibleWorld();
     const Affine& above = parent->WorldTransform();
     // Under a thing that is collapsed, as while it grows in from nothing, it keeps the size it had.
     if (above.xAxis.Length() <= 0 || above.yAxis.Length() <= 0) return;
+    const Vec2 scale{above.xAxis.Length(), above.yAxis.Length()};
     auto& rect = GetNode().Get<ui::RectTransform>();
-    const Vec2 size{screen.width / above.xAxis.Length(), screen.height / above.yAxis.Length()};
+    const Vec2 size{screen.width / scale.x, screen.height / scale.y};
     if (rect.Size() != size) rect.SetSize(size);
     if (GetNode().Position() != screen.Center()) GetNode().SetPosition(screen.Center());
+    CatchAround(take && Dimming ? ui::AreaAround(screen, Dimming->Open) : std::vector<Rect>{}, scale);
   }
 
-  std::function<void()> PutAway;
+  // The dimming, whose openings let taps through.
+  Ref<FloatingVeil> Dimming;
+
   // Under a thing that goes by itself, a tap falls on what the veil dims.
   bool LetsTapsThrough = false;
+  // Looks for the view's catches anew, as the veil comes up again.
+  void LookForCatch() { _caughtOn.reset(); }
 
  private:
-  void OnLateUpdate() override { Follow(); }
+  void OnLateUpdate() override {
+    // A thing hidden while a view above both was hidden leaves no veil behind as the view comes back.
+    if (!_thing || !_thing->ActiveInHierarchy()) {
+      if (auto* mark = _thing ? _thing->TryGet<Floating>() : nullptr; mark && mark->Veil() == &GetNode())
+        return mark->DropVeil();
+      return GetNode().Destroy();
+    }
+    Follow();
+  }
   void OnPointerDown(const ui::PointerEvent&) override {}
   void OnPointerUp(const ui::PointerEvent&) override {}
   void OnDrag(const ui::PointerEvent&) override {}
   void OnPointerClick(const ui::PointerEvent& event) override {
     if (event.Cancelled) return;
-    // A copy: putting the thing away takes the veil down.
-    if (const auto putAway = PutAway) return putAway();
     if (_thing) _thing->SetActive(false);
   }
 
+  // Takes the taps on all of the screen but its openings, `pieces` in the world, by a touchable piece over each: a tap
+  // in an opening falls on what lies there, as it would without the veil.
+  void CatchAround(std::vector<Rect> pieces, Vec2 scale) {
+    if (pieces == _caughtAt) return;
+    _caughtAt = std::move(pieces);
+    std::erase_if(_pieces, [](const Ref<Node>& piece) { return !piece; });
+    while (_pieces.size() > _caughtAt.size()) {
+      _pieces.back()->Destroy();
+      _pieces.pop_back();
+    }
+    while (_pieces.size() < _caughtAt.size()) {
+      Node& piece = GetNode().AddChild("Catch");
+      piece.SetLayer(GetNode().Layer());
+      auto& rect = piece.GetOrAdd<ui::RectTransform>();
+      rect.SetIgnoresLayout(true);
+      rect.Touchable = true;
+      _pieces.emplace_back(piece);
+    }
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+      const Rect area = _caughtAt[i];
+      _pieces[i]->Get<ui::RectTransform>().SetSize({area.width / scale.x, area.height / scale.y});
+      _pieces[i]->SetPosition(area.Center());
+    }
+  }
+
   Ref<Node> _thing;
+  std::vector<Rect> _caughtAt;
+  std::vector<Ref<Node>> _pieces;
+  std::vector<Ref<ui::Button>> _catches;
+  // The screen on which the view's catches were looked for.
+  std::optional<Rect> _caughtOn;
 };
 
 // Drawn, and touched, over the rest of the interface; the lessons and the loader alone stand over it. One that has a
@@ -310,7 +358,7 @@ void Lift(Node& floating) {
 
 }  // namespace
 
-void Floating::RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway, bool goesByItself) {
+void Floating::RaiseVeil(std::vector<Rect> openings, bool goesByItself) {
   Node& thing = GetNode();
   if (!thing.Parent()) return;
   if (!_veil) {
@@ -319,25 +367,31 @@ void Floating::RaiseVeil(std::vector<Rect> openings, std::function<void()> putAw
     veil.SetSiblingIndex(thing.SiblingIndex());
     auto& rect = veil.GetOrAdd<ui::RectTransform>();
     rect.SetIgnoresLayout(true);
-    rect.Touchable = true;
     veil.Add<ui::Canvas>();
-    veil.Add<VeilCatch>(thing);
-    ui::Builder(veil).Box("Dimming").Add<FloatingVeil>().Tint = theme::Dimming.WithAlpha(VeilAlpha);
+    auto& catches = veil.Add<VeilCatch>(thing);
+    auto& dimming = ui::Builder(veil).Box("Dimming").Add<FloatingVeil>();
+    dimming.Tint = theme::Dimming.WithAlpha(VeilAlpha);
+    catches.Dimming = dimming;
     _veil = veil;
   }
   auto& veil = _veil->Get<VeilCatch>();
-  veil.PutAway = std::move(putAway);
   veil.LetsTapsThrough = goesByItself;
+  veil.LookForCatch();
   _veil->Child(0).Get<FloatingVeil>().Open = std::move(openings);
   veil.Follow();
   ui::RectTransform::RebuildLayouts();
 }
 
+// Hidden itself, it takes its veil down; where a view above it is hidden, the veil, drawn beside it, goes and comes
+// back with it as it was.
+void Floating::OnDisable() {
+  if (!GetNode().ActiveSelf() || !Enabled()) DropVeil();
+}
+
 void Floating::DropVeil() {
   if (!_veil) return;
   Node& veil = *std::exchange(_veil, nullptr);
-  veil.Get<ui::RectTransform>().Touchable = false;
-  veil.Get<VeilCatch>().PutAway = nullptr;
+  for (auto* piece : veil.FindAllInChildren<ui::RectTransform>()) piece->Touchable = false;
   veil.Child(0).Get<FloatingVeil>().SetEnabled(false);
   veil.Destroy();
 }
@@ -373,6 +427,7 @@ std::vector<Shown> ShownThrough(std::span<const Node* const> apart, const Node* 
   std::vector<Ground> grounds;
   size_t seen = 0;
   const auto add = [&](const Node& node, Shown shown) {
+    shown.Of = &node;
     content.push_back(shown);
     drawnAt.emplace_back(DrawnAt(node), seen);
   };
@@ -444,7 +499,7 @@ std::vector<Shown> ShownThrough(std::span<const Node* const> apart, const Node* 
       for (const Shown& piece : pieces) {
         for (const Rect opening : ground.Openings) {
           if (Meets(piece.Area, opening))
-            left.push_back({piece.Area.Intersection(opening), piece.Kind, piece.OfControl});
+            left.push_back({piece.Area.Intersection(opening), piece.Kind, piece.OfControl, piece.Of});
         }
       }
       pieces = std::move(left);
@@ -496,7 +551,7 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
     return {.Clear = Float(floating, {.Target = target, .Keep = rule.Keep, .GoesByItself = rule.GoesByItself})};
   auto& rect = floating.Get<ui::RectTransform>();
   rect.Touchable = true;
-  floating.GetOrAdd<Floating>();
+  floating.GetOrAdd<Floating>()._goesByItself = rule.GoesByItself;
   Lift(floating);
   const Node& parent = *floating.Parent();
   const Vec2 from = rect.AnchoredPosition();
@@ -744,6 +799,7 @@ bool Float(Node& floating, const FloatRule& rule) {
   auto& rect = floating.Get<ui::RectTransform>();
   rect.Touchable = true;
   auto& mark = floating.GetOrAdd<Floating>();
+  mark._goesByItself = rule.GoesByItself;
   Lift(floating);
   const Camera* camera = Camera::Main();
   const std::optional<Rect> area = rule.Area ? rule.Area : DrawnArea(floating);
@@ -803,7 +859,7 @@ bool Float(Node& floating, const FloatRule& rule) {
   // What speaks of something stays near it; what speaks of nothing may go anywhere.
   std::vector<Vec2> elsewhere = anywhere();
   if (rule.Target) {
-    const float near = visible.height / NearShare;
+    const float near = visible.height * BesideShare;
     std::erase_if(elsewhere, [&](Vec2 shift) { return Apart(Moved(*area, shift), *rule.Target) > near; });
   }
   if (const auto shift = firstClear(elsewhere, content, Hides::Nothing)) return clearAt(*shift);
@@ -811,7 +867,7 @@ bool Float(Node& floating, const FloatRule& rule) {
   // No room: a veil comes up under it, open over what it speaks of and what it keeps, so that what it lies over is a
   // dimmed backdrop. It stands at its first place, on the screen, unless that hides what stays in sight, where another
   // of its places or one near does not.
-  mark.RaiseVeil(kept, rule.PutAway, rule.GoesByItself);
+  mark.RaiseVeil(kept, rule.GoesByItself);
   const std::vector<Shown> veiled = ShownThrough(apart, &floating);
   const auto onTheScreen = [&](Vec2 shift) {
     const Rect place = Moved(*area, shift);

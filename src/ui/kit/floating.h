@@ -3,7 +3,6 @@
 // the screen shows.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +24,8 @@ struct Shown {
   enum Sort { Words, Picture, Frame, Control, Figure } Kind;
   // Whether it is of a control, words and pictures as well as frames.
   bool OfControl = false;
+  // The node that draws it.
+  const Node* Of = nullptr;
 };
 // The same things as `ScreenContent`, frames and all, each with its kind. Seen from a floating thing `over` the screen,
 // what a tap finds in the world (as the board's cells) is a control too; a picture across the whole screen is its
@@ -57,18 +58,14 @@ struct FloatRule {
   // What else it never hides, in the world, at any cost, where the screen's own order would rather hide it than words
   // (as the fighters over a row of skills, which matter more than the numbers that fly about them).
   std::span<const Rect> Keep;
-  // How it goes when a tap falls on the veil that comes up under it where it finds no clear room. By default its node
-  // is hidden, or, in a view that puts it away at a tap anywhere (a panel's close all about its tooltip), the view's
-  // catch takes the tap through the veil.
-  std::function<void()> PutAway;
   // Whether it goes by itself, in its own time as a notice does or with the window that it stands in: then the veil
   // under it takes no tap, which falls on what the veil dims as it would without it, and the player plays on while it
   // stands.
   bool GoesByItself = false;
 };
 
-// Beside what it speaks of, a floating thing stands within this share of the screen's height of it: a margin inside the
-// tenth beyond which it no longer reads as speaking of it.
+// Near what it speaks of, beside it or elsewhere, a floating thing stands within this share of the screen's height of
+// it: a margin inside the tenth beyond which it no longer reads as speaking of it. `Float` and `FloatBeside` alike.
 inline constexpr float BesideShare = 0.09f;
 
 // How a floating thing points at what it speaks of, as a tooltip's tail: `Tail`, drawn hanging down from the middle of
@@ -137,22 +134,31 @@ inline constexpr int FloatingOrder = 30000;
 
 // Marks what `Float` has placed, and holds the veil that comes up under it where it finds no clear room: a dimming
 // across the whole screen, drawn just under it and over all else, open over what it speaks of and what it keeps in
-// sight, which takes every tap on it and puts the thing away. The veil goes when the thing is hidden or destroyed, or
-// floats again to a clear place.
+// sight, which takes every tap on it and puts the thing away; a tap in an opening falls on what lies there. The veil
+// goes when the thing is hidden or destroyed, or floats again to a clear place, and with a view above both that is
+// hidden, to come back with it.
 class Floating final : public Component {
  public:
   // The veil under it, while one is up.
   Node* Veil() const { return _veil.Get(); }
-  // Brings the veil up, or opens it anew, with its openings in the world; a tap on it calls `putAway`, or without one
-  // puts the thing away as `FloatRule::PutAway` says, unless the thing `goesByItself`: then the veil takes no tap.
-  void RaiseVeil(std::vector<Rect> openings, std::function<void()> putAway, bool goesByItself = false);
+  // Brings the veil up, or opens it anew, with its openings in the world. A tap on it hides the thing, or, in a view
+  // that puts it away at a tap anywhere (a panel's close all about its tooltip), falls through to the view's catch;
+  // under a thing that `goesByItself` the veil takes no tap.
+  void RaiseVeil(std::vector<Rect> openings, bool goesByItself = false);
   void DropVeil();
+  // Whether the thing goes by itself, as the last `Float` of it said (`FloatRule::GoesByItself`): one that floats it
+  // anew, as a lesson's bubble that it stands in the way of, floats it as it goes.
+  bool GoesByItself() const { return _goesByItself; }
 
  private:
-  void OnDisable() override { DropVeil(); }
+  friend bool Float(Node& floating, const FloatRule& rule);
+  friend Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule);
+
+  void OnDisable() override;
   void OnDestroy() override { DropVeil(); }
 
   Ref<Node> _veil;
+  bool _goesByItself = false;
 };
 
 // As a window or panel comes up: puts every floating thing that it is drawn over back among the rest of the interface,
@@ -161,11 +167,11 @@ class Floating final : public Component {
 void LowerUnder(Node& view);
 
 // Moves a floating thing to the first of its places that is on the screen and hides nothing that the screen shows, or
-// failing that (with `Anywhere`) to the nearest that does within a tenth of the screen's height of its target (without
-// a target, the nearest to the first place anywhere). Where there is no such room, it stands at its first place, on
-// the screen, over a veil that dims all else and is open over its target and what it keeps: what it lies over is then
-// a dimmed backdrop, and it hides none of what stays open, nor a control that is not dimmed, where it can help it:
-// another of its places or one near it, and where none of those will do, the nearest place on the screen that hides
+// failing that (with `Anywhere`) to the nearest that does within `BesideShare` of the screen's height of its target
+// (without a target, the nearest to the first place anywhere). Where there is no such room, it stands at its first
+// place, on the screen, over a veil that dims all else and is open over its target and what it keeps: what it lies over
+// is then a dimmed backdrop, and it hides none of what stays open, nor a control that is not dimmed, where it can help
+// it: another of its places or one near it, and where none of those will do, the nearest place on the screen that hides
 // none of it, however far (what it keeps matters more than standing near). A
 // frame that holds the whole of it, as a dialog's card holds a notice of the dialog, is the ground it lies on and not
 // hidden. From then on it is drawn over the rest of the interface and takes every tap that falls on it. Fill it first.

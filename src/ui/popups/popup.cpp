@@ -54,9 +54,8 @@ void Popup::Init(std::string title, std::string description) {
 // It grows in where it hides nothing that the screen shows.
 void Popup::Place(std::optional<Rect> about) {
   if (about) {
-    kit::FloatBeside(GetNode(), *about, {.GoesByItself = true});
-  } else if (const std::vector<Rect> cells = kit::WorldTouchAreas();
-             !kit::Float(GetNode(), {.Keep = cells, .GoesByItself = true})) {
+    kit::FloatBeside(GetNode(), *about, {.GoesByItself = GoesByItself});
+  } else if (const std::vector<Rect> cells = kit::WorldTouchAreas(); !FloatOver({.Keep = cells})) {
     FloatNarrower(cells);
   }
   _startScale = GetNode().LocalScale();
@@ -84,6 +83,7 @@ void Popup::FloatNarrower(std::span<const Rect> keep) {
       narrowed.padding.Right = std::max(NarrowestMargin, options->padding.Right * share);
       column->SetOptions(narrowed);
     }
+    ui::RectTransform::RebuildLayouts();
   };
   // Its own width has been tried; a narrower one is only taken while its words keep their size.
   std::vector<float> widths = kit::NarrowerWidths(width, width * NarrowestShare);
@@ -93,15 +93,20 @@ void Popup::FloatNarrower(std::span<const Rect> keep) {
       widths.erase(narrower, widths.end());
       break;
     }
-    if (kit::Float(GetNode(), {.Keep = keep, .GoesByItself = true})) return;
+    if (FloatOver({.Keep = keep})) return;
   }
+  // At its own width it stands where it was floated already, from where each narrower one is floated anew.
   for (const float narrower : widths) {
     narrowTo(narrower);
-    kit::Float(GetNode(), {.Keep = keep, .GoesByItself = true});
+    if (narrower != width) FloatOver({.Keep = keep});
     if (!HidesAny(GetNode(), keep)) return;
   }
   narrowTo(width);
-  kit::Float(GetNode(), {.Keep = keep, .GoesByItself = true});
+}
+
+bool Popup::FloatOver(kit::FloatRule rule) {
+  rule.GoesByItself = GoesByItself;
+  return kit::Float(GetNode(), rule);
 }
 
 // Whether its words are laid out at their own size, no word of them too wide for its lines.
@@ -130,7 +135,7 @@ void Popup::PlaceIn(Rect room, Rect about) {
   auto& rect = node.Get<ui::RectTransform>();
   rect.SetAnchoredPosition(rect.AnchoredPosition() + node.Parent()->ToLocal(by) - node.Parent()->ToLocal({0, 0}));
   // Lifted over the rest, and taking its taps, where it stands.
-  kit::Float(node, {.Anywhere = false, .Target = about, .GoesByItself = true});
+  FloatOver({.Anywhere = false, .Target = about});
   _startScale = node.LocalScale();
   node.SetLocalScale(0);
 }

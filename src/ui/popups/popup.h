@@ -10,6 +10,9 @@
 namespace bw::ui {
 class Label;
 }
+namespace bw::kit {
+struct FloatRule;
+}
 
 namespace bw::UI {
 
@@ -39,6 +42,10 @@ class Popup : public Component {
   Parts _parts;
 
  private:
+  // A notice goes by itself in its own time: the veil under one that finds no clear room takes no tap.
+  static constexpr bool GoesByItself = true;
+
+  bool FloatOver(kit::FloatRule rule);
   void FloatNarrower(std::span<const Rect> keep);
   bool KeepsItsLetters();
 
