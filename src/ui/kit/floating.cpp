@@ -759,7 +759,7 @@ Beside FloatBeside(Node& floating, Rect target, const BesideRule& rule) {
     auto found = firstClear(mark.Veil() ? levels.size() : 2);
     const bool raise = !found && !mark.Veil() && !places.empty();
     if (raise) {
-      mark.RaiseVeil(others, nullptr, rule.GoesByItself);
+      mark.RaiseVeil(others, rule.GoesByItself);
       now = ShownThrough(apart, &floating);
       found = firstClear(levels.size());
     }
