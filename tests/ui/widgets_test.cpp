@@ -306,13 +306,29 @@ TEST_F(WidgetsTest, AVeilLeavesATapToTheCatchAcrossItsViewWhileThatMayBePressed)
   EXPECT_EQ(caught, 1) << "the veil took the catch's tap";
   EXPECT_TRUE(card.GetNode().ActiveSelf());
 
-  across.Get<ui::Button>().SetInteractable(false);
-  Step();
-  Tap({0, -600});
-  Step();
-  EXPECT_EQ(caught, 1);
-  EXPECT_FALSE(card.GetNode().ActiveSelf()) << "a tap on the veil went through to a catch that may not be pressed";
-  EXPECT_FALSE(veil);
+  // A catch that may not be pressed, switched off or hidden after the veil rose, leaves the tap to the veil.
+  ui::Button& button = across.Get<ui::Button>();
+  const std::pair<const char*, std::function<void(bool)>> outOfReach[] = {
+      {"switched off", [&](bool out) { button.SetInteractable(!out); }},
+      {"hidden", [&](bool out) { across.GetNode().SetActive(!out); }},
+  };
+  for (const auto& [how, put] : outOfReach) {
+    SCOPED_TRACE(how);
+    card.GetNode().SetActive(true);
+    Step();
+    EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = target.GetRect().WorldBounds()}));
+    Step();
+    const Ref<Node> veiled = card.Get<kit::Floating>().Veil();
+    ASSERT_TRUE(veiled);
+    put(true);
+    Step();
+    Tap({0, -600});
+    Step();
+    EXPECT_EQ(caught, 1);
+    EXPECT_FALSE(card.GetNode().ActiveSelf()) << "a tap on the veil went through to a catch that may not be pressed";
+    EXPECT_FALSE(veiled);
+    put(false);
+  }
 }
 
 // A notice goes by itself in its own time: the veil under it takes no tap, and the player plays on meanwhile.

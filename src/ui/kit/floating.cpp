@@ -267,8 +267,9 @@ class VeilCatch final : public Component,
       _caughtOn = camera->VisibleWorld();
       _catches = CatchesAcross(*_thing, *_caughtOn);
     }
-    const bool caught =
-        std::ranges::any_of(_catches, [](const Ref<ui::Button>& b) { return b && b->IsInteractable(); });
+    const bool caught = std::ranges::any_of(_catches, [](const Ref<ui::Button>& b) {
+      return b && b->GetNode().ActiveInHierarchy() && b->IsInteractable();
+    });
     const bool take = !LetsTapsThrough && !caught;
     const Node* parent = GetNode().Parent();
     if (!camera || !parent) return;
