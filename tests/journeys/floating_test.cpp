@@ -252,19 +252,22 @@ TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   const Rect drawn = Drawn(*tip);
   // As a player taps a control: where the tip's veil lies over it, the first tap falls on the veil and puts the tip
   // away, and goes no further.
+  // Whether the veil took the first tap, and put the tip away.
   const auto tapThroughTheVeil = [&](const std::string& control) {
     const Ref<Node> veil = game.Find("MechanicTip")->Get<kit::Floating>().Veil();
     const Vec2 at = drive::ScreenArea(*game.Find(control))->Center();
     const Node* over = ui::Canvas::HitTest(at);
-    if (veil && over && over->IsWithin(*veil)) {
+    const bool veiled = veil && over && over->IsWithin(*veil);
+    if (veiled) {
       game.TapAt({at.x, Screen::Size().y - at.y});
       game.Wait(0.5);
       EXPECT_FALSE(game.IsVisible("MechanicTip")) << "a tap on its veil did not put the tip away";
       EXPECT_FALSE(veil);
     }
     game.Tap(control);
+    return veiled;
   };
-  tapThroughTheVeil("MetaSettingsButton/Settings");
+  const bool putAway = tapThroughTheVeil("MetaSettingsButton/Settings");
   game.Until("MetaPausePanel");
   game.Wait(1);
   const Node* touched = ui::Canvas::HitTest(drawn.Center());
@@ -272,8 +275,9 @@ TEST_P(Crowded, AWindowComesOverAnIslandsTip) {
   game.Tap("MetaPausePanel/Close");
   game.UntilGone("MetaPausePanel");
   game.Wait(1);
-  if (!game.IsVisible("MechanicTip")) game.Tap("Island2/UnlocksElixirs");
-  ASSERT_TRUE(game.IsVisible("MechanicTip"));
+  // The tip that the veil put away comes again at a tap on its island; one that stood clear stands over all again.
+  if (putAway) game.Tap("Island2/UnlocksElixirs");
+  ASSERT_TRUE(game.IsVisible("MechanicTip")) << "the window took the tip away";
   // Over the play button, which is drawn after the map, the tip takes the taps on it once more.
   Node& lifted = *game.Find("MechanicTip");
   const Affine toWorld = Camera::Main()->View().Inverse();
