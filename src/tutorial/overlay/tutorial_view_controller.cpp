@@ -65,7 +65,7 @@ class Reaches {
     if (!figure.Of) return figure.Area;
     if (const auto known = _reach.find(figure.Of); known != _reach.end()) return known->second;
     Rect reach = figure.Area;
-    if (Rig* rig = RigOf(*figure.Of)) {
+    if (Rig* rig = figure.Kind == kit::Shown::Figure ? figure.Of->TryGet<Rig>() : nullptr) {
       if (const auto laps = ui::VisibleFigureReach(rig->GetNode()))
         reach = Camera::Main()->View().Inverse().Bounds(*laps).Union(figure.Area);
     }
@@ -73,16 +73,6 @@ class Reaches {
   }
 
  private:
-  Rig* RigOf(const Node& node) {
-    if (_rigs.empty()) {
-      for (Rig* rig : Stage::Root().FindAllInChildren<Rig>(Node::Search::ActiveOnly))
-        _rigs.emplace(&rig->GetNode(), rig);
-    }
-    const auto found = _rigs.find(&node);
-    return found == _rigs.end() ? nullptr : found->second;
-  }
-
-  std::unordered_map<const Node*, Rig*> _rigs;
   std::unordered_map<const Node*, Rect> _reach;
 };
 

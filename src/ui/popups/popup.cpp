@@ -85,23 +85,20 @@ void Popup::FloatNarrower(std::span<const Rect> keep) {
     }
     ui::RectTransform::RebuildLayouts();
   };
-  // Its own width has been tried; a narrower one is only taken while its words keep their size.
-  std::vector<float> widths = kit::NarrowerWidths(width, width * NarrowestShare);
+  // Its own width has been tried; a narrower one is only taken while its words keep their size. Each is floated once,
+  // and the widest that keeps clear of the cells noted, its own the first.
+  const std::vector<float> widths = kit::NarrowerWidths(width, width * NarrowestShare);
+  std::optional<float> clearOfCells;
+  if (!HidesAny(GetNode(), keep)) clearOfCells = width;
   for (auto narrower = widths.begin() + 1; narrower != widths.end(); ++narrower) {
     narrowTo(*narrower);
-    if (!KeepsItsLetters()) {
-      widths.erase(narrower, widths.end());
-      break;
-    }
+    if (!KeepsItsLetters()) break;
     if (FloatOver({.Keep = keep})) return;
+    if (!clearOfCells && !HidesAny(GetNode(), keep)) clearOfCells = *narrower;
   }
-  // At its own width it stands where it was floated already, from where each narrower one is floated anew.
-  for (const float narrower : widths) {
-    narrowTo(narrower);
-    if (narrower != width) FloatOver({.Keep = keep});
-    if (!HidesAny(GetNode(), keep)) return;
-  }
-  narrowTo(width);
+  // At its own width it stands where it was floated already.
+  narrowTo(clearOfCells.value_or(width));
+  if (clearOfCells && *clearOfCells != width) FloatOver({.Keep = keep});
 }
 
 bool Popup::FloatOver(kit::FloatRule rule) {
