@@ -51,8 +51,8 @@ class SmallDisk : public testing::Test {
       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
     }
     if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, mountOptions) != 0) {
-      GTEST_SKIP() << "A small file system cannot be mounted here (" << std::strerror(errno)
-                   << "); these tests need to run as root";
+      FAIL() << "A small file system cannot be mounted here (" << std::strerror(errno)
+             << "); these tests need to run as root";
     }
     mounted = true;
     StartTheGame();

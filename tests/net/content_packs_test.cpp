@@ -149,7 +149,7 @@ TEST_F(ContentPacksThreads, APackLeavesTheSaveItsFilesWithItsMarkOfEdition) {
     SCOPED_TRACE(Format("{0} free files", left));
     fs::create_directories(cache);
     if (mount("tmpfs", cache.c_str(), "tmpfs", 0, "size=4m,nr_inodes=64") != 0)
-      GTEST_SKIP() << "A small file system cannot be mounted here: " << std::strerror(errno);
+      FAIL() << "A small file system cannot be mounted here (" << std::strerror(errno) << "); this test needs root";
     const Finally unmount([&] {
       ResetAssets();
       umount2(cache.c_str(), MNT_DETACH);

@@ -39,6 +39,14 @@ class WidgetsTest : public ViewsTest {
   }
 
   const Prefab row = ui::Template<ProbeView>("Row", [](ProbeView&, ui::Builder& ui) { ui.Size(400); });
+  // Floats `thing` where the screen has no clear room for it, and gives the veil that came up under it.
+  Ref<Node> FloatOverAVeil(Node& thing, const kit::FloatRule& rule) {
+    Step();
+    EXPECT_FALSE(kit::Float(thing, rule));
+    Step();
+    return thing.Get<kit::Floating>().Veil();
+  }
+
   int clicks = 0;
 };
 
@@ -227,9 +235,7 @@ TEST_F(WidgetsTest, ATapInTheVeilsOpeningFallsOnWhatLiesThere) {
   const ui::Builder card = Screen().Image("kit_badge").Stretched().Size(300, 200).Named("Card");
   Step();
   const Rect aim = target.GetRect().WorldBounds();
-  EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = aim}));
-  Step();
-  const Ref<Node> veil = card.Get<kit::Floating>().Veil();
+  const Ref<Node> veil = FloatOverAVeil(card.GetNode(), {.Target = aim});
   ASSERT_TRUE(veil);
   // The fixture's finger from the middle of the screen.
   const auto finger = [&](Vec2 world) { return Camera::Main()->WorldToScreen(world) - Screen::Size() / 2; };
@@ -296,10 +302,7 @@ TEST_F(WidgetsTest, AVeilLeavesATapToTheCatchAcrossItsViewWhileThatMayBePressed)
   view.Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
   const ui::Builder target = view.Box("Target").Size(120).Around(ui::Center, {0, 300});
   const ui::Builder card = view.Image("kit_badge").Stretched().Size(300, 200).Named("Card");
-  Step();
-  EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = target.GetRect().WorldBounds()}));
-  Step();
-  const Ref<Node> veil = card.Get<kit::Floating>().Veil();
+  const Ref<Node> veil = FloatOverAVeil(card.GetNode(), {.Target = target.GetRect().WorldBounds()});
   ASSERT_TRUE(veil);
   Tap({0, -600});
   Step();
@@ -315,10 +318,7 @@ TEST_F(WidgetsTest, AVeilLeavesATapToTheCatchAcrossItsViewWhileThatMayBePressed)
   for (const auto& [how, put] : outOfReach) {
     SCOPED_TRACE(how);
     card.GetNode().SetActive(true);
-    Step();
-    EXPECT_FALSE(kit::Float(card.GetNode(), {.Target = target.GetRect().WorldBounds()}));
-    Step();
-    const Ref<Node> veiled = card.Get<kit::Floating>().Veil();
+    const Ref<Node> veiled = FloatOverAVeil(card.GetNode(), {.Target = target.GetRect().WorldBounds()});
     ASSERT_TRUE(veiled);
     put(true);
     Step();
@@ -337,10 +337,8 @@ TEST_F(WidgetsTest, TheVeilUnderANoticeThatGoesByItselfLetsATapThrough) {
   Screen().Image("kit_badge").Stretched().Size(1000, 2300).Named("Crowd");
   const ui::Builder target = Screen().Box("Target").Size(120).Around(ui::Center, {0, 300});
   const ui::Builder notice = Screen().Image("kit_badge").Stretched().Size(300, 200).Named("Notice");
-  Step();
-  EXPECT_FALSE(kit::Float(notice.GetNode(), {.Target = target.GetRect().WorldBounds(), .GoesByItself = true}));
-  Step();
-  const Ref<Node> veil = notice.Get<kit::Floating>().Veil();
+  const Ref<Node> veil =
+      FloatOverAVeil(notice.GetNode(), {.Target = target.GetRect().WorldBounds(), .GoesByItself = true});
   ASSERT_TRUE(veil);
   Tap({0, -600});
   Step();
